@@ -1,0 +1,97 @@
+// Tarnvale: finds the game folder, starts the application and opens the title screen.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/game_folder.h"
+#include "core/errors.h"
+#include "forms/forms.h"
+#include "games/frmTitleScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path executable_path(const char* argv0) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::absolute(argv0) : self;
+}
+
+// While the smoke test looks on, message boxes are printed and answered at once
+// (OK, or No to a question), so that nothing waits for a player.
+class PrintedDialogs : public forms::DialogService {
+ public:
+  forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
+                             std::string_view title) override {
+    std::cout << "box: " << title << ": " << text << std::endl;
+    return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+  }
+  std::string show_input(std::string_view prompt, std::string_view title, std::string_view) override {
+    std::cout << "input: " << title << ": " << prompt << std::endl;
+    return "";
+  }
+};
+
+// With TARNVALE_SMOKE_DIR set, the program saves a picture of every window it
+// shows at start-up into that folder, prints their captions and ends: the
+// smoke test's way of looking at the real program.
+void save_smoke_pictures(const std::string& folder) {
+  for (forms::Form* form : forms::visible_forms()) {
+    form->save_picture(folder + "/" + form->name() + ".png");
+    std::cout << "window: " << form->caption() << std::endl;
+  }
+  forms::end_program();
+}
+
+
+// Sets up the game folder, then opens the title screen and runs the game.
+int run_game(const char* argv0, bool smoke_run, const char* smoke) {
+  const fs::path shipped = app::shipped_game_folder(executable_path(argv0));
+  const fs::path game_folder = app::player_game_folder();
+  std::string failed;
+  if (!app::copy_missing(shipped, game_folder, failed)) {
+    forms::msg_box("Sorry, the game folder could not be set up: '" + failed + "' could not be written.",
+                   forms::Buttons::ok, forms::Icon::exclamation, "Error!");
+    return 1;
+  }
+  std::error_code ec;
+  fs::current_path(game_folder, ec);
+  if (ec) {
+    forms::msg_box("Sorry, the game folder '" + game_folder.string() + "' could not be opened.", forms::Buttons::ok,
+                   forms::Icon::exclamation, "Error!");
+    return 1;
+  }
+
+  core::set_error_reporter([](const std::string& message) {
+    forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
+  });
+
+  forms::load<frmTitleScreen>();
+  if (forms::program_ended()) return 0;
+  if (smoke_run) {
+    save_smoke_pictures(smoke);
+    return 0;
+  }
+  return forms::run_application();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  forms::init_application(argc, argv);
+  const char* smoke = std::getenv("TARNVALE_SMOKE_DIR");
+  const bool smoke_run = smoke != nullptr && *smoke != '\0';
+  PrintedDialogs printed_dialogs;
+  if (smoke_run) forms::set_dialog_service(&printed_dialogs);
+
+  const int result = run_game(argv[0], smoke_run, smoke);
+
+  forms::set_dialog_service(nullptr);
+  core::set_error_reporter({});
+  forms::shutdown_application();
+  return result;
+}

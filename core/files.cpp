@@ -1,0 +1,207 @@
+#include "core/files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/text.h"
+
+namespace core {
+namespace fs = std::filesystem;
+namespace {
+
+enum class Kind { any, file, folder };
+
+bool is_kind(const fs::file_status& status, Kind kind) {
+  switch (kind) {
+    case Kind::file: return fs::is_regular_file(status);
+    case Kind::folder: return fs::is_directory(status);
+    case Kind::any: return fs::exists(status);
+  }
+  return false;
+}
+
+bool is_kind(const fs::path& path, Kind kind) {
+  std::error_code ec;
+  return is_kind(fs::status(path, ec), kind);
+}
+
+// The real name of the entry of the given kind called name in folder: the
+// exact name when it exists, else the first case-insensitive match in sorted order.
+std::optional<std::string> find_entry(const std::string& folder, std::string_view name, Kind kind) {
+  const fs::path dir = folder.empty() ? fs::path{"."} : fs::path{folder};
+  if (is_kind(dir / name, kind)) return std::string{name};
+  std::optional<std::string> best;
+  std::error_code ec;
+  for (fs::directory_iterator it{dir, ec}, end; !ec && it != end; it.increment(ec)) {
+    std::string entry_name = it->path().filename().string();
+    std::error_code status_ec;
+    if (!iequals(entry_name, name) || !is_kind(it->status(status_ec), kind)) continue;
+    if (!best || entry_name < *best) best = std::move(entry_name);
+  }
+  return best;
+}
+
+// Resolves path component by component; found tells whether every component
+// exists (the last one of the given kind, the others as folders).
+std::string resolve(const std::string& path, Kind last_kind, bool& found) {
+  std::string out;
+  found = true;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t slash = path.find('/', pos);
+    const bool last = slash == std::string::npos;
+    const std::string_view part = std::string_view{path}.substr(pos, last ? std::string::npos : slash - pos);
+    if (found && !part.empty() && part != "." && part != "..") {
+      if (auto real = find_entry(out, part, last ? last_kind : Kind::folder)) {
+        out += *real;
+      } else {
+        out += part;
+        found = false;
+      }
+    } else {
+      out += part;
+    }
+    if (last) break;
+    out += '/';
+    pos = slash + 1;
+  }
+  return out;
+}
+
+// The real path of the entry of the given kind found for path, if any.
+std::optional<std::string> resolved_as(const std::string& path, Kind kind) {
+  bool found = false;
+  std::string real = resolve(path, kind, found);
+  if (!found || !is_kind(real.empty() ? fs::path{"."} : fs::path{real}, kind)) return std::nullopt;
+  return real;
+}
+
+bool matches(std::string_view name, std::string_view pattern) {
+  // Classic backtracking match: remember the last '*' and retry from one character further.
+  std::size_t n = 0, p = 0, star = std::string_view::npos, star_n = 0;
+  auto same = [](char a, char b) { return iequals(std::string_view{&a, 1}, std::string_view{&b, 1}); };
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      star_n = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++star_n;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool iless(const std::string& a, const std::string& b) {
+  const std::string la = to_lower(a), lb = to_lower(b);
+  return la != lb ? la < lb : a < b;
+}
+
+}  // namespace
+
+std::string resolve_path(const std::string& path) {
+  bool found = false;
+  return resolve(path, Kind::any, found);
+}
+
+std::string dir_lookup(const std::string& path) {
+  const auto real = resolved_as(path, Kind::file);
+  return real ? real->substr(real->find_last_of('/') + 1) : std::string{};
+}
+
+bool folder_exists(const std::string& path) { return resolved_as(path, Kind::folder).has_value(); }
+
+bool file_exists(const std::string& path) { return resolved_as(path, Kind::file).has_value(); }
+
+bool make_folder(const std::string& path) {
+  const std::string real = resolve_path(path);
+  std::error_code ec;
+  fs::create_directories(real, ec);
+  return is_kind(real, Kind::folder);
+}
+
+bool copy_file(const std::string& from, const std::string& to) {
+  const auto source = resolved_as(from, Kind::file);
+  if (!source) return false;
+  const std::string target = resolve_path(to);
+  const std::string twin = target + ".copying";
+  std::error_code ec;
+  fs::copy_file(*source, twin, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(twin, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(twin, ignored);
+    return false;
+  }
+  return true;
+}
+
+bool delete_file(const std::string& path) {
+  const std::string real = resolve_path(path);
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(real, ec);
+  if (!fs::exists(status)) return true;
+  if (fs::is_directory(status)) return false;
+  return fs::remove(real, ec) && !ec;
+}
+
+bool rename_file(const std::string& from, const std::string& to) {
+  const std::string source = resolve_path(from);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(source, ec))) return false;
+  fs::rename(source, resolve_path(to), ec);
+  return !ec;
+}
+
+long long file_length(const std::string& path) {
+  const auto real = resolved_as(path, Kind::file);
+  if (!real) return -1;
+  std::error_code ec;
+  const auto size = fs::file_size(*real, ec);
+  return ec ? -1 : static_cast<long long>(size);
+}
+
+std::vector<std::string> list_files(const std::string& folder, std::string_view pattern) {
+  const bool everything = pattern == "*.*";
+  std::vector<std::string> names;
+  const auto dir = resolved_as(folder, Kind::folder);
+  if (!dir) return names;
+  std::error_code ec;
+  for (fs::directory_iterator it{dir->empty() ? fs::path{"."} : fs::path{*dir}, ec}, end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code status_ec;
+    if (!fs::is_regular_file(it->status(status_ec))) continue;
+    std::string name = it->path().filename().string();
+    if (everything || matches(name, pattern)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), iless);
+  return names;
+}
+
+bool is_bare_file_name(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view{"/\\:\0", 4}) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+std::string picture_path(const std::string& folder, std::string_view name) {
+  const std::string bare = trim(name);
+  if (!is_bare_file_name(bare)) return {};
+  const auto found = resolved_as(folder, Kind::folder);
+  if (!found) return {};
+  std::string dir = *found;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const auto real = find_entry(dir, bare, Kind::file);
+  if (!real) return {};
+  if (dir.empty()) return *real;
+  return dir.back() == '/' ? dir + *real : dir + "/" + *real;
+}
+
+}  // namespace core

@@ -1,0 +1,181 @@
+// Record files: files of fixed-length records addressed by record number from 1.
+//
+// Every data file of the game is reached through its stem: the shared working
+// buffer `<stem>_rec` and its companions `<stem>_file` (file number),
+// `<stem>_len` (record length), `<stem>_pos` (current record) and
+// `<stem>_count` (records in the file). The operations below keep those
+// companions exactly as the screens expect: open sets the length and the count,
+// read and write leave the record in the buffer, a search leaves its result in
+// the buffer and the position in `<stem>_pos`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/record_codec.h"
+
+namespace core {
+
+// ---- Raw files by file number --------------------------------------------
+
+// Open (creating when missing) a file of records of `length` bytes. Returns the
+// new file number, or 0 after reporting the failure to the player.
+int16_t raw_open(const std::string& path, int32_t length);
+// Records in the file: its length over the record length, rounded to the
+// nearest whole number (a half going to the even neighbour).
+int32_t raw_count(int16_t file);
+// Read record p (from 1); bytes past the end of the file read as zeros.
+bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes);
+// Write record p, replacing it or extending the file.
+bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes);
+void raw_close(int16_t file);
+// Path and record length of an open file ("" and 0 when the number is not open).
+std::string raw_path(int16_t file);
+int32_t raw_length(int16_t file);
+// Files open at this moment (tests check that routines close what they open).
+int open_file_count();
+// Close every open file (tests, and the end of the program).
+void close_all_files();
+
+// Record count of a file length, as the game computes it.
+int32_t record_count_for(long long bytes, int32_t length);
+
+// The twin used to rewrite a data file: "promos.dat" -> "promos.tmp"; a file
+// that is not ".dat" gets ".new" added ("incident.tmp" -> "incident.tmp.new").
+std::string twin_path(const std::string& path);
+
+// The path of a data file in the current data folder.
+std::string data_path(std::string_view file_name);
+
+// ---- Stems ---------------------------------------------------------------
+
+// One record file with its working buffer and companions.
+template <class Rec>
+struct Stem {
+  Rec& rec;
+  int16_t& file;
+  int32_t& len;
+  int32_t& pos;
+  int32_t& count;
+  const char* file_name;  // "wrestler.dat"
+};
+
+// Open the stem's file in the current data folder (or in `folder` when given:
+// "data/" for the database itself). Sets len, file and count.
+template <class Rec>
+bool open_file(Stem<Rec> s, std::string_view folder = {}) {
+  s.len = Rec::length;
+  const std::string path = folder.empty() ? data_path(s.file_name) : std::string(folder) + s.file_name;
+  s.file = raw_open(path, s.len);
+  if (s.file == 0) {
+    s.count = 0;
+    return false;
+  }
+  s.count = raw_count(s.file);
+  return true;
+}
+
+// Read record p into the working buffer; p becomes the current record.
+template <class Rec>
+bool read_record(Stem<Rec> s, int32_t p) {
+  std::vector<uint8_t> bytes;
+  if (!raw_read(s.file, p, bytes)) return false;
+  s.rec = decode_record<Rec>(bytes);
+  s.pos = p;
+  return true;
+}
+
+// Write the working buffer as record p; writing past the end extends the file
+// and the count.
+template <class Rec>
+bool write_record(Stem<Rec> s, int32_t p) {
+  if (!raw_write(s.file, p, encode_record(s.rec))) return false;
+  s.pos = p;
+  if (p > s.count) s.count = p;
+  return true;
+}
+
+// Append the working buffer after the last record.
+template <class Rec>
+bool append_record(Stem<Rec> s) {
+  return write_record(s, s.count + 1);
+}
+
+template <class Rec>
+void close_file(Stem<Rec> s) {
+  raw_close(s.file);
+  s.file = 0;
+}
+
+// Sequential search from record 1 for the first record that matches; stops at
+// the last record. On a match the buffer holds the record and pos its number;
+// on a miss the buffer holds the last record read and the result is false.
+// The file must be open.
+template <class Rec>
+bool find_record(Stem<Rec> s, const std::function<bool(const Rec&)>& matches) {
+  for (s.pos = 1; s.pos <= s.count; ++s.pos) {
+    if (!read_record(s, s.pos)) return false;
+    if (matches(s.rec)) return true;
+  }
+  return false;
+}
+
+// ---- Deleting records: rewriting through the twin --------------------------
+
+// First half of a compaction: write every record the caller keeps to the twin
+// (a stale twin is removed first). The data file is not touched. Each record
+// passes through the working buffer with pos at its number, as the game's
+// loops expect. Returns false, with the failure reported, when the twin could
+// not be written; the twin is then removed.
+bool copy_kept_records(const std::string& path, int32_t length,
+                       const std::function<bool(int32_t pos, const std::vector<uint8_t>& bytes)>& keep,
+                       int32_t& kept);
+
+// Second half: replace the data file by its twin in one step.
+bool replace_with_twin(const std::string& path);
+
+// Remove from the stem's file (in the current data folder) every record for
+// which `remove` answers true. The file must be closed. On success the count
+// is the number of records kept.
+template <class Rec>
+bool compact_file(Stem<Rec> s, const std::function<bool(int32_t pos, const Rec& rec)>& remove) {
+  s.len = Rec::length;
+  const std::string path = data_path(s.file_name);
+  int32_t kept = 0;
+  const bool copied = copy_kept_records(path, s.len, [&](int32_t p, const std::vector<uint8_t>& bytes) {
+    s.rec = decode_record<Rec>(bytes);
+    s.pos = p;
+    return !remove(p, s.rec);
+  }, kept);
+  if (!copied || !replace_with_twin(path)) return false;
+  s.count = kept;
+  return true;
+}
+
+// Remove the record at one position.
+template <class Rec>
+bool delete_record(Stem<Rec> s, int32_t p) {
+  return compact_file<Rec>(s, [p](int32_t at, const Rec&) { return at == p; });
+}
+
+// Write a complete file of records to its twin and rename it over the file.
+bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records);
+
+// Replace a whole file by the given records (the feud slots, the incident
+// list): the new file is written completely and then renamed over the old one.
+template <class Rec>
+bool rewrite_file(Stem<Rec> s, const std::vector<Rec>& records) {
+  s.len = Rec::length;
+  const std::string path = data_path(s.file_name);
+  std::vector<std::vector<uint8_t>> encoded;
+  encoded.reserve(records.size());
+  for (const Rec& r : records) encoded.push_back(encode_record(r));
+  if (!write_whole_file(path, s.len, encoded)) return false;
+  s.count = static_cast<int32_t>(records.size());
+  return true;
+}
+
+}  // namespace core

@@ -1,0 +1,38 @@
+#include "core/records/event_record.h"
+
+namespace core {
+
+void EventRecord::read(RecordReader& r) {
+  version = r.text(1);
+  name = r.text(32);
+  fed_id = r.i16();
+  month = r.i16();
+  type = r.i16();
+  date = r.date();
+}
+
+void EventRecord::write(RecordWriter& w) const {
+  w.text(version, 1);
+  w.text(name, 32);
+  w.i16(fed_id);
+  w.i16(month);
+  w.i16(type);
+  w.date(date);
+}
+
+EventRecord EventRecord::new_record() {
+  EventRecord rec;
+  rec.version = fixed_text(data_version, 1);
+  rec.month = 1;
+  rec.type = 1;
+  return rec;
+}
+
+void clear_event(EventRecord& rec) {
+  rec.name = blank_text(32);
+  rec.fed_id = 0;
+  rec.month = 0;
+  rec.date = empty_date;
+}
+
+}  // namespace core

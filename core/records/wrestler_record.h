@@ -1,0 +1,184 @@
+// One worker of "wrestler.dat": a wrestler, manager or non-wrestling performer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/record_codec.h"
+#include "core/records/record_common.h"
+
+namespace core {
+
+struct WrestlerRecord {
+  static constexpr int32_t length = 307;
+
+  std::string version = blank_text(1);
+  int16_t id = 0;
+  std::string name = blank_text(25);
+  std::string short_name = blank_text(10);
+  int16_t gender = 0;  // flag: -1 male, 0 female
+  int16_t birth_month = 0;
+  int16_t age = 0;
+  std::string weight = blank_text(1);  // "H" heavyweight, "L" lightweight
+  std::string picture = blank_text(20);
+  std::array<int16_t, 3> employer{};  // promotion ids of the employer slots, 0 empty
+  std::string contract = blank_text(3);  // "Wri", "Opn", "Non"
+  int16_t contract_months = 0;
+  std::string japan = blank_text(2);
+  int16_t creative_control = 0;  // flag
+  int16_t wage = 0;              // thousands of dollars
+  std::array<int16_t, 3> position{};
+  std::array<std::string, 3> disposition = blank_texts<3>(1);  // "F", "H", "T"
+  std::array<std::string, 3> split = blank_texts<3>(10);
+  std::array<int16_t, 3> manager{};
+  std::string status = blank_text(3);  // "Nor", "Inj", "Reh", "Sus", "Hom"
+  int16_t out_months = 0;
+  std::string injury = blank_text(15);
+  int16_t brawl = 0;
+  int16_t tech = 0;
+  int16_t speed = 0;
+  int16_t stiff = 0;
+  int16_t sell = 0;
+  int16_t over = 0;
+  int16_t charisma = 0;
+  int16_t high_spots = 0;  // flag
+  int16_t attitude = 0;
+  int16_t shooter = 0;  // flag
+  std::array<int16_t, 3> gimmick{};
+  double gimmick_date = 0;
+  int16_t gimmick_freshness = 0;
+  int16_t proposed_gimmick = 0;  // no_proposed_gimmick when nothing is proposed
+  int16_t proposed_gimmick_score = 0;
+  int16_t speaks = 0;  // flag
+  std::string finisher1 = blank_text(25);
+  std::array<int16_t, 3> finisher1_type{};  // flags a, b, c
+  std::string finisher2 = blank_text(25);
+  std::array<int16_t, 3> finisher2_type{};  // flags a, b, c
+  int16_t condition = 0;
+  int16_t morale = 0;
+  int16_t behaviour = 0;
+  int16_t player_opinion = 0;
+  int16_t unsackable = 0;     // flag
+  int16_t turn_prepared = 0;  // flag
+  double last_turn_date = 0;
+  int16_t trainer = 0;         // flag
+  int16_t superstar_look = 0;  // flag
+  int16_t nationality = 0;
+  int16_t menacing = 0;     // flag
+  int16_t fonz_factor = 0;  // flag
+  int16_t announcer = 0;    // flag
+  int16_t booker = 0;       // flag
+  int16_t dev_over_cap = 0;
+  int16_t over_floor = 0;
+  int16_t debuted = 0;         // flag
+  int16_t retiring = 0;        // flag
+  int16_t diva = 0;            // flag
+  int16_t in_development = 0;  // flag
+  int16_t move_fed = 0;
+  int16_t move_wage = 0;
+  int16_t move_creative = 0;  // flag
+  int16_t move_months = 0;
+  int16_t move_position = 0;
+
+  void read(RecordReader& r);
+  void write(RecordWriter& w) const;
+
+  // What the editor's New button writes. The id (next free id) is the
+  // caller's; game-state fields the editor leaves alone stay zero or blank
+  // (contract_months, out_months, injury, gimmick_date, gimmick_freshness,
+  // proposed_gimmick, proposed_gimmick_score, condition, morale,
+  // player_opinion, turn_prepared, last_turn_date, dev_over_cap, over_floor,
+  // debuted, retiring, in_development, move_creative, move_months,
+  // move_position): a new game sets them before play.
+  static WrestlerRecord new_record();
+
+  bool operator==(const WrestlerRecord&) const = default;
+};
+
+// Card positions (`position`, `move_position`).
+namespace card_position {
+inline constexpr int16_t none = 0;
+inline constexpr int16_t main_event = 1;
+inline constexpr int16_t upper_midcard = 2;
+inline constexpr int16_t midcard = 3;
+inline constexpr int16_t lower_midcard = 4;
+inline constexpr int16_t opener = 5;
+inline constexpr int16_t jobber = 6;
+inline constexpr int16_t development_deal = 7;
+inline constexpr int16_t non_wrestler = 25;
+inline constexpr int16_t manager = 50;
+inline constexpr int16_t training_camp = 75;
+// 81 to 86: sent to the development territory; less 80 is the position he returns to.
+inline constexpr int16_t territory_first = 81;
+inline constexpr int16_t territory_last = 86;
+inline constexpr int16_t territory_offset = 80;
+}  // namespace card_position
+
+inline constexpr std::array<CodeText, 9> card_positions{{
+    {1, "Main Event"},
+    {2, "Upper Midcard"},
+    {3, "Midcard"},
+    {4, "Lower Midcard"},
+    {5, "Opener"},
+    {6, "Jobber"},
+    {7, "Development Deal"},
+    {25, "Non-wrestler"},
+    {50, "Manager"},
+}};
+
+inline constexpr std::array<CodeText, 8> nationalities{{
+    {0, "Other"},
+    {1, "American"},
+    {2, "Australian"},
+    {3, "British"},
+    {4, "Canadian"},
+    {5, "European"},
+    {6, "Japanese"},
+    {7, "Mexican"},
+}};
+
+// Kinds of finishing move, stored as three flags a, b, c.
+enum class FinisherKind { impact, submission, top_rope, ground, top_rope_standing, corner };
+
+struct FinisherKindFlags {
+  FinisherKind kind;
+  std::string_view text;
+  std::array<int16_t, 3> flags;
+};
+
+inline constexpr std::array<FinisherKindFlags, 6> finisher_kinds{{
+    {FinisherKind::impact, "Impact", {0, 0, 0}},
+    {FinisherKind::submission, "Submission", {-1, 0, 0}},
+    {FinisherKind::top_rope, "Top Rope", {0, -1, 0}},
+    {FinisherKind::ground, "Ground", {0, 0, -1}},
+    {FinisherKind::top_rope_standing, "Top Rope Standing", {-1, -1, 0}},
+    {FinisherKind::corner, "Corner", {0, -1, -1}},
+}};
+
+// A combination of flags outside the table reads as Impact.
+FinisherKind finisher_kind(const std::array<int16_t, 3>& flags);
+std::array<int16_t, 3> finisher_flags(FinisherKind kind);
+
+// `proposed_gimmick` when nothing is proposed (65535 stored, -1 read signed).
+inline constexpr int16_t no_proposed_gimmick = -1;
+
+// The over floor ladder: the floor that an `over` value demands, never
+// lowering the current floor (100 -> 80, 91+ -> 70, 81+ -> 60, 71+ -> 50,
+// 61+ -> 40, 51+ -> 30).
+int16_t raised_over_floor(int16_t over, int16_t current_floor);
+
+// A changed `over`: clamped to 0..100, then raised to the floor.
+int16_t bounded_over(int32_t over, int16_t over_floor);
+
+// The editor's way of emptying employer slot `slot_index` (0 to 2): employer,
+// position, gimmick and manager 0, disposition "F", split "None".
+void clear_employer_slot(WrestlerRecord& rec, std::size_t slot_index);
+
+// The pending signing after a won bidding war takes effect at a month start
+// once the written contract has run out ("Wri" with 0 months left): slot 1
+// becomes the new promotion on the agreed terms. Returns whether it did.
+bool take_pending_move(WrestlerRecord& rec);
+
+}  // namespace core

@@ -1,0 +1,72 @@
+#include "forms/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace forms {
+namespace {
+
+QString to_q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The real boxes: Qt's modal message box and input dialog over the active window.
+class QtDialogs : public DialogService {
+ public:
+  Answer show_message(std::string_view text, Buttons buttons, Icon icon, std::string_view title) override {
+    QMessageBox box(qt_icon(icon), to_q(title), to_q(text), QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == Buttons::yes_no) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      box.setEscapeButton(QMessageBox::No);
+      return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::ok;
+  }
+
+  std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(to_q(title));
+    dialog.setLabelText(to_q(prompt));
+    dialog.setTextValue(to_q(proposed));
+    if (dialog.exec() != QDialog::Accepted) return "";
+    return dialog.textValue().toStdString();
+  }
+
+ private:
+  static QMessageBox::Icon qt_icon(Icon icon) {
+    switch (icon) {
+      case Icon::exclamation: return QMessageBox::Warning;
+      case Icon::critical: return QMessageBox::Critical;
+      case Icon::information: return QMessageBox::Information;
+      case Icon::none: break;
+    }
+    return QMessageBox::NoIcon;
+  }
+};
+
+DialogService* installed = nullptr;
+
+DialogService& service() {
+  static QtDialogs real;
+  return installed ? *installed : real;
+}
+
+std::string_view or_application_title(std::string_view title) { return title.empty() ? application_title : title; }
+
+}  // namespace
+
+void set_dialog_service(DialogService* service) { installed = service; }
+
+DialogService* dialog_service() { return installed; }
+
+Answer msg_box(std::string_view text, Buttons buttons, Icon icon, std::string_view title) {
+  return service().show_message(text, buttons, icon, or_application_title(title));
+}
+
+std::string input_box(std::string_view prompt, std::string_view title, std::string_view proposed) {
+  return service().show_input(prompt, or_application_title(title), proposed);
+}
+
+}  // namespace forms

@@ -1,0 +1,18 @@
+// Internal to forms/: the one road every event handler and Form_Load takes.
+#pragma once
+
+#include <functional>
+
+namespace forms::detail {
+
+// Runs `handler` as an event handler: tracks nesting, turns an escaping
+// exception into an "Error!" message box, and destroys the unloaded forms once
+// the outermost handler has returned. `from_qt` tells that the call comes from
+// inside a Qt signal or event of some widget, which then must outlive it.
+void dispatch(const std::function<void()>& handler, bool from_qt);
+
+// True while the forms being destroyed may still have Qt code running on
+// their widgets further up the stack (their windows are then deleted later).
+bool inside_qt_event();
+
+}  // namespace forms::detail

@@ -1,0 +1,161 @@
+#include "forms/qt_widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms::detail {
+
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The window is hidden or destroyed by the unload, never by Qt itself.
+  event->ignore();
+  if (event->spontaneous() && !input_blocked) emit close_requested();
+}
+
+void InputBlocker::install() {
+  static InputBlocker* blocker = nullptr;
+  if (blocker || !qApp) return;
+  blocker = new InputBlocker;
+  blocker->setParent(qApp);
+  qApp->installEventFilter(blocker);
+}
+
+bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+      break;
+    default:
+      return false;
+  }
+  if (!watched->isWidgetType()) return false;
+  const auto* window = qobject_cast<const FormWindow*>(static_cast<QWidget*>(watched)->window());
+  return window && window->input_blocked;
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool was_pressed = pressed_;
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (was_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+PictureView::PictureView(QWidget* parent, bool bordered) : QFrame(parent) {
+  if (bordered) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+  } else {
+    setFrameStyle(QFrame::NoFrame);
+  }
+}
+
+void PictureView::set_pixmap(const QPixmap& pixmap) {
+  pixmap_ = pixmap;
+  scaled_ = QPixmap();
+  update();
+}
+
+void PictureView::set_stretch(bool stretch) {
+  stretch_ = stretch;
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (pixmap_.isNull()) return;
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  painter.setClipRect(area);
+  if (!stretch_) {
+    painter.drawPixmap(area.topLeft(), pixmap_);
+    return;
+  }
+  const QSize device_size = area.size() * devicePixelRatioF();
+  if (scaled_.size() != device_size) {
+    scaled_ = pixmap_.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled_.setDevicePixelRatio(devicePixelRatioF());
+  }
+  painter.drawPixmap(area.topLeft(), scaled_);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QFrame::mousePressEvent(event);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool was_pressed = pressed_;
+  pressed_ = false;
+  QFrame::mouseReleaseEvent(event);
+  if (was_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void PictureButton::set_faces(const QPixmap& up, const QPixmap& down, const QPixmap& off) {
+  up_ = up;
+  down_ = down;
+  off_ = off;
+  setAttribute(Qt::WA_Hover, true);
+  update();
+}
+
+const QPixmap& PictureButton::face() const {
+  if (!isEnabled()) return off_.isNull() ? up_ : off_;
+  if (isDown() || isChecked()) return down_.isNull() ? up_ : down_;
+  return up_;
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+  if (!has_faces()) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.drawPixmap(rect(), face());
+  if (isEnabled() && underMouse() && !isDown()) painter.fillRect(rect(), QColor(255, 255, 255, 28));
+
+  QFont bold = font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  QRect area = rect().adjusted(4, 2, -4, -2);
+  if (isDown()) area.translate(1, 1);
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  const QString caption = text();
+
+  // A one-pixel dark outline keeps the caption readable on any picture.
+  painter.setPen(QColor(0, 0, 0, isEnabled() ? 220 : 150));
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx != 0 || dy != 0) painter.drawText(area.translated(dx, dy), flags, caption);
+    }
+  }
+  painter.setPen(isEnabled() ? QColor(255, 255, 255) : QColor(170, 170, 170));
+  painter.drawText(area, flags, caption);
+
+  if (hasFocus()) {
+    QPen pen(QColor(255, 255, 255, 140));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+  }
+}
+
+}  // namespace forms::detail

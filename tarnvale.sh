@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Tarnvale's one entry point on a Debian 12 machine.
+#   ./tarnvale.sh play   installs what is missing, builds and starts the game
+#   ./tarnvale.sh test   installs what is missing, builds and runs every test
+#                        (a normal build, then an address/undefined sanitizer build)
+#   ./tarnvale.sh bench  builds and runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build <folder> [cmake options...]
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() {  # run_tests <folder>
+  # A private runtime folder and no display: every test runs offscreen.
+  local runtime
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+  rm -rf "$runtime"
+}
+
+case "${1:-}" in
+  play)
+    install_missing
+    build build
+    exec ./build/tarnvale
+    ;;
+  test)
+    install_missing
+    build build
+    run_tests build
+    build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+      run_tests build-sanitize
+    ;;
+  bench)
+    install_missing
+    build build
+    ./build/bench/record_bench
+    ;;
+  *)
+    echo "usage: $0 play|test|bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,297 @@
+// The record engine: counting, reading, writing, appending and compacting
+// files of fixed-length records through a stem's working buffer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/record_file.h"
+
+namespace fs = std::filesystem;
+using namespace core;
+
+namespace {
+
+// A small record: a 6-character name and a 2-byte number, 8 bytes in all.
+struct TinyRecord {
+  static constexpr int32_t length = 8;
+  std::string name;
+  int16_t number = 0;
+  void read(RecordReader& r) {
+    name = r.text(6);
+    number = r.i16();
+  }
+  void write(RecordWriter& w) const {
+    w.text(name, 6);
+    w.i16(number);
+  }
+};
+
+TinyRecord tiny_rec;
+int16_t tiny_file = 0;
+int32_t tiny_len = 0;
+int32_t tiny_pos = 0;
+int32_t tiny_count = 0;
+const Stem<TinyRecord> tiny{tiny_rec, tiny_file, tiny_len, tiny_pos, tiny_count, "tiny.dat"};
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_globals();
+    folder_ = fs::temp_directory_path() / ("tarnvale-records-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    data_folder = folder_.string() + "/";
+    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+  }
+  void TearDown() override {
+    EXPECT_EQ(open_file_count(), 0) << "a routine left a file open";
+    close_all_files();
+    set_error_reporter({});
+    fs::remove_all(folder_);
+  }
+
+  fs::path file(const std::string& name) const { return folder_ / name; }
+
+  void write_bytes(const std::string& name, std::size_t size, char fill = 'x') {
+    std::ofstream(file(name), std::ios::binary) << std::string(size, fill);
+  }
+
+  // Write records named "a", "b", ... numbered 1, 2, ...
+  void write_records(int n) {
+    open_file(tiny);
+    for (int i = 1; i <= n; ++i) {
+      tiny_rec.name = std::string(1, static_cast<char>('a' + i - 1));
+      tiny_rec.number = static_cast<int16_t>(i);
+      append_record(tiny);
+    }
+    close_file(tiny);
+  }
+
+  std::vector<int16_t> numbers_in_file() {
+    std::vector<int16_t> numbers;
+    open_file(tiny);
+    for (tiny_pos = 1; tiny_pos <= tiny_count; ++tiny_pos) {
+      read_record(tiny, tiny_pos);
+      numbers.push_back(tiny_rec.number);
+    }
+    close_file(tiny);
+    return numbers;
+  }
+
+  fs::path folder_;
+  std::vector<std::string> errors_;
+};
+
+TEST(RecordCodec, FixedTextIsCutOrPaddedAndTrimsBack) {
+  struct Case {
+    std::string value;
+    std::size_t width;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"Maelis", 10, "Maelis    "},
+      {"A name far too long", 6, "A name"},
+      {"", 3, "   "},
+      {"Exact", 5, "Exact"},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes;
+    RecordWriter w(bytes);
+    w.text(c.value, c.width);
+    ASSERT_EQ(bytes.size(), c.width);
+    RecordReader r(bytes);
+    EXPECT_EQ(r.text(c.width), c.stored);
+  }
+}
+
+TEST(RecordCodec, IntegersFlagsAndDatesAreLittleEndian) {
+  std::vector<uint8_t> bytes;
+  RecordWriter w(bytes);
+  w.i16(-2);
+  w.i32(0x01020304);
+  w.flag(flag_true);
+  w.date(29221.0);
+  ASSERT_EQ(bytes.size(), 2u + 4u + 2u + 8u);
+  EXPECT_EQ(bytes[0], 0xFE);
+  EXPECT_EQ(bytes[1], 0xFF);
+  EXPECT_EQ(bytes[2], 0x04);
+  EXPECT_EQ(bytes[5], 0x01);
+  EXPECT_EQ(bytes[6], 0xFF);
+  EXPECT_EQ(bytes[7], 0xFF);
+  RecordReader r(bytes);
+  EXPECT_EQ(r.i16(), -2);
+  EXPECT_EQ(r.i32(), 0x01020304);
+  EXPECT_EQ(r.flag(), -1);
+  EXPECT_EQ(r.date(), 29221.0);
+}
+
+TEST(RecordCodec, ReadingPastTheBytesGivesZeros) {
+  const std::vector<uint8_t> bytes = {'A', 'B'};
+  RecordReader r(bytes);
+  EXPECT_EQ(r.text(4), std::string("AB\0\0", 4));
+  EXPECT_EQ(r.i16(), 0);
+}
+
+TEST_F(RecordFileTest, CountRoundsToTheNearestWholeRecordHalfToEven) {
+  struct Case {
+    std::size_t bytes;
+    int32_t count;
+  };
+  // Records of 8 bytes: 0, 1.5, 2.5, 2.4, 3 and 3.5 records.
+  for (const Case& c : std::vector<Case>{{0, 0}, {12, 2}, {20, 2}, {19, 2}, {24, 3}, {28, 4}}) {
+    write_bytes("tiny.dat", c.bytes);
+    ASSERT_TRUE(open_file(tiny));
+    EXPECT_EQ(tiny_count, c.count) << c.bytes << " bytes";
+    EXPECT_EQ(tiny_len, 8);
+    close_file(tiny);
+  }
+}
+
+TEST_F(RecordFileTest, OpeningAMissingFileCreatesItEmpty) {
+  ASSERT_FALSE(fs::exists(file("tiny.dat")));
+  ASSERT_TRUE(open_file(tiny));
+  EXPECT_EQ(tiny_count, 0);
+  EXPECT_NE(tiny_file, 0);
+  close_file(tiny);
+  EXPECT_TRUE(fs::exists(file("tiny.dat")));
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 0u);
+}
+
+TEST_F(RecordFileTest, AppendingToAMissingFileMakesRecordOne) {
+  write_records(1);
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 8u);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1}));
+}
+
+TEST_F(RecordFileTest, AppendsFollowOneAnotherAndWriteReplacesInPlace) {
+  write_records(3);
+  open_file(tiny);
+  read_record(tiny, 2);
+  EXPECT_EQ(tiny_pos, 2);
+  tiny_rec.number = 20;
+  write_record(tiny, tiny_pos);
+  close_file(tiny);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 20, 3}));
+}
+
+TEST_F(RecordFileTest, AShortLastRecordReadsAsIfPaddedWithZeros) {
+  write_records(1);
+  std::ofstream(file("tiny.dat"), std::ios::binary | std::ios::app) << "zz";  // 1.25 records
+  open_file(tiny);
+  ASSERT_EQ(tiny_count, 1);
+  read_record(tiny, 2);  // beyond the count: only the two stray bytes exist
+  EXPECT_EQ(tiny_rec.name, std::string("zz\0\0\0\0", 6));
+  EXPECT_EQ(tiny_rec.number, 0);
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, SearchStopsAtTheLastRecord) {
+  write_records(3);
+  open_file(tiny);
+  EXPECT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 2; }));
+  EXPECT_EQ(tiny_pos, 2);
+  EXPECT_EQ(tiny_rec.number, 2);
+  EXPECT_FALSE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 9; }));
+  EXPECT_EQ(tiny_pos, 4);  // one past the last record: nothing matched
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, CompactionKeepsOrderAndRenumbers) {
+  write_records(5);
+  ASSERT_TRUE(compact_file<TinyRecord>(tiny, [](int32_t, const TinyRecord& r) { return r.number % 2 == 0; }));
+  EXPECT_EQ(tiny_count, 3);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 3, 5}));
+  EXPECT_FALSE(fs::exists(file("tiny.tmp")));
+}
+
+TEST_F(RecordFileTest, CompactionOverAStaleLargerTwinLeavesNoStaleRecord) {
+  write_records(2);
+  write_bytes("tiny.tmp", 8 * 10, 'q');  // left behind by an interrupted run
+  ASSERT_TRUE(delete_record(tiny, 1));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{2}));
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 8u);
+}
+
+TEST_F(RecordFileTest, DeletingTheOnlyRecordLeavesAnEmptyFile) {
+  write_records(1);
+  ASSERT_TRUE(delete_record(tiny, 1));
+  EXPECT_EQ(tiny_count, 0);
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 0u);
+  open_file(tiny);
+  EXPECT_EQ(tiny_count, 0);
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, AnInterruptedCompactionLeavesTheOriginalWhole) {
+  write_records(4);
+  const std::string path = data_path("tiny.dat");
+  int32_t kept = 0;
+  // The twin is written, then the run stops before the rename.
+  ASSERT_TRUE(copy_kept_records(path, 8, [](int32_t pos, const std::vector<uint8_t>&) { return pos != 1; }, kept));
+  EXPECT_EQ(kept, 3);
+  EXPECT_TRUE(fs::exists(file("tiny.tmp")));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3, 4}));
+  // The next compaction starts afresh over the stale twin.
+  ASSERT_TRUE(delete_record(tiny, 4));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_FALSE(fs::exists(file("tiny.tmp")));
+}
+
+TEST_F(RecordFileTest, RewritingAWholeFileReplacesItInOneStep) {
+  write_records(5);
+  std::vector<TinyRecord> records(2);
+  records[0].number = 7;
+  records[1].number = 8;
+  ASSERT_TRUE(rewrite_file(tiny, records));
+  EXPECT_EQ(tiny_count, 2);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{7, 8}));
+  EXPECT_EQ(twin_path("s1/incident.tmp"), "s1/incident.tmp.new");
+  EXPECT_EQ(twin_path("s1/promos.dat"), "s1/promos.tmp");
+}
+
+TEST_F(RecordFileTest, AFailedOpenIsReportedAndNothingIsWritten) {
+  data_folder = folder_.string() + "/no-such-folder/";
+  EXPECT_FALSE(open_file(tiny));
+  EXPECT_EQ(tiny_file, 0);
+  EXPECT_EQ(tiny_count, 0);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("tiny.dat"), std::string::npos);
+  EXPECT_FALSE(compact_file<TinyRecord>(tiny, [](int32_t, const TinyRecord&) { return true; }));
+  EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
+}
+
+TEST_F(RecordFileTest, FilesAreFoundWhateverTheLetterCaseOnDisk) {
+  write_records(2);
+  fs::rename(file("tiny.dat"), file("TINY.DAT"));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2}));
+  ASSERT_TRUE(delete_record(tiny, 1));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{2}));
+  EXPECT_TRUE(fs::exists(file("TINY.DAT")));
+  EXPECT_FALSE(fs::exists(file("tiny.dat")));
+}
+
+TEST_F(RecordFileTest, ResetGlobalsClearsBuffersAndCompanions) {
+  wres_pos = 12;
+  wres_count = 40;
+  wres_len = 0;
+  data_folder = "s3/";
+  reset_globals();
+  EXPECT_EQ(wres_pos, 0);
+  EXPECT_EQ(wres_count, 0);
+  EXPECT_EQ(wres_len, 307);
+  EXPECT_EQ(gameinfo_len, 564);
+  EXPECT_EQ(incident_len, 4);
+  EXPECT_EQ(old_wres_len, 259);
+  EXPECT_EQ(data_folder, "");
+  EXPECT_EQ(std::string(news_stem.file_name), "news.dat");
+  EXPECT_EQ(std::string(feud_stem.file_name), "feudinfo.dat");
+}
+
+}  // namespace

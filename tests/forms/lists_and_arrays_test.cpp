@@ -1,0 +1,147 @@
+// Sorted lists, item data and control arrays.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+
+namespace {
+
+template <class List>
+class SortedLists : public testing::Test {};
+using ListKinds = testing::Types<forms::ListBox, forms::ComboBox>;
+TYPED_TEST_SUITE(SortedLists, ListKinds);
+
+template <class List>
+std::vector<std::string> items(const List& list) {
+  std::vector<std::string> all;
+  for (int i = 0; i < list.list_count(); ++i) all.push_back(list.list(i));
+  return all;
+}
+
+TYPED_TEST(SortedLists, SortWithoutRegardToCaseKeepingEqualKeysInAddingOrder) {
+  forms::Form form("frmTest");
+  TypeParam list(&form, "lstroster");
+  list.set_sorted(true);
+  struct Step {
+    const char* text;
+    int goes_to;
+  };
+  const Step steps[] = {{"delta", 0}, {"Alpha", 0}, {"charlie", 1}, {"alpha", 1}, {"Bravo", 2}, {"ALPHA", 2}};
+  for (int i = 0; i < static_cast<int>(std::size(steps)); ++i) {
+    const int data = 100 + i;
+    const int index = list.add_item(steps[i].text);
+    EXPECT_EQ(index, steps[i].goes_to) << steps[i].text;
+    EXPECT_EQ(list.new_index(), index);
+    list.set_item_data(list.new_index(), data);
+  }
+  EXPECT_EQ(items(list), (std::vector<std::string>{"Alpha", "alpha", "ALPHA", "Bravo", "charlie", "delta"}));
+  // The data travels with its item.
+  EXPECT_EQ(list.item_data(0), 101);
+  EXPECT_EQ(list.item_data(2), 105);
+  EXPECT_EQ(list.item_data(5), 100);
+}
+
+TYPED_TEST(SortedLists, AddingBeforeTheSelectionMovesItWithoutAClick) {
+  forms::Form form("frmTest");
+  TypeParam list(&form, "lstroster");
+  list.set_sorted(true);
+  list.add_item("Mallory");
+  list.set_list_index(0);
+  int clicks = 0;
+  list.on_click([&] { ++clicks; });
+  list.add_item("abel");
+  EXPECT_EQ(list.list_index(), 1);
+  EXPECT_EQ(list.list(list.list_index()), "Mallory");
+  EXPECT_EQ(clicks, 0);
+}
+
+TYPED_TEST(SortedLists, UnsortedListsKeepAddingOrder) {
+  forms::Form form("frmTest");
+  TypeParam list(&form, "lstfiles");
+  for (const char* text : {"b", "A", "c"}) list.add_item(text);
+  EXPECT_EQ(items(list), (std::vector<std::string>{"b", "A", "c"}));
+  EXPECT_EQ(list.new_index(), 2);
+  EXPECT_EQ(list.list_index(), -1) << "adding items selects nothing";
+}
+
+TEST(ControlArray, ElementsShareTheNameAndPassTheirIndexToTheHandler) {
+  forms::Form form("frmTest");
+  forms::ControlArray<forms::CommandButton> cmdslot(&form, "cmdslot", 3);
+  forms::ControlArray<forms::HScrollBar> hsvalue(&form, "hsvalue", 2);
+  forms::Label lblsingle(&form, "lblsingle");
+  std::vector<int> clicked, changed;
+  cmdslot.on_click([&](int index) { clicked.push_back(index); });
+  hsvalue.on_change([&](int index) { changed.push_back(index); });
+
+  cmdslot[2].click();
+  cmdslot[0].click();
+  hsvalue[1].set_value(5);
+  EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+  EXPECT_EQ(changed, (std::vector<int>{1}));
+
+  ASSERT_EQ(cmdslot.size(), 3);
+  for (int i = 0; i < cmdslot.size(); ++i) {
+    EXPECT_EQ(cmdslot[i].name(), "cmdslot");
+    EXPECT_EQ(cmdslot[i].index(), i);
+  }
+  EXPECT_EQ(lblsingle.index(), -1);
+}
+
+TEST(FormControls, ListedInCreationOrderWithTheirKinds) {
+  struct Screen : forms::Form {
+    Screen() : Form("frmScreen") {}
+    forms::Image imgback{this, "imgback"};
+    forms::CommandButton cmdok{this, "cmdok"};
+    forms::Frame fra{this, "fra"};
+    forms::CommandButton cmdin{this, "cmdin", &fra};
+    forms::ControlArray<forms::Label> lbl{this, "lbl", 2};
+  };
+  Screen screen;
+  std::vector<std::string> seen;
+  int buttons = 0;
+  for (forms::Control* control : screen.controls()) {
+    seen.push_back(control->name() + (control->index() >= 0 ? std::to_string(control->index()) : ""));
+    if (control->kind() == forms::ControlKind::command_button) ++buttons;
+    if (dynamic_cast<forms::CommandButton*>(control) != nullptr) ++buttons;
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"imgback", "cmdok", "fra", "cmdin", "lbl0", "lbl1"}));
+  EXPECT_EQ(buttons, 4);
+}
+
+TEST(FormControls, GeometryIsKeptInTwipsAsSet) {
+  forms::Form form("frmTest");
+  form.set_size(9600, 7200);
+  forms::Label lbl(&form, "lblname");
+  lbl.place(4080, 1207, 6135, 250);  // not whole pixels
+  EXPECT_EQ(lbl.left(), 4080);
+  EXPECT_EQ(lbl.top(), 1207);
+  lbl.set_width(7335);
+  lbl.set_left(2880);
+  EXPECT_EQ(lbl.width(), 7335);
+  EXPECT_EQ(lbl.left(), 2880);
+  EXPECT_EQ(lbl.height(), 250);
+  EXPECT_EQ(form.width(), 9600);
+  EXPECT_EQ(form.height(), 7200);
+}
+
+TEST(FormControls, CaptionsFontsAndStateReadBack) {
+  forms::Form form("frmTest");
+  form.set_caption("Tarnvale : Options");
+  forms::CommandButton cmd(&form, "cmdback");
+  cmd.set_caption("&Back");
+  cmd.set_font_size(12);
+  cmd.set_font_bold(true);
+  forms::Frame fra(&form, "fraskin");
+  fra.set_caption("Skin");
+  EXPECT_EQ(form.caption(), "Tarnvale : Options");
+  EXPECT_EQ(form.name(), "frmTest");
+  EXPECT_EQ(cmd.caption(), "&Back");
+  EXPECT_DOUBLE_EQ(cmd.font_size(), 12);
+  EXPECT_TRUE(cmd.font_bold());
+  EXPECT_EQ(fra.caption(), "Skin");
+}
+
+}  // namespace

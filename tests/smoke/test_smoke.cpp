@@ -1,0 +1,85 @@
+// Starts the real program offscreen against a fresh data folder and looks at
+// what it shows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::string output;
+};
+
+// Run the program with the given data home and screenshot folder.
+GameRun run_game(const fs::path& data_home, const fs::path& shots) {
+  const std::string command = "env QT_QPA_PLATFORM=offscreen XDG_DATA_HOME='" + data_home.string() +
+                              "' TARNVALE_SMOKE_DIR='" + shots.string() + "' '" TARNVALE_EXE "' 2>&1";
+  GameRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+  run.status = ::pclose(pipe);
+  return run;
+}
+
+class SmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("tarnvale-smoke-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "shots");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_F(SmokeTest, FirstStartSetsUpTheGameFolderAndShowsTheTitle) {
+  const GameRun run = run_game(root_ / "home", root_ / "shots");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("window: Tarnvale\n"), std::string::npos) << run.output;
+  EXPECT_GT(fs::file_size(root_ / "shots" / "frmTitleScreen.png"), 1000u);
+
+  const fs::path game = root_ / "home" / "tarnvale";
+  for (const char* folder : {"data", "gfx", "pics", "banners", "logos", "guide", "s1", "s8"}) {
+    EXPECT_TRUE(fs::is_directory(game / folder)) << folder;
+  }
+  EXPECT_TRUE(fs::exists(game / "gfx" / "ZVD_Title.jpg"));
+}
+
+TEST_F(SmokeTest, ALaterStartNeverOverwritesThePlayersFiles) {
+  const fs::path game = root_ / "home" / "tarnvale";
+  fs::create_directories(game / "gfx");
+  std::ofstream(game / "gfx" / "ZVD_Back.jpg") << "the player's own picture";
+  std::ofstream(game / "s2" / "notes.dat") << "kept";
+
+  const GameRun run = run_game(root_ / "home", root_ / "shots");
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::ifstream back(game / "gfx" / "ZVD_Back.jpg");
+  std::string text;
+  std::getline(back, text);
+  EXPECT_EQ(text, "the player's own picture");
+  EXPECT_TRUE(fs::exists(game / "gfx" / "ZVD_Title.jpg"));
+}
+
+TEST_F(SmokeTest, AMissingPictureStopsTheStartWithItsMessage) {
+  const fs::path game = root_ / "home" / "tarnvale";
+  fs::create_directories(game / "gfx");
+  // A folder where the button picture belongs: the copy leaves it, the check refuses it.
+  fs::create_directories(game / "gfx" / "ZVD_Button.jpg");
+  const GameRun run = run_game(root_ / "home", root_ / "shots");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("box: Error Loading: Sorry, ZVD_Button.jpg was not found"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("window: Tarnvale"), std::string::npos) << run.output;
+}
+
+}  // namespace
