@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -931,6 +932,36 @@ TEST(IncidentRules, ListEndsAtTheFirstBlank) {
   EXPECT_EQ(pending_incident_count(list), 3u);
   list.fill({4, 1});
   EXPECT_EQ(pending_incident_count(list), 10u);
+}
+
+TEST(RecordExtremes, ExtremeValuesRoundTripAndLongTextsAreCut) {
+  WrestlerRecord w = WrestlerRecord::new_record();
+  w.id = 32767;
+  w.age = -32768;
+  w.gender = -1;
+  w.creative_control = 0;
+  w.name = "A name much longer than twenty-five characters";
+  w.employer = {-1, 32767, 0};
+  const WrestlerRecord back = decode_record<WrestlerRecord>(encode_record(w));
+  EXPECT_EQ(back.id, 32767);
+  EXPECT_EQ(back.age, -32768);
+  EXPECT_EQ(back.gender, -1);
+  EXPECT_EQ(back.creative_control, 0);
+  EXPECT_EQ(back.name, "A name much longer than t");
+  EXPECT_EQ(back.employer, (std::array<int16_t, 3>{-1, 32767, 0}));
+
+  PromotionRecord p = PromotionRecord::new_record();
+  p.money = INT32_MIN;
+  EXPECT_EQ(decode_record<PromotionRecord>(encode_record(p)).money, INT32_MIN);
+  p.money = INT32_MAX;
+  EXPECT_EQ(decode_record<PromotionRecord>(encode_record(p)).money, INT32_MAX);
+
+  BeltRecord b = BeltRecord::new_record();
+  b.history[0].won_date = 0;
+  b.history[0].lost_date = 29221;
+  const BeltRecord belt = decode_record<BeltRecord>(encode_record(b));
+  EXPECT_EQ(belt.history[0].won_date, 0.0);
+  EXPECT_EQ(belt.history[0].lost_date, 29221.0);
 }
 
 }  // namespace
