@@ -1,0 +1,120 @@
+// The Japanese touring promotions: names, tour calendars and whether an
+// affiliated worker is away.
+#include <string>
+
+#include "core/dates.h"
+#include "core/japan.h"
+#include "data_folder_fixture.h"
+
+namespace common_routines_test {
+namespace {
+
+using TourTest = bool (*)(const Date&);
+
+struct Fed {
+  const char* code;
+  const char* name;
+  TourTest tour_day;
+  int days_a_year;
+};
+
+const Fed feds[] = {
+    {"NO", "NOVA", nova_date, 130},       {"NJ", "NJW", njw_date, 55},         {"AJ", "AJW", ajw_date, 60},
+    {"Z1", "Zero-Point", z1_date, 21},    {"OP", "Okayama Pro", op_date, 15},  {"BJ", "BJW", bjw_date, 24},
+    {"PR", "PRISM", prism_date, 8},       {"MP", "Minato Pro", mp_date, 25},   {"BA", "BattleCraft", ba_date, 14},
+    {"TM", "Tatsumon", tm_date, 8},       {"WJ", "Wide Japan", wj_date, 18},   {"WM", "WMF", wmf_date, 18},
+};
+
+TEST(JapanFeds, NamesByCode) {
+  for (const auto& fed : feds) {
+    EXPECT_EQ(japan_fed_name(fed.code), fed.name);
+    EXPECT_EQ(japan_fed_name(std::string(" ") + fed.code + " "), fed.name);
+  }
+  for (const char* other : {"", "  ", "no", "Nj", "XX", "NOVA", "N"}) EXPECT_EQ(japan_fed_name(other), "") << other;
+}
+
+TEST(JapanFeds, TourDaysAYearWhateverTheYear) {
+  for (const auto& fed : feds) {
+    for (int year : {2003, 2004, 1999}) {
+      int days = 0;
+      for (Date d = make_date(year, 1, 1); d < make_date(year + 1, 1, 1); d += 1) days += fed.tour_day(d);
+      EXPECT_EQ(days, fed.days_a_year) << fed.name << " " << year;
+    }
+  }
+}
+
+TEST(JapanFeds, TwentyNinthOfFebruaryIsNobodysTourDay) {
+  for (const auto& fed : feds) {
+    EXPECT_FALSE(fed.tour_day(make_date(2004, 2, 29))) << fed.name;
+    EXPECT_FALSE(fed.tour_day(make_date(2000, 2, 29))) << fed.name;
+  }
+  EXPECT_TRUE(wj_date(make_date(2004, 2, 28)));
+  EXPECT_FALSE(wj_date(make_date(2004, 3, 1)));
+}
+
+TEST(JapanFeds, CalendarEdges) {
+  struct Case {
+    TourTest tour_day;
+    int month, day;
+    bool away;
+  };
+  const Case cases[] = {
+      // NOVA: all January, 23 to 29 May, August and September, December.
+      {nova_date, 1, 1, true}, {nova_date, 1, 31, true}, {nova_date, 2, 1, false}, {nova_date, 5, 22, false},
+      {nova_date, 5, 23, true}, {nova_date, 5, 29, true}, {nova_date, 5, 30, false}, {nova_date, 7, 31, false},
+      {nova_date, 8, 1, true}, {nova_date, 9, 30, true}, {nova_date, 10, 1, false}, {nova_date, 12, 31, true},
+      // Tours across a month end count both sides.
+      {njw_date, 8, 28, false}, {njw_date, 8, 29, true}, {njw_date, 8, 31, true}, {njw_date, 9, 1, true},
+      {njw_date, 9, 2, false}, {njw_date, 7, 1, true}, {njw_date, 7, 31, true}, {njw_date, 6, 30, false},
+      {mp_date, 7, 29, false}, {mp_date, 7, 30, true}, {mp_date, 8, 2, true}, {mp_date, 8, 3, false},
+      {ajw_date, 2, 28, false}, {ajw_date, 3, 1, true}, {ajw_date, 4, 2, true}, {ajw_date, 4, 3, false},
+      {ajw_date, 10, 27, false}, {ajw_date, 10, 28, true}, {ajw_date, 11, 14, true}, {ajw_date, 11, 15, false},
+      {wj_date, 8, 29, true}, {wj_date, 9, 4, true}, {wj_date, 9, 5, false}, {wj_date, 2, 24, false},
+      // Short tours, first and last days.
+      {z1_date, 9, 28, true}, {z1_date, 9, 30, true}, {z1_date, 10, 1, false}, {op_date, 7, 6, true},
+      {op_date, 7, 7, false}, {bjw_date, 6, 30, true}, {bjw_date, 12, 2, true}, {bjw_date, 12, 3, false},
+      {prism_date, 1, 8, true}, {prism_date, 7, 30, false}, {ba_date, 11, 10, true}, {ba_date, 11, 11, false},
+      {tm_date, 10, 31, true}, {tm_date, 11, 1, false}, {wmf_date, 9, 14, true}, {wmf_date, 9, 19, false},
+  };
+  for (const auto& c : cases) {
+    for (int year : {1987, 2004}) {
+      const Date d = make_date(year, c.month, c.day);
+      const Date copy = d;
+      EXPECT_EQ(c.tour_day(d), c.away) << format_date(d, "dd mmmm yyyy");
+      EXPECT_EQ(d, copy);
+    }
+  }
+}
+
+class JapanAffiliation : public DataFolderTest {};
+
+TEST_F(JapanAffiliation, AwayOnlyOnTheTourDaysOfHisOwnPromotion) {
+  struct Case {
+    const char* code;
+    int month, day;
+    bool away;
+  };
+  const Case cases[] = {
+      {"PR", 1, 8, true},  {"PR", 1, 10, false}, {"NO", 1, 15, true},  {"NO", 5, 22, false},
+      {"NJ", 1, 15, false}, {"WJ", 2, 28, true}, {"BJ", 2, 12, true},  {"BJ", 1, 8, false},
+      {"P ", 1, 8, false},  {"TM", 3, 21, true},
+  };
+  for (const auto& c : cases) {
+    wres_rec.japan = fixed_text(c.code, 2);
+    game_date = make_date(2005, c.month, c.day);
+    EXPECT_EQ(japan_affiliation_check(), c.away) << "'" << c.code << "' " << c.month << "/" << c.day;
+  }
+}
+
+TEST_F(JapanAffiliation, NoOrUnknownAffiliationIsNeverAway) {
+  for (const char* code : {"  ", "no", "XX", "Pr"}) {
+    wres_rec.japan = fixed_text(code, 2);
+    for (Date d = make_date(2004, 1, 1); d < make_date(2005, 1, 1); d += 1) {
+      game_date = d;
+      ASSERT_FALSE(japan_affiliation_check()) << "'" << code << "' " << format_date(d, "dd/mm/yy");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace common_routines_test

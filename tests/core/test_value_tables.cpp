@@ -1,0 +1,84 @@
+// The promotion value tables: ideal advertising, predicted TV rating and
+// maximum merchandise sales.
+#include "core/value_tables.h"
+#include "data_folder_fixture.h"
+
+namespace common_routines_test {
+namespace {
+
+class ValueTables : public DataFolderTest {
+ protected:
+  void promotion_is(int16_t size, int16_t image) {
+    promo_rec.size = size;
+    promo_rec.image = image;
+  }
+};
+
+struct Case {
+  int16_t size;
+  int16_t image;
+  int32_t value;
+};
+
+TEST_F(ValueTables, IdealAdvertisingByQuarters) {
+  const Case cases[] = {
+      {1, 100, 100}, {1, 75, 100}, {1, 74, 95}, {1, 50, 95}, {1, 49, 90}, {1, 25, 90}, {1, 24, 85}, {1, 0, 85},
+      {2, 80, 80},   {3, 60, 55},  {4, 30, 30}, {5, 0, 5},   {5, 75, 20}, {6, 100, 0}, {6, 0, 0},
+      {0, 50, 0},    {7, 50, 0},   {1, 101, 0}, {1, -1, 0},
+  };
+  for (const auto& c : cases) {
+    promotion_is(c.size, c.image);
+    EXPECT_EQ(ideal_advertising(), c.value) << "size " << c.size << " image " << c.image;
+  }
+}
+
+TEST_F(ValueTables, PredictedRatingByFifthsInSteadyTimes) {
+  gameinfo_rec.industry_state = 50;
+  const Case cases[] = {
+      {1, 100, 800}, {1, 81, 800}, {1, 80, 760}, {1, 61, 760}, {1, 60, 720}, {1, 41, 720}, {1, 40, 680},
+      {1, 21, 680},  {1, 20, 640}, {1, 0, 640},  {2, 90, 600}, {3, 70, 360}, {4, 0, 40},   {5, 100, 0},
+      {6, 100, 0},   {0, 50, 0},   {1, 101, 0},  {1, -1, 0},
+  };
+  for (const auto& c : cases) {
+    promotion_is(c.size, c.image);
+    EXPECT_EQ(predicted_rating(), c.value) << "size " << c.size << " image " << c.image;
+  }
+}
+
+TEST_F(ValueTables, PredictedRatingFollowsTheIndustryRoundingDown) {
+  struct IndustryCase {
+    int16_t industry;
+    int16_t size;
+    int16_t image;
+    int16_t rating;
+  };
+  const IndustryCase cases[] = {
+      {95, 1, 81, 960}, {91, 1, 81, 960}, {90, 1, 81, 880}, {85, 1, 81, 880}, {81, 1, 81, 880},
+      {80, 1, 81, 800}, {40, 1, 81, 800}, {39, 1, 81, 720}, {30, 1, 81, 720}, {29, 1, 81, 640},
+      {20, 1, 81, 640}, {19, 1, 81, 560}, {10, 1, 81, 560}, {9, 1, 81, 480},  {5, 1, 81, 480},
+      {0, 1, 81, 480},
+      // A factor that binary floating point cannot hold exactly falls short
+      // of the decimal product and is rounded down.
+      {15, 1, 60, 503}, {15, 1, 40, 475}, {15, 3, 70, 251}, {10, 1, 60, 503}, {19, 1, 40, 475},
+      {15, 1, 0, 448},  {15, 2, 100, 420},
+      {100, 5, 100, 0}, {0, 6, 50, 0},
+  };
+  for (const auto& c : cases) {
+    gameinfo_rec.industry_state = c.industry;
+    promotion_is(c.size, c.image);
+    EXPECT_EQ(predicted_rating(), c.rating) << "industry " << c.industry << " size " << c.size << " image " << c.image;
+  }
+}
+
+TEST(MaximumSell, ByFifthsOfImage) {
+  const Case cases[] = {
+      {1, 100, 4'000'000}, {1, 80, 4'000'000}, {1, 79, 3'800'000}, {1, 60, 3'800'000}, {1, 59, 3'600'000},
+      {1, 20, 3'400'000},  {1, 19, 3'200'000}, {1, 0, 3'200'000},  {2, 50, 2'600'000}, {3, 30, 1'400'000},
+      {4, 10, 200'000},    {5, 100, 100'000},  {5, 60, 75'000},    {5, 19, 10'000},    {6, 100, 0},
+      {3, 101, 0},         {3, -1, 0},         {0, 50, 0},         {7, 50, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(maximum_sell(c.size, c.image), c.value) << c.size << " " << c.image;
+}
+
+}  // namespace
+}  // namespace common_routines_test
