@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "data_folder_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace core;
@@ -39,26 +40,8 @@ int32_t tiny_pos = 0;
 int32_t tiny_count = 0;
 const Stem<TinyRecord> tiny{tiny_rec, tiny_file, tiny_len, tiny_pos, tiny_count, "tiny.dat"};
 
-class RecordFileTest : public ::testing::Test {
+class RecordFileTest : public common_routines_test::DataFolderTest {
  protected:
-  void SetUp() override {
-    reset_globals();
-    folder_ = fs::temp_directory_path() / ("tarnvale-records-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    data_folder = folder_.string() + "/";
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
-  }
-  void TearDown() override {
-    EXPECT_EQ(open_file_count(), 0) << "a routine left a file open";
-    close_all_files();
-    set_error_reporter({});
-    fs::remove_all(folder_);
-  }
-
-  fs::path file(const std::string& name) const { return folder_ / name; }
-
   void write_bytes(const std::string& name, std::size_t size, char fill = 'x') {
     std::ofstream(file(name), std::ios::binary) << std::string(size, fill);
   }
@@ -85,8 +68,6 @@ class RecordFileTest : public ::testing::Test {
     return numbers;
   }
 
-  fs::path folder_;
-  std::vector<std::string> errors_;
 };
 
 TEST(RecordCodec, FixedTextIsCutOrPaddedAndTrimsBack) {

@@ -10,27 +10,15 @@
 
 #include "core/globals.h"
 #include "core/version_checks.h"
+#include "data_folder_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace core;
 
 namespace {
 
-class VersionCheckTest : public ::testing::Test {
+class VersionCheckTest : public common_routines_test::DataFolderTest {
  protected:
-  void SetUp() override {
-    reset_globals();
-    folder_ = fs::temp_directory_path() / ("tarnvale-versions-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    data_folder = folder_.string() + "/";
-  }
-  void TearDown() override {
-    EXPECT_EQ(open_file_count(), 0);
-    fs::remove_all(folder_);
-  }
-
   // A file of `records` records of `length` bytes whose record k starts with first[k].
   void write_file(const std::string& name, int32_t length, const std::string& first_bytes) {
     std::ofstream out(folder_ / name, std::ios::binary);
@@ -40,8 +28,6 @@ class VersionCheckTest : public ::testing::Test {
       out << record;
     }
   }
-
-  fs::path folder_;
 };
 
 struct Check {
