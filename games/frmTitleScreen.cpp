@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "games/frmDisclaimer.h"
 
 using namespace core;
 
@@ -132,6 +133,4 @@ void frmTitleScreen::Form_Load() {
   show();
 }
 
-void frmTitleScreen::imgtitle_Click() {
-  // The file check opens from here once it is part of the game.
-}
+void frmTitleScreen::imgtitle_Click() { forms::load<frmDisclaimer>(); }

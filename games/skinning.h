@@ -1,0 +1,17 @@
+// The interface skin: every screen's background and, when the player chose
+// picture buttons, the faces of its command buttons are drawn from the four
+// skin pictures in "gfx/" named by the skin globals.
+#pragma once
+
+#include "forms/forms.h"
+
+// The background picture on one image control (a screen's imgback), which it
+// then fills. Backgrounds are drawn whatever the button style.
+void skin_form(forms::Image& image);
+
+// The button pictures on every command button of the screen, in the order of
+// its controls; nothing while graphical_buttons is False.
+void skin_buttons(forms::Form& form);
+
+// The face, pressed and disabled pictures on one command button.
+void skin_button_pictures(forms::CommandButton& button);
