@@ -7,13 +7,13 @@
 // Randomness comes from a fixed-seed generator, so every build draws the same
 // pictures.
 
+#include "picture_kit.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,142 +22,13 @@
 #include <QString>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Small helpers
-
-// A tiny deterministic generator (xorshift32), the same on every platform.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed ? seed : 1u) {}
-
-    // Uniform in [0, 1).
-    double next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return (state_ & 0xFFFFFFu) / double(0x1000000);
-    }
-
-    double between(double low, double high) { return low + (high - low) * next(); }
-
-private:
-    std::uint32_t state_;
-};
-
-using Stops = std::vector<std::pair<double, QColor>>;
-
-QLinearGradient vertical_gradient(double top, double bottom, const Stops& stops)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    for (const auto& [at, color] : stops)
-        gradient.setColorAt(at, color);
-    return gradient;
-}
-
-void fill_vertical(QPainter& painter, const QRectF& area, const Stops& stops)
-{
-    painter.fillRect(area, vertical_gradient(area.top(), area.bottom(), stops));
-}
-
-// A soft round glow: `color` at the centre fading to nothing at `radius`.
-void glow(QPainter& painter, QPointF centre, double radius, QColor color)
-{
-    QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0.0, color);
-    QColor half = color;
-    half.setAlphaF(color.alphaF() * 0.35);
-    gradient.setColorAt(0.45, half);
-    QColor none = color;
-    none.setAlpha(0);
-    gradient.setColorAt(1.0, none);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(centre, radius, radius);
-}
-
-// Darkens the edges of the whole picture.
-void vignette(QPainter& painter, const QSize& size, int edge_alpha)
-{
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const double radius = std::hypot(size.width(), size.height()) * 0.55;
-    QRadialGradient gradient(centre, radius);
-    gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
-    gradient.setColorAt(0.6, QColor(0, 0, 0, edge_alpha / 4));
-    gradient.setColorAt(1.0, QColor(0, 0, 0, edge_alpha));
-    painter.fillRect(QRectF(QPointF(0, 0), size), gradient);
-}
-
-// Adds a faint, even grain so wide gradients do not band once compressed.
-void grain(QImage& image, int strength, std::uint32_t seed)
-{
-    Dice dice(seed);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int shift = int(std::lround(dice.between(-strength, strength)));
-            const QRgb pixel = line[x];
-            line[x] = qRgb(qBound(0, qRed(pixel) + shift, 255),
-                           qBound(0, qGreen(pixel) + shift, 255),
-                           qBound(0, qBlue(pixel) + shift, 255));
-        }
-    }
-}
-
-// The first of the wanted families this machine has, else the default font.
-QFont pick_font(std::initializer_list<const char*> families, double pixel_size, QFont::Weight weight)
-{
-    QFont font;
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : families) {
-        if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) {
-            font.setFamily(QString::fromLatin1(family));
-            break;
-        }
-    }
-    font.setPixelSize(int(pixel_size));
-    font.setWeight(weight);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-// The outline of `text` as a path, centred horizontally on `centre_x`
-// with its baseline at `baseline`.
-QPainterPath text_path(const QFont& font, const QString& text, double centre_x, double baseline)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    path.translate(centre_x - bounds.center().x(), baseline);
-    return path;
-}
-
-// Strokes `path` several times with widening, fading pens: a soft halo.
-void halo(QPainter& painter, const QPainterPath& path, QColor color, double width, int steps)
-{
-    painter.setBrush(Qt::NoBrush);
-    for (int step = steps; step >= 1; --step) {
-        QColor ring = color;
-        ring.setAlphaF(color.alphaF() / steps);
-        painter.setPen(QPen(ring, width * step / steps, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-    }
-}
-
-QImage blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
+using namespace art;
 
 // ---------------------------------------------------------------------------
 // The title picture
@@ -582,21 +453,6 @@ QImage draw_button_off()
                         0});
 }
 
-// ---------------------------------------------------------------------------
-
-bool save_jpeg(const QImage& image, const QDir& folder, const QString& name)
-{
-    const QString path = folder.filePath(name);
-    QImageWriter writer(path, "jpg");
-    writer.setQuality(90);
-    if (!writer.write(image)) {
-        std::fprintf(stderr, "make_pictures: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(writer.errorString()));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -605,9 +461,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_pictures <output folder>\n");
         return 2;
     }
-    // Runs during the build, where there may be no display at all.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepare_offscreen();
     QGuiApplication app(argc, argv);
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
@@ -624,6 +478,6 @@ int main(int argc, char** argv)
     };
     bool ok = true;
     for (const auto& [name, image] : pictures)
-        ok = save_jpeg(image, folder, QString::fromLatin1(name)) && ok;
+        ok = save_jpeg(image, folder.filePath(QString::fromLatin1(name))) && ok;
     return ok ? 0 : 1;
 }

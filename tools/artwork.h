@@ -1,0 +1,51 @@
+// The picture families of the game folder beyond the interface pictures:
+// each function draws one family and names its files.
+#pragma once
+
+#include "picture_kit.h"
+
+#include <string>
+#include <vector>
+
+namespace art {
+
+// gfx/: the banners of the five news sites, "ZVD_net1.jpg" to "ZVD_net5.jpg".
+std::vector<Picture> news_site_banners();
+
+// gfx/: the default loading picture "ZVD_load1.jpg" and the loading pictures
+// of graphics sets 1 and 2 ("ZVD_Set1_01.jpg" ...).
+std::vector<Picture> loading_pictures();
+
+// gfx/: the alternative skins offered by the options screen (a background
+// and three button faces each).
+std::vector<Picture> skin_pictures();
+
+// pics/: the default portrait "Unknown.jpg", the assistant "Maelis.jpg" and
+// the two owners of the laboratory promotions, "Zaruv.jpg" and "Gorvy.jpg".
+std::vector<Picture> portraits();
+
+// logos/: the logos of the two laboratory promotions.
+std::vector<Picture> fantasy_logos();
+
+// A promotion's logo (logos/) and web banner (banners/), drawn from its name
+// and initials; the colours and the emblem follow the name, so a promotion
+// always gets the same pictures.
+QImage promotion_logo(const std::string& name, const std::string& initials);
+QImage promotion_banner(const std::string& name, const std::string& initials);
+
+// Sizes shared by the families.
+inline constexpr int loading_width = 640;
+inline constexpr int loading_height = 480;
+inline constexpr int banner_width = 468;
+inline constexpr int banner_height = 60;
+inline constexpr int logo_width = 160;
+inline constexpr int logo_height = 120;
+inline constexpr int portrait_width = 120;
+inline constexpr int portrait_height = 150;
+
+// A wrestler's silhouette, shared by the scenes and the banners.
+enum class Pose { ready, arms_raised, walking, pointing };
+void draw_figure(QPainter& painter, QPointF feet, double height, Pose pose, QColor body, QColor rim,
+                 bool facing_left = false);
+
+} // namespace art
