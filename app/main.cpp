@@ -9,6 +9,8 @@
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "games/frmDisclaimer.h"
+#include "games/frmGameMenu.h"
 #include "games/frmTitleScreen.h"
 
 namespace fs = std::filesystem;
@@ -36,17 +38,30 @@ class PrintedDialogs : public forms::DialogService {
   }
 };
 
-// With TARNVALE_SMOKE_DIR set, the program saves a picture of every window it
-// shows at start-up into that folder, prints their captions and ends: the
-// smoke test's way of looking at the real program.
-void save_smoke_pictures(const std::string& folder) {
+// Save a picture of every window now shown and print their captions.
+void save_smoke_pictures(const std::string& folder, const std::string& step) {
   for (forms::Form* form : forms::visible_forms()) {
-    form->save_picture(folder + "/" + form->name() + ".png");
+    form->save_picture(folder + "/" + step + "-" + form->name() + ".png");
     std::cout << "window: " << form->caption() << std::endl;
   }
-  forms::end_program();
 }
 
+// With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
+// menu as a player would, saving a picture of every window it passes into that
+// folder and printing their captions, and then ends: the smoke test's way of
+// looking at the real program.
+void smoke_walk(const std::string& folder) {
+  save_smoke_pictures(folder, "1");
+  forms::instance<frmTitleScreen>().imgTitle.click();
+  if (forms::is_loaded<frmDisclaimer>()) {
+    auto& disclaimer = forms::instance<frmDisclaimer>();
+    std::cout << "files: " << disclaimer.lstfiles.list(disclaimer.lstfiles.list_count() - 1) << std::endl;
+    save_smoke_pictures(folder, "2");
+    if (disclaimer.cmdcontinueb.visible()) disclaimer.cmdcontinueb.click();
+  }
+  if (forms::is_loaded<frmGameMenu>()) save_smoke_pictures(folder, "3");
+  forms::end_program();
+}
 
 // Sets up the game folder, then opens the title screen and runs the game.
 int run_game(const char* argv0, bool smoke_run, const char* smoke) {
@@ -73,7 +88,7 @@ int run_game(const char* argv0, bool smoke_run, const char* smoke) {
   forms::load<frmTitleScreen>();
   if (forms::program_ended()) return 0;
   if (smoke_run) {
-    save_smoke_pictures(smoke);
+    smoke_walk(smoke);
     return 0;
   }
   return forms::run_application();

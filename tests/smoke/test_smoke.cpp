@@ -42,11 +42,18 @@ class SmokeTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(SmokeTest, FirstStartSetsUpTheGameFolderAndShowsTheTitle) {
+TEST_F(SmokeTest, FirstStartWalksFromTheTitleToTheMenu) {
   const GameRun run = run_game(root_ / "home", root_ / "shots");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("window: Tarnvale\n"), std::string::npos) << run.output;
-  EXPECT_GT(fs::file_size(root_ / "shots" / "frmTitleScreen.png"), 1000u);
+  EXPECT_NE(run.output.find("files: Load Successful\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("window: Tarnvale : Game Menu\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("box: "), std::string::npos) << run.output;
+  for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png"}) {
+    const fs::path picture = root_ / "shots" / shot;
+    ASSERT_TRUE(fs::exists(picture)) << shot;
+    EXPECT_GT(fs::file_size(picture), 1000u) << shot;
+  }
 
   const fs::path game = root_ / "home" / "tarnvale";
   for (const char* folder : {"data", "gfx", "pics", "banners", "logos", "guide", "s1", "s8"}) {
