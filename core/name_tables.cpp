@@ -1,0 +1,101 @@
+#include "core/name_tables.h"
+
+namespace core {
+
+const std::array<std::string_view, surname_count> surnames{{
+    "Brackwood", "Caulworth", "Duncombe", "Elmfield", "Fenbrook", "Garford", "Holmore", "Inghurst",
+    "Langstead", "Marlgate", "Oakwick", "Penlow", "Quarton", "Radburn", "Shelmere", "Thornwell", "Wickdale",
+    "Bramby", "Creswood", "Dalworth", "Eldcombe", "Falfield", "Grimbrook", "Hathford", "Kestmore", "Lorhurst",
+    "Nedstead", "Ormgate", "Pryridge", "Rookwick", "Stedlow", "Tarrton", "Vellburn", "Wyndmere", "Yarwell",
+    "Zelldale", "Ashcombe", "Brackfield", "Caulbrook", "Dunford", "Fenhurst", "Garley", "Holstead", "Inggate",
+    "Kelridge", "Langwick", "Oakburn", "Penmere", "Quarwell", "Raddale", "Thornwood", "Wickworth",
+    "Bramcombe", "Cresfield", "Dalbrook", "Eldford", "Falmore", "Grimhurst", "Hathley", "Keststead",
+    "Lorgate", "Nedwick", "Ormlow", "Pryton", "Rookburn", "Stedmere", "Tarrwell", "Velldale", "Wyndby",
+    "Yarwood", "Zellworth", "Brackmore", "Caulhurst", "Elmstead", "Fengate", "Holwick", "Inglow", "Langburn",
+    "Marlmere", "Norwell", "Oakdale", "Penby", "Quarwood", "Radworth", "Shelcombe", "Thornfield", "Wickbrook",
+    "Bramford", "Cresmore", "Dalhurst", "Eldley", "Falstead", "Grimgate", "Hathridge", "Kestwick", "Lorlow",
+    "Nedburn", "Prywell", "Rookdale", "Stedby", "Tarrwood", "Vellworth", "Wyndcombe", "Yarfield", "Zellbrook",
+    "Brackstead", "Caulgate", "Dunridge", "Elmwick", "Fenlow", "Holburn", "Ingmere", "Kelwell", "Langdale",
+    "Marlby", "Oakworth", "Pencombe", "Quarfield", "Radbrook", "Shelford", "Thornmore", "Wickhurst",
+    "Cresstead", "Dalgate", "Eldridge", "Falwick", "Grimlow", "Hathton", "Kestburn", "Lormere", "Morwell",
+    "Neddale", "Ormby", "Prywood", "Rookworth", "Stedcombe", "Tarrfield", "Vellbrook", "Wyndford", "Yarmore",
+    "Zellhurst", "Ashridge", "Brackwick", "Dunton", "Elmburn", "Fenmere", "Garwell", "Holdale", "Ingby",
+    "Kelwood", "Langworth", "Marlcombe", "Norfield", "Oakbrook", "Penford", "Quarmore", "Radhurst",
+    "Thornstead", "Wickgate", "Bramridge", "Creswick", "Eldton", "Falburn", "Hathwell", "Kestdale", "Lorby",
+    "Nedworth", "Ormcombe", "Pryfield", "Rookbrook", "Stedford", "Tarrmore", "Vellhurst", "Wyndley",
+    "Yarstead", "Zellgate", "Brackburn", "Caulmere", "Dunwell", "Elmdale", "Garwood", "Holworth", "Ingcombe",
+    "Kelfield", "Langbrook", "Marlford", "Normore", "Oakhurst", "Quarstead", "Radgate", "Shelridge",
+    "Thornwick", "Bramton", "Cresburn", "Dalmere", "Eldwell", "Faldale", "Grimby", "Hathwood", "Kestworth",
+    "Lorcombe", "Morfield", "Nedbrook", "Ormford", "Prymore", "Rookhurst", "Tarrstead", "Vellgate",
+    "Wyndridge", "Yarwick", "Ashwell", "Brackdale", "Caulby", "Dunwood", "Elmworth", "Fencombe", "Ingford",
+    "Kelmore", "Langhurst", "Norstead", "Oakgate", "Penridge", "Quarwick", "Radlow", "Thornburn", "Wickmere",
+    "Bramwell", "Cresdale", "Eldwood", "Falworth", "Grimcombe", "Hathfield", "Kestbrook", "Lorford",
+    "Nedhurst", "Ormley", "Prystead", "Rookgate", "Stedridge", "Tarrwick", "Wyndton", "Yarburn", "Zellmere",
+    "Brackworth", "Caulcombe", "Dunfield", "Elmbrook", "Fenford", "Garmore", "Holhurst", "Kelstead",
+    "Langgate", "Marlridge", "Norwick", "Oaklow", "Penton", "Quarburn", "Radmere", "Shelwell", "Thorndale",
+    "Wickby", "Bramwood", "Cresworth", "Dalcombe", "Eldfield", "Falbrook", "Grimford", "Hathmore",
+    "Kesthurst", "Lorley", "Morstead", "Nedgate", "Ormridge", "Prywick", "Rooklow", "Stedton", "Tarrburn",
+    "Vellmere", "Wyndwell", "Yardale", "Zellby", "Ashfield", "Brackbrook", "Caulford", "Dunmore", "Elmhurst",
+    "Fenley", "Garstead", "Holgate", "Ingridge", "Kelwick", "Langlow", "Marlton", "Norburn", "Oakmere",
+    "Penwell", "Quardale", "Radby", "Shelwood", "Thornworth",
+}};
+
+const std::array<std::string_view, wrestler_first_name_count> wrestler_first_names{{
+    // Men: ordinary first names ...
+    "Aaron", "Abel", "Adam", "Adrian", "Alan", "Albert", "Alex", "Alfred", "Allen", "Alvin", "Andrew",
+    "Angus", "Anthony", "Archie", "Arnold", "Arthur", "Barry", "Ben", "Bernard", "Bill", "Blake", "Brad",
+    "Brandon", "Brendan", "Brent", "Brett", "Brian", "Bruce", "Bryce", "Byron", "Calvin", "Carl", "Carlos",
+    "Carter", "Chad", "Charles", "Chris", "Clark", "Clay", "Clint", "Colin", "Craig", "Curtis", "Dale",
+    "Damon", "Dan", "Daniel", "Darren", "Dave", "Dean", "Dennis", "Derek", "Don", "Douglas", "Earl", "Eddie",
+    "Edwin", "Elliot", "Eugene", "Evan", "Felix", "Francis", "Frank", "Fred", "Gareth", "Gary", "Gavin",
+    "Gene", "Geoff", "George", "Gerald", "Glen", "Gordon", "Graham", "Grant", "Greg", "Gus", "Harold",
+    "Harry", "Harvey", "Hector", "Henry", "Howard", "Hugh", "Ian", "Isaac", "Ivan", "Jack", "Jacob", "Jake",
+    "James", "Jared", "Jason", "Jeff", "Jeremy", "Jerry", "Jesse", "Joel", "John", "Jonah", "Jordan",
+    "Joseph", "Julian", "Justin", "Keith", "Ken", "Kevin", "Kirk", "Kyle", "Lance", "Larry", "Lee", "Leon",
+    "Leonard", "Lewis", "Lloyd", "Louis", "Lucas", "Luke", "Malcolm", "Marcus", "Mario", "Mark", "Martin",
+    "Marvin", "Max", "Michael", "Miles", "Mitchell", "Murray", "Nathan", "Neil", "Nelson", "Nick", "Nigel",
+    "Noel", "Norman", "Oliver", "Oscar", "Owen", "Patrick", "Peter", "Philip", "Ralph", "Raymond", "Richard",
+    "Robert", "Rodney", "Roger", "Roland", "Ronald", "Ross", "Roy", "Russell", "Ryan", "Sam", "Scott", "Sean",
+    "Seth", "Simon", "Stephen", "Stuart", "Ted", "Terry", "Theo", "Thomas", "Tim", "Toby", "Todd", "Tom",
+    "Tony", "Travis", "Trevor", "Troy", "Tyler", "Victor", "Vincent", "Walter", "Warren", "Wayne", "Will",
+    "Zack",
+    // ... then ring-name words
+    "Mighty", "Brutal", "Crazy", "Wild", "Iron", "Steel", "Thunder", "Lightning", "Big", "Little", "Golden",
+    "Silver", "Dark", "Lone", "Mad", "Grim", "Rapid", "Quiet", "Lucky", "Stormy", "Rocket", "Blazing",
+    "Fearless", "Rugged", "Burly", "Swift", "Sly", "Jolly", "Gentle", "Hungry", "Angry", "Texan", "Irish",
+    "Scottish", "Welsh", "Latin", "Nordic", "Cajun", "Yankee", "Kiwi", "Dutch", "Cuban", "Celtic", "Aussie",
+    "Canuck", "Bronx", "Dallas", "Denver", "Detroit", "Houston", "Tulsa", "Reno", "Boston", "Memphis",
+    "Montana", "Nevada", "Orlando", "Omaha", "Jersey", "Bayou", "Canyon", "Harbor", "Prairie", "Yukon",
+    "Alamo", "Frontier", "Brave", "Hefty", "Granite",
+    // Women
+    "Alice", "Amber", "Angela", "Anna", "Bonnie", "Brenda", "Carla", "Carol", "Cassie", "Chloe", "Claire",
+    "Daisy", "Diana", "Ellen", "Emily", "Erin", "Faye", "Fiona", "Gemma", "Gina", "Grace", "Hannah", "Hazel",
+    "Helen", "Holly", "Jane", "Janet", "Jenny", "Julia", "Karen", "Kate", "Laura", "Linda", "Lisa", "Lucy",
+    "Maggie", "Megan", "Monica", "Nancy", "Nina", "Olivia", "Paula", "Rachel", "Rita", "Rose", "Ruth",
+    "Sally", "Sandra", "Sarah", "Sophie", "Tina", "Zoe",
+}};
+
+const std::array<std::string_view, staff_first_name_count> staff_first_names{{
+    // Men
+    "Aaron", "Abel", "Adam", "Adrian", "Alan", "Albert", "Alex", "Alfred", "Allen", "Alvin", "Andrew",
+    "Angus", "Anthony", "Archie", "Arnold", "Arthur", "Barry", "Ben", "Bernard", "Bill", "Blake", "Brad",
+    "Brandon", "Brendan", "Brent", "Brett", "Brian", "Bruce", "Bryce", "Byron", "Calvin", "Carl", "Carlos",
+    "Carter", "Chad", "Charles", "Chris", "Clark", "Clay", "Clint", "Colin", "Craig", "Curtis", "Dale",
+    "Damon", "Dan", "Daniel", "Darren", "Dave", "Dean", "Dennis", "Derek", "Don", "Douglas", "Earl", "Eddie",
+    "Edwin", "Elliot", "Eugene", "Evan", "Felix", "Francis", "Frank", "Fred", "Gareth", "Gary", "Gavin",
+    "Gene", "Geoff", "George", "Gerald", "Glen", "Gordon", "Graham", "Grant", "Greg", "Gus", "Harold",
+    "Harry", "Harvey", "Hector", "Henry", "Howard", "Hugh", "Ian", "Isaac", "Ivan", "Jack", "Jacob", "Jake",
+    "James", "Jared", "Jason", "Jeff", "Jeremy", "Jerry", "Jesse", "Joel", "John", "Jonah", "Jordan",
+    "Joseph", "Julian", "Justin", "Keith", "Ken", "Kevin", "Kirk", "Kyle", "Lance", "Larry", "Lee", "Leon",
+    "Leonard", "Lewis", "Lloyd", "Louis", "Lucas", "Luke", "Malcolm", "Marcus", "Mario", "Mark", "Martin",
+    "Marvin", "Max", "Michael", "Miles", "Mitchell", "Murray", "Nathan", "Neil", "Nelson", "Nick", "Nigel",
+    "Noel", "Norman", "Oliver", "Oscar", "Owen", "Patrick", "Peter", "Philip", "Ralph", "Raymond", "Richard",
+    "Robert", "Rodney", "Roger", "Roland", "Ronald", "Ross", "Roy", "Russell", "Ryan", "Sam", "Scott", "Sean",
+    "Seth", "Simon", "Stephen",
+    // Women
+    "Alice", "Amber", "Angela", "Anna", "Bonnie", "Brenda", "Carla", "Carol", "Cassie", "Chloe", "Claire",
+    "Daisy", "Diana", "Ellen", "Emily", "Erin", "Faye", "Fiona", "Gemma", "Gina", "Grace", "Hannah", "Hazel",
+    "Helen", "Holly", "Jane", "Janet", "Jenny", "Julia", "Karen", "Kate", "Laura", "Linda",
+}};
+
+}  // namespace core
