@@ -1,0 +1,22 @@
+// A promotion's internet banner, picked from "banners/" into the promotion
+// buffer promo_rec; the opener stores the promotion record.
+#pragma once
+
+#include "games/picture_picker.h"
+
+class frmNetBanner : public PicturePicker {
+ public:
+  frmNetBanner();
+
+  // Set by the opener just before it loads the picker: true from the
+  // promotion editor (frmEditPromo), false from the business screen (frmFed).
+  static inline bool editor = false;
+
+ protected:
+  forms::Form* opener() override;
+  std::string title() const override;
+  std::string stored_picture() const override;
+  void use_picture(const std::string& picked) override;
+  void use_no_picture() override;
+  void before_back() override;
+};

@@ -1,0 +1,118 @@
+#include "games/frmNotepad.h"
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "games/skinning.h"
+#include "mainscreen/frmMainScreen.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+// The screen while it is loaded, else nullptr.
+template <class F>
+forms::Form* loaded() {
+  return forms::is_loaded<F>() ? &forms::instance<F>() : nullptr;
+}
+
+// The screen that opened the notepad, or nullptr when it is not loaded.
+forms::Form* notepad_opener() {
+  switch (notepad_opened_from) {
+    case 0:
+      return loaded<frmMainScreen>();
+    // 1: the TV show card, frmBooking
+    // 2: the event card, frmPPVBooking
+    // 3: the roster, frmRoster
+    // 4: the rival worker profile, frmOtherBio
+    // 5: the finance report, frmFinance
+    // 6: the feuds screen, frmFeuds
+    // 7: the booking sheet, frmBookSheet
+    // 8: the show screen, frmMatchOutput
+    default:
+      return nullptr;
+  }
+}
+
+void set_opener_enabled(bool enabled) {
+  if (forms::Form* opener = notepad_opener()) opener->set_enabled(enabled);
+}
+
+}  // namespace
+
+frmNotepad::frmNotepad() : Form("frmNotepad") {
+  set_caption("Tarnvale : Notepad");
+  set_size(7200, 6600);
+  //  control          left   top  width  height
+  imgback.place(0, 0, 7200, 6600);
+  lbltitle.place(240, 150, 6720, 540);
+  txtnote.place(240, 840, 6720, 4860);
+  cmdbold.place(240, 5910, 2100, 450);
+  cmdclear.place(2550, 5910, 2100, 450);
+  cmdback.place(4860, 5910, 2100, 450);
+
+  lbltitle.set_caption("Your Notepad");
+  lbltitle.set_tool_tip("Keep notes in here, they will be saved for you. ");
+  lbltitle.set_font_size(18);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  txtnote.set_multi_line(true);
+  txtnote.set_font_size(10);
+  cmdbold.set_caption("Change Bold");
+  cmdbold.set_tool_tip("Switch between bold and normal style");
+  cmdbold.on_click([this] { cmdbold_Click(); });
+  cmdclear.set_caption("Clear Text");
+  cmdclear.set_tool_tip("Clear the notepad");
+  cmdclear.on_click([this] { cmdclear_Click(); });
+  cmdback.set_caption("Back");
+  cmdback.set_tool_tip("Close the window.");
+  cmdback.on_click([this] { cmdback_Click(); });
+}
+
+void frmNotepad::Form_Load() {
+  skin_form(imgback);
+  skin_buttons(*this);
+  set_opener_enabled(false);
+  if (open_file(gameinfo_stem)) {
+    gameinfo_pos = 1;
+    read_record(gameinfo_stem, 1);
+    close_file(gameinfo_stem);
+  }
+  txtnote.set_font_bold(gameinfo_rec.notepad_bold == flag_true);
+  notes_read_ = read_notes();
+  txtnote.set_text(notes_read_);
+  notes_shown_ = txtnote.text();
+  show();
+}
+
+// ---- Handlers ----------------------------------------------------------------
+
+void frmNotepad::cmdbold_Click() { txtnote.set_font_bold(!txtnote.font_bold()); }
+
+// The file keeps its old notes until Back.
+void frmNotepad::cmdclear_Click() { txtnote.set_text(""); }
+
+void frmNotepad::cmdback_Click() {
+  // A failure has been reported to the player; the notepad stays open with
+  // the text, so nothing typed is lost.
+  if (!open_file(gameinfo_stem)) return;
+  gameinfo_pos = 1;
+  bool stored = read_record(gameinfo_stem, 1);
+  if (stored) {
+    gameinfo_rec.notepad_bold = to_flag(txtnote.font_bold());
+    stored = write_record(gameinfo_stem, gameinfo_pos);
+  }
+  close_file(gameinfo_stem);
+  if (!stored) return;
+
+  // Notes the player left alone go back exactly as they were read: the text
+  // box may show some characters (line ends, bytes of other code pages)
+  // differently from the file.
+  const std::string text = txtnote.text();
+  if (!write_notes(text == notes_shown_ ? notes_read_ : text)) return;
+
+  set_opener_enabled(true);
+  unload();
+}

@@ -1,0 +1,74 @@
+#include "games/frmRosterPic.h"
+
+#include <algorithm>
+
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/text.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t light_text = 0xF2E6C8;
+constexpr std::size_t picture_width = 20;
+
+}  // namespace
+
+frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Picture", "pics/") {
+  //  control          left   top  width  height
+  imgpic.place(4590, 1155, 1800, 2250);
+  lblwarn2.place(240, 4230, 7020, 480);
+
+  lblwarn2.set_caption(
+      "Wrestler and staff pictures must be located in a folder named \"PICS\", not the \"GFX\" folder.");
+  lblwarn2.set_alignment(forms::Align::center);
+  lblwarn2.set_font_size(9);
+  lblwarn2.set_fore_color(light_text);
+}
+
+forms::Form* frmRosterPic::opener() {
+  // wrestler true: the roster, frmRoster
+  // wrestler false: the staff screen, frmStaff
+  return nullptr;
+}
+
+std::string frmRosterPic::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
+
+std::string frmRosterPic::stored_picture() const { return wrestler ? wres_rec.picture : staff_rec.picture; }
+
+void frmRosterPic::use_picture(const std::string& picked) {
+  const std::string name = picked.substr(0, std::min(picked.size(), picture_width));
+  // The field holds 20 characters: a longer name is taken only when a file
+  // happens to exist under its first 20.
+  if (picture_path(folder(), name).empty()) {
+    forms::msg_box("Sorry, that file name is too long!", forms::Buttons::ok, forms::Icon::exclamation,
+                   "Invalid file name");
+    return;
+  }
+  store_picture(name);
+  // The opener shows the photo: its imgpic visible, lblname and lbldetails
+  // 6855 twips wide on the staff screen, 6135 wide from left 4080 on the roster.
+}
+
+void frmRosterPic::use_no_picture() {
+  store_picture(std::string(none_text));
+  // The opener hides its imgpic: lblname and lbldetails 8055 twips wide on the
+  // staff screen, 7335 wide from left 2880 on the roster.
+}
+
+// A worker's picture waits in the buffer for the roster to save the worker; a
+// staff member's is written at once at the staff screen's current record.
+void frmRosterPic::store_picture(const std::string& name) {
+  if (wrestler) {
+    wres_rec.picture = fixed_text(name, picture_width);
+    return;
+  }
+  staff_rec.picture = fixed_text(name, picture_width);
+  if (staff_pos < 1) return;
+  // The staff screen keeps the staff file open while it is shown.
+  const bool was_open = staff_file != 0;
+  if (!was_open && !open_file(staff_stem)) return;
+  write_record(staff_stem, staff_pos);
+  if (!was_open) close_file(staff_stem);
+}

@@ -1,0 +1,85 @@
+#include "games/picture_picker.h"
+
+#include "core/files.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "games/skinning.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t light_text = 0xF2E6C8;
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+}  // namespace
+
+PicturePicker::PicturePicker(std::string name, std::string caption, std::string folder)
+    : Form(std::move(name)), folder_(std::move(folder)) {
+  set_caption(std::move(caption));
+  set_size(7500, 5640);
+  // The preview box is the picker's own: each places imgpic for its pictures.
+  //  control          left   top  width  height
+  imgback.place(0, 0, 7500, 5640);
+  lbltitle.place(240, 150, 7020, 480);
+  flPic.place(240, 780, 3240, 3000);
+  lblwarn.place(240, 3900, 7020, 300);
+  cmdset.place(240, 4860, 2280, 480);
+  cmdno.place(2610, 4860, 2280, 480);
+  cmdback.place(4980, 4860, 2280, 480);
+
+  lbltitle.set_font_size(16);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  flPic.set_pattern("*.jpg");
+  imgpic.set_stretch(true);
+  lblwarn.set_caption("(Maximum File Name: 20 Characters)");
+  lblwarn.set_alignment(forms::Align::center);
+  lblwarn.set_font_size(9);
+  lblwarn.set_fore_color(light_text);
+  cmdset.set_caption("Use This Picture");
+  cmdset.on_click([this] { cmdset_Click(); });
+  cmdno.set_caption("Use No Picture");
+  cmdno.on_click([this] { cmdno_Click(); });
+  cmdback.set_caption("Back");
+  cmdback.on_click([this] { cmdback_Click(); });
+  flPic.on_click([this] { flPic_Click(); });
+}
+
+void PicturePicker::Form_Load() {
+  if (forms::Form* form = opener()) form->set_enabled(false);
+  skin_form(imgback);
+  skin_buttons(*this);
+  flPic.set_path(folder_);
+  lbltitle.set_caption(trim(title()));
+  cmdset.set_enabled(false);
+
+  const std::string stored = trim(stored_picture());
+  const std::string found = stored == none_text ? std::string() : picture_path(folder_, stored);
+  if (!found.empty()) imgpic.set_picture(found);
+  imgpic.set_visible(!found.empty());
+  show();
+}
+
+void PicturePicker::flPic_Click() {
+  imgpic.set_picture(folder_ + trim(flPic.file_name()));
+  imgpic.set_visible(true);
+  cmdset.set_enabled(true);
+}
+
+void PicturePicker::cmdset_Click() {
+  use_picture(trim(flPic.file_name()));
+  cmdback_Click();
+}
+
+void PicturePicker::cmdno_Click() {
+  use_no_picture();
+  cmdback_Click();
+}
+
+void PicturePicker::cmdback_Click() {
+  before_back();
+  if (forms::Form* form = opener()) form->set_enabled(true);
+  unload();
+}

@@ -1,0 +1,48 @@
+// What the picture pickers share: a list of the ".jpg" files of one picture
+// folder, a preview, "Use This Picture", "Use No Picture" and "Back". A
+// picker ends after one choice; its opener takes no input while it is open.
+#pragma once
+
+#include <string>
+
+#include "forms/forms.h"
+
+class PicturePicker : public forms::Form {
+ public:
+  void Form_Load() override;
+
+  forms::Image imgback{this, "imgback"};
+  forms::Label lbltitle{this, "lbltitle"};
+  forms::FileListBox flPic{this, "flPic"};
+  forms::Image imgpic{this, "imgpic"};
+  forms::Label lblwarn{this, "lblwarn"};
+  forms::CommandButton cmdset{this, "cmdset"};
+  forms::CommandButton cmdno{this, "cmdno"};
+  forms::CommandButton cmdback{this, "cmdback"};
+
+ protected:
+  // `folder` is the picture folder with its slash: "pics/".
+  PicturePicker(std::string name, std::string caption, std::string folder);
+
+  const std::string& folder() const { return folder_; }
+
+  // The screen that opened the picker, or nullptr when it is not loaded.
+  virtual forms::Form* opener() = 0;
+  // The text of lbltitle: whose picture is chosen.
+  virtual std::string title() const = 0;
+  // The picture field of the record being shown.
+  virtual std::string stored_picture() const = 0;
+  // "Use This Picture" with the picked name, trimmed.
+  virtual void use_picture(const std::string& picked) = 0;
+  virtual void use_no_picture() = 0;
+  // Back, before the opener is enabled again.
+  virtual void before_back() {}
+
+ private:
+  void flPic_Click();
+  void cmdset_Click();
+  void cmdno_Click();
+  void cmdback_Click();
+
+  std::string folder_;
+};

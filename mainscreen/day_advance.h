@@ -1,0 +1,53 @@
+// The day advance: moves the game on by one day, running the day steps of the
+// whole industry in their fixed order, and the procedures the day cycle shares
+// with the steps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+// Size level of the player's promotion while the day advance runs (1 Global
+// to 6 Backyard, 0 when his promotion is not found). Steps compare other
+// promotions with it for the mail option "Only for direct rivals or above".
+inline int16_t player_fed_size = 0;
+
+// The steps of the day advance, called through this table so that each can be
+// stood in for or watched. It starts out holding the game's own steps.
+struct DayStepTable {
+  std::function<bool(bool& show_cancelled)> my_shows_today;
+  std::function<void(int16_t& fed_id)> plan_cpu_events;
+  // Every other step, by its name ("daily_morale" ...).
+  std::map<std::string, std::function<bool()>> steps;
+  // Writes a progress line on the wait window.
+  std::function<void(int16_t percentage, const std::string& text)> progress;
+};
+
+DayStepTable& day_step_table();
+// Puts the game's own steps back into the table.
+void restore_day_steps();
+
+// Everything of one day's advance between the main screen's own work: today's
+// shows, the wait window, the new date stored in the game, the daily, weekly
+// and monthly steps, the incidents and the removal of closed promotions and
+// TV shows. The main screen's post_booking wraps it.
+void advance_day(bool& show_cancelled);
+
+// Reads "promos.dat" up to the player's promotion and leaves it in promo_rec;
+// false, with a blank promo_rec, when no record has his id.
+bool read_player_fed();
+
+// game_date is the weekly processing day (the first of day_names).
+bool is_week_day();
+// game_date is the 1st of a month.
+bool is_month_start();
+
+// The ideal roster size of a promotion of that size level and public image,
+// corrected by the industry state of gameinfo_rec; never below 5.
+int16_t wres_amount(int16_t size, int16_t image);
+
+// The worker in wres_rec has been taken from the player's promotion by
+// another: his feuds end, his titles fall vacant and he stops commentating on
+// the player's TV shows. His own record is left alone.
+void stolen_clear_up();

@@ -1,0 +1,459 @@
+#include "mainscreen/frmIncident.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/closure.h"
+#include "core/departures.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/lookups.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "games/skinning.h"
+#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/incident_actions.h"
+#include "mainscreen/job_offer.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t light_text = 0xF2E6C8;
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+// The two layouts: with the subject's picture above the report, or without.
+struct Layout {
+  int height;
+  int report_top;
+  int row1_top;  // cmdok, cmdfire
+  int row2_top;  // cmdsus1, cmdsus3
+  int row3_top;  // cmdsus6, cmdsus12
+  bool picture;
+};
+constexpr Layout with_picture{4695, 1920, 3240, 3720, 4200, true};
+constexpr Layout without_picture{3615, 720, 2040, 2520, 3000, false};
+
+constexpr int dialog_width = 7200;
+
+}  // namespace
+
+frmIncident::frmIncident() : Form("frmIncident") {
+  set_caption("Tarnvale : Incident");
+  set_size(dialog_width, with_picture.height);
+  //  control        left   top  width  height
+  imgback.place(0, 0, dialog_width, with_picture.height);
+  lbltitle.place(360, 120, 6480, 420);
+  imgpic.place(2880, 600, 1440, 1200);
+  lblreport.place(360, with_picture.report_top, 6480, 1200);
+  cmdok.place(360, with_picture.row1_top, 3180, 420);
+  cmdfire.place(3660, with_picture.row1_top, 3180, 420);
+  cmdsus1.place(360, with_picture.row2_top, 3180, 420);
+  cmdsus3.place(3660, with_picture.row2_top, 3180, 420);
+  cmdsus6.place(360, with_picture.row3_top, 3180, 420);
+  cmdsus12.place(3660, with_picture.row3_top, 3180, 420);
+
+  lbltitle.set_caption("Incident Report");
+  lbltitle.set_font_size(14);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  imgpic.set_stretch(true);
+  lblreport.set_font_size(10);
+  lblreport.set_alignment(forms::Align::center);
+  lblreport.set_fore_color(light_text);
+  cmdok.set_caption("OK\\Ignore");
+  cmdfire.set_caption("Fire");
+  cmdsus1.set_caption("Suspend for 1 month");
+  cmdsus3.set_caption("Suspend for 3 months");
+  cmdsus6.set_caption("Suspend for 6 months");
+  cmdsus12.set_caption("Suspend for 1 year");
+
+  cmdok.on_click([this] { cmdok_Click(); });
+  cmdfire.on_click([this] { cmdfire_Click(); });
+  cmdsus1.on_click([this] { cmdsus1_Click(); });
+  cmdsus3.on_click([this] { cmdsus3_Click(); });
+  cmdsus6.on_click([this] { cmdsus6_Click(); });
+  cmdsus12.on_click([this] { cmdsus12_Click(); });
+}
+
+namespace {
+
+bool has_worker(int16_t kind) { return kind != incident_kind::job_offer && kind != incident_kind::owner_money; }
+
+// "Global" ... "Backyard"; "" for any other size.
+std::string fed_size_name(int16_t size) {
+  for (const CodeText& row : promotion_sizes)
+    if (row.code == size) return std::string(row.text);
+  return "";
+}
+
+// The first owner on the staff of promotion `fed_id`.
+std::optional<StaffRecord> owner_of(int16_t fed_id) {
+  std::vector<StaffRecord> staff;
+  if (!read_all_records(staff_stem, staff)) return std::nullopt;
+  for (const StaffRecord& s : staff)
+    if (s.role == staff_role::owner && s.employer == fed_id) return s;
+  return std::nullopt;
+}
+
+// One of a few wordings, drawn.
+std::string_view pick(std::initializer_list<std::string_view> texts) {
+  return texts.begin()[random_number(static_cast<int>(texts.size())) - 1];
+}
+
+bool is_male(const WrestlerRecord& w) { return w.gender == flag_true; }
+
+constexpr std::array<std::string_view, 10> ventures{
+    "the Midget Basketball Association (MBA)",
+    "a theme park built around the career of faded crooner Dell Marrow, called 'Marrowland'",
+    "a bodybuilding-on-boats TV show called 'Flex On Decks'",
+    "a wrestling\\meat crossover project called 'Slams And Hams'",
+    "a TV station devoted entirely to re-runs of cult comedy 'Jack and Jill'",
+    "a 24\\7 radio station called CD24 playing only songs by artists with the initials CD",
+    "the Dwarf Golf Federation (DGF)",
+    "a wrestling\\computing crossover TV show called 'Powerbombs And CD-ROMS'",
+    "a giant sandpit called 'Sand Land'",
+    "a TV show where people get to fight hospital patients called 'Dropkick The Sick'",
+};
+
+}  // namespace
+
+void frmIncident::Form_Load() {
+  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(false);
+  skin_form(imgback);
+  skin_buttons(*this);
+  queue_pos_ = 0;
+  next_incident();
+  if (!finished_) show();
+}
+
+// ---- Handlers ----------------------------------------------------------------------
+
+void frmIncident::cmdok_Click() {
+  const int16_t kind = incident_rec.kind;
+  if (kind == incident_kind::job_offer) {
+    accept_job_offer(incident_rec.subject_id);
+  } else if (has_worker(kind)) {
+    ignore_incident(wres_rec, kind);
+    if (!write_subject()) return;
+  }
+  next_incident();
+}
+
+void frmIncident::cmdfire_Click() {
+  switch (incident_rec.kind) {
+    case incident_kind::substance_admission:
+      send_to_rehab(wres_rec);
+      if (!write_subject()) return;
+      break;
+    case incident_kind::job_offer:
+      break;
+    default:
+      fire_subject();
+      return;
+  }
+  next_incident();
+}
+
+void frmIncident::cmdsus1_Click() { suspend(1); }
+void frmIncident::cmdsus3_Click() { suspend(3); }
+void frmIncident::cmdsus6_Click() { suspend(6); }
+void frmIncident::cmdsus12_Click() { suspend(12); }
+
+// ---- The queue -----------------------------------------------------------------------
+
+void frmIncident::next_incident() {
+  for (;;) {
+    for (forms::CommandButton* b : {&cmdok, &cmdfire, &cmdsus1, &cmdsus3, &cmdsus6, &cmdsus12}) b->set_enabled(true);
+
+    ++queue_pos_;
+    if (queue_pos_ > incident_slots || !open_file(incident_stem)) return finish();
+    const bool read = queue_pos_ <= incident_count && read_record(incident_stem, queue_pos_);
+    close_file(incident_stem);
+    if (!read || incident_rec.kind == incident_kind::none) return finish();
+
+    // An incident about someone who has gone since it happened is passed over.
+    if (has_worker(incident_rec.kind)) {
+      if (!open_file(wres_stem)) return finish();
+      const int16_t id = incident_rec.subject_id;
+      const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
+      close_file(wres_stem);
+      if (!found || !works_for_player()) continue;
+      subject_pos_ = wres_pos;
+    }
+
+    lbltitle.set_caption("Incident Report # " + std::to_string(queue_pos_));
+    if (!describe_incident()) continue;
+    set_buttons();
+    return;
+  }
+}
+
+void frmIncident::finish() {
+  finished_ = true;
+  delete_file(data_path(incident_stem.file_name));
+  if (forms::is_loaded<frmMainScreen>()) {
+    frmMainScreen& main = forms::instance<frmMainScreen>();
+    main.update_main();
+    main.set_enabled(true);
+  }
+  unload();
+}
+
+void frmIncident::set_buttons() {
+  const int16_t kind = incident_rec.kind;
+  const bool answerable = kind >= incident_kind::attitude_complaints && kind <= incident_kind::substance_admission;
+  if (answerable) {
+    cmdok.set_caption("Ignore");
+    cmdfire.set_caption(kind == incident_kind::substance_admission ? "Send To Rehab" : "Fire");
+  } else if (kind == incident_kind::job_offer) {
+    cmdok.set_caption("Accept");
+    cmdfire.set_caption("Reject");
+  } else {
+    cmdok.set_caption("OK");
+    cmdfire.set_caption("Fire");
+    cmdfire.set_enabled(kind == incident_kind::rehabilitation);
+  }
+  for (forms::CommandButton* b : {&cmdsus1, &cmdsus3, &cmdsus6, &cmdsus12}) b->set_enabled(answerable);
+  if (has_worker(kind) && wres_rec.unsackable != 0) cmdfire.set_enabled(false);
+}
+
+// ---- The report ------------------------------------------------------------------------
+
+// Builds the report of the incident on screen and applies what happens at
+// once. False, with nothing changed, when the promotion or owner it is about
+// has gone.
+bool frmIncident::describe_incident() {
+  std::string text;
+  switch (incident_rec.kind) {
+    case incident_kind::job_offer:
+      if (!job_offer_report(text)) return false;
+      break;
+    case incident_kind::owner_money:
+      if (!owner_money_report(text)) return false;
+      break;
+    default: {
+      show_picture("pics", wres_rec.picture);
+      const WrestlerRecord before = wres_rec;
+      text = worker_report();
+      if (!(wres_rec == before) && !write_subject()) return false;
+      break;
+    }
+  }
+  lblreport.set_caption(trim(text));
+  return true;
+}
+
+std::string frmIncident::worker_report() {
+  WrestlerRecord& w = wres_rec;
+  const std::string name = trim(w.name);
+  const bool male = is_male(w);
+  switch (incident_rec.kind) {
+    case incident_kind::attitude_complaints:
+      switch (random_number(4)) {
+        case 1:
+          return "Several other wrestlers have complained about the recent bad attitude of " + name + "!";
+        case 2:
+          return "Several wrestlers have complained about the recent backstage behaviour of " + name + "!";
+        case 3:
+          return "The recent behaviour of " + name + " has annoyed several other members of the locker room!";
+        default:
+          return "Staff have reported that " + name + " is becoming increasingly difficult to deal with!";
+      }
+    case incident_kind::public_disgrace:
+      switch (random_number(4)) {
+        case 1:
+          return name + (male ? " didn't show up to a public appearance we had scheduled for him!"
+                              : " didn't show up to a public appearance we had scheduled for her!");
+        case 2:
+          return name + " publically blasted our promotion during a radio show interview!";
+        case 3:
+          return name + " insulted a few of our main wrestlers during a phone-in interview with a radio show!";
+        default:
+          return name + (male ? " never appeared at a big photo shoot we had organised for him!"
+                              : " never appeared at a big photo shoot we had organised for her!");
+      }
+    case incident_kind::substance_admission:
+      switch (random_number(4)) {
+        case 1:
+          return name + (male ? " has admitted that he has a drug problem." : " has admitted that she has a drug problem.");
+        case 2:
+          return name + (male ? " has said that he has a cocaine habit." : " has said that she has a cocaine habit.");
+        case 3:
+          return name + (male ? " publically stated that he has an alcohol problem."
+                              : " publically stated that she has an alcohol problem.");
+        default:
+          return name + (male ? " has stated that he has a drug habit that is ruining his life."
+                              : " has stated that she has a drug habit that is ruining her life.");
+      }
+    case incident_kind::rehabilitation: {
+      std::string text = name;
+      switch (random_number(3)) {
+        case 1:
+          text += " has been forced to check into rehab because of personal problems.";
+          break;
+        case 2:
+          text += male ? " has checked into rehab to deal with his alcohol addiction."
+                       : " has checked into rehab to deal with her alcohol addiction.";
+          break;
+        default:
+          text += male ? " has put himself in rehab, to try and deal with his cocaine habit."
+                       : " has put herself in rehab, to try and deal with her cocaine habit.";
+          break;
+      }
+      check_into_rehab(w);
+      return text;
+    }
+    case incident_kind::injured_away: {
+      const std::string text = name + std::string(pick({" has sustained an injury!", " has been injured!",
+                                                        " suffered an injury!", " was injured yesterday!",
+                                                        " has been sidelined with an injury!"}));
+      injure_away_from_ring(w);
+      return text;
+    }
+    case incident_kind::found_religion:
+      find_religion(w);
+      return name + (male ? " has announced that he has found religion and is a changed man!"
+                          : " has announced that she has found religion and is a changed woman!");
+    case incident_kind::married_ownership: {
+      std::string text;
+      if (const std::optional<StaffRecord> owner = owner_of(player_fed_id)) {
+        text = name + " has married a previously unknown daughter of " + trim(owner->name) +
+               " after a whirlwind romance.";
+      } else {
+        text = name + " has married the daughter of the head of the " + fed_initials_of(player_fed_id) +
+               " board after a whirlwind romance.";
+      }
+      marry_into_owner_family(w);
+      return text;
+    }
+    default:
+      return "";
+  }
+}
+
+bool frmIncident::job_offer_report(std::string& text) {
+  const int16_t fed_id = incident_rec.subject_id;
+  if (!open_file(promo_stem)) return false;
+  const bool found = find_record<PromotionRecord>(promo_stem, [fed_id](const PromotionRecord& p) { return p.id == fed_id; });
+  close_file(promo_stem);
+  if (!found || is_marked(promo_rec.name) || fed_id == player_fed_id) return false;
+  const PromotionRecord fed = promo_rec;
+
+  show_picture("logos", fed.logo);
+  const std::string ini = trim(fed.initials);
+  if (const std::optional<StaffRecord> owner = owner_of(fed_id))
+    text = ini + " owner " + trim(owner->name) + " would like to offer you a job. ";
+  else
+    text = "The " + ini + " board would like to offer you a job. ";
+  text += ini + " are at " + fed_size_name(fed.size) + " level at the moment, with " + std::to_string(fed.image) +
+          "% public image. ";
+  text += "You would have $" + std::to_string(fed.money) + " to begin with. ";
+  return true;
+}
+
+bool frmIncident::owner_money_report(std::string& text) {
+  const std::optional<StaffRecord> owner = owner_of(player_fed_id);
+  if (!owner) return false;
+  if (!open_file(promo_stem)) return false;
+  const bool found =
+      find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
+  if (!found) {
+    close_file(promo_stem);
+    return false;
+  }
+  const MoneyMove move = draw_money_move(promo_rec.money);
+  promo_rec.money = money_after_move(promo_rec.money, move);
+  const bool written = write_record(promo_stem, promo_pos);
+  close_file(promo_stem);
+  if (!written) return false;
+
+  show_picture("pics", owner->picture);
+  const std::string name = trim(owner->name);
+  switch (move) {
+    case MoneyMove::debts_erased:
+      text = "Owner " + name + " has managed to erase all the company debts thanks to some creative accounting!";
+      break;
+    case MoneyMove::accountant_found:
+      text = "Owner " + name +
+             " brought in a new accountant, who discovered that the company is actually $10,000,000 in the black!";
+      break;
+    default:
+      text = "Owner " + name + " has decided to diversify with another venture, " +
+             std::string(ventures[static_cast<std::size_t>(random_number(10) - 1)]) +
+             ", and has taken some money from the wrestling funds to finance this. ";
+      break;
+  }
+  return true;
+}
+
+// ---- Layout ----------------------------------------------------------------------------
+
+void frmIncident::show_picture(const std::string& folder, const std::string& name) {
+  const std::string wanted = trim(name);
+  const std::string path = wanted == none_text ? "" : picture_path(folder, wanted);
+  if (path.empty()) {
+    layout_without_picture();
+    return;
+  }
+  imgpic.set_picture(path);
+  layout_with_picture();
+}
+
+namespace {
+
+void apply(frmIncident& f, const Layout& l) {
+  f.set_size(dialog_width, l.height);
+  f.imgback.set_height(l.height);
+  f.lblreport.set_top(l.report_top);
+  f.cmdok.set_top(l.row1_top);
+  f.cmdfire.set_top(l.row1_top);
+  f.cmdsus1.set_top(l.row2_top);
+  f.cmdsus3.set_top(l.row2_top);
+  f.cmdsus6.set_top(l.row3_top);
+  f.cmdsus12.set_top(l.row3_top);
+  f.imgpic.set_visible(l.picture);
+}
+
+}  // namespace
+
+void frmIncident::layout_with_picture() { apply(*this, with_picture); }
+void frmIncident::layout_without_picture() { apply(*this, without_picture); }
+
+// ---- Answers ---------------------------------------------------------------------------
+
+bool frmIncident::write_subject() {
+  if (!open_file(wres_stem)) return false;
+  const bool written = write_record(wres_stem, subject_pos_);
+  close_file(wres_stem);
+  return written;
+}
+
+void frmIncident::suspend(int16_t months) {
+  suspend_over_incident(wres_rec, incident_rec.kind, months);
+  if (!write_subject()) return;
+  next_incident();
+}
+
+void frmIncident::fire_subject() {
+  if (!confirm_firing(wres_rec)) return;
+  const int16_t kind = incident_rec.kind;
+  if (!fired_clear_up(player_fed_id) || !write_subject()) return;
+
+  const int32_t pos = subject_pos_;
+  const int16_t id = wres_rec.id;
+  const std::string name = wres_rec.name;
+  if (!after_firing(id, name)) return;
+
+  if (!open_file(wres_stem)) return;
+  const bool read = read_record(wres_stem, pos);
+  close_file(wres_stem);
+  if (!read) return;
+  subject_pos_ = pos;
+  fired_over_incident(wres_rec, kind);
+  if (!write_subject()) return;
+  next_incident();
+}

@@ -1,0 +1,21 @@
+// What today holds for the player when he clicks Next Day.
+#pragma once
+
+#include <cstdint>
+
+// The answers of check_today.
+namespace today_holds {
+inline constexpr int16_t free_day = 1;
+inline constexpr int16_t tv_show = 2;
+inline constexpr int16_t event = 3;
+inline constexpr int16_t declined = 4;  // no big event this month, and the player would rather wait
+}  // namespace today_holds
+
+// Decides what game_date holds for the player's promotion: its event, else its
+// TV show, else a free day. On the last day of a month in which the promotion
+// holds no event the player is asked first whether to go on without one.
+// Leaves the player's promotion in promo_rec.
+int16_t check_today();
+
+// The promotion has a TV show on the weekday of game_date.
+bool fed_tv_show_today(int16_t& fed_id);

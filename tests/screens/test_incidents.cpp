@@ -1,0 +1,469 @@
+// The day's incidents at the player's promotion, and taking a job offered by
+// another promotion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "core/value_tables.h"
+#include "mainscreen/day_advance.h"
+#include "mainscreen/incidents.h"
+#include "mainscreen/job_offer.h"
+#include "tests/support/temp_game_folder.h"
+
+using namespace core;
+
+namespace {
+
+constexpr int16_t player = 1;
+constexpr double start_day = 40000;
+
+class IncidentsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_globals();
+    game_.make_folders({"s1"});
+    data_folder = "s1/";
+    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+    player_fed_id = player;
+    player_fed_size = 3;
+    game_date = start_day + 100;
+    gameinfo_rec.start_date = start_day;
+    gameinfo_rec.difficulty = difficulty_level::medium;
+    write_file<StaffRecord>("staff.dat", {});
+    write_file<PromotionRecord>("promos.dat", {});
+  }
+  void TearDown() override {
+    EXPECT_EQ(open_file_count(), 0) << "a routine left a file open";
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    close_all_files();
+    set_error_reporter({});
+    reset_globals();
+  }
+
+  template <class Rec>
+  void write_file(const std::string& name, const std::vector<Rec>& records) {
+    std::ofstream out(game_.path() / "s1" / name, std::ios::binary | std::ios::trunc);
+    for (const Rec& rec : records) {
+      const auto bytes = encode_record(rec);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+  }
+
+  template <class Rec>
+  std::vector<Rec> read_file(const std::string& name) const {
+    std::ifstream in(game_.path() / "s1" / name, std::ios::binary);
+    std::vector<Rec> records;
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(Rec::length));
+    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+      records.push_back(decode_record<Rec>(bytes));
+    return records;
+  }
+
+  // The queue as written: kind and subject of the records before the first empty one.
+  std::vector<std::pair<int, int>> queue() const {
+    const auto list = read_file<IncidentRecord>("incident.tmp");
+    EXPECT_EQ(list.size(), 10u);
+    std::vector<std::pair<int, int>> out;
+    for (const IncidentRecord& r : list) {
+      if (r.kind == 0) break;
+      out.emplace_back(r.kind, r.subject_id);
+    }
+    return out;
+  }
+
+  TempGameFolder game_;
+  std::vector<std::string> errors_;
+};
+
+WrestlerRecord worker(int16_t id, int16_t behaviour, int16_t condition = 70, int16_t position = 3,
+                      int16_t employer = player) {
+  WrestlerRecord w;
+  w.version = "4";
+  w.id = id;
+  w.name = fixed_text("Worker " + std::to_string(id), 25);
+  w.gender = -1;
+  w.employer = {employer, 0, 0};
+  w.position = {position, 0, 0};
+  w.contract = fixed_text("Wri", 3);
+  w.status = fixed_text("Nor", 3);
+  w.behaviour = behaviour;
+  w.condition = condition;
+  return w;
+}
+
+StaffRecord staff(int16_t id, int16_t role, int16_t employer = player) {
+  StaffRecord s;
+  s.version = "4";
+  s.id = id;
+  s.name = fixed_text("Staff " + std::to_string(id), 25);
+  s.role = role;
+  s.employer = employer;
+  return s;
+}
+
+PromotionRecord fed(int16_t id, int16_t size, int16_t image = 50, const std::string& name = "") {
+  PromotionRecord p;
+  p.version = "4";
+  p.id = id;
+  p.name = fixed_text(name.empty() ? "Promotion " + std::to_string(id) : name, 40);
+  p.initials = fixed_text("P" + std::to_string(id), 6);
+  p.size = size;
+  p.image = image;
+  p.money = 1'000'000;
+  return p;
+}
+
+// ---- The day's queue ----------------------------------------------------------------
+
+// The rules of a day written out for a roster whose considered workers all
+// have behaviour 5 and condition 30, drawing in the order the game draws.
+std::vector<std::pair<int, int>> expected_day(const std::vector<int16_t>& considered, bool owner,
+                                              bool enough_road_agents) {
+  std::vector<std::pair<int, int>> out;
+  auto add = [&](int kind, int subject) {
+    if (out.size() < 10) out.emplace_back(kind, subject);
+  };
+  if (random_number(180) == 5) return {{-1, -1}};  // a job-offer day: not what these cases are about
+  if (owner && random_number(30000) == 4) add(9, 1);
+  const int cut = enough_road_agents ? 0 : 1;
+  struct Test {
+    int kind, odds, target, reduction;
+  };
+  const std::vector<Test> tests = {{5, 800, 100, 0},   {4, 1200, 200, 200}, {3, 1400, 400, 150},
+                                   {2, 250, 3, 30},    {1, 400, 25, 20},    {7, 1200, 22, 0},
+                                   {8, 30000, 8, 0}};
+  for (int16_t id : considered) {
+    bool hit = false;
+    for (const Test& t : tests) {
+      if (random_number(t.odds - cut * t.reduction) == t.target && !hit) {
+        hit = true;
+        add(t.kind, id);
+      }
+    }
+  }
+  return out;
+}
+
+struct RosterCase {
+  const char* name;
+  int road_agents;
+  bool enough;
+};
+
+class SeededDayTest : public IncidentsTest, public ::testing::WithParamInterface<RosterCase> {};
+
+TEST_P(SeededDayTest, ASeededDayRaisesTheIncidentsTheRulesDraw) {
+  // 44 main-roster workers (those out of action count too) need three road agents.
+  std::vector<WrestlerRecord> roster;
+  std::vector<int16_t> considered;
+  for (int16_t id = 1; id <= 40; ++id) {
+    roster.push_back(worker(id, 5, 30));
+    considered.push_back(id);
+  }
+  // Never considered: out of action, away, or another promotion's.
+  roster.push_back(worker(41, 0, 0, 7));
+  roster.push_back(worker(42, 0, 0, 75));
+  roster.push_back(worker(43, 0, 0, 83));
+  roster.push_back(worker(44, 0, 0, 3, 2));
+  for (const char* status : {"Inj", "Reh", "Sus", "Hom"}) {
+    roster.push_back(worker(static_cast<int16_t>(roster.size() + 1), 0, 0));
+    roster.back().status = fixed_text(status, 3);
+  }
+  // A manager and a non-wrestler are considered but do not count for the road agents.
+  roster.push_back(worker(49, 5, 30, 50));
+  roster.push_back(worker(50, 5, 30, 25));
+  considered.push_back(49);
+  considered.push_back(50);
+  write_file("wrestler.dat", roster);
+  std::vector<StaffRecord> people = {staff(1, 1), staff(2, 7, 2), staff(3, 7, 2)};
+  for (int k = 0; k < GetParam().road_agents; ++k) people.push_back(staff(static_cast<int16_t>(10 + k), 7));
+  write_file("staff.dat", people);
+
+  int compared = 0;
+  for (uint32_t seed = 1; compared < 6 && seed < 2000; ++seed) {
+    seed_random(seed);
+    const auto expected = expected_day(considered, true, GetParam().enough);
+    if (expected.size() < 2 || expected.front().first == -1) continue;
+    seed_random(seed);
+    daily_incidents();
+    EXPECT_EQ(queue(), expected) << "seed " << seed;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadAgents, SeededDayTest,
+                         ::testing::Values(RosterCase{"TwoRoadAgentsAreTooFew", 2, false},
+                                           RosterCase{"ThreeRoadAgentsAreEnough", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IncidentsTest, AModelWorkerIsOnlyEverInjuredOrMarriedAndTheQueueIsRebuiltDaily) {
+  std::vector<WrestlerRecord> roster;
+  for (int16_t id = 1; id <= 30; ++id) roster.push_back(worker(id, 95, 0));
+  write_file("wrestler.dat", roster);
+  write_file<IncidentRecord>("incident.tmp", std::vector<IncidentRecord>(12, IncidentRecord{1, 99}));
+
+  std::set<int> kinds;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    seed_random(seed);
+    daily_incidents();
+    for (const auto& [kind, subject] : queue()) {
+      kinds.insert(kind);
+      EXPECT_NE(subject, 99);
+    }
+  }
+  EXPECT_TRUE(kinds.count(5)) << "condition 0 gives an injury 1 day in 800";
+  kinds.erase(5);
+  kinds.erase(8);
+  EXPECT_TRUE(kinds.empty());
+}
+
+// A seed whose first draw makes the day a job-offer day.
+uint32_t job_offer_seed() {
+  for (uint32_t seed = 1;; ++seed) {
+    seed_random(seed);
+    if (random_number(180) == 5) return seed;
+  }
+}
+
+struct OfferCase {
+  const char* name;
+  PromotionRecord offering;
+  double game_age;
+  int16_t breakaway;
+  bool offered;
+};
+
+class JobOfferDayTest : public IncidentsTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(JobOfferDayTest, AJobOfferDayRaisesAtMostTheOffer) {
+  const OfferCase& c = GetParam();
+  // Troublemakers who would have something every day.
+  std::vector<WrestlerRecord> roster;
+  for (int16_t id = 1; id <= 400; ++id) roster.push_back(worker(id, 0, 0));
+  write_file("wrestler.dat", roster);
+  write_file("promos.dat", std::vector<PromotionRecord>{c.offering});
+  game_date = start_day + c.game_age;
+  gameinfo_rec.breakaway_done = c.breakaway;
+
+  seed_random(job_offer_seed());
+  daily_incidents();
+  const auto q = queue();
+  const bool offer = std::count(q.begin(), q.end(), std::pair<int, int>{6, c.offering.id}) == 1;
+  EXPECT_EQ(offer, c.offered);
+  // Before day 60 and after a breakaway the day is an ordinary one; a
+  // job-offer day raises nothing else.
+  const bool ordinary = c.game_age < 60 || c.breakaway != 0;
+  if (ordinary) {
+    EXPECT_FALSE(q.empty());
+  } else {
+    EXPECT_EQ(q.size(), c.offered ? 1u : 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, JobOfferDayTest,
+    ::testing::Values(OfferCase{"SmallerPromotion", fed(7, 5), 60, 0, true},
+                      OfferCase{"OneSizeBigger", fed(7, 2), 100, 0, true},
+                      OfferCase{"TwoSizesBigger", fed(7, 1), 100, 0, false},
+                      OfferCase{"ThePlayersOwn", fed(player, 4), 100, 0, false},
+                      OfferCase{"ClosingToday", fed(7, 4, 50, "To Be Deleted"), 100, 0, false},
+                      OfferCase{"GameTooYoung", fed(7, 4), 59, 0, false},
+                      OfferCase{"AfterBreakaway", fed(7, 4), 100, -1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A seed that gives the owner's money move on an ordinary day.
+uint32_t money_move_seed() {
+  for (uint32_t seed = 1;; ++seed) {
+    seed_random(seed);
+    if (random_number(180) != 5 && random_number(30000) == 4) return seed;
+  }
+}
+
+TEST_F(IncidentsTest, TheOwnersMoneyMoveNeedsAnOwnerAndNeverComesOnEasy) {
+  write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, 50)});
+  const uint32_t seed = money_move_seed();
+  struct Case {
+    bool owner;
+    int16_t difficulty;
+    bool moved;
+  };
+  for (const Case& c : {Case{true, difficulty_level::medium, true}, Case{true, difficulty_level::easy, false},
+                        Case{false, difficulty_level::rock_hard, false}}) {
+    write_file("staff.dat", c.owner ? std::vector<StaffRecord>{staff(1, 1)} : std::vector<StaffRecord>{});
+    gameinfo_rec.difficulty = c.difficulty;
+    seed_random(seed);
+    daily_incidents();
+    const auto q = queue();
+    const bool moved = !q.empty() && q.front() == std::pair<int, int>(9, 1);
+    EXPECT_EQ(moved, c.moved) << c.owner << " " << c.difficulty;
+  }
+}
+
+// ---- Taking a job offer --------------------------------------------------------------
+
+class JobOfferTest : public IncidentsTest {
+ protected:
+  void SetUp() override {
+    IncidentsTest::SetUp();
+    game_date = start_day + 400;
+    PromotionRecord old = fed(player, 1, 80);
+    old.advertising = 3;
+    old.production = 1;
+    old.price_house = old.price_tv = old.price_large = 99;
+    PromotionRecord offering = fed(5, 3, 62, "Harrowgate Grappling");
+    offering.initials = fixed_text("HGG", 6);
+    write_file("promos.dat", std::vector<PromotionRecord>{fed(3, 4), old, offering});
+
+    GameInfoRecord info = GameInfoRecord::new_record();
+    info.player_fed_id = player;
+    info.promo_tape_network = 4;
+    for (int k = 0; k < 5; ++k)
+      info.jobs[static_cast<std::size_t>(k)] =
+          JobEntry{fixed_text("Job " + std::to_string(k + 1), 40), start_day - k, int16_t(10 + k), 2, 0, 0};
+    gameinfo_rec = info;
+    write_file("gameinfo.dat", std::vector<GameInfoRecord>{info});
+
+    std::vector<FeudRecord> feuds(8, FeudRecord::blank());
+    feuds[2].wres1 = 11;
+    feuds[2].heat = 40;
+    write_file("feudinfo.dat", feuds);
+
+    BeltRecord held;
+    held.name = fixed_text("Old Crown", 30);
+    held.fed_id = player;
+    held.holder1 = 11;
+    reset_title_history(held, "Worker 11");
+    held.history[1].holder_name = fixed_text("Worker 12", 25);
+    BeltRecord theirs = held;
+    theirs.name = fixed_text("New Crown", 30);
+    theirs.fed_id = 5;
+    write_file("belt.dat", std::vector<BeltRecord>{held, theirs});
+
+    std::vector<WrestlerRecord> roster = {worker(11, 50), worker(12, 50, 70, 3, 5), worker(13, 50, 70, 3, 3)};
+    roster[0].status = fixed_text("Sus", 3);
+    roster[0].turn_prepared = -1;
+    roster[1].status = fixed_text("Hom", 3);
+    roster[1].move_fed = 3;
+    roster[2].status = fixed_text("Inj", 3);
+    write_file("wrestler.dat", roster);
+
+    write_file("staff.dat", std::vector<StaffRecord>{staff(1, 1), staff(2, 1, 5)});
+    write_file<EventRecord>("event.dat", {});
+  }
+};
+
+TEST_F(JobOfferTest, AcceptingHandsOverThePromotionAndMovesTheCareerOn) {
+  ASSERT_TRUE(accept_job_offer(5));
+
+  EXPECT_EQ(player_fed_id, 5);
+  const GameInfoRecord info = read_file<GameInfoRecord>("gameinfo.dat").at(0);
+  EXPECT_EQ(info.player_fed_id, 5);
+  EXPECT_EQ(info.promo_tape_network, 0);
+  EXPECT_EQ(trim(info.jobs[0].fed_name), "Harrowgate Grappling");
+  EXPECT_EQ(info.jobs[0].start_date, game_date);
+  EXPECT_EQ(info.jobs[0].start_image, 62);
+  EXPECT_EQ(info.jobs[0].start_size, 3);
+  EXPECT_EQ(info.jobs[0].end_image, 0);
+  EXPECT_EQ(trim(info.jobs[1].fed_name), "Job 1");
+  EXPECT_EQ(info.jobs[1].end_image, 80);
+  EXPECT_EQ(info.jobs[1].end_size, 1);
+  EXPECT_EQ(trim(info.jobs[4].fed_name), "Job 4") << "the oldest job drops out";
+
+  for (const FeudRecord& f : read_file<FeudRecord>("feudinfo.dat")) EXPECT_EQ(f, FeudRecord::blank());
+
+  const auto belts = read_file<BeltRecord>("belt.dat");
+  EXPECT_EQ(belts[0].holder1, 0);
+  EXPECT_EQ(trim(belts[0].history[0].holder_name), "Vacant");
+  EXPECT_EQ(trim(belts[0].history[1].holder_name), "None");
+  EXPECT_EQ(belts[1].holder1, 11) << "the new promotion's titles are untouched";
+  EXPECT_EQ(trim(belts[1].history[1].holder_name), "Worker 12");
+
+  const auto workers = read_file<WrestlerRecord>("wrestler.dat");
+  for (const WrestlerRecord& w : workers) {
+    EXPECT_EQ(w.debuted, -1);
+    EXPECT_EQ(w.turn_prepared, 0);
+    EXPECT_EQ(w.move_fed, 0);
+  }
+  EXPECT_EQ(trim(workers[0].status), "Nor");
+  EXPECT_EQ(trim(workers[1].status), "Nor");
+  EXPECT_EQ(trim(workers[2].status), "Inj");
+
+  const auto mail = read_file<MailRecord>("news.dat");
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(trim(mail[0].sender), "Staff 2") << "the new owner welcomes the player";
+}
+
+struct HandBackCase {
+  const char* name;
+  bool weekly_event;
+  int16_t house, tv, large;
+};
+
+class HandBackTest : public JobOfferTest, public ::testing::WithParamInterface<HandBackCase> {};
+
+TEST_P(HandBackTest, TheOldGlobalPromotionGoesBackWithFreshSettings) {
+  const HandBackCase& c = GetParam();
+  EventRecord weekly;
+  weekly.name = fixed_text("Friday Brawl", 32);
+  weekly.fed_id = player;
+  weekly.month = c.weekly_event ? 13 : 4;
+  write_file("event.dat", std::vector<EventRecord>{weekly});
+
+  ASSERT_TRUE(accept_job_offer(5));
+  const auto feds = read_file<PromotionRecord>("promos.dat");
+  const PromotionRecord& old = feds[1];
+  EXPECT_EQ(old.production, 100);
+  EXPECT_EQ(old.merchandising, handed_back_merchandising(1, 80));
+  EXPECT_NE(old.advertising, 3);
+  EXPECT_EQ(old.price_house, c.house);
+  EXPECT_EQ(old.price_tv, c.tv);
+  EXPECT_EQ(old.price_large, c.large);
+  EXPECT_EQ(feds[2].price_house, 0) << "the new promotion keeps its settings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, HandBackTest,
+                         ::testing::Values(HandBackCase{"NoWeeklyEvent", false, 30, 40, 60},
+                                           HandBackCase{"WeeklyEvent", true, 30, 14, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JobOfferTest, AnOfferFromAPromotionThatHasGoneChangesNothing) {
+  const auto before = std::filesystem::last_write_time(game_.path() / "s1" / "gameinfo.dat");
+  EXPECT_FALSE(accept_job_offer(9));
+  EXPECT_EQ(player_fed_id, player);
+  EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id, player);
+  EXPECT_EQ(read_file<FeudRecord>("feudinfo.dat")[2].wres1, 11);
+  EXPECT_EQ(std::filesystem::last_write_time(game_.path() / "s1" / "gameinfo.dat"), before);
+}
+
+TEST(HandedBackSettings, ProductionFollowsSizeAndImage) {
+  struct Case {
+    int16_t size, image, production;
+  };
+  for (const Case& c : {Case{1, 75, 100}, Case{1, 74, 95}, Case{1, 0, 85}, Case{2, 49, 70}, Case{3, 5, 60},
+                        Case{4, 25, 45}, Case{5, 24, 10}, Case{5, 100, 35}, Case{6, 90, 5}, Case{2, 101, 0},
+                        Case{4, -1, 0}, Case{3, 120, 60}, Case{7, 50, -1}})
+    EXPECT_EQ(handed_back_production(c.size, c.image), c.production) << c.size << " " << c.image;
+}
+
+TEST(HandedBackSettings, MerchandisingIsTheLevelTheBestMonthPaysFor) {
+  for (int16_t size = 1; size <= 6; ++size) {
+    for (int16_t image : {0, 30, 60, 100}) {
+      const int32_t best = maximum_sell(size, image);
+      const int16_t level = handed_back_merchandising(size, image);
+      EXPECT_EQ(level, std::min<int32_t>(best / 20'000, 100)) << size << " " << image;
+    }
+  }
+}
+
+}  // namespace

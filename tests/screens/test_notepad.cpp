@@ -1,0 +1,211 @@
+// The player's notepad: its text kept byte for byte in "notes.dat", the bold
+// setting in the game-info record, and Back from whichever screen opened it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/text.h"
+#include "forms/forms.h"
+#include "games/frmNotepad.h"
+#include "games/frmOptions.h"
+#include "mainscreen/frmMainScreen.h"
+#include "tests/support/temp_game_folder.h"
+
+using namespace core;
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class NotepadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_globals();
+    game_.make_standard();
+    game_.make_folders({"s2"});
+    data_folder = "s2/";
+    skin_back = fixed_text(default_skin_back, skin_width);
+    skin_button = fixed_text(default_skin_button, skin_width);
+    skin_button_down = fixed_text(default_skin_button_down, skin_width);
+    skin_button_off = fixed_text(default_skin_button_off, skin_width);
+    GameInfoRecord rec = GameInfoRecord::new_record();
+    rec.player_name = fixed_text("Maren Ostlake", 25);
+    rec.industry_state = 63;
+    store(rec);
+    game_.make_file("s2/notes.dat", "");
+  }
+  void TearDown() override {
+    forms::unload_all();
+    set_error_reporter({});
+    reset_globals();
+  }
+
+  static void store(const GameInfoRecord& rec) {
+    ASSERT_TRUE(open_file(gameinfo_stem));
+    gameinfo_rec = rec;
+    write_record(gameinfo_stem, 1);
+    close_file(gameinfo_stem);
+  }
+  static GameInfoRecord stored() {
+    EXPECT_TRUE(open_file(gameinfo_stem));
+    read_record(gameinfo_stem, 1);
+    close_file(gameinfo_stem);
+    return gameinfo_rec;
+  }
+
+  TempGameFolder game_;
+};
+
+TEST_F(NotepadTest, NotesLeftAloneGoBackByteForByte) {
+  const std::vector<std::string> notes = {
+      "",
+      "Book the cage match at the spring event.",
+      "line one\nline two\n\n  indented line\n",
+      "windows line ends\r\nsecond line\r\n",
+      "a lone carriage return\rafter it",
+      "tabs\tand trailing spaces   \n   ",
+      "caf\xc3\xa9 and a non-breaking\xc2\xa0space",
+      std::string("old code page \xe9t\xe9 and a zero ") + '\0' + " byte",
+  };
+  for (const std::string& text : notes) {
+    SCOPED_TRACE(text);
+    game_.make_file("s2/notes.dat", text);
+    frmNotepad& notepad = forms::load<frmNotepad>();
+    notepad.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmNotepad>());
+    EXPECT_EQ(file_bytes("s2/notes.dat"), text);
+  }
+}
+
+TEST_F(NotepadTest, TypedTextIsStoredAsTypedAndShownNextTime) {
+  game_.make_file("s2/notes.dat", "old notes");
+  frmNotepad& notepad = forms::load<frmNotepad>();
+  EXPECT_EQ(notepad.txtnote.text(), "old notes");
+  const std::string typed = "Stables to build:\n- the Ironmarsh Four\n- Gallowbrook Syndicate\n";
+  notepad.txtnote.set_text(typed);
+  notepad.cmdback.click();
+  EXPECT_EQ(file_bytes("s2/notes.dat"), typed);
+  EXPECT_EQ(forms::load<frmNotepad>().txtnote.text(), typed);
+}
+
+TEST_F(NotepadTest, ClearTextEmptiesTheNotesOnlyOnBack) {
+  game_.make_file("s2/notes.dat", "keep until back");
+  frmNotepad& notepad = forms::load<frmNotepad>();
+  notepad.cmdclear.click();
+  EXPECT_EQ(notepad.txtnote.text(), "");
+  EXPECT_EQ(file_bytes("s2/notes.dat"), "keep until back");
+  notepad.cmdback.click();
+  EXPECT_EQ(file_bytes("s2/notes.dat"), "");
+}
+
+TEST_F(NotepadTest, BoldIsKeptInTheGameInfoRecordAndNothingElseChanges) {
+  const GameInfoRecord before = stored();
+  frmNotepad& notepad = forms::load<frmNotepad>();
+  EXPECT_FALSE(notepad.txtnote.font_bold());
+  notepad.cmdbold.click();
+  EXPECT_TRUE(notepad.txtnote.font_bold());
+  EXPECT_EQ(stored().notepad_bold, flag_false);  // stored only on Back
+  notepad.cmdback.click();
+
+  GameInfoRecord expected = before;
+  expected.notepad_bold = flag_true;
+  EXPECT_EQ(stored(), expected);
+
+  notepad_opened_from = 5;
+  frmNotepad& again = forms::load<frmNotepad>();
+  EXPECT_TRUE(again.txtnote.font_bold());
+  again.cmdbold.click();
+  again.cmdback.click();
+  EXPECT_EQ(stored().notepad_bold, flag_false);
+}
+
+TEST_F(NotepadTest, BackReadsTheRecordAfreshSoOtherChangesSurvive) {
+  frmNotepad& notepad = forms::load<frmNotepad>();
+  GameInfoRecord changed = stored();
+  changed.goodwill = 41;
+  store(changed);
+  gameinfo_rec = GameInfoRecord{};  // whatever the buffer holds meanwhile
+  notepad.cmdbold.click();
+  notepad.cmdback.click();
+  EXPECT_EQ(stored().goodwill, 41);
+  EXPECT_EQ(stored().notepad_bold, flag_true);
+}
+
+TEST_F(NotepadTest, EveryOpenerCodeOpensAndClosesTheNotepad) {
+  for (const int16_t code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1}) {
+    SCOPED_TRACE(code);
+    notepad_opened_from = code;
+    game_.make_file("s2/notes.dat", "from " + std::to_string(code));
+    frmNotepad& notepad = forms::load<frmNotepad>();
+    EXPECT_EQ(notepad.caption(), "Tarnvale : Notepad");
+    EXPECT_TRUE(notepad.visible());
+    notepad.txtnote.set_text("back to " + std::to_string(code));
+    notepad.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmNotepad>());
+    EXPECT_EQ(file_bytes("s2/notes.dat"), "back to " + std::to_string(code));
+    for (forms::Form* form : forms::visible_forms()) EXPECT_TRUE(form->enabled()) << form->name();
+  }
+}
+
+TEST_F(NotepadTest, TheMainScreenWaitsForTheNotepadAndWorksOnAfterBack) {
+  for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
+  for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+  GameInfoRecord rec = stored();
+  rec.player_fed_id = 4;
+  rec.current_date = make_date(2004, 5, 3);
+  store(rec);
+  PromotionRecord promotion;
+  promotion.id = 4;
+  promotion.initials = fixed_text("HWU", 6);
+  promotion.logo = fixed_text("None", 20);
+  promotion.size = 4;
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion}));
+  game_.make_file("s2/notes.dat", "before");
+
+  frmMainScreen& main = forms::load<frmMainScreen>();
+  notepad_opened_from = 6;
+  main.cmdnotepad.click();
+  ASSERT_TRUE(forms::is_loaded<frmNotepad>());
+  EXPECT_EQ(notepad_opened_from, 0);
+  EXPECT_FALSE(main.enabled());
+  main.cmdoptions.click();  // takes no input meanwhile
+  EXPECT_FALSE(forms::is_loaded<frmOptions>());
+  forms::instance<frmNotepad>().txtnote.set_text("after");
+  forms::instance<frmNotepad>().cmdback.click();
+  EXPECT_TRUE(main.enabled());
+  EXPECT_EQ(file_bytes("s2/notes.dat"), "after");
+  main.cmdoptions.click();
+  EXPECT_TRUE(forms::is_loaded<frmOptions>());
+}
+
+TEST_F(NotepadTest, ANotepadThatCannotBeWrittenStaysOpenWithItsText) {
+  std::vector<std::string> reported;
+  set_error_reporter([&](const std::string& message) { reported.push_back(message); });
+  game_.make_file("s2/notes.dat", "safe copy");
+  frmNotepad& notepad = forms::load<frmNotepad>();
+  notepad.txtnote.set_text("new thoughts");
+  // The notes are written through a twin; a folder in its place stops the write.
+  std::filesystem::create_directories("s2/notes.tmp/blocked");
+  notepad.cmdback.click();
+  EXPECT_EQ(reported.size(), 1u);
+  ASSERT_TRUE(forms::is_loaded<frmNotepad>());
+  EXPECT_EQ(notepad.txtnote.text(), "new thoughts");
+  EXPECT_EQ(file_bytes("s2/notes.dat"), "safe copy");
+
+  std::filesystem::remove_all("s2/notes.tmp");
+  notepad.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmNotepad>());
+  EXPECT_EQ(file_bytes("s2/notes.dat"), "new thoughts");
+}
+
+}  // namespace
