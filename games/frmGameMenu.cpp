@@ -5,6 +5,8 @@
 #include "games/frmCredits.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGuide.h"
+#include "games/frmLoadGame.h"
+#include "games/frmNewGame.h"
 #include "games/frmTitleScreen.h"
 #include "games/skinning.h"
 
@@ -75,12 +77,10 @@ void frmGameMenu::cmdnewgame_Click() {
     forms::msg_box(not_version_4_message, forms::Buttons::ok, forms::Icon::critical, "Error");
     return;
   }
-  // The new-game screen opens from here once it is part of the game.
+  forms::load<frmNewGame>();
 }
 
-void frmGameMenu::cmdloadgame_Click() {
-  // The load-game screen opens from here once it is part of the game.
-}
+void frmGameMenu::cmdloadgame_Click() { forms::load<frmLoadGame>(); }
 
 void frmGameMenu::cmdeditor_Click() {
   // The data editor's menu opens from here once it is part of the game.

@@ -1,0 +1,124 @@
+#include "games/frmLoadGame.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/dates.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/text.h"
+#include "games/frmGameMenu.h"
+#include "games/skinning.h"
+#include "mainscreen/frmMainScreen.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t light_text = 0xF2E6C8;
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+// A slot holds a game when its folder has "gameinfo.dat" under exactly that name.
+bool holds_game(int slot) { return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat"; }
+
+// Record 1 of the slot's game-info file into gameinfo_rec.
+void read_slot_game_info(int slot) {
+  gameinfo_rec = GameInfoRecord{};
+  if (!open_file(gameinfo_stem, slot_folder(slot))) return;
+  read_record(gameinfo_stem, 1);
+  close_file(gameinfo_stem);
+}
+
+std::string level_text(int16_t level) {
+  for (const auto& entry : difficulty_levels)
+    if (entry.code == level) return std::string(entry.text) + " level, ";
+  return "";
+}
+
+// "( Player One, Hard level, started March 2004, current date June 2005)"
+std::string slot_description(const GameInfoRecord& info) {
+  return "( " + trim(info.player_name) + ", " + level_text(info.difficulty) + "started " +
+         format_date(info.start_date, "mmmm yyyy") + ", " + "current date " +
+         format_date(info.current_date, "mmmm yyyy") + ")";
+}
+
+}  // namespace
+
+frmLoadGame::frmLoadGame() : Form("frmLoadGame") {
+  set_caption("Tarnvale : Load Game");
+  set_size(7200, 7560);
+  //  control                left   top  width  height
+  imgback.place(0, 0, 7200, 7560);
+  lbltitle.place(240, 240, 6720, 480);
+  lblnote.place(240, 780, 6720, 300);
+  for (int i = 0; i < cmdload.size(); ++i) cmdload[i].place(1200, 1320 + i * 660, 4800, 540);
+  cmdback.place(2880, 6840, 1440, 480);
+
+  lbltitle.set_caption("Please Select A Game To Load");
+  lbltitle.set_font_size(14);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  lblnote.set_caption("Note: Hover the mouse over a save slot to get a description.");
+  lblnote.set_alignment(forms::Align::center);
+  lblnote.set_fore_color(light_text);
+  cmdload.on_click([this](int index) { cmdload_Click(index); });
+  cmdback.set_caption("Back");
+  cmdback.on_click([this] { cmdback_Click(); });
+}
+
+void frmLoadGame::Form_Load() {
+  skin_form(imgback);
+  skin_buttons(*this);
+  list_slots();
+  show();
+  if (forms::is_loaded<frmGameMenu>()) forms::instance<frmGameMenu>().hide();
+}
+
+void frmLoadGame::cmdload_Click(int index) {
+  const int slot = index + 1;
+  if (!holds_game(slot)) {
+    // The game went away since the list was made.
+    list_slots();
+    return;
+  }
+  data_folder = slot_folder(slot);
+  read_slot_game_info(slot);
+  skin_back = gameinfo_rec.skin_back;
+  skin_button = gameinfo_rec.skin_button;
+  skin_button_down = gameinfo_rec.skin_button_down;
+  skin_button_off = gameinfo_rec.skin_button_off;
+  start_loaded_game();
+}
+
+void frmLoadGame::cmdback_Click() {
+  forms::instance<frmGameMenu>().show();
+  unload();
+}
+
+// ---- Private routines ---------------------------------------------------------
+
+void frmLoadGame::list_slots() {
+  for (int slot = 1; slot <= save_slot_count; ++slot) {
+    forms::CommandButton& button = cmdload[slot - 1];
+    if (!holds_game(slot)) {
+      button.set_caption("<<<Empty Slot>>>");
+      button.set_tool_tip("");
+      button.set_enabled(false);
+      continue;
+    }
+    read_slot_game_info(slot);
+    button.set_caption(trim(gameinfo_rec.save_name));
+    button.set_tool_tip(slot_description(gameinfo_rec));
+    const bool current_format = trim(gameinfo_rec.version_text) == gameinfo_version_text;
+    if (!current_format) button.set_caption("Save Slot Not In 4.0 Format");
+    button.set_enabled(current_format);
+  }
+}
+
+void frmLoadGame::start_loaded_game() {
+  forms::unload<frmGameMenu>();
+  forms::load<frmMainScreen>();  // its load restores the game's globals from the slot
+  unload();
+}

@@ -1,0 +1,122 @@
+#include "games/frmPickSaveSlot.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/new_game.h"
+#include "core/text.h"
+#include "games/frmGameMenu.h"
+#include "games/frmNewGame.h"
+#include "games/frmWait.h"
+#include "games/skinning.h"
+#include "mainscreen/frmMainScreen.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+const std::string empty_slot_caption = "<<<Empty Slot>>>";
+const std::string old_slot_caption = "Save Slot Not In 4.0 Format";
+
+}  // namespace
+
+frmPickSaveSlot::frmPickSaveSlot() : Form("frmPickSaveSlot") {
+  set_caption("Tarnvale : Select A Save Slot");
+  set_size(7200, 7200);
+  //  control                left   top  width  height
+  imgback.place(0, 0, 7200, 7200);
+  lblLabel.place(240, 240, 6720, 480);
+  for (int i = 0; i < cmdload.size(); ++i) cmdload[i].place(1200, 960 + i * 660, 4800, 540);
+  cmdback.place(2880, 6480, 1440, 480);
+
+  lblLabel.set_caption("Please Select A Save Slot");
+  lblLabel.set_tool_tip("Click to pick a save slot to use.");
+  lblLabel.set_font_size(14);
+  lblLabel.set_font_bold(true);
+  lblLabel.set_alignment(forms::Align::center);
+  lblLabel.set_fore_color(gold_text);
+  cmdload.on_click([this](int index) { cmdload_Click(index); });
+  cmdback.set_caption("Back");
+  cmdback.set_tool_tip("Go back to the previous screen.");
+  cmdback.on_click([this] { cmdback_Click(); });
+}
+
+void frmPickSaveSlot::Form_Load() {
+  skin_form(imgback);
+  skin_buttons(*this);
+  if (forms::is_loaded<frmNewGame>()) forms::instance<frmNewGame>().set_enabled(false);
+  show();
+  list_slots();
+}
+
+void frmPickSaveSlot::cmdload_Click(int index) {
+  const int slot = index + 1;
+  if (cmdload[index].caption() != empty_slot_caption &&
+      forms::msg_box("Are you sure you want to overwrite this slot?", forms::Buttons::yes_no, forms::Icon::none,
+                     "Are you sure?") == forms::Answer::no) {
+    return;
+  }
+  const std::string save_name = forms::input_box("Save Game Name:", "User Entry", "Save Game " + std::to_string(slot));
+  if (trim(save_name).empty()) return;
+
+  // A failure on the way has been reported; the slot is then left empty and
+  // the player can try again.
+  const std::string source = trim(data_folder);
+  if (!set_up_slot(slot, save_name)) {
+    list_slots();
+    return;
+  }
+  if (!create_game_database()) {
+    forms::unload<frmWait>();
+    abandon_slot(slot, source);
+    list_slots();
+    return;
+  }
+  first_message();
+  forms::unload<frmWait>();
+  forms::load<frmMainScreen>();  // it restores the game's globals from the slot
+  forms::unload<frmGameMenu>();
+  forms::unload<frmNewGame>();
+  unload();
+}
+
+void frmPickSaveSlot::cmdback_Click() {
+  if (forms::is_loaded<frmNewGame>()) forms::instance<frmNewGame>().set_enabled(true);
+  unload();
+}
+
+// ---- Private routines ---------------------------------------------------------
+
+void frmPickSaveSlot::list_slots() {
+  for (int slot = 1; slot <= save_slot_count; ++slot) {
+    forms::CommandButton& button = cmdload[slot - 1];
+    if (!slot_in_use(slot)) {
+      button.set_caption(empty_slot_caption);
+      continue;
+    }
+    gameinfo_rec = GameInfoRecord{};
+    if (open_file(gameinfo_stem, slot_folder(slot))) {
+      read_record(gameinfo_stem, 1);
+      close_file(gameinfo_stem);
+    }
+    button.set_caption(trim(gameinfo_rec.version_text) == gameinfo_version_text ? trim(gameinfo_rec.save_name)
+                                                                                : old_slot_caption);
+  }
+}
+
+// The starting world of the new game, behind the progress window.
+bool frmPickSaveSlot::create_game_database() {
+  forms::load<frmWait>();
+  forms::msg_box(
+      "The database for this game will now be created.\n\r"
+      "This process can take up to 10 minutes depending on the speed of your machine.\n\r"
+      "Do not press ctrl-alt-del while it is happening, as you will corrupt your data.\n\r",
+      forms::Buttons::ok, forms::Icon::exclamation, "Database creation");
+  const bool auto_positions = forms::is_loaded<frmNewGame>() && forms::instance<frmNewGame>().chkAutoPos.value() == 1;
+  return create_game_world(auto_positions);
+}

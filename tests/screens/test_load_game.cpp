@@ -1,0 +1,142 @@
+// The load-game screen: each slot's button and description, and loading a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/text.h"
+#include "forms/forms.h"
+#include "games/frmGameMenu.h"
+#include "games/frmLoadGame.h"
+#include "mainscreen/frmMainScreen.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace fs = std::filesystem;
+using namespace core;
+
+namespace {
+
+class LoadGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_globals();
+    game_.make_standard();
+    for (int slot = 1; slot <= save_slot_count; ++slot) fs::create_directories("s" + std::to_string(slot));
+  }
+  void TearDown() override {
+    forms::unload_all();
+    reset_globals();
+  }
+
+  // A game in the slot: Player One began in March 2004 and has played to June 2005.
+  static GameInfoRecord game(const std::string& save_name, int16_t level) {
+    GameInfoRecord info = GameInfoRecord::new_record();
+    info.save_name = fixed_text(save_name, 30);
+    info.player_name = fixed_text("Player One", 25);
+    info.difficulty = level;
+    info.start_date = make_date(2004, 3, 1);
+    info.current_date = make_date(2005, 6, 14);
+    return info;
+  }
+
+  static void store(int slot, const GameInfoRecord& info, const std::string& file_name = "gameinfo.dat") {
+    const auto bytes = encode_record(info);
+    std::ofstream(slot_folder(slot) + file_name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  frmLoadGame& open() {
+    forms::load<frmGameMenu>();
+    return forms::load<frmLoadGame>();
+  }
+
+  TempGameFolder game_;
+  ScriptedDialogs dialogs_;
+};
+
+TEST_F(LoadGameTest, EachSlotShowsItsGameAndDescribesItOnHover) {
+  struct Case {
+    std::string why;
+    std::function<void(int slot)> make;
+    std::string caption;
+    std::string hover;
+    bool enabled;
+  };
+  const std::string hard = "( Player One, Hard level, started March 2004, current date June 2005)";
+  const std::vector<Case> cases = {
+      {"a game on Hard, its name trimmed", [](int slot) { store(slot, game("  My Career  ", 3)); }, "My Career", hard,
+       true},
+      {"Rock Hard", [](int slot) { store(slot, game("Long Haul", 4)); }, "Long Haul",
+       "( Player One, Rock Hard level, started March 2004, current date June 2005)", true},
+      {"a difficulty outside the levels", [](int slot) { store(slot, game("Odd One", 9)); }, "Odd One",
+       "( Player One, started March 2004, current date June 2005)", true},
+      {"an older game",
+       [](int slot) {
+         GameInfoRecord info = game("Old Days", 3);
+         info.version_text = fixed_text("Version 3.0", 11);
+         store(slot, info);
+       },
+       "Save Slot Not In 4.0 Format", hard, false},
+      {"a slot folder without a game", [](int) {}, "<<<Empty Slot>>>", "", false},
+      {"a missing slot folder", [](int slot) { fs::remove_all(slot_folder(slot)); }, "<<<Empty Slot>>>", "", false},
+      {"a game-info file in other letter case", [](int slot) { store(slot, game("Shouting", 3), "GAMEINFO.DAT"); },
+       "<<<Empty Slot>>>", "", false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) cases[i].make(static_cast<int>(i) + 1);
+  frmLoadGame& frm = open();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].why);
+    const forms::CommandButton& button = frm.cmdload[static_cast<int>(i)];
+    EXPECT_EQ(button.caption(), cases[i].caption);
+    EXPECT_EQ(button.tool_tip(), cases[i].hover);
+    EXPECT_EQ(button.enabled(), cases[i].enabled);
+  }
+  EXPECT_TRUE(frm.visible());
+  EXPECT_FALSE(forms::instance<frmGameMenu>().visible());
+}
+
+TEST_F(LoadGameTest, WithNoGamesOnlyBackWorks) {
+  frmLoadGame& frm = open();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(frm.cmdload[i].caption(), "<<<Empty Slot>>>");
+    EXPECT_FALSE(frm.cmdload[i].enabled());
+  }
+  frm.cmdload[0].click();
+  EXPECT_TRUE(forms::is_loaded<frmLoadGame>());
+  frm.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmLoadGame>());
+  EXPECT_TRUE(forms::instance<frmGameMenu>().visible());
+}
+
+TEST_F(LoadGameTest, LoadingAGameRunsItFromItsSlotWithItsOwnSkin) {
+  GameInfoRecord info = game("Slot Eight", 2);
+  info.skin_back = fixed_text("Night_Back.jpg", 30);
+  info.skin_button = fixed_text("Night_Button.jpg", 30);
+  info.skin_button_down = fixed_text("Night_Down.jpg", 30);
+  info.skin_button_off = fixed_text("Night_Off.jpg", 30);
+  store(8, info);
+  for (const char* picture : {"Night_Back.jpg", "Night_Button.jpg", "Night_Down.jpg", "Night_Off.jpg"})
+    game_.make_file(std::string("gfx/") + picture);
+  frmLoadGame& frm = open();
+  frm.cmdload[7].click();
+  EXPECT_EQ(data_folder, "s8/");
+  EXPECT_EQ(trim(gameinfo_rec.save_name), "Slot Eight");
+  EXPECT_EQ(trim(skin_back), "Night_Back.jpg");
+  EXPECT_EQ(trim(skin_button), "Night_Button.jpg");
+  EXPECT_EQ(trim(skin_button_down), "Night_Down.jpg");
+  EXPECT_EQ(trim(skin_button_off), "Night_Off.jpg");
+  EXPECT_FALSE(forms::is_loaded<frmLoadGame>());
+  EXPECT_FALSE(forms::is_loaded<frmGameMenu>());
+  ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
+  EXPECT_TRUE(forms::instance<frmMainScreen>().visible());
+  EXPECT_EQ(game_date, info.current_date);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+}  // namespace
