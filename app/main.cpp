@@ -11,7 +11,10 @@
 #include "forms/forms.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
+#include "games/frmNewGame.h"
+#include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
+#include "mainscreen/frmMainScreen.h"
 
 namespace fs = std::filesystem;
 
@@ -23,18 +26,19 @@ fs::path executable_path(const char* argv0) {
   return ec ? fs::absolute(argv0) : self;
 }
 
-// While the smoke test looks on, message boxes are printed and answered at once
-// (OK, or No to a question), so that nothing waits for a player.
+// While the smoke test looks on, message and input boxes are printed and
+// answered at once (OK, Yes, the proposed text), so that nothing waits for a
+// player.
 class PrintedDialogs : public forms::DialogService {
  public:
   forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
                              std::string_view title) override {
     std::cout << "box: " << title << ": " << text << std::endl;
-    return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
   }
-  std::string show_input(std::string_view prompt, std::string_view title, std::string_view) override {
+  std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override {
     std::cout << "input: " << title << ": " << prompt << std::endl;
-    return "";
+    return std::string(proposed);
   }
 };
 
@@ -59,7 +63,27 @@ void smoke_walk(const std::string& folder) {
     save_smoke_pictures(folder, "2");
     if (disclaimer.cmdcontinueb.visible()) disclaimer.cmdcontinueb.click();
   }
-  if (forms::is_loaded<frmGameMenu>()) save_smoke_pictures(folder, "3");
+  if (!forms::is_loaded<frmGameMenu>()) return forms::end_program();
+  save_smoke_pictures(folder, "3");
+
+  // A new game with the first promotion of the list, in save slot 1.
+  forms::instance<frmGameMenu>().cmdnewgame.click();
+  if (forms::is_loaded<frmNewGame>()) {
+    save_smoke_pictures(folder, "4");
+    forms::instance<frmNewGame>().cmdbegin.click();
+  }
+  if (forms::is_loaded<frmPickSaveSlot>()) {
+    save_smoke_pictures(folder, "5");
+    forms::instance<frmPickSaveSlot>().cmdload[0].click();
+  }
+  if (forms::is_loaded<frmMainScreen>()) {
+    save_smoke_pictures(folder, "6");
+    // A few days on, as far as the first show.
+    auto& main = forms::instance<frmMainScreen>();
+    for (int day = 0; day < 5 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
+    std::cout << "date: " << main.txtdate.caption() << std::endl;
+    save_smoke_pictures(folder, "7");
+  }
   forms::end_program();
 }
 

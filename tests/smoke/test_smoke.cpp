@@ -42,14 +42,17 @@ class SmokeTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(SmokeTest, FirstStartWalksFromTheTitleToTheMenu) {
+TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   const GameRun run = run_game(root_ / "home", root_ / "shots");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("window: Tarnvale\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("files: Load Successful\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("window: Tarnvale : Game Menu\n"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("box: "), std::string::npos) << run.output;
-  for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png"}) {
+  EXPECT_NE(run.output.find("window: Tarnvale : Main Screen\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("box: Error"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("box: Sorry"), std::string::npos) << run.output;
+  for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "4-frmNewGame.png",
+                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
@@ -59,6 +62,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToTheMenu) {
   for (const char* folder : {"data", "gfx", "pics", "banners", "logos", "guide", "s1", "s8"}) {
     EXPECT_TRUE(fs::is_directory(game / folder)) << folder;
   }
+  EXPECT_TRUE(fs::exists(game / "s1" / "gameinfo.dat"));
+  EXPECT_TRUE(fs::exists(game / "s1" / "news.dat"));
   EXPECT_TRUE(fs::exists(game / "gfx" / "ZVD_Title.jpg"));
 }
 
