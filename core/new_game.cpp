@@ -224,9 +224,7 @@ void start_worker(bool auto_positions, int16_t player_size) {
                                               : static_cast<int16_t>((random_number(450) + 50) * times + 200);
 
   w.over_floor = raised_over_floor(w.over, 0);
-  int32_t cap = w.over;
-  if (w.over < 66) cap = std::min(w.over + random_number(25), 70);
-  w.dev_over_cap = static_cast<int16_t>(std::max(cap, int32_t{30}));
+  w.dev_over_cap = starting_dev_over_cap(w.over);
 
   if (is_easy()) w.wage = static_cast<int16_t>(easy_wage(w.wage));
 }

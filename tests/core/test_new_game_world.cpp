@@ -322,7 +322,8 @@ TEST_F(NewGameWorld, WorkersStartTheGame) {
       {"over 10", false, [](WrestlerRecord& w) { w.over = 10; },
        [](const WrestlerRecord& w) {
          EXPECT_EQ(w.over_floor, 0);
-         EXPECT_EQ(w.dev_over_cap, 30);
+         EXPECT_GE(w.dev_over_cap, 30);
+         EXPECT_LE(w.dev_over_cap, 35);
        }},
       {"a woman's gimmick lasts longer", false, [](WrestlerRecord& w) { w.gender = 0; },
        [](const WrestlerRecord& w) {
