@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "mainscreen/frmNews.h"
 
 using namespace core;
 
@@ -24,7 +25,8 @@ forms::Form* viewer_opener() {
     // 3: the rival workers, frmOtherWres
     // 4: the staff screen, frmStaff
     // 5: the rival staff, frmOtherStaff
-    // 6: the mail inbox, frmNews
+    case 6:
+      return forms::is_loaded<frmNews>() ? &forms::instance<frmNews>() : nullptr;
     // 7: the rival promotion, frmOtherFed
     default:
       return nullptr;

@@ -13,7 +13,14 @@
 #include "games/frmOptions.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/frmGorvy.h"
+#include "mainscreen/frmHistory.h"
 #include "mainscreen/frmIncident.h"
+#include "mainscreen/frmInternet.h"
+#include "mainscreen/frmNews.h"
+#include "mainscreen/frmTalk.h"
+#include "mainscreen/frmTheEnd.h"
+#include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
 
 using namespace core;
@@ -191,15 +198,13 @@ void frmMainScreen::update_main() {
 
   if (game_over_code >= 1 && game_over_code <= 9) {
     set_enabled(false);
-    // The game-over screen opens here once it is part of the game.
+    forms::load<frmTheEnd>();
   }
-  if (game_over_code == end_code::hidden_event) {
-    // The hidden event opens here once it is part of the game.
-  }
+  if (game_over_code == end_code::hidden_event) forms::load<frmGorvy>();
   const std::string new_year = "01 " + trim(month_names[0]);
   if (format_date(gameinfo_rec.current_date, "dd mmmm") == new_year && !top100_shown_) {
     top100_shown_ = true;
-    // The year-end top 100 opens here once it is part of the game.
+    forms::load<frmTop100>();
   }
   show_pending_incident();
 }
@@ -238,8 +243,8 @@ void frmMainScreen::cmdquit_Click() {
 
 void frmMainScreen::txtname_Click() {}
 void frmMainScreen::cmdfed_Click() {}
-void frmMainScreen::cmdnews_Click() {}
-void frmMainScreen::cmdhistory_Click() {}
+void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
+void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
 void frmMainScreen::cmdroster_Click() {}
 void frmMainScreen::cmdquickroster_Click() { opened_from = 5; }
 void frmMainScreen::cmdstaff_Click() {}
@@ -254,8 +259,8 @@ void frmMainScreen::cmdotherwres_Click() {}
 void frmMainScreen::cmdotherstaff_Click() {}
 void frmMainScreen::cmdotherfed_Click() {}
 void frmMainScreen::cmdjapan_Click() {}
-void frmMainScreen::cmdmeeting_Click() {}
-void frmMainScreen::cmdnet_Click() {}
+void frmMainScreen::cmdmeeting_Click() { forms::load<frmTalk>(); }
+void frmMainScreen::cmdnet_Click() { forms::load<frmInternet>(); }
 void frmMainScreen::cmdnotepad_Click() {
   notepad_opened_from = 0;
   forms::load<frmNotepad>();

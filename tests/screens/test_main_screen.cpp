@@ -15,8 +15,10 @@
 #include "games/frmGameMenu.h"
 #include "games/frmNotepad.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmIncident.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/frmTheEnd.h"
 #include "mainscreen/next_day.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
@@ -206,9 +208,12 @@ TEST_F(MainScreenTest, TheEndOfTheGameIsReadFromTheGameFileAtEveryRefresh) {
   struct Case {
     int16_t code;
     bool game_over;
+    bool hidden_event;
   };
-  const std::vector<Case> cases = {{0, false},  {1, true},    {2, true},   {3, true},  {9, true},
-                                   {10, false}, {99, false},  {100, false}, {101, false}, {-1, false}};
+  const std::vector<Case> cases = {{0, false, false},   {1, true, false},    {2, true, false},
+                                   {3, true, false},    {9, true, false},    {10, false, false},
+                                   {99, false, false},  {100, false, true},  {101, false, false},
+                                   {-1, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     store_game(make_date(2003, 3, 12), end_code::none);
@@ -219,11 +224,17 @@ TEST_F(MainScreenTest, TheEndOfTheGameIsReadFromTheGameFileAtEveryRefresh) {
     gameinfo_rec.end_code = 0;
     main.update_main();
     EXPECT_EQ(game_over_code, c.code);
-    EXPECT_EQ(main.enabled(), !c.game_over);
-    EXPECT_TRUE(main.visible());
-    EXPECT_EQ(forms::visible_forms(), std::vector<forms::Form*>{&main});
+    EXPECT_EQ(forms::is_loaded<frmTheEnd>(), c.game_over);
+    EXPECT_EQ(forms::is_loaded<frmGorvy>(), c.hidden_event);
+    if (c.game_over) {
+      EXPECT_FALSE(main.enabled());
+    }
+    if (!c.game_over && !c.hidden_event) {
+      EXPECT_TRUE(main.enabled());
+      EXPECT_EQ(forms::visible_forms(), std::vector<forms::Form*>{&main});
+    }
     EXPECT_TRUE(dialogs_.shown().empty());
-    forms::unload<frmMainScreen>();
+    forms::unload_all();
   }
 }
 

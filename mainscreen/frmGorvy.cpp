@@ -1,0 +1,233 @@
+#include "mainscreen/frmGorvy.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/lookups.h"
+#include "core/random.h"
+#include "games/skinning.h"
+#include "mainscreen/frmMainScreen.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+const std::string catchphrase = "Are you contemplating what I am contemplating?";
+
+// Gorvy's answer to the catchphrase: one of these, each time a different joke.
+const std::vector<std::string> gorvy_replies = {
+    "Gorvy : Zopp! I think so Zaruv, but how would we ever get Tusk Harrowgate into a pink tutu?",
+    "Gorvy : Zopp! I think so Zaruv, but would Big Ollie Brannock really fit on top of a ladder?",
+    "Gorvy : Zopp! I think so Zaruv, but who would pay to see the Harvest Brawl held underwater?",
+    "Gorvy : Zopp! I think so Zaruv, but can fifteen cruiserweights really fit in one car?",
+    "Gorvy : Zopp! I think so Zaruv, but where would we find a cage big enough for Mama Quillby's hair?",
+};
+
+// The two promotions the scene founds and their owners.
+const std::string zad_name = "Dezez Idadozodez Uzirovezo";
+const std::string zkw_name = "Zopp Kelb Wrestling";
+
+}  // namespace
+
+frmGorvy::frmGorvy() : Form("frmGorvy") {
+  set_caption("Tarnvale : " + catchphrase);
+  set_size(10560, 6540);
+  //  control          left   top  width  height
+  imgback.place(0, 0, 10560, 6540);
+  imgbrain.place(240, 240, 1440, 1800);
+  lbltitle.place(1800, 900, 6960, 420);
+  imggorvy.place(8880, 240, 1440, 1800);
+  lsttext.place(240, 2220, 10080, 3480);
+  cmdgo.place(4320, 5880, 1920, 450);
+
+  lbltitle.set_caption(" Meanwhile, somewhere in a laboratory....");
+  lbltitle.set_font_size(14);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  imgbrain.set_stretch(true);
+  imggorvy.set_stretch(true);
+  cmdgo.set_caption("Continue");
+
+  cmdgo.on_click([this] { cmdgo_Click(); });
+}
+
+void frmGorvy::Form_Load() {
+  skin_form(imgback);
+  skin_buttons(*this);
+  // The two schemers' portraits belong to the scene.
+  imgbrain.set_picture(picture_path("pics", "Zaruv.jpg"));
+  imggorvy.set_picture(picture_path("pics", "Gorvy.jpg"));
+
+  lsttext.clear();
+  lsttext.add_item("Zaruv : Gorvy...what *are* you doing?");
+  lsttext.add_item("Gorvy : Zopp, i'm watching wrestling Zaruv.");
+  lsttext.add_item("Zaruv : Your stupidity continues to amaze me.");
+  lsttext.add_item("Gorvy : Look at the crowd Zaruv. Kelb! They are transfixed by this spectacle of athleticism.");
+  lsttext.add_item("(A lightbulb flashes above Zaruv's head).");
+  lsttext.add_item("Zaruv : Gorvy..." + catchphrase);
+  lsttext.add_item(gorvy_replies[static_cast<std::size_t>(random_number(5) - 1)]);
+  lsttext.add_item(
+      "Zaruv : No Gorvy! Wrestling...it's a perfect way to tap into the minds of millions of easily influenced "
+      "people!");
+  lsttext.add_item("Gorvy : So Zaruv?");
+  lsttext.add_item("Zaruv : So i shall start up my own wrestling promotion....Dezez Idadozodez Uzirovezo! This is perfect!");
+  lsttext.add_item("Gorvy : Good idea Zaruv! I shall start up Zopp Kelb Wrestling as well. Oh what fun! Heh heh!");
+  lsttext.add_item("Zaruv : I cannot wait for tonight!");
+  lsttext.add_item("Gorvy : Why Zaruv? What are we doing tonight?");
+  lsttext.add_item("Zaruv : The same as every night, Gorvy. Try to take over the world...of wrestling!!");
+  lsttext.add_item("Gorvy : Zopp.");
+  show();
+}
+
+// Clears the pending scene first, so that a failure further on can never
+// found the promotions twice; each file that cannot be written stops the
+// founding there, with the player told. The main screen's copy of the code is
+// cleared with the stored one: while the scene waits, the main screen keeps
+// treating the game as held up by it.
+void frmGorvy::cmdgo_Click() {
+  if (!open_file(gameinfo_stem)) return;
+  bool cleared = read_record(gameinfo_stem, 1);
+  if (cleared) {
+    gameinfo_rec.end_code = end_code::none;
+    cleared = write_record(gameinfo_stem, 1);
+  }
+  close_file(gameinfo_stem);
+  if (!cleared) return;
+  game_over_code = end_code::none;
+
+  if (!open_file(promo_stem)) return;
+  promo_pos = promo_count + 1;
+  fill_zad_record();
+  bool written = write_record(promo_stem, promo_pos);
+  const int16_t zad_id = promo_rec.id;
+  int16_t zkw_id = 0;
+  if (written) {
+    ++promo_pos;
+    fill_zkw_record();
+    written = write_record(promo_stem, promo_pos);
+    zkw_id = promo_rec.id;
+    ++promo_pos;
+  }
+  close_file(promo_stem);
+  if (!written) return;
+
+  if (!open_file(staff_stem)) return;
+  staff_pos = staff_count + 1;
+  fill_owner_record();
+  staff_rec.name = fixed_text("The Zaruv", 25);
+  staff_rec.picture = fixed_text("Zaruv.jpg", 20);
+  staff_rec.wage = 2;  // prefers high flying
+  staff_rec.employer = zad_id;
+  if (write_record(staff_stem, staff_pos)) {
+    ++staff_pos;
+    fill_owner_record();
+    staff_rec.name = fixed_text("Gorvy", 25);
+    staff_rec.picture = fixed_text("Gorvy.jpg", 20);
+    staff_rec.wage = 4;  // prefers characters
+    staff_rec.employer = zkw_id;
+    if (write_record(staff_stem, staff_pos)) ++staff_pos;
+  }
+  close_file(staff_stem);
+
+  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(true);
+  unload();
+}
+
+// ---- Private routines -----------------------------------------------------------
+
+// The smallest positive promotion id no record of "promos.dat" uses, into
+// new_unique_id; the file is read under a file number of its own.
+void frmGorvy::new_fed_id() { unique_ID(); }
+
+// The same over "staff.dat".
+void frmGorvy::new_staff_id() {
+  new_unique_id = 0;
+  const int16_t file = raw_open(data_path(staff_stem.file_name), StaffRecord::length);
+  if (file == 0) return;
+  std::set<int32_t> used;
+  std::vector<uint8_t> bytes;
+  const int32_t count = raw_count(file);
+  for (int32_t p = 1; p <= count; ++p) {
+    if (!raw_read(file, p, bytes)) break;
+    used.insert(decode_record<StaffRecord>(bytes).id);
+  }
+  raw_close(file);
+  int32_t candidate = 1;
+  while (used.count(candidate) != 0) ++candidate;
+  new_unique_id = static_cast<int16_t>(candidate);
+}
+
+// What both founded promotions share.
+void frmGorvy::fill_common_promotion() {
+  promo_rec = PromotionRecord::new_record();
+  new_fed_id();
+  promo_rec.id = new_unique_id;
+  promo_rec.base = 1;  // America
+  promo_rec.banner = fixed_text(none_text, 20);
+  promo_rec.reserved_a = static_cast<int16_t>(random_number(4));
+  promo_rec.split_name.fill(fixed_text(none_text, 10));
+  promo_rec.camp_graduation = fixed_text(format_date(game_date + 365, "mmmm yy"), 12);
+}
+
+void frmGorvy::fill_zad_record() {
+  fill_common_promotion();
+  promo_rec.name = fixed_text(zad_name, 40);
+  promo_rec.initials = fixed_text("ZAD", 6);
+  promo_rec.logo = fixed_text("fantasy_ZAD.jpg", 20);
+  promo_rec.size = promotion_size::global;
+  promo_rec.money = 100'000'000;
+  promo_rec.image = 50;
+  promo_rec.risk = 20;
+  promo_rec.price_house = 40;
+  promo_rec.price_tv = 50;
+  promo_rec.price_large = 60;
+  promo_rec.production = 80;
+  promo_rec.advertising = 4;
+  promo_rec.merchandising = 4;
+  promo_rec.dev_name = fixed_text("Little Zaruv Wrestling", 35);
+  promo_rec.camp_name = fixed_text("The Zaruv Train", 25);
+  promo_rec.camp_facilities = 4;  // superb
+  start_histories(promo_rec);
+}
+
+void frmGorvy::fill_zkw_record() {
+  fill_common_promotion();
+  promo_rec.name = fixed_text(zkw_name, 40);
+  promo_rec.initials = fixed_text("ZKW", 6);
+  promo_rec.logo = fixed_text("fantasy_ZKW.jpg", 20);
+  promo_rec.size = promotion_size::backyard;
+  promo_rec.money = 10'000;
+  promo_rec.image = 75;
+  promo_rec.risk = 10;
+  promo_rec.price_house = 10;
+  promo_rec.price_tv = 15;
+  promo_rec.price_large = 20;
+  promo_rec.production = 0;
+  promo_rec.advertising = 0;
+  promo_rec.merchandising = 0;
+  promo_rec.dev_name = fixed_text(none_text, 35);
+  promo_rec.camp_name = fixed_text(none_text, 25);
+  promo_rec.camp_facilities = 0;
+  start_histories(promo_rec);
+}
+
+void frmGorvy::fill_owner_record() {
+  staff_rec = StaffRecord::new_record();
+  new_staff_id();
+  staff_rec.id = new_unique_id;
+  staff_rec.gender = flag_true;
+  staff_rec.birth_month = 0;
+  staff_rec.age = 1;
+  staff_rec.role = staff_role::owner;
+  staff_rec.talent = 100;
+  staff_rec.backstage = 100;
+  staff_rec.unsackable = flag_true;
+  staff_rec.booker = flag_true;
+}
