@@ -57,25 +57,26 @@ std::string wres_style(int16_t id) {
   return style;
 }
 
+void apply_random_injury(WrestlerRecord& w) {
+  const Injury& injury = bad_bump_injuries[static_cast<std::size_t>(random_number(12) - 1)];
+  w.status = fixed_text("Inj", 3);
+  w.out_months = injury.out_months;
+  w.injury = fixed_text(injury.name, 15);
+  if (injury.condition_cap >= 0 && w.condition > injury.condition_cap) w.condition = injury.condition_cap;
+  if (w.out_months < 6) return;
+  const int setback = random_number(10);
+  int keeps = 10;  // tenths of each skill kept
+  if (setback == 6 || setback == 7) keeps = 9;
+  if (setback == 8 || setback == 9) keeps = 8;
+  if (setback == 10) keeps = 6;
+  for (int16_t* skill : {&w.brawl, &w.tech, &w.speed}) *skill = static_cast<int16_t>(keeps * *skill / 10);
+}
+
 std::string injure_wres(int16_t id) {
   if (!find_wres(id) || trim(wres_rec.status) == "Inj") return "";
   WrestlerRecord& w = wres_rec;
   const std::string report = trim(w.name) + " has sustained an injury as a result of a bad bump!";
-  w.status = "Inj";
-
-  const Injury& injury = bad_bump_injuries[static_cast<std::size_t>(random_number(12) - 1)];
-  w.out_months = injury.out_months;
-  w.injury = fixed_text(injury.name, 15);
-  if (injury.condition_cap >= 0 && w.condition > injury.condition_cap) w.condition = injury.condition_cap;
-
-  if (w.out_months >= 6) {
-    const int setback = random_number(10);
-    int keeps = 10;  // tenths of each skill kept
-    if (setback == 6 || setback == 7) keeps = 9;
-    if (setback == 8 || setback == 9) keeps = 8;
-    if (setback == 10) keeps = 6;
-    for (int16_t* skill : {&w.brawl, &w.tech, &w.speed}) *skill = static_cast<int16_t>(keeps * *skill / 10);
-  }
+  apply_random_injury(w);
 
   if (!write_record(wres_stem, wres_pos)) return "";
   return report;

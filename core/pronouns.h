@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records.h"
+
 namespace core {
 
 // "he"/"she", "He"/"She", "his"/"her", "him"/"her": the first for a man
@@ -25,6 +27,11 @@ std::string him_her(int16_t id);
 // (on a tie "B" beats both others and "S" beats "T"). "B" for an unknown id,
 // with no roll.
 std::string wres_style(int16_t id);
+
+// Gives the worker a random injury: status "Inj", the injury's name, months
+// out and condition cap, and for an injury of six months or more a chance of
+// losing part of his ring skills. Draws r12, then r10 for a long injury.
+void apply_random_injury(WrestlerRecord& w);
 
 // Injures the worker after a bad bump: status "Inj", a random injury with its
 // months out and condition cap, and for a long one a chance of lost skills.

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
+#include "core/pronouns.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
@@ -30,27 +31,6 @@ void set_status(WrestlerRecord& w, std::string_view status, int16_t months) {
   w.status = fixed_text(status, 3);
   w.out_months = months;
 }
-
-struct Injury {
-  std::string_view name;
-  int16_t months;
-  int16_t condition_cap;  // -1: condition untouched
-};
-
-constexpr std::array<Injury, 12> injuries{{
-    {"Arm Injury", 2, 80},
-    {"Broken Leg", 7, 5},
-    {"Back Injury", 1, 80},
-    {"Tricep Strain", 2, 60},
-    {"Neck Injury", 8, 0},
-    {"Eye Injury", 2, -1},
-    {"Broken Nose", 1, -1},
-    {"Torn Calf", 9, 20},
-    {"Knee Injury", 16, 30},
-    {"Ankle Injury", 2, 50},
-    {"Damaged Hand", 1, -1},
-    {"Ripped Bicep", 7, 40},
-}};
 
 // Relationships that make a worker side with another: blood relatives,
 // lovers, loyalty (close ties) and friendship.
@@ -164,17 +144,7 @@ bool react_to_firing(int16_t id, int16_t kind, const std::string& fired) {
 
 void check_into_rehab(WrestlerRecord& w) { set_status(w, "Reh", static_cast<int16_t>(random_number(2) + 2)); }
 
-void injure_away_from_ring(WrestlerRecord& w) {
-  const Injury& injury = injuries[static_cast<std::size_t>(random_number(12) - 1)];
-  set_status(w, "Inj", injury.months);
-  w.injury = fixed_text(injury.name, 15);
-  if (injury.condition_cap >= 0 && w.condition > injury.condition_cap) w.condition = injury.condition_cap;
-  if (injury.months < 6) return;
-  const int roll = random_number(10);
-  if (roll == 6 || roll == 7) cut_ring_skills(w, 9);
-  if (roll == 8 || roll == 9) cut_ring_skills(w, 8);
-  if (roll == 10) cut_ring_skills(w, 6);
-}
+void injure_away_from_ring(WrestlerRecord& w) { apply_random_injury(w); }
 
 void find_religion(WrestlerRecord& w) {
   change(w.behaviour, 20);

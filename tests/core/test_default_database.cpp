@@ -18,7 +18,7 @@
 #include "core/maintenance.h"
 #include "core/text.h"
 #include "core/version_checks.h"
-#include "shipped_folder.h"
+#include "tests/support/shipped_folder.h"
 
 namespace fs = std::filesystem;
 using namespace core;

@@ -14,7 +14,7 @@
 
 #include "core/records.h"
 #include "core/text.h"
-#include "shipped_folder.h"
+#include "tests/support/shipped_folder.h"
 
 namespace {
 
