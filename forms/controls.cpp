@@ -172,6 +172,14 @@ void Control::set_fore_color(std::uint32_t rgb) {
   widget_->setPalette(palette);
 }
 
+void Control::set_back_color(std::uint32_t rgb) {
+  back_color_ = rgb & 0xFFFFFFu;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, QColor(static_cast<QRgb>(back_color_)));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+}
+
 void Control::send_to_back() { widget_->lower(); }
 void Control::bring_to_front() { widget_->raise(); }
 

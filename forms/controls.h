@@ -74,6 +74,10 @@ class Control {
   void set_font_bold(bool bold);
   bool font_bold() const;
   void set_fore_color(std::uint32_t rgb);
+  // Fills the control's background with the colour (0xRRGGBB).
+  void set_back_color(std::uint32_t rgb);
+  // The colour given by set_back_color, -1 while the control has none.
+  std::int64_t back_color() const { return back_color_; }
 
   // Stacking among the controls of the same container. Images lie under
   // labels, labels under the other controls, each kind in creation order.
@@ -123,6 +127,7 @@ class Control {
   bool visible_ = true;
   std::string caption_;
   std::string tool_tip_;
+  std::int64_t back_color_ = -1;
   std::function<void()> click_handler_;
   std::function<void()> change_handler_;
   QWidget* widget_ = nullptr;

@@ -1,5 +1,6 @@
 #include "games/frmNotepad.h"
 
+#include "booking/frmBookSheet.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
@@ -28,7 +29,8 @@ forms::Form* notepad_opener() {
     // 4: the rival worker profile, frmOtherBio
     // 5: the finance report, frmFinance
     // 6: the feuds screen, frmFeuds
-    // 7: the booking sheet, frmBookSheet
+    case 7:
+      return loaded<frmBookSheet>();
     // 8: the show screen, frmMatchOutput
     default:
       return nullptr;

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "booking/frmBooking.h"
+#include "booking/frmPPVBooking.h"
 #include "core/dates.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -223,8 +225,8 @@ void frmMainScreen::cmdnext_Click() {
     bool show_cancelled = false;
     post_booking(show_cancelled);
   }
-  // The TV card (a TV-show day) and the event card (an event day) open here
-  // once they are part of the game.
+  if (today == today_holds::event) forms::load<frmPPVBooking>();
+  if (today == today_holds::tv_show) forms::load<frmBooking>();
 }
 
 void frmMainScreen::cmdquit_Click() {

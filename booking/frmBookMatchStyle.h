@@ -1,0 +1,24 @@
+// The type of a match within its layout, as far as the promotion's risk
+// setting and size allow it.
+// A step dialog of the booking sheet: the sheet takes no input while it is open.
+#pragma once
+
+#include "forms/forms.h"
+
+class frmBookMatchStyle : public forms::Form {
+ public:
+  frmBookMatchStyle();
+  ~frmBookMatchStyle() override;
+  void Form_Load() override;
+
+  forms::Image imgback{this, "imgback"};
+  forms::Label lbltitle{this, "lbltitle"};
+  forms::Label lblstyle{this, "lblstyle"};
+  forms::ComboBox cmbstyle{this, "cmbstyle"};
+  forms::CommandButton cmddone{this, "cmddone"};
+  forms::CommandButton cmdback{this, "cmdback"};
+
+ private:
+  void cmddone_Click();
+  void cmdback_Click();
+};

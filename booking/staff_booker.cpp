@@ -1,0 +1,312 @@
+#include "booking/staff_booker.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "booking/frmBooking.h"
+#include "core/globals.h"
+#include "core/japan.h"
+#include "core/lookups.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "games/skinning.h"
+#include "mainscreen/day_advance.h"
+#include "mainscreen/frmMainScreen.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::uint32_t light_text = 0xF2E6C8;
+constexpr std::uint32_t gold_text = 0xF0C860;
+
+int16_t bounded_100(int value) { return static_cast<int16_t>(std::clamp(value, 0, 100)); }
+
+int32_t clamped_money(int64_t value) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A crew worker's day of work: he has debuted, his morale and condition move.
+void work_the_show() {
+  wres_rec.debuted = flag_true;
+  const int morale_up = random_number(3);
+  const int morale_down = random_number(3);
+  wres_rec.morale = bounded_100(wres_rec.morale + morale_up - morale_down);
+  const int condition_up = random_number(8);
+  const int condition_more = random_number(3);
+  wres_rec.condition = bounded_100(wres_rec.condition - 5 + condition_up + condition_more);
+}
+
+// An open-contract worker is paid for the show out of the promotion's money,
+// booked as this month's worker costs.
+void pay_for_the_show(int16_t wage) {
+  if (!open_file(promo_stem)) return;
+  if (find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; })) {
+    const int64_t amount = static_cast<int64_t>(wage) * 1000;
+    promo_rec.money = clamped_money(promo_rec.money - amount);
+    promo_rec.finance[0].worker_costs = clamped_money(promo_rec.finance[0].worker_costs + amount);
+    write_record(promo_stem, promo_pos);
+  }
+  close_file(promo_stem);
+}
+
+}  // namespace
+
+int16_t booker_quality(std::string_view booker_name) {
+  const std::string wanted = trim(booker_name);
+  int16_t quality = 0;
+  if (open_file(wres_stem)) {
+    for (int32_t p = 1; p <= wres_count; ++p) {
+      if (!read_record(wres_stem, p)) break;
+      if (trim(wres_rec.name) == wanted) quality = wres_rec.behaviour;
+    }
+    close_file(wres_stem);
+  }
+  if (open_file(staff_stem)) {
+    for (int32_t p = 1; p <= staff_count; ++p) {
+      if (!read_record(staff_stem, p)) break;
+      if (trim(staff_rec.name) == wanted) quality = staff_rec.talent;
+    }
+    close_file(staff_stem);
+  }
+  if (wanted == assistant_booker) quality = 85;
+  return quality;
+}
+
+int32_t production_penalty(int16_t size, int16_t production) {
+  static constexpr std::array<int32_t, 6> thresholds{85, 65, 60, 40, 10, 5};
+  if (size < 1 || size > 6) return 0;
+  const int32_t t = thresholds[static_cast<std::size_t>(size - 1)];
+  const int32_t p = production;
+  int32_t penalty = 0;
+  if (p + 5 < t) penalty += 10;
+  if (p + 10 < t) penalty += 10;
+  if (p + 20 < t) penalty += 10;
+  if (p + 30 < t) penalty += 10;
+  if (p + 50 < t) penalty += 20;
+  return penalty;
+}
+
+int32_t auto_show_quality(int32_t over_sum, int32_t quality) {
+  // Int rounds down, also for a negative sum.
+  int32_t r = (over_sum >= 0 ? over_sum / 10 : -((-over_sum + 9) / 10)) - 18;
+  if (quality >= 61 && quality <= 70) r += random_number(5);
+  if (quality >= 71 && quality <= 80) r += random_number(10);
+  if (quality >= 81 && quality <= 100) r += random_number(15);
+  switch (difficulty) {
+    case 1:
+      r += random_number(10);
+      break;
+    case 2:
+      r += random_number(5);
+      break;
+    case 3:
+      r -= random_number(5);
+      break;
+    case 4:
+      r -= random_number(10);
+      break;
+    default:
+      break;
+  }
+  if (r < 0) r = 0;
+  if (r > 70) r -= random_number(5);
+  if (r > 90) r = 90;
+  if (read_player_fed()) r -= production_penalty(promo_rec.size, promo_rec.production);
+  return r;
+}
+
+std::string show_quality_text(int32_t quality) {
+  return "Show quality : " + std::string(quality >= 0 ? " " : "") + std::to_string(quality);
+}
+
+frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
+  set_caption("Tarnvale : Auto Booker");
+  set_size(9600, 7320);
+  //  control              left   top  width  height
+  imgback.place(0, 0, 9600, 7320);
+  lbltitle.place(240, 180, 9120, 540);
+  lblplease.place(240, 900, 2760, 300);
+  lstbookers.place(240, 1200, 2760, 4080);
+  lblroster.place(3240, 900, 2520, 300);
+  lstroster.place(3240, 1200, 2520, 4080);
+  cmdadd.place(5880, 2520, 720, 480);
+  cmdremove.place(5880, 3240, 720, 480);
+  lblcrew.place(6720, 900, 2640, 300);
+  lstcrew.place(6720, 1200, 2640, 4080);
+  lblexp.place(240, 5460, 9120, 780);
+  cmdbook.place(4800, 6480, 2160, 540);
+  cmdback.place(7200, 6480, 2160, 540);
+
+  lbltitle.set_caption("Auto Booker");
+  lbltitle.set_font_size(18);
+  lbltitle.set_font_bold(true);
+  lbltitle.set_alignment(forms::Align::center);
+  lbltitle.set_fore_color(gold_text);
+  for (forms::Label* heading : {&lblplease, &lblroster, &lblcrew}) {
+    heading->set_fore_color(light_text);
+    heading->set_font_bold(true);
+  }
+  lblplease.set_caption("Assistant Booker");
+  lblroster.set_caption("Do Not Use");
+  lblcrew.set_caption("Do Use");
+  lstbookers.set_sorted(true);
+  lstroster.set_sorted(true);
+  lstcrew.set_sorted(true);
+  lblexp.set_caption(
+      "Please select the 10 workers that the assistant booker can use. Their quality will affect the show rating, "
+      "and any 'open contract' workers will be paid for their work.");
+  lblexp.set_fore_color(light_text);
+  cmdadd.set_caption(">>");
+  cmdremove.set_caption("<<");
+  cmdbook.set_caption("Book The Show");
+  cmdback.set_caption("Back");
+
+  cmdadd.on_click([this] { cmdadd_Click(); });
+  cmdremove.on_click([this] { cmdremove_Click(); });
+  cmdback.on_click([this] { cmdback_Click(); });
+  cmdbook.on_click([this] { cmdbook_Click(); });
+}
+
+void frmAutoBook::Form_Load() {
+  if (forms::is_loaded<frmBooking>()) forms::instance<frmBooking>().set_enabled(false);
+  skin_form(imgback);
+  skin_buttons(*this);
+  fill_lists();
+  show();
+}
+
+bool frmAutoBook::auto_correct_roster() {
+  const std::string split =
+      forms::is_loaded<frmBooking>() ? trim(forms::instance<frmBooking>().cmbsplit.text()) : std::string("All");
+  return split == "All" || split == trim(slot_split(player_fed_id));
+}
+
+// ---- Handlers -----------------------------------------------------------------------
+
+void frmAutoBook::cmdadd_Click() {
+  const int picked = lstroster.list_index();
+  if (picked < 0) return;
+  lstcrew.add_item(lstroster.list(picked));
+  lstroster.remove_item(picked);
+  update_buttons();
+}
+
+void frmAutoBook::cmdremove_Click() {
+  const int picked = lstcrew.list_index();
+  if (picked < 0) return;
+  lstroster.add_item(lstcrew.list(picked));
+  lstcrew.remove_item(picked);
+  update_buttons();
+}
+
+void frmAutoBook::cmdback_Click() {
+  if (forms::is_loaded<frmBooking>()) forms::instance<frmBooking>().set_enabled(true);
+  unload();
+}
+
+void frmAutoBook::cmdbook_Click() {
+  const std::string booker = trim(lstbookers.text());
+  if (forms::msg_box("Are you sure you want " + booker + " to book the show?", forms::Buttons::yes_no,
+                     forms::Icon::exclamation, "Continue?") != forms::Answer::yes) {
+    return;
+  }
+  const int32_t quality = booker_quality(booker);
+  const int32_t over_sum = crew_pass();
+  const int32_t show_quality = auto_show_quality(over_sum, quality);
+  show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
+  forms::msg_box(show_quality_text(show_quality), forms::Buttons::ok, forms::Icon::none, "Quality");
+
+  cards::set_main_enabled(true);
+  bool show_cancelled = false;
+  forms::instance<frmMainScreen>().post_booking(show_cancelled);
+  forms::unload<frmBooking>();
+  unload();
+}
+
+// ---- The screen's own work ------------------------------------------------------------
+
+void frmAutoBook::fill_lists() {
+  lstbookers.clear();
+  lstroster.clear();
+  lstcrew.clear();
+  lstbookers.add_item(std::string(assistant_booker));
+  if (open_file(wres_stem)) {
+    for (int32_t p = 1; p <= wres_count; ++p) {
+      if (!read_record(wres_stem, p)) break;
+      if (!works_for_player()) continue;
+      const std::string status = trim(wres_rec.status);
+      if (wres_rec.booker != 0 && (status == "Nor" || status == "Inj")) lstbookers.add_item(trim(wres_rec.name));
+      if (status == "Nor" && slot_position(player_fed_id) < card_position::development_deal &&
+          !japan_affiliation_check() && auto_correct_roster()) {
+        lstroster.add_item(trim(wres_rec.name));
+      }
+    }
+    close_file(wres_stem);
+  }
+  if (open_file(staff_stem)) {
+    for (int32_t p = 1; p <= staff_count; ++p) {
+      if (!read_record(staff_stem, p)) break;
+      if (staff_rec.employer == player_fed_id && staff_rec.booker != 0) lstbookers.add_item(trim(staff_rec.name));
+    }
+    close_file(staff_stem);
+  }
+  for (int k = 0; k < lstbookers.list_count(); ++k) {
+    if (lstbookers.list(k) == assistant_booker) lstbookers.set_list_index(k);
+  }
+  update_buttons();
+}
+
+void frmAutoBook::update_buttons() {
+  constexpr int crew_size = 10;
+  if (lstcrew.list_count() >= crew_size || lstroster.list_count() == 0) {
+    cmdadd.set_enabled(false);
+  } else {
+    lstroster.set_list_index(0);
+    cmdadd.set_enabled(true);
+  }
+  if (lstcrew.list_count() == 0) {
+    cmdremove.set_enabled(false);
+  } else {
+    lstcrew.set_list_index(0);
+    cmdremove.set_enabled(true);
+  }
+  cmdbook.set_enabled(lstcrew.list_count() == crew_size);
+}
+
+bool frmAutoBook::in_crew() const {
+  const std::string name = trim(wres_rec.name);
+  for (int k = 0; k < lstcrew.list_count(); ++k) {
+    if (trim(lstcrew.list(k)) == name) return true;
+  }
+  return false;
+}
+
+// Works the crew and pays the open contracts; the others on open contracts
+// think less of the player for being left out. Returns the crew's popularity.
+int32_t frmAutoBook::crew_pass() {
+  int32_t over_sum = 0;
+  if (!open_file(wres_stem)) return 0;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    if (!works_for_player()) continue;
+    const std::string contract = trim(wres_rec.contract);
+    if (in_crew()) {
+      over_sum += wres_rec.over;
+      if (contract == "Wri") {
+        work_the_show();
+      } else if (contract == "Opn") {
+        wres_rec.player_opinion = bounded_100(wres_rec.player_opinion + 3);
+        work_the_show();
+        pay_for_the_show(wres_rec.wage);
+      }
+    } else if (contract == "Opn") {
+      wres_rec.player_opinion = bounded_100(wres_rec.player_opinion - 1);
+    }
+    write_record(wres_stem, p);
+  }
+  close_file(wres_stem);
+  return over_sum;
+}

@@ -1,0 +1,64 @@
+// Booking a TV show by a staff booker: the player picks who books and ten
+// workers for him; the show's quality comes from their popularity, the
+// booker, the difficulty and the promotion's production, and the day moves on
+// at once without any segment being booked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "forms/forms.h"
+
+// The in-game assistant who can always book.
+inline constexpr std::string_view assistant_booker = "Maelis";
+
+// The booking quality of the booker of that name: a worker's behaviour, then
+// a staff member's talent (a later match wins), 85 for the assistant, else 0.
+int16_t booker_quality(std::string_view booker_name);
+
+// The show quality of a crew whose popularity adds up to over_sum, booked by
+// a booker of that quality at the game's difficulty, for the player's
+// promotion's size and production. Draws its random numbers in a fixed
+// order. Can end below 0.
+int32_t auto_show_quality(int32_t over_sum, int32_t quality);
+
+// Points a promotion of that size level loses for its production.
+int32_t production_penalty(int16_t size, int16_t production);
+
+// "Show quality : " and the quality with a place for its sign.
+std::string show_quality_text(int32_t quality);
+
+class frmAutoBook : public forms::Form {
+ public:
+  frmAutoBook();
+  void Form_Load() override;
+
+  // The worker in wres_rec is on the roster split chosen on the TV card.
+  bool auto_correct_roster();
+
+  forms::Image imgback{this, "imgback"};
+  forms::Label lbltitle{this, "lbltitle"};
+  forms::Label lblplease{this, "lblplease"};
+  forms::ListBox lstbookers{this, "lstbookers"};
+  forms::Label lblroster{this, "lblroster"};
+  forms::ListBox lstroster{this, "lstroster"};
+  forms::CommandButton cmdadd{this, "cmdadd"};
+  forms::CommandButton cmdremove{this, "cmdremove"};
+  forms::Label lblcrew{this, "lblcrew"};
+  forms::ListBox lstcrew{this, "lstcrew"};
+  forms::Label lblexp{this, "lblexp"};
+  forms::CommandButton cmdbook{this, "cmdbook"};
+  forms::CommandButton cmdback{this, "cmdback"};
+
+ private:
+  void cmdadd_Click();
+  void cmdremove_Click();
+  void cmdback_Click();
+  void cmdbook_Click();
+
+  void fill_lists();
+  void update_buttons();
+  bool in_crew() const;
+  int32_t crew_pass();
+};
