@@ -18,7 +18,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -56,18 +56,16 @@ std::vector<Rec> stored(Stem<Rec> stem) {
 
 GameInfoRecord stored_game() { return stored(gameinfo_stem).at(0); }
 
-class DayAdvanceTest : public ::testing::Test {
+class DayAdvanceTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     restore_day_steps();
     seed_random(17);
     game_.make_standard();
-    game_.make_folders({"s1"});
     graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
+    name_the_days();
+    name_the_months();
     store(promo_stem, std::vector<PromotionRecord>{promotion(2, 1), promotion(player_fed, 4), promotion(5, 2)});
     store_game(make_date(2003, 3, 11), flag_true, 0);
     player_fed_id = player_fed;
@@ -79,12 +77,10 @@ class DayAdvanceTest : public ::testing::Test {
   }
 
   void store_game(Date date, int16_t show_progress, int16_t promo_tape_network) {
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = date;
+    new_game_info(player_fed, date);
     gameinfo_rec.show_progress = show_progress;
     gameinfo_rec.promo_tape_network = promo_tape_network;
-    store(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec});
+    EXPECT_TRUE(store_game_info());
     game_date = date;
   }
 
@@ -119,7 +115,6 @@ class DayAdvanceTest : public ::testing::Test {
 
   void advance(bool cancelled = false) { advance_day(cancelled); }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
   std::vector<std::string> log_;
   std::vector<int> percentages_;

@@ -12,7 +12,7 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTheEnd.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -20,14 +20,12 @@ namespace {
 
 constexpr int16_t player_fed = 6;
 
-class GameOverTest : public ::testing::Test {
+class GameOverTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+    name_the_months();
     PromotionRecord first = PromotionRecord::new_record();
     first.id = 1;
     first.name = fixed_text("Someone Else Entirely", 40);
@@ -45,16 +43,13 @@ class GameOverTest : public ::testing::Test {
   }
 
   void store_game(int16_t end, bool breakaway, int16_t fed = player_fed) {
-    gameinfo_rec = GameInfoRecord::new_record();
+    new_game_info(fed, make_date(2003, 8, 1));
     gameinfo_rec.player_name = fixed_text("Rowan Ashby", 25);
-    gameinfo_rec.player_fed_id = fed;
-    gameinfo_rec.current_date = make_date(2003, 8, 1);
     gameinfo_rec.end_code = end;
     gameinfo_rec.breakaway_done = to_flag(breakaway);
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    ASSERT_TRUE(store_game_info());
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
 };
 

@@ -14,7 +14,7 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -34,20 +34,15 @@ std::vector<Rec> stored(Stem<Rec> stem) {
   return out;
 }
 
-class HiddenEventTest : public ::testing::Test {
+class HiddenEventTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     seed_random(11);
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = make_date(2004, 3, 15);
-    gameinfo_rec.end_code = end_code::hidden_event;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    name_the_months();
+    new_game_info(player_fed, make_date(2004, 3, 15)).end_code = end_code::hidden_event;
+    ASSERT_TRUE(store_game_info());
     // Ids with gaps: 3 and 5 are free below the highest promotion id, 1 and
     // 4 below the highest staff id.
     std::vector<PromotionRecord> feds;
@@ -72,7 +67,6 @@ class HiddenEventTest : public ::testing::Test {
     reset_globals();
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
 };
 

@@ -12,7 +12,7 @@
 #include "mainscreen/frmHistory.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -39,18 +39,14 @@ std::vector<HistoryRecord> shows_rated(const std::vector<int16_t>& ratings) {
   return out;
 }
 
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = make_date(2004, 3, 20);
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    name_the_months();
+    new_game_info(player_fed, make_date(2004, 3, 20));
+    ASSERT_TRUE(store_game_info());
   }
   void TearDown() override {
     forms::unload_all();
@@ -65,7 +61,6 @@ class HistoryTest : public ::testing::Test {
     return forms::instance<frmHistory>();
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
   frmMainScreen* main_ = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmNews.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -40,20 +40,15 @@ std::vector<MailRecord> messages(int count) {
   return out;
 }
 
-class InboxTest : public ::testing::Test {
+class InboxTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_name = fixed_text("Rowan Ashby", 25);
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = make_date(2003, 3, 12);
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    keep_errors();
+    name_the_months();
+    new_game_info(player_fed, make_date(2003, 3, 12)).player_name = fixed_text("Rowan Ashby", 25);
+    ASSERT_TRUE(store_game_info());
     PromotionRecord fed = PromotionRecord::new_record();
     fed.id = player_fed;
     fed.initials = fixed_text("TVW", 6);
@@ -88,9 +83,7 @@ class InboxTest : public ::testing::Test {
     return forms::instance<frmNews>();
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
-  std::vector<std::string> errors_;
   frmMainScreen* main_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +16,7 @@
 #include "forms/forms.h"
 #include "mainscreen/frmIncident.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace core;
@@ -28,17 +27,9 @@ constexpr int16_t player = 1;
 constexpr int16_t rival = 5;
 
 WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = player) {
-  WrestlerRecord w;
-  w.version = "4";
-  w.id = id;
-  w.name = fixed_text(name, 25);
-  w.gender = -1;
+  WrestlerRecord w = basic_worker(id, name, employer);
   w.picture = fixed_text("None", 20);
-  w.employer = {employer, 0, 0};
-  w.position = {3, 0, 0};
-  w.contract = fixed_text("Wri", 3);
   w.contract_months = 12;
-  w.status = fixed_text("Nor", 3);
   w.morale = w.behaviour = w.attitude = w.player_opinion = 50;
   w.brawl = 75;
   w.tech = 60;
@@ -49,22 +40,13 @@ WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = pl
 }
 
 StaffRecord owner(int16_t id, const std::string& name, int16_t employer) {
-  StaffRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text(name, 25);
+  StaffRecord s = basic_staff(id, name, 1, employer);
   s.picture = fixed_text("None", 20);
-  s.role = 1;
-  s.employer = employer;
   return s;
 }
 
 PromotionRecord fed(int16_t id, const std::string& initials, int16_t size, int16_t image, int32_t money) {
-  PromotionRecord p;
-  p.version = "4";
-  p.id = id;
-  p.name = fixed_text("The " + initials + " Promotion", 40);
-  p.initials = fixed_text(initials, 6);
+  PromotionRecord p = basic_promotion(id, "The " + initials + " Promotion", initials);
   p.logo = fixed_text("None", 20);
   p.size = size;
   p.image = image;
@@ -81,16 +63,14 @@ RelationshipRecord tie(int16_t a, int16_t b, int16_t kind) {
   return r;
 }
 
-class IncidentDialogTest : public ::testing::Test {
+class IncidentDialogTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
     player_fed_id = player;
     game_date = 40100;
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+    keep_errors();
     write_file("promos.dat", std::vector<PromotionRecord>{fed(player, "TVW", 3, 55, 500'000)});
     write_file<StaffRecord>("staff.dat", {});
     write_file<RelationshipRecord>("relate.dat", {});
@@ -101,30 +81,8 @@ class IncidentDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-    close_all_files();
-    set_error_reporter({});
+    expect_clean_finish();
     reset_globals();
-  }
-
-  template <class Rec>
-  void write_file(const std::string& name, const std::vector<Rec>& records) {
-    std::ofstream out(game_.path() / "s1" / name, std::ios::binary | std::ios::trunc);
-    for (const Rec& rec : records) {
-      const auto bytes = encode_record(rec);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-  }
-
-  template <class Rec>
-  std::vector<Rec> read_file(const std::string& name) const {
-    std::ifstream in(game_.path() / "s1" / name, std::ios::binary);
-    std::vector<Rec> records;
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(Rec::length));
-    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-      records.push_back(decode_record<Rec>(bytes));
-    return records;
   }
 
   void queue(const std::vector<IncidentRecord>& incidents) {
@@ -146,9 +104,6 @@ class IncidentDialogTest : public ::testing::Test {
   }
 
   bool queue_file_exists() const { return fs::exists(game_.path() / "s1" / "incident.tmp"); }
-
-  TempGameFolder game_;
-  std::vector<std::string> errors_;
 };
 
 // ---- The queue and the buttons --------------------------------------------------------

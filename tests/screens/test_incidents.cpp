@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/incidents.h"
 #include "mainscreen/job_offer.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -27,13 +26,11 @@ namespace {
 constexpr int16_t player = 1;
 constexpr double start_day = 40000;
 
-class IncidentsTest : public ::testing::Test {
+class IncidentsTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+    make_slot();
+    keep_errors();
     player_fed_id = player;
     player_fed_size = 3;
     game_date = start_day + 100;
@@ -43,30 +40,8 @@ class IncidentsTest : public ::testing::Test {
     write_file<PromotionRecord>("promos.dat", {});
   }
   void TearDown() override {
-    EXPECT_EQ(open_file_count(), 0) << "a routine left a file open";
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-    close_all_files();
-    set_error_reporter({});
+    expect_clean_finish("a routine left a file open");
     reset_globals();
-  }
-
-  template <class Rec>
-  void write_file(const std::string& name, const std::vector<Rec>& records) {
-    std::ofstream out(game_.path() / "s1" / name, std::ios::binary | std::ios::trunc);
-    for (const Rec& rec : records) {
-      const auto bytes = encode_record(rec);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-  }
-
-  template <class Rec>
-  std::vector<Rec> read_file(const std::string& name) const {
-    std::ifstream in(game_.path() / "s1" / name, std::ios::binary);
-    std::vector<Rec> records;
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(Rec::length));
-    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-      records.push_back(decode_record<Rec>(bytes));
-    return records;
   }
 
   // The queue as written: kind and subject of the records before the first empty one.
@@ -80,43 +55,24 @@ class IncidentsTest : public ::testing::Test {
     }
     return out;
   }
-
-  TempGameFolder game_;
-  std::vector<std::string> errors_;
 };
 
 WrestlerRecord worker(int16_t id, int16_t behaviour, int16_t condition = 70, int16_t position = 3,
                       int16_t employer = player) {
-  WrestlerRecord w;
-  w.version = "4";
-  w.id = id;
-  w.name = fixed_text("Worker " + std::to_string(id), 25);
-  w.gender = -1;
-  w.employer = {employer, 0, 0};
+  WrestlerRecord w = basic_worker(id, "Worker " + std::to_string(id), employer);
   w.position = {position, 0, 0};
-  w.contract = fixed_text("Wri", 3);
-  w.status = fixed_text("Nor", 3);
   w.behaviour = behaviour;
   w.condition = condition;
   return w;
 }
 
 StaffRecord staff(int16_t id, int16_t role, int16_t employer = player) {
-  StaffRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text("Staff " + std::to_string(id), 25);
-  s.role = role;
-  s.employer = employer;
-  return s;
+  return basic_staff(id, "Staff " + std::to_string(id), role, employer);
 }
 
 PromotionRecord fed(int16_t id, int16_t size, int16_t image = 50, const std::string& name = "") {
-  PromotionRecord p;
-  p.version = "4";
-  p.id = id;
-  p.name = fixed_text(name.empty() ? "Promotion " + std::to_string(id) : name, 40);
-  p.initials = fixed_text("P" + std::to_string(id), 6);
+  PromotionRecord p = basic_promotion(id, name.empty() ? "Promotion " + std::to_string(id) : name,
+                                      "P" + std::to_string(id));
   p.size = size;
   p.image = image;
   p.money = 1'000'000;

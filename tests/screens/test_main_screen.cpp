@@ -21,7 +21,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/next_day.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -64,18 +64,16 @@ WrestlerRecord worker(int16_t id) {
   return w;
 }
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     restore_day_steps();
     seed_random(5);
     game_.make_standard();
-    game_.make_folders({"s1"});
     graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
+    name_the_days();
+    name_the_months();
     store_game(make_date(2003, 3, 12), end_code::none);
     store(promo_stem, std::vector<PromotionRecord>{promotion(3, "RIV"), promotion(player_fed, "TVW")});
     store(wres_stem, std::vector<WrestlerRecord>{worker(1), worker(2)});
@@ -87,13 +85,11 @@ class MainScreenTest : public ::testing::Test {
   }
 
   void store_game(Date date, int16_t end) {
-    gameinfo_rec = GameInfoRecord::new_record();
+    new_game_info(player_fed, date);
     gameinfo_rec.player_name = fixed_text("Rowan Ashby", 25);
-    gameinfo_rec.player_fed_id = player_fed;
     gameinfo_rec.difficulty = 2;
-    gameinfo_rec.current_date = date;
     gameinfo_rec.end_code = end;
-    store(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec});
+    EXPECT_TRUE(store_game_info());
   }
 
   template <class Rec>
@@ -103,7 +99,6 @@ class MainScreenTest : public ::testing::Test {
 
   frmMainScreen& open_main() { return forms::load<frmMainScreen>(); }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
 };
 

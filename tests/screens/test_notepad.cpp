@@ -16,7 +16,7 @@
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -27,17 +27,12 @@ std::string file_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class NotepadTest : public ::testing::Test {
+class NotepadTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot("s2");
     game_.make_standard();
-    game_.make_folders({"s2"});
-    data_folder = "s2/";
-    skin_back = fixed_text(default_skin_back, skin_width);
-    skin_button = fixed_text(default_skin_button, skin_width);
-    skin_button_down = fixed_text(default_skin_button_down, skin_width);
-    skin_button_off = fixed_text(default_skin_button_off, skin_width);
+    use_default_skin();
     GameInfoRecord rec = GameInfoRecord::new_record();
     rec.player_name = fixed_text("Maren Ostlake", 25);
     rec.industry_state = 63;
@@ -63,7 +58,6 @@ class NotepadTest : public ::testing::Test {
     return gameinfo_rec;
   }
 
-  TempGameFolder game_;
 };
 
 TEST_F(NotepadTest, NotesLeftAloneGoBackByteForByte) {
@@ -158,8 +152,8 @@ TEST_F(NotepadTest, EveryOpenerCodeOpensAndClosesTheNotepad) {
 }
 
 TEST_F(NotepadTest, TheMainScreenWaitsForTheNotepadAndWorksOnAfterBack) {
-  for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-  for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+  name_the_days();
+  name_the_months();
   GameInfoRecord rec = stored();
   rec.player_fed_id = 4;
   rec.current_date = make_date(2004, 5, 3);

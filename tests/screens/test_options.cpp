@@ -15,7 +15,7 @@
 #include "games/frmOptions.h"
 #include "games/frmOptionsMail.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -33,7 +33,7 @@ std::string file_bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public SaveSlotTest {
  protected:
   void SetUp() override { start_game(); }
   void TearDown() override {
@@ -43,18 +43,13 @@ class OptionsTest : public ::testing::Test {
 
   // A game in slot 1 with the default skin, picture buttons, voice 2 and set 3.
   void start_game() {
-    reset_globals();
+    make_slot();
     game_.make_standard();
     for (const char* picture : {"Night.jpg", "Steel.jpg", "Steel_down.jpg", "Steel_off.jpg", "ZVD_Back.jpg",
                                 "ZVD_Button.jpg", "ZVD_Buttondown.jpg", "ZVD_Buttonoff.jpg"}) {
       game_.make_file(std::string("gfx/") + picture, pixel);
     }
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    skin_back = fixed_text(default_skin_back, skin_width);
-    skin_button = fixed_text(default_skin_button, skin_width);
-    skin_button_down = fixed_text(default_skin_button_down, skin_width);
-    skin_button_off = fixed_text(default_skin_button_off, skin_width);
+    use_default_skin();
     graphical_buttons = flag_true;
 
     GameInfoRecord rec = GameInfoRecord::new_record();
@@ -88,8 +83,6 @@ class OptionsTest : public ::testing::Test {
     }
     FAIL() << name << " is not listed";
   }
-
-  TempGameFolder game_;
 };
 
 TEST_F(OptionsTest, OpeningShowsTheStoredOptionsAndTheSkinInUse) {
@@ -275,8 +268,8 @@ TEST_F(OptionsTest, TheGalleryOpensOnTheChosenSetWhileTheOptionsWait) {
 class OptionsFromTheMainScreenTest : public OptionsTest {
  protected:
   frmMainScreen& open_main() {
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+    name_the_days();
+    name_the_months();
     GameInfoRecord rec = stored();
     rec.player_fed_id = 4;
     rec.current_date = make_date(2004, 5, 3);

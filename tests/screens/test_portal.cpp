@@ -12,7 +12,7 @@
 #include "mainscreen/frmInternet.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -40,19 +40,15 @@ WrestlerRecord ours(int16_t id, const std::string& status = "Nor", int slot = 0)
   return w;
 }
 
-class PortalTest : public ::testing::Test {
+class PortalTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
     for (int n = 1; n <= 5; ++n) game_.make_file("gfx/ZVD_net" + std::to_string(n) + ".jpg");
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = make_date(2003, 5, 6);
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    name_the_months();
+    new_game_info(player_fed, make_date(2003, 5, 6));
+    ASSERT_TRUE(store_game_info());
     store_banner("None");
   }
   void TearDown() override {
@@ -91,7 +87,6 @@ class PortalTest : public ::testing::Test {
     }
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
   frmMainScreen* main_ = nullptr;
 };

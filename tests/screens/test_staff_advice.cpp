@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,7 +18,7 @@
 #include "core/value_tables.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/staff_advice.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 using namespace staff_meeting;
@@ -30,18 +29,10 @@ constexpr int16_t player = 1;
 constexpr int16_t rival = 4;
 
 WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = player) {
-  WrestlerRecord w;
-  w.version = "4";
-  w.id = id;
-  w.name = fixed_text(name, 25);
-  w.gender = -1;
+  WrestlerRecord w = basic_worker(id, name, employer);
   w.age = 30;
-  w.employer = {employer, 0, 0};
-  w.position = {3, 0, 0};
   w.disposition = {"F", "F", "F"};
-  w.contract = fixed_text("Wri", 3);
   w.contract_months = 12;
-  w.status = fixed_text("Nor", 3);
   w.morale = 60;
   w.condition = 90;
   w.over = 50;
@@ -59,12 +50,7 @@ WrestlerRecord free_agent(int16_t id, const std::string& name) {
 }
 
 StaffRecord staff(int16_t id, const std::string& name, int16_t role, int16_t employer = player) {
-  StaffRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text(name, 25);
-  s.role = role;
-  s.employer = employer;
+  StaffRecord s = basic_staff(id, name, role, employer);
   s.contract = fixed_text("Wri", 3);
   s.contract_months = 12;
   s.talent = 50;
@@ -72,11 +58,7 @@ StaffRecord staff(int16_t id, const std::string& name, int16_t role, int16_t emp
 }
 
 PromotionRecord fed(int16_t id, const std::string& initials, int16_t size, int16_t image) {
-  PromotionRecord p;
-  p.version = "4";
-  p.id = id;
-  p.name = fixed_text("The " + initials + " Circuit", 40);
-  p.initials = fixed_text(initials, 6);
+  PromotionRecord p = basic_promotion(id, "The " + initials + " Circuit", initials);
   p.size = size;
   p.image = image;
   p.production = 100;
@@ -114,17 +96,15 @@ std::string joined(const Remarks& remarks) {
   return text;
 }
 
-class StaffAdviceTest : public ::testing::Test {
+class StaffAdviceTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
+    make_slot();
     player_fed_id = player;
     gameinfo_rec.industry_state = 50;
     gameinfo_rec.industry_rising = flag_true;
     gameinfo_rec.difficulty = 1;
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+    keep_errors();
     seed_random(7);
     promotions({fed(player, "TVW", 3, 50), fed(rival, "HGG", 2, 60)});
     workers({});
@@ -132,22 +112,11 @@ class StaffAdviceTest : public ::testing::Test {
     write_file<TvShowRecord>("tv.dat", {});
   }
   void TearDown() override {
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-    close_all_files();
-    set_error_reporter({});
+    expect_clean_finish();
     gimmick_state() = [] { return int16_t{0}; };
     reset_globals();
   }
 
-  template <class Rec>
-  void write_file(const std::string& name, const std::vector<Rec>& records) {
-    std::ofstream out(game_.path() / "s1" / name, std::ios::binary | std::ios::trunc);
-    for (const Rec& rec : records) {
-      const auto bytes = encode_record(rec);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-  }
   void workers(const std::vector<WrestlerRecord>& list) { write_file("wrestler.dat", list); }
   void staff_file(const std::vector<StaffRecord>& list) { write_file("staff.dat", list); }
   void promotions(const std::vector<PromotionRecord>& list) { write_file("promos.dat", list); }
@@ -173,9 +142,6 @@ class StaffAdviceTest : public ::testing::Test {
     s.production_name = "Rhoswen Tarry";
     return s;
   }
-
-  TempGameFolder game_;
-  std::vector<std::string> errors_;
 };
 
 // ---- The personal assistant -------------------------------------------------------

@@ -3,7 +3,6 @@
 // profile and alter-ego look-ups.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "forms/forms.h"
 #include "mainscreen/frmTalk.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -26,18 +25,10 @@ constexpr int16_t player = 1;
 constexpr int16_t rival = 4;
 
 WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = player) {
-  WrestlerRecord w;
-  w.version = "4";
-  w.id = id;
-  w.name = fixed_text(name, 25);
-  w.gender = -1;
+  WrestlerRecord w = basic_worker(id, name, employer);
   w.age = 30;
-  w.employer = {employer, 0, 0};
-  w.position = {3, 0, 0};
   w.disposition = {"F", "F", "F"};
-  w.contract = fixed_text("Wri", 3);
   w.contract_months = 12;
-  w.status = fixed_text("Nor", 3);
   w.morale = 60;
   w.condition = 90;
   w.over = 50;
@@ -46,12 +37,7 @@ WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = pl
 }
 
 StaffRecord staff(int16_t id, const std::string& name, int16_t role, int16_t talent = 50, int16_t employer = player) {
-  StaffRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text(name, 25);
-  s.role = role;
-  s.employer = employer;
+  StaffRecord s = basic_staff(id, name, role, employer);
   s.contract = fixed_text("Wri", 3);
   s.contract_months = 12;
   s.talent = talent;
@@ -59,11 +45,7 @@ StaffRecord staff(int16_t id, const std::string& name, int16_t role, int16_t tal
 }
 
 PromotionRecord fed(int16_t id, const std::string& initials) {
-  PromotionRecord p;
-  p.version = "4";
-  p.id = id;
-  p.name = fixed_text("The " + initials + " Circuit", 40);
-  p.initials = fixed_text(initials, 6);
+  PromotionRecord p = basic_promotion(id, "The " + initials + " Circuit", initials);
   p.size = 3;
   p.image = 50;
   p.camp_name = fixed_text("Ironmoss Camp", 25);
@@ -90,18 +72,16 @@ AlterEgoRecord egos(const std::string& primary, const std::vector<std::string>& 
   return a;
 }
 
-class StaffMeetingTest : public ::testing::Test {
+class StaffMeetingTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
     player_fed_id = player;
     difficulty = 1;
     gameinfo_rec.industry_state = 50;
     gameinfo_rec.industry_rising = flag_true;
-    set_error_reporter([this](const std::string& message) { errors_.push_back(message); });
+    keep_errors();
     seed_random(3);
     write_file("promos.dat", std::vector<PromotionRecord>{fed(rival, "HGG"), fed(player, "TVW")});
     write_file("staff.dat", std::vector<StaffRecord>{staff(8, "Wendel Roke", 7), staff(9, "Marta Gill", 8),
@@ -116,20 +96,8 @@ class StaffMeetingTest : public ::testing::Test {
     forms::unload_all();
     frmTalk::open_profile = {};
     frmTalk::open_gimmick_help = {};
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-    close_all_files();
-    set_error_reporter({});
+    expect_clean_finish();
     reset_globals();
-  }
-
-  template <class Rec>
-  void write_file(const std::string& name, const std::vector<Rec>& records) {
-    std::ofstream out(game_.path() / "s1" / name, std::ios::binary | std::ios::trunc);
-    for (const Rec& rec : records) {
-      const auto bytes = encode_record(rec);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
   }
 
   frmTalk& open() { return forms::load<frmTalk>(); }
@@ -149,8 +117,6 @@ class StaffMeetingTest : public ::testing::Test {
            !t.cmdmaelisprofile.visible() && !t.cmdmaelisalterego.visible();
   }
 
-  TempGameFolder game_;
-  std::vector<std::string> errors_;
   ScriptedDialogs dialogs_;
 };
 

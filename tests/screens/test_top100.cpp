@@ -13,7 +13,7 @@
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/top100_ranking.h"
 #include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/save_slot_fixture.h"
 
 using namespace core;
 
@@ -95,14 +95,12 @@ TEST(Top100Ranking, KeepsTheBestHundredAndOfferOrderAmongEquals) {
 
 // ---- The screen -----------------------------------------------------------------
 
-class Top100Test : public ::testing::Test {
+class Top100Test : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_slot();
     game_.make_standard();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+    name_the_months();
     ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion(3, "AAA"), promotion(9, "BBB"),
                                                                       promotion(4, "CCC"), promotion(9, "XXX")}));
   }
@@ -112,13 +110,10 @@ class Top100Test : public ::testing::Test {
   }
 
   void store_game(Date date) {
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = 4;
-    gameinfo_rec.current_date = date;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    new_game_info(4, date);
+    ASSERT_TRUE(store_game_info());
   }
 
-  TempGameFolder game_;
   ScriptedDialogs dialogs_;
 };
 
