@@ -6,27 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "booking/card_common.h"
 #include "forms/forms.h"
-
-// ---- Routines both cards share ------------------------------------------------
-
-namespace cards {
-
-// Replaces "match.dat" by `slots` empty slots; false (reported) when it cannot.
-bool blank_card(int slots);
-// The main screen takes input again, or no longer, while a card is open.
-void set_main_enabled(bool enabled);
-// The logo of the player's promotion (in promo_rec) in the image; false, with
-// the image hidden, when it has none or its picture is missing.
-bool show_card_logo(forms::Image& logo);
-// "All", then the split names of the player's promotion (in promo_rec); the
-// list is chosen "All" and usable only when it holds more than that.
-void fill_split_list(forms::ComboBox& list);
-// The card row's tool tip for the segment in match_rec: the title at stake,
-// or "" when there is none.
-std::string title_tool_tip();
-
-}  // namespace cards
 
 class frmBooking : public forms::Form {
  public:
@@ -66,6 +47,8 @@ class frmBooking : public forms::Form {
   forms::CommandButton cmdnotepad{this, "cmdnotepad"};
 
  private:
+  friend struct cards::Events;
+
   void cmdbook_Click(int index);
   void cmddoshow_Click();
   void cmdcancel_Click();
@@ -84,7 +67,6 @@ class frmBooking : public forms::Form {
 
   bool any_worker_for_the_booker();
   void apply_time_slot(const std::string& letter);
-  void leave();
 
   int16_t min_matches = 0;
   int16_t min_segments = 0;

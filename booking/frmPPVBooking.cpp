@@ -4,28 +4,20 @@
 #include <limits>
 #include <map>
 
-#include "booking/frmBookSheet.h"
-#include "booking/frmBooking.h"
-#include "booking/segment_summary.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/teams.h"
 #include "core/text.h"
-#include "games/frmNotepad.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
-#include "mainscreen/frmMainScreen.h"
 
 using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t warn_text = 0xF0C860;
-
-constexpr int slot_top = 2100, row_step = 420, row_height = 360, label_drop = 45;
+constexpr int slot_top = 2100, row_step = 420;
 
 struct Extra {
   int32_t cost;
@@ -54,17 +46,6 @@ const std::map<std::string, Extra>& extra_table() {
       {"'Theme' The Entire Event", {3'000'000, 20}},
   };
   return table;
-}
-
-void set_button(forms::CommandButton& button, const std::string& caption, const std::string& tip = "") {
-  button.set_caption(caption);
-  button.set_tool_tip(tip);
-}
-
-void light(forms::Label& label, double points = 9, bool bold = false) {
-  label.set_fore_color(light_text);
-  label.set_font_size(points);
-  label.set_font_bold(bold);
 }
 
 // Reads "promos.dat" up to the player's promotion, keeping the file open;
@@ -130,97 +111,44 @@ int16_t extra_bonus(const std::string& extra) {
 frmPPVBooking::frmPPVBooking() : Form("frmPPVBooking") {
   set_caption("Tarnvale : Event Booking Screen");
   set_size(12000, 8520);
+  cards::lay_out_frame(*this, {.bar_top = 1740,
+                               .headings_top = 2580,
+                               .description_heading = "Event Match Description",
+                               .warning = "Warning : You must have a minimum of 4 matches, and 6 segments overall "
+                                          "(not including the dark match).",
+                               .start_tip = "",
+                               .cancel_tip = ""});
+  cards::lay_out_side_buttons(*this, {.top = 1860,
+                                      .step = 500,
+                                      .height = 460,
+                                      .roster_tip = "View your current roster.",
+                                      .turns_tip = "View the wrestlers currently preparing to turn.",
+                                      .feuds_tip = "View your feuds.",
+                                      .titles_tip = "View your current champions."});
+  for (int i = 0; i < 9; ++i) {
+    // The dark match stands apart above the event's own slots.
+    cards::place_row(lblsegnum[i], lbldesc[i], cmdbook[i], slot_top + i * row_step + (i == 0 ? 0 : 420));
+  }
+  cards::style_rows(lblsegnum, lbldesc, cmdbook);
   //  control                  left   top  width  height
-  imgback.place(0, 0, 12000, 8520);
-  imglogo.place(120, 120, 1080, 1080);
-  lbltitle.place(240, 180, 11535, 480);
-  lblsplit.place(240, 780, 4200, 300);
-  cmbsplit.place(6480, 720, 2520, 360);
   lblspecial.place(240, 1380, 1080, 300);
   cmbspecial.place(1320, 1320, 4560, 360);
   lblcost.place(6000, 1380, 3000, 300);
-  lblbar.place(240, 1740, 11520, 60);
   lbldarkmatch.place(1320, 1830, 7320, 270);
-  for (int i = 0; i < 9; ++i) {
-    // The dark match stands apart above the event's own slots.
-    const int top = slot_top + i * row_step + (i == 0 ? 0 : 420);
-    lblsegnum[i].place(240, top + label_drop, 960, row_height - label_drop);
-    lbldesc[i].place(1320, top + label_drop, 7320, row_height - label_drop);
-    cmdbook[i].place(8760, top, 1320, row_height);
-  }
-  lblsegment.place(240, 2580, 960, 300);
-  lbldescription.place(1320, 2580, 7320, 300);
-  lblcontrol.place(8760, 2580, 1320, 300);
-  lblwarn.place(240, 6480, 9840, 480);
-  lblbar2.place(240, 7020, 11520, 60);
-  cmddoshow.place(240, 7320, 2640, 600);
-  cmdcancel.place(3120, 7320, 2160, 600);
-  cmdback.place(7920, 7320, 2160, 600);
-  std::vector<forms::CommandButton*> side{&cmdroster, &cmdstats,   &cmdmanagers, &cmddebut,  &cmdturns,
-                                          &cmdfeuds,  &cmdstables, &cmdteams,    &cmdtitles, &cmdnotepad};
-  for (std::size_t k = 0; k < side.size(); ++k) side[k]->place(10320, 1860 + static_cast<int>(k) * 500, 1440, 460);
 
-  imglogo.set_stretch(true);
   lbltitle.set_caption("Event Booking Sheet");
-  light(lbltitle, 16, true);
-  lblsplit.set_caption("Limit official competitors to roster split");
-  light(lblsplit);
-  cmbsplit.set_editable(false);
   lblspecial.set_caption("Special");
   lblspecial.set_tool_tip("Added bonuses to help spice up big events.");
-  light(lblspecial, 9, true);
+  cards::light(lblspecial, 9, true);
   cmbspecial.set_editable(false);
   lblcost.set_caption("Cost : $0");
-  light(lblcost, 9, true);
-  lblbar.set_back_color(light_text);
-  lblbar2.set_back_color(light_text);
+  cards::light(lblcost, 9, true);
   lbldarkmatch.set_caption("Dark Match \\ Preview Show Main Event");
   lbldarkmatch.set_tool_tip("The first match is not part of the event proper.");
-  light(lbldarkmatch, 9, true);
-  lblsegment.set_caption("Segment");
-  lbldescription.set_caption("Event Match Description");
-  lblcontrol.set_caption("Control");
-  for (forms::Label* heading : {&lblsegment, &lbldescription, &lblcontrol}) light(*heading, 10, true);
-  for (int i = 0; i < 9; ++i) {
-    light(lblsegnum[i]);
-    lblsegnum[i].set_alignment(forms::Align::center);
-    light(lbldesc[i]);
-    cmdbook[i].set_caption("Book");
-  }
-  lblwarn.set_caption(
-      "Warning : You must have a minimum of 4 matches, and 6 segments overall (not including the dark match).");
-  lblwarn.set_fore_color(warn_text);
-  lblwarn.set_font_bold(true);
+  cards::light(lbldarkmatch, 9, true);
 
-  set_button(cmddoshow, "Start The Show!");
-  set_button(cmdcancel, "Cancel Show");
-  set_button(cmdback, "Back");
-  set_button(cmdroster, "Roster", "View your current roster.");
-  set_button(cmdstats, "Stats");
-  set_button(cmdmanagers, "Managers");
-  set_button(cmddebut, "Debuts");
-  set_button(cmdturns, "Turns", "View the wrestlers currently preparing to turn.");
-  set_button(cmdfeuds, "Feuds", "View your feuds.");
-  set_button(cmdstables, "Stables");
-  set_button(cmdteams, "Teams");
-  set_button(cmdtitles, "Titles", "View your current champions.");
-  set_button(cmdnotepad, "Notepad", "View your notepad.");
-
-  cmdbook.on_click([this](int index) { cmdbook_Click(index); });
-  cmddoshow.on_click([this] { cmddoshow_Click(); });
-  cmdcancel.on_click([this] { cmdcancel_Click(); });
-  cmdback.on_click([this] { cmdback_Click(); });
+  cards::Events::bind(*this);
   cmbspecial.on_click([this] { cmbspecial_Click(); });
-  cmddebut.on_click([this] { cmddebut_Click(); });
-  cmdfeuds.on_click([this] { cmdfeuds_Click(); });
-  cmdmanagers.on_click([this] { cmdmanagers_Click(); });
-  cmdnotepad.on_click([this] { cmdnotepad_Click(); });
-  cmdroster.on_click([this] { cmdroster_Click(); });
-  cmdstables.on_click([this] { cmdstables_Click(); });
-  cmdstats.on_click([this] { cmdstats_Click(); });
-  cmdteams.on_click([this] { cmdteams_Click(); });
-  cmdtitles.on_click([this] { cmdtitles_Click(); });
-  cmdturns.on_click([this] { cmdturns_Click(); });
 }
 
 void frmPPVBooking::Form_Load() {
@@ -232,12 +160,7 @@ void frmPPVBooking::Form_Load() {
   set_up_screen();
   const bool full_team = check_announce_team();
   read_player_fed();
-  if (cards::show_card_logo(imglogo)) {
-    lbltitle.set_left(1320);
-    lbltitle.set_width(10455);
-    lblsplit.set_left(1320);
-    cmbsplit.set_left(7560);
-  }
+  cards::show_logo(*this);
   if (!full_team) {
     forms::msg_box("Warning: You do not have a full commentary team in place.", forms::Buttons::ok,
                    forms::Icon::critical, "Warning");
@@ -269,32 +192,16 @@ void frmPPVBooking::set_up_screen() {
     close_file(event_stem);
   }
 
-  for (int i = 0; i < 9; ++i) {
-    lblsegnum[i].set_caption(std::to_string(i + 1));
-    lbldesc[i].set_tool_tip("");
-  }
-  int matches = 0, segments = 0;
-  if (open_file(match_stem)) {
-    const int32_t count = match_count;
-    for (int32_t n = 1; n <= count && n <= event_card_slots; ++n) {
-      if (!read_record(match_stem, n)) break;
-      const int i = static_cast<int>(n) - 1;
-      if (match_rec.segment_type == segment_kind::empty) {
-        lbldesc[i].set_caption("<Nothing Booked>");
-        cmdbook[i].set_caption("Book");
-        continue;
-      }
-      lbldesc[i].set_caption(segment_summary());
-      cmdbook[i].set_caption("Remove");
-      lbldesc[i].set_tool_tip(cards::title_tool_tip());
-      // The dark match is not part of the event proper.
-      if (n == 1) continue;
-      ++segments;
-      if (match_rec.segment_type == segment_kind::match) ++matches;
-    }
-    close_file(match_stem);
-  }
-  cmddoshow.set_enabled(matches >= 4 && segments >= 6);
+  cards::number_rows(lblsegnum, lbldesc, 1);
+  cards::Tally booked;
+  cards::for_each_segment(event_card_slots, [&](int slot) {
+    const int i = slot - 1;
+    if (!cards::show_segment(lbldesc[i], cmdbook[i])) return;
+    lbldesc[i].set_tool_tip(cards::title_tool_tip());
+    // The dark match is not part of the event proper.
+    if (slot != 1) booked.add();
+  });
+  cmddoshow.set_enabled(booked.matches >= 4 && booked.segments >= 6);
 }
 
 // ---- Slots and the extra ------------------------------------------------------------
@@ -302,20 +209,10 @@ void frmPPVBooking::set_up_screen() {
 void frmPPVBooking::cmdbook_Click(int index) {
   if (index < 0 || index >= event_card_slots) return;
   if (cmdbook[index].caption() == "Book") {
-    ppv_card = flag_true;
-    match_pos = index + 1;
-    forms::load<frmBookSheet>();
-    return;
+    cards::book_slot(flag_true, index + 1);
+  } else if (cards::remove_booking(index + 1)) {
+    set_up_screen();
   }
-  if (forms::msg_box("Are you sure you wish to remove this booking?", forms::Buttons::yes_no, forms::Icon::none,
-                     "Remove?") != forms::Answer::yes) {
-    return;
-  }
-  if (!open_file(match_stem)) return;
-  match_rec = SegmentRecord::blank();
-  write_record(match_stem, index + 1);
-  close_file(match_stem);
-  set_up_screen();
 }
 
 void frmPPVBooking::cmbspecial_Click() {
@@ -332,10 +229,7 @@ void frmPPVBooking::cmddoshow_Click() {
       return;
     }
   }
-  if (forms::msg_box("Are you sure you wish to start this show?", forms::Buttons::yes_no, forms::Icon::none,
-                     "Sure?") != forms::Answer::yes) {
-    return;
-  }
+  if (!cards::confirm_start()) return;
   show_announcer = promo_rec.event_announcer;
   show_colour = promo_rec.event_colour;
   show_colour_is_wrestler = to_flag(promo_rec.event_colour_is_wrestler != 0);
@@ -343,43 +237,24 @@ void frmPPVBooking::cmddoshow_Click() {
   show_rating = static_cast<int16_t>(std::clamp(show_rating + extra_bonus(cmbspecial.text()), -32768, 32767));
   // The show screen opens here on the card in "match.dat", as an event, once
   // it is part of the game.
-  leave();
+  cards::close_card(*this);
 }
 
-void frmPPVBooking::cmdcancel_Click() {
-  if (forms::msg_box("Are You Sure You Wish To Cancel The Show?", forms::Buttons::yes_no, forms::Icon::critical,
-                     "Cancel?") != forms::Answer::yes) {
-    return;
-  }
-  bool show_cancelled = true;
-  forms::instance<frmMainScreen>().post_booking(show_cancelled);
-  leave();
-}
-
-void frmPPVBooking::cmdback_Click() {
-  if (forms::msg_box("Are you sure you wish to go back? It will erase any booking you have done so far.",
-                     forms::Buttons::yes_no, forms::Icon::critical, "Confirm") != forms::Answer::yes) {
-    return;
-  }
-  leave();
-}
+void frmPPVBooking::cmdcancel_Click() { cards::cancel_show(*this); }
+void frmPPVBooking::cmdback_Click() { cards::go_back(*this); }
 
 // ---- Side screens ---------------------------------------------------------------------
-// Each screen returns to this card; they open from here once they are part of the game.
 
-void frmPPVBooking::cmddebut_Click() { opened_from = 2; }
-void frmPPVBooking::cmdfeuds_Click() { opened_from = 2; }
-void frmPPVBooking::cmdmanagers_Click() { opened_from = 2; }
-void frmPPVBooking::cmdroster_Click() { opened_from = 2; }
-void frmPPVBooking::cmdstables_Click() { opened_from = 2; }
-void frmPPVBooking::cmdstats_Click() { opened_from = 2; }
-void frmPPVBooking::cmdteams_Click() { opened_from = 2; }
-void frmPPVBooking::cmdtitles_Click() { opened_from = 2; }
-void frmPPVBooking::cmdturns_Click() { opened_from = 2; }
-void frmPPVBooking::cmdnotepad_Click() {
-  notepad_opened_from = 2;
-  forms::load<frmNotepad>();
-}
+void frmPPVBooking::cmddebut_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdroster_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdstats_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdteams_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdturns_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(cards::event_card); }
 
 // ---- The card's own work ----------------------------------------------------------------
 
@@ -422,9 +297,4 @@ void frmPPVBooking::pay_for_extra() {
       std::clamp<int64_t>(money, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   write_record(promo_stem, promo_pos);
   close_file(promo_stem);
-}
-
-void frmPPVBooking::leave() {
-  cards::set_main_enabled(true);
-  unload();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "booking/card_common.h"
 #include "forms/forms.h"
 
 // The extras a promotion of that size can pay for, after "None".
@@ -57,6 +58,8 @@ class frmPPVBooking : public forms::Form {
   forms::CommandButton cmdnotepad{this, "cmdnotepad"};
 
  private:
+  friend struct cards::Events;
+
   void cmdbook_Click(int index);
   void cmddoshow_Click();
   void cmdcancel_Click();
@@ -76,5 +79,4 @@ class frmPPVBooking : public forms::Form {
   void fill_extras();
   bool check_announce_team();
   void pay_for_extra();
-  void leave();
 };
