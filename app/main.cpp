@@ -9,12 +9,15 @@
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "booking/frmBooking.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
+#include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/frmTop100.h"
 
 namespace fs = std::filesystem;
 
@@ -78,11 +81,18 @@ void smoke_walk(const std::string& folder) {
   }
   if (forms::is_loaded<frmMainScreen>()) {
     save_smoke_pictures(folder, "6");
-    // A few days on, as far as the first show.
+    // The new year's top 100 and the hidden event may greet the new game.
+    if (forms::is_loaded<frmTop100>()) forms::instance<frmTop100>().cmdback.click();
+    if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+    // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();
-    for (int day = 0; day < 5 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
+    for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
     std::cout << "date: " << main.txtdate.caption() << std::endl;
     save_smoke_pictures(folder, "7");
+    if (forms::is_loaded<frmBooking>()) {
+      forms::instance<frmBooking>().cmdbook[1].click();
+      save_smoke_pictures(folder, "8");
+    }
   }
   forms::end_program();
 }
