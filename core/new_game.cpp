@@ -56,34 +56,12 @@ bool is_easy() { return gameinfo_rec.difficulty == difficulty_level::easy; }
 
 // ---- Promotions ---------------------------------------------------------------
 
-struct TicketPrices {
-  int16_t house, tv, large;
-};
-constexpr std::array<TicketPrices, 6> ticket_prices{{
-    {30, 40, 60},
-    {20, 30, 40},
-    {15, 20, 30},
-    {10, 15, 20},
-    {10, 15, 20},
-    {5, 10, 10},
-}};
-
-// Production of a computer promotion by size, then image 75+, 50-74, 25-49, 0-24.
-constexpr std::array<std::array<int16_t, 4>, 6> production_table{{
-    {100, 95, 90, 85},
-    {80, 75, 70, 65},
-    {60, 60, 60, 60},
-    {55, 50, 45, 40},
-    {35, 26, 18, 10},
-    {5, 5, 5, 5},
-}};
-
 bool valid_size(int16_t size) { return size >= 1 && size <= 6; }
 
 int16_t starting_production(int16_t size, int16_t image, int16_t current) {
   if (!valid_size(size)) return current;
   const std::size_t band = image >= 75 ? 0 : image >= 50 ? 1 : image >= 25 ? 2 : 3;
-  return production_table[static_cast<std::size_t>(size - 1)][band];
+  return computer_production_table[static_cast<std::size_t>(size - 1)][band];
 }
 
 // The highest level whose merchandise still sells: levels rise while the
@@ -104,14 +82,14 @@ bool runs_weekly_event(int16_t fed_id, const std::vector<EventRecord>& events) {
 
 void set_ticket_prices(PromotionRecord& p, const std::vector<EventRecord>& events) {
   if (!valid_size(p.size)) return;
-  TicketPrices prices = ticket_prices[static_cast<std::size_t>(p.size - 1)];
+  std::array<int16_t, 3> prices = computer_ticket_prices[static_cast<std::size_t>(p.size - 1)];
   if (runs_weekly_event(p.id, events)) {
     // A promotion with a weekly event charges about a third.
-    for (int16_t* price : {&prices.house, &prices.tv, &prices.large}) *price = static_cast<int16_t>(*price * 35 / 100);
+    for (int16_t& price : prices) price = static_cast<int16_t>(price * 35 / 100);
   }
-  p.price_house = prices.house;
-  p.price_tv = prices.tv;
-  p.price_large = prices.large;
+  p.price_house = prices[0];
+  p.price_tv = prices[1];
+  p.price_large = prices[2];
 }
 
 struct PromotionPass {

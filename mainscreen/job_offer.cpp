@@ -15,27 +15,6 @@ using namespace core;
 
 namespace {
 
-// Production by size (rows 1 Global to 6 Backyard) and quarter of public
-// image (75-100, 50-74, 25-49, 0-24).
-constexpr std::array<std::array<int16_t, 4>, 6> production_table{{
-    {100, 95, 90, 85},
-    {80, 75, 70, 65},
-    {60, 60, 60, 60},
-    {55, 50, 45, 40},
-    {35, 26, 18, 10},
-    {5, 5, 5, 5},
-}};
-
-// Ticket prices by size: house show, TV show, large show.
-constexpr std::array<std::array<int16_t, 3>, 6> price_table{{
-    {30, 40, 60},
-    {20, 30, 40},
-    {15, 20, 30},
-    {10, 15, 20},
-    {10, 15, 20},
-    {5, 10, 10},
-}};
-
 bool known_size(int16_t size) { return size >= 1 && size <= 6; }
 
 // A promotion with a weekly event sells its big shows cheaply.
@@ -58,7 +37,7 @@ void reset_business_settings(bool weekly_event) {
   if (production >= 0) fed.production = production;
   fed.merchandising = handed_back_merchandising(fed.size, fed.image);
   if (!known_size(fed.size)) return;
-  const auto& prices = price_table[static_cast<std::size_t>(fed.size - 1)];
+  const auto& prices = computer_ticket_prices[static_cast<std::size_t>(fed.size - 1)];
   fed.price_house = prices[0];
   fed.price_tv = prices[1];
   fed.price_large = prices[2];
@@ -126,7 +105,7 @@ bool start_new_job(const PromotionRecord& fed, int16_t old_image, int16_t old_si
 
 int16_t handed_back_production(int16_t size, int16_t image) {
   if (!known_size(size)) return -1;
-  const auto& row = production_table[static_cast<std::size_t>(size - 1)];
+  const auto& row = computer_production_table[static_cast<std::size_t>(size - 1)];
   if (row[0] == row[3]) return row[0];  // cult and backyard promotions: whatever the image
   if (image > 100 || image < 0) return 0;
   if (image >= 75) return row[0];
