@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "games/skinning.h"
 
 namespace cards {
 
 // The card a side screen or the notepad returns to.
 inline constexpr int16_t tv_card = 1;
 inline constexpr int16_t event_card = 2;
-
-inline constexpr std::uint32_t light_text = 0xF2E6C8;
-inline constexpr std::uint32_t warn_text = 0xF0C860;
 
 // ---- The card's data ------------------------------------------------------------
 
@@ -124,7 +122,7 @@ void lay_out_frame(Card& card, const Look& look) {
   card.lblcontrol.set_caption("Control");
   for (forms::Label* heading : {&card.lblsegment, &card.lbldescription, &card.lblcontrol}) light(*heading, 10, true);
   card.lblwarn.set_caption(look.warning);
-  card.lblwarn.set_fore_color(warn_text);
+  card.lblwarn.set_fore_color(gold_text);
   card.lblwarn.set_font_bold(true);
   set_button(card.cmddoshow, "Start The Show!", look.start_tip);
   set_button(card.cmdcancel, "Cancel Show", look.cancel_tip);

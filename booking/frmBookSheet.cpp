@@ -21,7 +21,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
 constexpr int rows = 10;
 // Rows of steps: labels sit a little lower so their text lines up with the button captions.
 constexpr int row_top = 1800, row_step = 440, row_height = 380, label_drop = 60;

@@ -7,9 +7,6 @@
 
 using namespace core;
 
-namespace {
-constexpr std::uint32_t light_text = 0xF2E6C8;
-}  // namespace
 
 frmBookStyle::frmBookStyle() : Form("frmBookStyle") {
   set_caption("Tarnvale : Booking Wizard");

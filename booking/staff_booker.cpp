@@ -18,8 +18,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 int16_t bounded_100(int value) { return static_cast<int16_t>(std::clamp(value, 0, 100)); }
 

@@ -5,12 +5,6 @@
 #include "games/frmGameMenu.h"
 #include "games/skinning.h"
 
-namespace {
-
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
-
-}  // namespace
 
 frmCredits::frmCredits() : Form("frmCredits") {
   set_caption("Tarnvale : Credits");

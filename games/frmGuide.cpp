@@ -15,8 +15,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // The section buttons: chapter index + 1 under each caption.
 const std::array<const char*, 11> section_captions = {

@@ -16,8 +16,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // A slot holds a game when its folder has "gameinfo.dat" under exactly that name.
 bool holds_game(int slot) { return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat"; }

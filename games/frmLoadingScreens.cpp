@@ -12,7 +12,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
 
 // What the next load shows, handed over by open().
 forms::Form* pending_opener = nullptr;

@@ -10,7 +10,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // The screen while it is loaded, else nullptr.
 template <class F>

@@ -15,8 +15,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // The commentary voices in list order: entry k writes with voice k + 1.
 const std::array<std::string, 4> voice_texts = {

@@ -18,7 +18,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 const std::string empty_slot_caption = "<<<Empty Slot>>>";
 const std::string old_slot_caption = "Save Slot Not In 4.0 Format";

@@ -1,4 +1,5 @@
 #include "games/frmRosterPic.h"
+#include "games/skinning.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
 constexpr std::size_t picture_width = 20;
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/frmWait.h"
+#include "games/skinning.h"
 
 #include <cstdio>
 #include <string>
@@ -48,7 +49,7 @@ frmWait::frmWait() : Form("frmWait") {
   lblprogress.set_tool_tip("% of loading tasks completed");
   lblprogress.set_font_size(10);
   lblprogress.set_font_bold(true);
-  lblprogress.set_fore_color(0xF2E6C8);
+  lblprogress.set_fore_color(light_text);
 }
 
 void frmWait::Form_Load() {

@@ -7,12 +7,6 @@
 
 using namespace core;
 
-namespace {
-
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
-
-}  // namespace
 
 PicturePicker::PicturePicker(std::string name, std::string caption, std::string folder)
     : Form(std::move(name)), folder_(std::move(folder)) {

@@ -3,7 +3,13 @@
 // skin pictures in "gfx/" named by the skin globals.
 #pragma once
 
+#include <cstdint>
+
 #include "forms/forms.h"
+
+// Text colours that read well over the skin's dark backgrounds.
+inline constexpr std::uint32_t light_text = 0xF2E6C8;  // labels and lists
+inline constexpr std::uint32_t gold_text = 0xF0C860;   // headings and warnings
 
 // The background picture on one image control (a screen's imgback), which it
 // then fills. Backgrounds are drawn whatever the button style.

@@ -16,7 +16,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 const std::string catchphrase = "Are you contemplating what I am contemplating?";
 

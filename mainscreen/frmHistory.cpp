@@ -13,8 +13,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 constexpr int row_top = 1800;
 constexpr int row_height = 360;

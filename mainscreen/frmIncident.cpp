@@ -21,8 +21,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // The two layouts: with the subject's picture above the report, or without.
 struct Layout {

@@ -14,7 +14,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // Banners are 468 x 60 pixels.
 constexpr int banner_left = 360, banner_width = 7020, banner_height = 900;

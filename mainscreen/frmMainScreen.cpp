@@ -31,7 +31,6 @@ namespace {
 
 const std::string next_day_caption = "Next Day";
 const std::string next_day_tip = "Go forward to the next day.";
-constexpr std::uint32_t light_text = 0xF2E6C8;
 
 // The mail button's two places: beside the logo, or in the logo's place.
 constexpr int news_left_with_logo = 8880, news_top_with_logo = 120;

@@ -15,8 +15,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 // The body box's three places: the full width, beside a sender's picture,
 // and beside the assistant's own picture.

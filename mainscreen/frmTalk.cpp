@@ -15,8 +15,6 @@ using namespace staff_meeting;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xE8C060;
 
 // The talk buttons down the left, then the list buttons under them.
 constexpr int left_column = 240, column_width = 3480;

@@ -11,8 +11,6 @@ using namespace core;
 
 namespace {
 
-constexpr std::uint32_t light_text = 0xF2E6C8;
-constexpr std::uint32_t gold_text = 0xF0C860;
 
 void set_main_enabled(bool enabled) {
   if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
