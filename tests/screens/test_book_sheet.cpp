@@ -21,8 +21,7 @@
 #include "games/frmNotepad.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
@@ -32,14 +31,8 @@ constexpr int16_t player_fed = 6;
 const Date wednesday = make_date(2003, 3, 12);
 
 WrestlerRecord worker(int16_t id, const std::string& split = "None", int16_t employer = player_fed) {
-  WrestlerRecord w;
-  w.id = id;
-  w.name = fixed_text("Worker " + std::to_string(id), 25);
-  w.short_name = fixed_text("W" + std::to_string(id), 10);
-  w.employer[0] = employer;
-  w.position[0] = 3;
+  WrestlerRecord w = card_worker(id, employer);
   w.split[0] = fixed_text(split, 10);
-  w.status = fixed_text("Nor", 3);
   return w;
 }
 
@@ -64,23 +57,14 @@ SegmentRecord singles_match(int16_t aftermath) {
   return s;
 }
 
-class BookSheetTest : public ::testing::Test {
+class BookSheetTest : public CardTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_card_slot();
     restore_day_steps();
     seed_random(5);
-    game_.make_standard();
-    game_.make_folders({"s1"});
-    graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.difficulty = 2;
-    gameinfo_rec.current_date = wednesday;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    new_game_info(player_fed, wednesday).difficulty = 2;
+    ASSERT_TRUE(store_game_info());
     store_fed({"North", "None", "South", "None"}, 50, promotion_size::national);
     store_show();
     ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{worker(1, "North"), worker(2, "South"),
@@ -99,23 +83,14 @@ class BookSheetTest : public ::testing::Test {
   }
 
   void store_fed(const std::vector<std::string>& splits, int16_t risk, int16_t size) {
-    PromotionRecord p;
-    p.id = player_fed;
+    PromotionRecord p = card_promotion(player_fed, size, splits);
     p.initials = fixed_text("GRV", 6);
-    p.logo = fixed_text("None", 20);
-    p.size = size;
     p.risk = risk;
-    for (std::size_t k = 0; k < 4; ++k) p.split_name[k] = fixed_text(splits[k], 10);
-    PromotionRecord rival;
-    rival.id = 2;
-    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{rival, p}));
+    store_with_rival(p);
   }
 
   void store_show() {
-    TvShowRecord mine;
-    mine.name = fixed_text("Midweek Mayhem", 20);
-    mine.fed_id = player_fed;
-    mine.day = fixed_text("Wednesday", 9);
+    TvShowRecord mine = tv_show("Midweek Mayhem", player_fed, "Wednesday");
     mine.slot = "P";
     ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{mine}));
   }
@@ -141,17 +116,6 @@ class BookSheetTest : public ::testing::Test {
     sheet.set_up_screen();
   }
 
-  static std::vector<SegmentRecord> card_file() {
-    std::vector<SegmentRecord> out;
-    EXPECT_TRUE(open_file(match_stem));
-    for (int32_t p = 1; p <= match_count; ++p) {
-      read_record(match_stem, p);
-      out.push_back(match_rec);
-    }
-    close_file(match_stem);
-    return out;
-  }
-
   // Row buttons that take clicks, as "book 3" / "back 4".
   static std::vector<std::string> live_buttons(frmBookSheet& sheet) {
     std::vector<std::string> out;
@@ -162,8 +126,6 @@ class BookSheetTest : public ::testing::Test {
     return out;
   }
 
-  TempGameFolder game_;
-  ScriptedDialogs dialogs_;
 };
 
 // ---- Opening ----------------------------------------------------------------------------

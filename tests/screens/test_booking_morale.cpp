@@ -8,7 +8,7 @@
 #include "booking/booking_morale.h"
 #include "core/globals.h"
 #include "core/record_file.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
@@ -41,12 +41,10 @@ struct Case {
   std::map<int16_t, int16_t> morale_after;  // the rest keep their morale
 };
 
-class BookingMoraleTest : public ::testing::Test {
+class BookingMoraleTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
+    make_slot();
     player_fed_id = player_fed;
   }
   void TearDown() override { reset_globals(); }
@@ -89,16 +87,9 @@ class BookingMoraleTest : public ::testing::Test {
 
   static std::map<int16_t, int16_t> morale_now() {
     std::map<int16_t, int16_t> out;
-    EXPECT_TRUE(open_file(wres_stem));
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      read_record(wres_stem, p);
-      out[wres_rec.id] = wres_rec.morale;
-    }
-    close_file(wres_stem);
+    for (const WrestlerRecord& w : all_records(wres_stem)) out[w.id] = w.morale;
     return out;
   }
-
-  TempGameFolder game_;
 };
 
 std::vector<int16_t> range(int16_t from, int16_t to) {

@@ -15,8 +15,7 @@
 #include "forms/forms.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
@@ -26,15 +25,7 @@ constexpr int16_t player_fed = 6;
 const Date saturday = make_date(2003, 3, 15);
 const std::string no_team_warning = "Warning: You do not have a full commentary team in place.";
 
-SegmentRecord segment(int16_t kind) {
-  SegmentRecord s = SegmentRecord::blank();
-  s.segment_type = kind;
-  s.style = 1;
-  s.participants[0] = 1;
-  s.participants[1] = 2;
-  s.winner_id = 1;
-  return s;
-}
+SegmentRecord segment(int16_t kind) { return two_worker_segment(kind); }
 
 struct Team {
   int16_t announcer = 31;
@@ -42,21 +33,13 @@ struct Team {
   bool colour_is_worker = false;
 };
 
-class EventCardTest : public ::testing::Test {
+class EventCardTest : public CardTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_card_slot();
     restore_day_steps();
-    game_.make_standard();
-    game_.make_folders({"s1"});
-    graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.current_date = saturday;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    new_game_info(player_fed, saturday);
+    ASSERT_TRUE(store_game_info());
     store_fed(promotion_size::small, Team{});
     ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{staff(31, player_fed), staff(32, player_fed),
                                                                    staff(33, 2)}));
@@ -100,19 +83,13 @@ class EventCardTest : public ::testing::Test {
   }
 
   static void store_fed(int16_t size, Team team) {
-    PromotionRecord p;
-    p.id = player_fed;
+    PromotionRecord p = card_promotion(player_fed, size);
     p.initials = fixed_text("GRV", 6);
-    p.logo = fixed_text("None", 20);
-    p.size = size;
     p.money = 100'000;
     p.event_announcer = team.announcer;
     p.event_colour = team.colour;
     p.event_colour_is_wrestler = to_flag(team.colour_is_worker);
-    for (auto& split : p.split_name) split = fixed_text("None", 10);
-    PromotionRecord rival;
-    rival.id = 2;
-    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{rival, p}));
+    store_with_rival(p);
   }
 
   static PromotionRecord stored_fed() {
@@ -121,30 +98,12 @@ class EventCardTest : public ::testing::Test {
   }
 
   void book(frmPPVBooking& card, const std::vector<std::pair<int, SegmentRecord>>& slots) {
-    ASSERT_TRUE(open_file(match_stem));
-    for (const auto& [slot, rec] : slots) {
-      match_rec = rec;
-      write_record(match_stem, slot);
-    }
-    close_file(match_stem);
+    write_slots(slots);
     card.set_up_screen();
-  }
-
-  static std::vector<SegmentRecord> card_file() {
-    std::vector<SegmentRecord> out;
-    EXPECT_TRUE(open_file(match_stem));
-    for (int32_t p = 1; p <= match_count; ++p) {
-      read_record(match_stem, p);
-      out.push_back(match_rec);
-    }
-    close_file(match_stem);
-    return out;
   }
 
   frmPPVBooking& open_card() { return forms::load<frmPPVBooking>(); }
 
-  TempGameFolder game_;
-  ScriptedDialogs dialogs_;
   frmMainScreen* main_ = nullptr;
   std::vector<bool> shows_seen_;
 };
@@ -168,11 +127,7 @@ TEST_F(EventCardTest, OpeningEmptiesNineSlotsAndNamesTheEvent) {
 }
 
 TEST_F(EventCardTest, AnEventOnATvDayNamesTheShowsMainEvent) {
-  TvShowRecord show;
-  show.name = fixed_text("Saturday Slam", 20);
-  show.fed_id = player_fed;
-  show.day = fixed_text("Saturday", 9);
-  ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{show}));
+  ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{tv_show("Saturday Slam", player_fed, "Saturday")}));
   frmPPVBooking& card = open_card();
   EXPECT_EQ(card.lbldarkmatch.caption(), "Saturday Slam Main Event Match Description");
 }

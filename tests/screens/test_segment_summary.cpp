@@ -10,16 +10,11 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
 namespace {
-
-const std::array<std::string, 10> first_names{"Alpha", "Bravo", "Charlie", "Delta", "Echo",
-                                              "Foxtrot", "Golf", "Hotel", "India", "Juliet"};
-const std::array<std::string, 10> second_names{"One", "Two", "Three", "Four", "Five",
-                                               "Six", "Seven", "Eight", "Nine", "Ten"};
 
 struct Case {
   const char* what;
@@ -30,39 +25,18 @@ struct Case {
   const char* expected;
 };
 
-class SegmentSummaryTest : public ::testing::Test {
+class SegmentSummaryTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    std::vector<WrestlerRecord> workers;
-    for (int16_t id = 1; id <= 10; ++id) {
-      WrestlerRecord w;
-      w.id = id;
-      w.name = fixed_text(first_names[id - 1] + " " + second_names[id - 1], 25);
-      w.short_name = fixed_text(first_names[id - 1], 10);
-      workers.push_back(w);
-    }
-    ASSERT_TRUE(rewrite_file(wres_stem, workers));
-    ASSERT_TRUE(rewrite_file(team_stem, std::vector<TeamRecord>{team("Night Shift", 4, 3), team("None", 5, 6)}));
-    StableRecord circle;
-    circle.name = fixed_text("Iron Circle", 25);
-    circle.members = {9, 1, 2, 3, 4, 5};
+    make_slot();
+    ASSERT_TRUE(rewrite_file(wres_stem, lettered_workers(10)));
+    ASSERT_TRUE(rewrite_file(team_stem, std::vector<TeamRecord>{tag_team("Night Shift", 4, 3), tag_team("None", 5, 6)}));
     StableRecord pair;
     pair.name = fixed_text("Odd Pair", 25);
     pair.members = {1, 2};
-    ASSERT_TRUE(rewrite_file(stb_stem, std::vector<StableRecord>{pair, circle}));
+    ASSERT_TRUE(rewrite_file(stb_stem, std::vector<StableRecord>{pair, iron_circle()}));
   }
   void TearDown() override { reset_globals(); }
-
-  static TeamRecord team(const std::string& name, int16_t a, int16_t b) {
-    TeamRecord t;
-    t.name = fixed_text(name, 25);
-    t.wres1 = a;
-    t.wres2 = b;
-    return t;
-  }
 
   static void book(const Case& c) {
     match_rec = SegmentRecord::blank();
@@ -74,8 +48,6 @@ class SegmentSummaryTest : public ::testing::Test {
     for (std::size_t k = 0; k < c.losers.size(); ++k) match_rec.loser_ids[k] = c.losers[k];
     match_rec.stable_name = fixed_text(c.stable, 25);
   }
-
-  TempGameFolder game_;
 };
 
 TEST_F(SegmentSummaryTest, EveryFormOfTheCardLine) {

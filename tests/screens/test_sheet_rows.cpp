@@ -14,18 +14,13 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
 namespace {
 
 using Text = std::optional<std::string>;
-
-const std::array<std::string, 13> first_names{"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
-                                              "Hotel", "India", "Juliet", "Kilo", "Lima", "Mike"};
-const std::array<std::string, 13> second_names{"One",  "Two",   "Three",  "Four",   "Five",  "Six",     "Seven",
-                                               "Eight", "Nine", "Ten", "Eleven", "Twelve", "Thirteen"};
 
 SegmentRecord segment(int16_t kind, int16_t style, int16_t type = 0) {
   SegmentRecord seg = SegmentRecord::blank();
@@ -37,30 +32,13 @@ SegmentRecord segment(int16_t kind, int16_t style, int16_t type = 0) {
 
 // Workers 1 to 13 are "Alpha One" (short "Alpha") to "Mike Thirteen"; 3 and 4
 // are the tag team "Night Shift"; the stable "Iron Circle" holds 1 to 5 and 9.
-class SheetRowsTest : public ::testing::Test {
+class SheetRowsTest : public SaveSlotTest {
  protected:
   void SetUp() override {
-    reset_globals();
-    game_.make_folders({"s1"});
-    data_folder = "s1/";
-    std::vector<WrestlerRecord> workers;
-    for (int16_t id = 1; id <= 13; ++id) {
-      WrestlerRecord w;
-      w.id = id;
-      w.name = fixed_text(first_names[id - 1] + " " + second_names[id - 1], 25);
-      w.short_name = fixed_text(first_names[id - 1], 10);
-      workers.push_back(w);
-    }
-    ASSERT_TRUE(rewrite_file(wres_stem, workers));
-    TeamRecord team;
-    team.name = fixed_text("Night Shift", 25);
-    team.wres1 = 4;
-    team.wres2 = 3;
-    ASSERT_TRUE(rewrite_file(team_stem, std::vector<TeamRecord>{team}));
-    StableRecord circle;
-    circle.name = fixed_text("Iron Circle", 25);
-    circle.members = {9, 1, 2, 3, 4, 5};
-    ASSERT_TRUE(rewrite_file(stb_stem, std::vector<StableRecord>{circle}));
+    make_slot();
+    ASSERT_TRUE(rewrite_file(wres_stem, lettered_workers(13)));
+    ASSERT_TRUE(rewrite_file(team_stem, std::vector<TeamRecord>{tag_team("Night Shift", 4, 3)}));
+    ASSERT_TRUE(rewrite_file(stb_stem, std::vector<StableRecord>{iron_circle()}));
     ASSERT_TRUE(open_file(wres_stem));
   }
   void TearDown() override {
@@ -102,8 +80,6 @@ class SheetRowsTest : public ::testing::Test {
     cast(seg, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     return seg;
   }
-
-  TempGameFolder game_;
 };
 
 // ---- The frame ---------------------------------------------------------------

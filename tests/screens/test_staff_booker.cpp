@@ -17,8 +17,7 @@
 #include "forms/forms.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
@@ -53,27 +52,15 @@ StaffRecord staff(int16_t id, const std::string& name, int16_t employer, int16_t
   return s;
 }
 
-class StaffBookerTest : public ::testing::Test {
+class StaffBookerTest : public CardTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_card_slot();
     restore_day_steps();
-    game_.make_standard();
-    game_.make_folders({"s1"});
-    graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.difficulty = 1;
-    gameinfo_rec.current_date = wednesday;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    new_game_info(player_fed, wednesday).difficulty = 1;
+    ASSERT_TRUE(store_game_info());
     store_fed(promotion_size::regional, 50, {"None", "None", "None", "None"});
-    TvShowRecord show;
-    show.name = fixed_text("Midweek Mayhem", 20);
-    show.fed_id = player_fed;
-    show.day = fixed_text("Wednesday", 9);
+    TvShowRecord show = tv_show("Midweek Mayhem", player_fed, "Wednesday");
     show.slot = "P";
     ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{show}));
 
@@ -128,27 +115,14 @@ class StaffBookerTest : public ::testing::Test {
   }
 
   static void store_fed(int16_t size, int16_t production, const std::vector<std::string>& splits) {
-    PromotionRecord p;
-    p.id = player_fed;
-    p.logo = fixed_text("None", 20);
-    p.size = size;
+    PromotionRecord p = card_promotion(player_fed, size, splits);
     p.production = production;
     p.money = 1'000'000;
     p.finance[0].worker_costs = 3'000;
-    for (std::size_t k = 0; k < 4; ++k) p.split_name[k] = fixed_text(splits[k], 10);
     ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{p}));
   }
 
-  static std::vector<WrestlerRecord> workers_now() {
-    std::vector<WrestlerRecord> out;
-    EXPECT_TRUE(open_file(wres_stem));
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      read_record(wres_stem, p);
-      out.push_back(wres_rec);
-    }
-    close_file(wres_stem);
-    return out;
-  }
+  static std::vector<WrestlerRecord> workers_now() { return all_records(wres_stem); }
 
   static std::vector<std::string> items(const forms::ListBox& list) {
     std::vector<std::string> out;
@@ -162,8 +136,6 @@ class StaffBookerTest : public ::testing::Test {
     return forms::instance<frmAutoBook>();
   }
 
-  TempGameFolder game_;
-  ScriptedDialogs dialogs_;
   frmMainScreen* main_ = nullptr;
   std::vector<bool> shows_seen_;
   int16_t rating_seen_ = -1;

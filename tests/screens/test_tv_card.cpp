@@ -16,8 +16,7 @@
 #include "forms/forms.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/card_fixture.h"
 
 using namespace core;
 
@@ -27,44 +26,26 @@ constexpr int16_t player_fed = 6;
 const Date wednesday = make_date(2003, 3, 12);
 
 WrestlerRecord worker(int16_t id, int16_t position, const std::string& status = "Nor") {
-  WrestlerRecord w;
-  w.id = id;
-  w.name = fixed_text("Worker " + std::to_string(id), 25);
-  w.short_name = fixed_text("W" + std::to_string(id), 10);
-  w.employer[0] = player_fed;
+  WrestlerRecord w = card_worker(id, player_fed);
   w.position[0] = position;
   w.status = fixed_text(status, 3);
   return w;
 }
 
 SegmentRecord segment(int16_t kind, const std::string& title = "None") {
-  SegmentRecord s = SegmentRecord::blank();
-  s.segment_type = kind;
-  s.style = 1;
-  s.participants[0] = 1;
-  s.participants[1] = 2;
-  s.winner_id = 1;
+  SegmentRecord s = two_worker_segment(kind);
   s.title_name = fixed_text(title, 30);
   return s;
 }
 
-class TvCardTest : public ::testing::Test {
+class TvCardTest : public CardTest {
  protected:
   void SetUp() override {
-    reset_globals();
+    make_card_slot();
     restore_day_steps();
     seed_random(3);
-    game_.make_standard();
-    game_.make_folders({"s1"});
-    graphical_buttons = flag_false;
-    for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
-    for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
-    data_folder = "s1/";
-    gameinfo_rec = GameInfoRecord::new_record();
-    gameinfo_rec.player_fed_id = player_fed;
-    gameinfo_rec.difficulty = 2;
-    gameinfo_rec.current_date = wednesday;
-    ASSERT_TRUE(rewrite_file(gameinfo_stem, std::vector<GameInfoRecord>{gameinfo_rec}));
+    new_game_info(player_fed, wednesday).difficulty = 2;
+    ASSERT_TRUE(store_game_info());
     store_fed("None", {"None", "None", "None", "None"});
     store_show("P");
     ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{worker(1, 3), worker(2, 2)}));
@@ -85,57 +66,28 @@ class TvCardTest : public ::testing::Test {
   }
 
   void store_fed(const std::string& logo, const std::vector<std::string>& splits) {
-    PromotionRecord p;
-    p.id = player_fed;
+    PromotionRecord p = card_promotion(player_fed, 4, splits);
     p.initials = fixed_text("GRV", 6);
     p.logo = fixed_text(logo, 20);
-    p.size = 4;
-    for (std::size_t k = 0; k < 4; ++k) p.split_name[k] = fixed_text(splits[k], 10);
-    PromotionRecord rival;
-    rival.id = 2;
-    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{rival, p}));
+    store_with_rival(p);
   }
 
   void store_show(const std::string& letter) {
-    TvShowRecord other;
-    other.name = fixed_text("Rival Hour", 20);
-    other.fed_id = 2;
-    other.day = fixed_text("Wednesday", 9);
+    TvShowRecord other = tv_show("Rival Hour", 2, "Wednesday");
     other.slot = "G";
-    TvShowRecord mine;
-    mine.name = fixed_text("Midweek Mayhem", 20);
-    mine.fed_id = player_fed;
-    mine.day = fixed_text("Wednesday", 9);
+    TvShowRecord mine = tv_show("Midweek Mayhem", player_fed, "Wednesday");
     mine.slot = fixed_text(letter, 1);
     ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{other, mine}));
   }
 
   // Books the slots as the booking sheet stores them, then redraws the card.
   void book(frmBooking& card, const std::vector<std::pair<int, SegmentRecord>>& slots) {
-    ASSERT_TRUE(open_file(match_stem));
-    for (const auto& [slot, rec] : slots) {
-      match_rec = rec;
-      write_record(match_stem, slot);
-    }
-    close_file(match_stem);
+    write_slots(slots);
     card.set_up_screen();
-  }
-
-  static std::vector<SegmentRecord> card_file() {
-    std::vector<SegmentRecord> out;
-    EXPECT_TRUE(open_file(match_stem));
-    for (int32_t p = 1; p <= match_count; ++p) {
-      read_record(match_stem, p);
-      out.push_back(match_rec);
-    }
-    close_file(match_stem);
-    return out;
   }
 
   frmBooking& open_card() { return forms::load<frmBooking>(); }
 
-  TempGameFolder game_;
-  ScriptedDialogs dialogs_;
   frmMainScreen* main_ = nullptr;
   std::vector<bool> shows_seen_;
 };
