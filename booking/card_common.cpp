@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "games/frmNotepad.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -31,10 +32,6 @@ bool blank_card(int slots) {
   match_rec = SegmentRecord::blank();
   const std::vector<SegmentRecord> records(static_cast<std::size_t>(slots), match_rec);
   return rewrite_file(match_stem, records);
-}
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
 }
 
 bool show_card_logo(forms::Image& logo) {

@@ -21,8 +21,6 @@ inline constexpr int16_t event_card = 2;
 
 // Replaces "match.dat" by `slots` empty slots; false (reported) when it cannot.
 bool blank_card(int slots);
-// The main screen takes input again, or no longer, while a card is open.
-void set_main_enabled(bool enabled);
 // The logo of the player's promotion (in promo_rec) in the image; false, with
 // the image hidden, when it has none or its picture is missing.
 bool show_card_logo(forms::Image& logo);

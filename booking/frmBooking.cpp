@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -53,7 +54,7 @@ frmBooking::frmBooking() : Form("frmBooking") {
 }
 
 void frmBooking::Form_Load() {
-  cards::set_main_enabled(false);
+  set_main_enabled(false);
   skin_form(imgback);
   skin_buttons(*this);
   cards::blank_card(tv_card_slots);

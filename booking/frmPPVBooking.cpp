@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -152,7 +153,7 @@ frmPPVBooking::frmPPVBooking() : Form("frmPPVBooking") {
 }
 
 void frmPPVBooking::Form_Load() {
-  cards::set_main_enabled(false);
+  set_main_enabled(false);
   skin_buttons(*this);
   skin_form(imgback);
   cards::blank_card(event_card_slots);

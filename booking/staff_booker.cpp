@@ -13,6 +13,7 @@
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -217,7 +218,7 @@ void frmAutoBook::cmdbook_Click() {
   show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
   forms::msg_box(show_quality_text(show_quality), forms::Buttons::ok, forms::Icon::none, "Quality");
 
-  cards::set_main_enabled(true);
+  set_main_enabled(true);
   bool show_cancelled = false;
   forms::instance<frmMainScreen>().post_booking(show_cancelled);
   forms::unload<frmBooking>();

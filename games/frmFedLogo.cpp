@@ -1,17 +1,9 @@
 #include "games/frmFedLogo.h"
 
-#include "core/globals.h"
-#include "core/text.h"
+#include "core/records.h"
 
-using namespace core;
-
-namespace {
-
-constexpr std::size_t picture_width = 20;
-
-}  // namespace
-
-frmFedLogo::frmFedLogo() : PicturePicker("frmFedLogo", "Tarnvale : Logo", "logos/") {
+frmFedLogo::frmFedLogo()
+    : PromotionPicturePicker("frmFedLogo", "Tarnvale : Logo", "logos/", &core::PromotionRecord::logo) {
   //  control          left   top  width  height
   imgpic.place(4290, 1380, 2400, 1800);
 }
@@ -21,15 +13,6 @@ forms::Form* frmFedLogo::opener() {
   // editor false: the business screen, frmFed
   return nullptr;
 }
-
-std::string frmFedLogo::title() const { return promo_rec.initials; }
-
-std::string frmFedLogo::stored_picture() const { return promo_rec.logo; }
-
-// Taken as picked, cut to the field's 20 characters.
-void frmFedLogo::use_picture(const std::string& picked) { promo_rec.logo = fixed_text(picked, picture_width); }
-
-void frmFedLogo::use_no_picture() { promo_rec.logo = fixed_text(none_text, picture_width); }
 
 void frmFedLogo::before_back() {
   // The opener's label txtlogo shows trim(promo_rec.logo).

@@ -4,7 +4,7 @@
 
 #include "games/picture_picker.h"
 
-class frmFedLogo : public PicturePicker {
+class frmFedLogo : public PromotionPicturePicker {
  public:
   frmFedLogo();
 
@@ -14,9 +14,5 @@ class frmFedLogo : public PicturePicker {
 
  protected:
   forms::Form* opener() override;
-  std::string title() const override;
-  std::string stored_picture() const override;
-  void use_picture(const std::string& picked) override;
-  void use_no_picture() override;
   void before_back() override;
 };

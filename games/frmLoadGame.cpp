@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/frmGameMenu.h"
+#include "games/save_slots.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 // A slot holds a game when its folder has "gameinfo.dat" under exactly that name.
 bool holds_game(int slot) { return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat"; }
-
-// Record 1 of the slot's game-info file into gameinfo_rec.
-void read_slot_game_info(int slot) {
-  gameinfo_rec = GameInfoRecord{};
-  if (!open_file(gameinfo_stem, slot_folder(slot))) return;
-  read_record(gameinfo_stem, 1);
-  close_file(gameinfo_stem);
-}
 
 std::string level_text(int16_t level) {
   for (const auto& entry : difficulty_levels)
@@ -101,17 +94,15 @@ void frmLoadGame::list_slots() {
   for (int slot = 1; slot <= save_slot_count; ++slot) {
     forms::CommandButton& button = cmdload[slot - 1];
     if (!holds_game(slot)) {
-      button.set_caption("<<<Empty Slot>>>");
+      button.set_caption(empty_slot_caption);
       button.set_tool_tip("");
       button.set_enabled(false);
       continue;
     }
     read_slot_game_info(slot);
-    button.set_caption(trim(gameinfo_rec.save_name));
+    button.set_caption(slot_caption(gameinfo_rec));
     button.set_tool_tip(slot_description(gameinfo_rec));
-    const bool current_format = trim(gameinfo_rec.version_text) == gameinfo_version_text;
-    if (!current_format) button.set_caption("Save Slot Not In 4.0 Format");
-    button.set_enabled(current_format);
+    button.set_enabled(in_current_format(gameinfo_rec));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,46 @@
 
 using namespace core;
 
+namespace {
+
+// Fills `list` with a line for each record of the file of `stem` that `line`
+// gives one for (the records of the promotion shown), and returns how many
+// it listed.
+template <typename Rec, typename Line>
+int16_t list_fed_records(forms::ListBox& list, Stem<Rec> stem, Line line) {
+  list.clear();
+  std::vector<Rec> all;
+  read_all_records(stem, all);
+  int16_t count = 0;
+  for (const Rec& rec : all) {
+    const std::optional<std::string> text = line(rec);
+    if (!text) continue;
+    list.add_item(*text);
+    ++count;
+  }
+  return count;
+}
+
+// A worker's line in the roster list, when the promotion `id` employs them.
+std::optional<std::string> roster_line(const WrestlerRecord& w, int16_t id) {
+  int slot = -1;
+  for (int k = 0; k < 3; ++k)
+    if (w.employer[static_cast<std::size_t>(k)] == id) slot = k;  // the last matching slot decides
+  if (slot < 0) return std::nullopt;
+  const int16_t position = w.position[static_cast<std::size_t>(slot)];
+  std::string suffix;
+  if (position == card_position::non_wrestler)
+    suffix = " (Non-Wrestler)";
+  else if (position == card_position::manager)
+    suffix = " (Manager)";
+  else if (position == card_position::training_camp)
+    suffix = " (Training Camp)";
+  else if (position == card_position::development_deal || position >= card_position::territory_offset)
+    suffix = " (Development)";
+  return trim(w.name) + suffix;
+}
+
+}  // namespace
 
 frmNewGame::frmNewGame() : Form("frmNewGame") {
   set_caption("Tarnvale : New Game");
@@ -198,29 +239,7 @@ void frmNewGame::fill_fed_combo() {
 }
 
 int16_t frmNewGame::show_fed_roster(int16_t id) {
-  lstwres.clear();
-  std::vector<WrestlerRecord> workers;
-  read_all_records(wres_stem, workers);
-  int16_t count = 0;
-  for (const auto& w : workers) {
-    int slot = -1;
-    for (int k = 0; k < 3; ++k)
-      if (w.employer[static_cast<std::size_t>(k)] == id) slot = k;  // the last matching slot decides
-    if (slot < 0) continue;
-    const int16_t position = w.position[static_cast<std::size_t>(slot)];
-    std::string suffix;
-    if (position == card_position::non_wrestler)
-      suffix = " (Non-Wrestler)";
-    else if (position == card_position::manager)
-      suffix = " (Manager)";
-    else if (position == card_position::training_camp)
-      suffix = " (Training Camp)";
-    else if (position == card_position::development_deal || position >= card_position::territory_offset)
-      suffix = " (Development)";
-    lstwres.add_item(trim(w.name) + suffix);
-    ++count;
-  }
-  return count;
+  return list_fed_records(lstwres, wres_stem, [id](const WrestlerRecord& w) { return roster_line(w, id); });
 }
 
 int16_t frmNewGame::show_fed_staff(int16_t id) {
@@ -247,29 +266,17 @@ int16_t frmNewGame::show_fed_staff(int16_t id) {
 }
 
 int16_t frmNewGame::show_fed_tv(int16_t id) {
-  lsttv.clear();
-  std::vector<TvShowRecord> shows;
-  read_all_records(tv_stem, shows);
-  int16_t count = 0;
-  for (const auto& t : shows) {
-    if (t.fed_id != id) continue;
-    lsttv.add_item(trim(t.name) + " (" + trim(t.day) + ")");
-    ++count;
-  }
-  return count;
+  return list_fed_records(lsttv, tv_stem, [id](const TvShowRecord& t) -> std::optional<std::string> {
+    if (t.fed_id != id) return std::nullopt;
+    return trim(t.name) + " (" + trim(t.day) + ")";
+  });
 }
 
 int16_t frmNewGame::show_fed_belts(int16_t id) {
-  lstbelts.clear();
-  std::vector<BeltRecord> belts;
-  read_all_records(belt_stem, belts);
-  int16_t count = 0;
-  for (const auto& b : belts) {
-    if (b.fed_id != id) continue;
-    lstbelts.add_item(trim(b.name) + (b.singles == 0 ? " (Tag)" : ""));
-    ++count;
-  }
-  return count;
+  return list_fed_records(lstbelts, belt_stem, [id](const BeltRecord& b) -> std::optional<std::string> {
+    if (b.fed_id != id) return std::nullopt;
+    return trim(b.name) + (b.singles == 0 ? " (Tag)" : "");
+  });
 }
 
 // The promotion the details show: the first of that name, so that the game is

@@ -11,18 +11,11 @@
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
 #include "games/frmWait.h"
+#include "games/save_slots.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
 using namespace core;
-
-namespace {
-
-
-const std::string empty_slot_caption = "<<<Empty Slot>>>";
-const std::string old_slot_caption = "Save Slot Not In 4.0 Format";
-
-}  // namespace
 
 frmPickSaveSlot::frmPickSaveSlot() : Form("frmPickSaveSlot") {
   set_caption("Tarnvale : Select A Save Slot");
@@ -98,13 +91,8 @@ void frmPickSaveSlot::list_slots() {
       button.set_caption(empty_slot_caption);
       continue;
     }
-    gameinfo_rec = GameInfoRecord{};
-    if (open_file(gameinfo_stem, slot_folder(slot))) {
-      read_record(gameinfo_stem, 1);
-      close_file(gameinfo_stem);
-    }
-    button.set_caption(trim(gameinfo_rec.version_text) == gameinfo_version_text ? trim(gameinfo_rec.save_name)
-                                                                                : old_slot_caption);
+    read_slot_game_info(slot);
+    button.set_caption(slot_caption(gameinfo_rec));
   }
 }
 

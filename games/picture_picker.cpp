@@ -1,6 +1,7 @@
 #include "games/picture_picker.h"
 
 #include "core/files.h"
+#include "core/globals.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "games/skinning.h"
@@ -77,3 +78,25 @@ void PicturePicker::cmdback_Click() {
   if (forms::Form* form = opener()) form->set_enabled(true);
   unload();
 }
+
+// ---- Promotion pictures ---------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t promotion_picture_width = 20;
+
+}  // namespace
+
+PromotionPicturePicker::PromotionPicturePicker(std::string name, std::string caption, std::string folder,
+                                               std::string PromotionRecord::*field)
+    : PicturePicker(std::move(name), std::move(caption), std::move(folder)), field_(field) {}
+
+std::string PromotionPicturePicker::title() const { return promo_rec.initials; }
+
+std::string PromotionPicturePicker::stored_picture() const { return promo_rec.*field_; }
+
+void PromotionPicturePicker::use_picture(const std::string& picked) {
+  promo_rec.*field_ = fixed_text(picked, promotion_picture_width);
+}
+
+void PromotionPicturePicker::use_no_picture() { promo_rec.*field_ = fixed_text(none_text, promotion_picture_width); }

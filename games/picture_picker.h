@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/records.h"
 #include "forms/forms.h"
 
 class PicturePicker : public forms::Form {
@@ -45,4 +46,22 @@ class PicturePicker : public forms::Form {
   void cmdback_Click();
 
   std::string folder_;
+};
+
+// A picker of one of a promotion's pictures, its logo or its banner, into the
+// promotion buffer promo_rec; the opener stores the promotion record.
+class PromotionPicturePicker : public PicturePicker {
+ protected:
+  // `field` is the picture field of the promotion record.
+  PromotionPicturePicker(std::string name, std::string caption, std::string folder,
+                         std::string core::PromotionRecord::*field);
+
+  std::string title() const override;
+  std::string stored_picture() const override;
+  // Taken as picked, cut to the field's 20 characters.
+  void use_picture(const std::string& picked) override;
+  void use_no_picture() override;
+
+ private:
+  std::string core::PromotionRecord::*field_;
 };

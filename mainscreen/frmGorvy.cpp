@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dates.h"
@@ -10,7 +11,7 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -29,8 +30,74 @@ const std::vector<std::string> gorvy_replies = {
 };
 
 // The two promotions the scene founds and their owners.
-const std::string zad_name = "Dezez Idadozodez Uzirovezo";
-const std::string zkw_name = "Zopp Kelb Wrestling";
+struct FoundedPromotion {
+  std::string_view name;
+  std::string_view initials;
+  std::string_view logo;
+  int16_t size;
+  int32_t money;
+  int16_t image;
+  int16_t risk;
+  int16_t price_house;
+  int16_t price_tv;
+  int16_t price_large;
+  int16_t production;
+  int16_t advertising;
+  int16_t merchandising;
+  std::string_view dev_name;
+  std::string_view camp_name;
+  int16_t camp_facilities;
+};
+
+constexpr FoundedPromotion zad = {
+    .name = "Dezez Idadozodez Uzirovezo",
+    .initials = "ZAD",
+    .logo = "fantasy_ZAD.jpg",
+    .size = promotion_size::global,
+    .money = 100'000'000,
+    .image = 50,
+    .risk = 20,
+    .price_house = 40,
+    .price_tv = 50,
+    .price_large = 60,
+    .production = 80,
+    .advertising = 4,
+    .merchandising = 4,
+    .dev_name = "Little Zaruv Wrestling",
+    .camp_name = "The Zaruv Train",
+    .camp_facilities = 4,  // superb
+};
+
+constexpr FoundedPromotion zkw = {
+    .name = "Zopp Kelb Wrestling",
+    .initials = "ZKW",
+    .logo = "fantasy_ZKW.jpg",
+    .size = promotion_size::backyard,
+    .money = 10'000,
+    .image = 75,
+    .risk = 10,
+    .price_house = 10,
+    .price_tv = 15,
+    .price_large = 20,
+    .production = 0,
+    .advertising = 0,
+    .merchandising = 0,
+    .dev_name = none_text,
+    .camp_name = none_text,
+    .camp_facilities = 0,
+};
+
+struct Owner {
+  std::string_view name;
+  std::string_view picture;
+  int32_t wage;  // the owner's booking preference
+};
+
+constexpr Owner zaruv = {.name = "The Zaruv", .picture = "Zaruv.jpg", .wage = 2};  // prefers high flying
+constexpr Owner gorvy = {.name = "Gorvy", .picture = "Gorvy.jpg", .wage = 4};      // prefers characters
+
+void fill_promotion_record(const FoundedPromotion& founded);
+void fill_owner_record(const Owner& owner, int16_t employer);
 
 }  // namespace
 
@@ -103,13 +170,13 @@ void frmGorvy::cmdgo_Click() {
 
   if (!open_file(promo_stem)) return;
   promo_pos = promo_count + 1;
-  fill_zad_record();
+  fill_promotion_record(zad);
   bool written = write_record(promo_stem, promo_pos);
   const int16_t zad_id = promo_rec.id;
   int16_t zkw_id = 0;
   if (written) {
     ++promo_pos;
-    fill_zkw_record();
+    fill_promotion_record(zkw);
     written = write_record(promo_stem, promo_pos);
     zkw_id = promo_rec.id;
     ++promo_pos;
@@ -119,34 +186,25 @@ void frmGorvy::cmdgo_Click() {
 
   if (!open_file(staff_stem)) return;
   staff_pos = staff_count + 1;
-  fill_owner_record();
-  staff_rec.name = fixed_text("The Zaruv", 25);
-  staff_rec.picture = fixed_text("Zaruv.jpg", 20);
-  staff_rec.wage = 2;  // prefers high flying
-  staff_rec.employer = zad_id;
+  fill_owner_record(zaruv, zad_id);
   if (write_record(staff_stem, staff_pos)) {
     ++staff_pos;
-    fill_owner_record();
-    staff_rec.name = fixed_text("Gorvy", 25);
-    staff_rec.picture = fixed_text("Gorvy.jpg", 20);
-    staff_rec.wage = 4;  // prefers characters
-    staff_rec.employer = zkw_id;
+    fill_owner_record(gorvy, zkw_id);
     if (write_record(staff_stem, staff_pos)) ++staff_pos;
   }
   close_file(staff_stem);
 
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(true);
+  set_main_enabled(true);
   unload();
 }
 
 // ---- Private routines -----------------------------------------------------------
 
-// The smallest positive promotion id no record of "promos.dat" uses, into
-// new_unique_id; the file is read under a file number of its own.
-void frmGorvy::new_fed_id() { unique_ID(); }
+namespace {
 
-// The same over "staff.dat".
-void frmGorvy::new_staff_id() {
+// The smallest positive staff id no record of "staff.dat" uses, into
+// new_unique_id; the file is read under a file number of its own.
+void new_staff_id() {
   new_unique_id = 0;
   const int16_t file = raw_open(data_path(staff_stem.file_name), StaffRecord::length);
   if (file == 0) return;
@@ -163,61 +221,37 @@ void frmGorvy::new_staff_id() {
   new_unique_id = static_cast<int16_t>(candidate);
 }
 
-// What both founded promotions share.
-void frmGorvy::fill_common_promotion() {
+// One of the founded promotions: what both share, then its own details.
+void fill_promotion_record(const FoundedPromotion& founded) {
   promo_rec = PromotionRecord::new_record();
-  new_fed_id();
+  unique_ID();  // the smallest promotion id not in use
   promo_rec.id = new_unique_id;
   promo_rec.base = 1;  // America
   promo_rec.banner = fixed_text(none_text, 20);
   promo_rec.reserved_a = static_cast<int16_t>(random_number(4));
   promo_rec.split_name.fill(fixed_text(none_text, 10));
   promo_rec.camp_graduation = fixed_text(format_date(game_date + 365, "mmmm yy"), 12);
-}
-
-void frmGorvy::fill_zad_record() {
-  fill_common_promotion();
-  promo_rec.name = fixed_text(zad_name, 40);
-  promo_rec.initials = fixed_text("ZAD", 6);
-  promo_rec.logo = fixed_text("fantasy_ZAD.jpg", 20);
-  promo_rec.size = promotion_size::global;
-  promo_rec.money = 100'000'000;
-  promo_rec.image = 50;
-  promo_rec.risk = 20;
-  promo_rec.price_house = 40;
-  promo_rec.price_tv = 50;
-  promo_rec.price_large = 60;
-  promo_rec.production = 80;
-  promo_rec.advertising = 4;
-  promo_rec.merchandising = 4;
-  promo_rec.dev_name = fixed_text("Little Zaruv Wrestling", 35);
-  promo_rec.camp_name = fixed_text("The Zaruv Train", 25);
-  promo_rec.camp_facilities = 4;  // superb
+  promo_rec.name = fixed_text(founded.name, 40);
+  promo_rec.initials = fixed_text(founded.initials, 6);
+  promo_rec.logo = fixed_text(founded.logo, 20);
+  promo_rec.size = founded.size;
+  promo_rec.money = founded.money;
+  promo_rec.image = founded.image;
+  promo_rec.risk = founded.risk;
+  promo_rec.price_house = founded.price_house;
+  promo_rec.price_tv = founded.price_tv;
+  promo_rec.price_large = founded.price_large;
+  promo_rec.production = founded.production;
+  promo_rec.advertising = founded.advertising;
+  promo_rec.merchandising = founded.merchandising;
+  promo_rec.dev_name = fixed_text(founded.dev_name, 35);
+  promo_rec.camp_name = fixed_text(founded.camp_name, 25);
+  promo_rec.camp_facilities = founded.camp_facilities;
   start_histories(promo_rec);
 }
 
-void frmGorvy::fill_zkw_record() {
-  fill_common_promotion();
-  promo_rec.name = fixed_text(zkw_name, 40);
-  promo_rec.initials = fixed_text("ZKW", 6);
-  promo_rec.logo = fixed_text("fantasy_ZKW.jpg", 20);
-  promo_rec.size = promotion_size::backyard;
-  promo_rec.money = 10'000;
-  promo_rec.image = 75;
-  promo_rec.risk = 10;
-  promo_rec.price_house = 10;
-  promo_rec.price_tv = 15;
-  promo_rec.price_large = 20;
-  promo_rec.production = 0;
-  promo_rec.advertising = 0;
-  promo_rec.merchandising = 0;
-  promo_rec.dev_name = fixed_text(none_text, 35);
-  promo_rec.camp_name = fixed_text(none_text, 25);
-  promo_rec.camp_facilities = 0;
-  start_histories(promo_rec);
-}
-
-void frmGorvy::fill_owner_record() {
+// The owner of the founded promotion `employer`.
+void fill_owner_record(const Owner& owner, int16_t employer) {
   staff_rec = StaffRecord::new_record();
   new_staff_id();
   staff_rec.id = new_unique_id;
@@ -229,4 +263,10 @@ void frmGorvy::fill_owner_record() {
   staff_rec.backstage = 100;
   staff_rec.unsackable = flag_true;
   staff_rec.booker = flag_true;
+  staff_rec.name = fixed_text(owner.name, 25);
+  staff_rec.picture = fixed_text(owner.picture, 20);
+  staff_rec.wage = owner.wage;
+  staff_rec.employer = employer;
 }
+
+}  // namespace

@@ -3,8 +3,6 @@
 // promotions with their owners; from then on they are ordinary rivals.
 #pragma once
 
-#include <cstdint>
-
 #include "forms/forms.h"
 
 class frmGorvy : public forms::Form {
@@ -21,11 +19,4 @@ class frmGorvy : public forms::Form {
 
  private:
   void cmdgo_Click();
-
-  void new_fed_id();
-  void new_staff_id();
-  void fill_zad_record();
-  void fill_zkw_record();
-  void fill_owner_record();
-  void fill_common_promotion();
 };

@@ -1,13 +1,14 @@
 #include "mainscreen/frmHistory.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int row_top = 1800;
 constexpr int row_height = 360;
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
 
 }  // namespace
 
@@ -155,27 +152,10 @@ void frmHistory::showcurrentrecord() {
 
 // ---- Browsing -------------------------------------------------------------------
 
-void frmHistory::cmdfirst_Click() {
-  history_pos = 1;
-  showcurrentrecord();
-}
-
-void frmHistory::cmdlast_Click() {
-  history_pos = history_count;
-  showcurrentrecord();
-}
-
-void frmHistory::cmdnext_Click() {
-  if (history_pos == history_count) return;
-  ++history_pos;
-  showcurrentrecord();
-}
-
-void frmHistory::cmdprevious_Click() {
-  if (history_pos <= 1) return;
-  --history_pos;
-  showcurrentrecord();
-}
+void frmHistory::cmdfirst_Click() { browse(Browse::first); }
+void frmHistory::cmdprevious_Click() { browse(Browse::previous); }
+void frmHistory::cmdnext_Click() { browse(Browse::next); }
+void frmHistory::cmdlast_Click() { browse(Browse::last); }
 
 void frmHistory::cmdbest_Click() { show_rated(true); }
 void frmHistory::cmdworst_Click() { show_rated(false); }
@@ -187,6 +167,13 @@ void frmHistory::cmdclose_Click() {
 }
 
 // ---- Private routines -----------------------------------------------------------
+
+void frmHistory::browse(Browse step) {
+  const std::optional<int32_t> target = browsed_position(history_pos, history_count, step);
+  if (!target) return;
+  history_pos = *target;
+  showcurrentrecord();
+}
 
 // The best (or worst) rated show; only a strictly better rating replaces the
 // choice, so ties go to the earliest show and record 1 stands when nothing

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "mainscreen/over_main.h"
 
 class frmHistory : public forms::Form {
  public:
@@ -49,6 +50,7 @@ class frmHistory : public forms::Form {
   void cmdworst_Click();
   void cmdclose_Click();
 
+  void browse(Browse step);
   void show_rated(bool best);
   void set_row_visible(int row, bool visible);
 };

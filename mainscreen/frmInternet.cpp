@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -26,10 +27,6 @@ constexpr int workers_needed = 4;
 constexpr int own_site_scan_limit = 10;
 
 const std::string site_down = "Sorry, this site is currently not available.";
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
 
 // Counts the workers of "wrestler.dat" that count, in record order, stopping
 // once `limit` have been found.

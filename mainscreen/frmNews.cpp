@@ -1,6 +1,7 @@
 #include "mainscreen/frmNews.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "games/frmPicView.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -26,10 +28,6 @@ constexpr int16_t opened_from_inbox = 6;
 
 const std::string maelis_marker = "Maelis";
 const std::string maelis_picture = "Maelis.jpg";
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
 
 }  // namespace
 
@@ -158,31 +156,10 @@ void frmNews::savecurrentrecord() {
 
 // ---- Browsing -------------------------------------------------------------------
 
-void frmNews::cmdfirst_Click() {
-  savecurrentrecord();
-  if (news_count != 0) news_pos = 1;
-  showcurrentrecord();
-}
-
-void frmNews::cmdlast_Click() {
-  savecurrentrecord();
-  news_pos = news_count;
-  showcurrentrecord();
-}
-
-void frmNews::cmdnext_Click() {
-  if (news_pos == news_count) return;
-  savecurrentrecord();
-  ++news_pos;
-  showcurrentrecord();
-}
-
-void frmNews::cmdprevious_Click() {
-  if (news_pos <= 1) return;
-  savecurrentrecord();
-  --news_pos;
-  showcurrentrecord();
-}
+void frmNews::cmdfirst_Click() { browse(Browse::first); }
+void frmNews::cmdprevious_Click() { browse(Browse::previous); }
+void frmNews::cmdnext_Click() { browse(Browse::next); }
+void frmNews::cmdlast_Click() { browse(Browse::last); }
 
 void frmNews::imgpic_Click() {
   const std::string picture = trim(news_rec.picture);
@@ -246,6 +223,15 @@ void frmNews::cmdclose_Click() {
 }
 
 // ---- Private routines -----------------------------------------------------------
+
+// The message on screen is saved before another is shown.
+void frmNews::browse(Browse step) {
+  const std::optional<int32_t> target = browsed_position(news_pos, news_count, step);
+  if (!target) return;
+  savecurrentrecord();
+  news_pos = *target;
+  showcurrentrecord();
+}
 
 // Opens "news.dat" (an absent inbox is created empty) and counts its messages.
 bool frmNews::open_inbox() {

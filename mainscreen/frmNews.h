@@ -5,6 +5,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "mainscreen/over_main.h"
 
 class frmNews : public forms::Form {
  public:
@@ -47,6 +48,7 @@ class frmNews : public forms::Form {
   void cmdclose_Click();
   void imgpic_Click();
 
+  void browse(Browse step);
   bool open_inbox();
   void place_body(int left, int width);
   void leave(bool refresh_main);

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 using namespace staff_meeting;
@@ -136,13 +137,13 @@ void frmTalk::Form_Load() {
   state_.weekly_events = find_weekly_events();
   set_up_meeting();
   show();
-  enable_main_screen(false);
+  set_main_enabled(false);
 }
 
 // ---- Leaving, and the side screens ------------------------------------------------
 
 void frmTalk::cmdback_Click() {
-  enable_main_screen(true);
+  set_main_enabled(true);
   unload();
 }
 
@@ -310,6 +311,3 @@ void frmTalk::set_up_meeting() {
   lbltalkwith.set_caption("Awaiting Start Of Meeting");
 }
 
-void frmTalk::enable_main_screen(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}

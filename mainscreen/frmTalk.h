@@ -87,7 +87,6 @@ class frmTalk : public forms::Form {
   // The frame of every talk and list button: extras, an empty list, the caption.
   void start_talk(const std::string& caption, bool gimmick_button, bool ask_panel);
   void add_comments(const staff_meeting::Remarks& remarks);
-  void enable_main_screen(bool enabled);
 
   staff_meeting::MeetingState state_;
   staff_meeting::TopFive faces_;

@@ -5,18 +5,10 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "mainscreen/top100_ranking.h"
 
 using namespace core;
-
-namespace {
-
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
-
-}  // namespace
 
 frmTop100::frmTop100() : Form("frmTop100") {
   set_caption("Tarnvale : Top 100 Workers");

@@ -1,0 +1,20 @@
+#include "games/save_slots.h"
+
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/text.h"
+
+using namespace core;
+
+void read_slot_game_info(int slot) {
+  gameinfo_rec = GameInfoRecord{};
+  if (!open_file(gameinfo_stem, slot_folder(slot))) return;
+  read_record(gameinfo_stem, 1);
+  close_file(gameinfo_stem);
+}
+
+bool in_current_format(const GameInfoRecord& info) { return trim(info.version_text) == gameinfo_version_text; }
+
+std::string slot_caption(const GameInfoRecord& info) {
+  return in_current_format(info) ? trim(info.save_name) : "Save Slot Not In 4.0 Format";
+}
