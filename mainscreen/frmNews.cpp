@@ -33,9 +33,9 @@ const std::string maelis_picture = "Maelis.jpg";
 
 frmNews::frmNews() : Form("frmNews") {
   set_caption("Tarnvale : Varn-Mail");
-  set_size(7335, 5175);
+  set_size(7335, 5640);
   //  control            left   top  width  height
-  imgback.place(0, 0, 7335, 5175);
+  imgback.place(0, 0, 7335, 5640);
   lblfrom.place(240, 240, 1080, 285);
   txtfrom.place(1440, 240, 3240, 285);
   lblnumber.place(4800, 240, 960, 285);
@@ -47,13 +47,13 @@ frmNews::frmNews() : Form("frmNews") {
   imgpic.place(240, 1500, 1080, 1350);
   imgmaelis.place(240, 1500, 1140, 1350);
   txtbody.place(body_left_full, 1500, body_width_full, 2760);
-  cmdfirst.place(240, 4500, 915, 435);
-  cmdprevious.place(1230, 4500, 915, 435);
-  cmdnext.place(2220, 4500, 915, 435);
-  cmdlast.place(3210, 4500, 915, 435);
-  cmddelete.place(4200, 4500, 915, 435);
-  cmdempty.place(5190, 4500, 915, 435);
-  cmdclose.place(6180, 4500, 915, 435);
+  cmdfirst.place(240, 4440, 1620, 435);
+  cmdprevious.place(1985, 4440, 1620, 435);
+  cmdnext.place(3730, 4440, 1620, 435);
+  cmdlast.place(5475, 4440, 1620, 435);
+  cmddelete.place(240, 4980, 2200, 435);
+  cmdempty.place(2567, 4980, 2200, 435);
+  cmdclose.place(4895, 4980, 2200, 435);
 
   for (forms::Label* heading : {&lblfrom, &lblwhen, &lblbody, &lblnumber}) {
     heading->set_font_bold(true);
