@@ -306,7 +306,10 @@ Date last_sunday_of(int year, int month) {
 }
 
 // Every monthly event falls on the last, second-last or third-last Sunday of
-// its month within the twelve months from the game's first month.
+// its month within the twelve months from the game's first month. The year
+// is counted from the game's first day, not from the clock: from the clock, a
+// game begun on the 1st would date that month's events before its own first
+// day, and they would never be held.
 bool date_events() {
   std::vector<EventRecord> events;
   if (!read_all_records(event_stem, events)) return false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/frmCreditsXtra.h"
 #include "games/frmGameMenu.h"
 #include "games/skinning.h"
 
@@ -25,6 +26,7 @@ frmCredits::frmCredits() : Form("frmCredits") {
   lbldiv2[3].place(240, 6810, 9120, 270);
   lblunderstudy.place(600, 7110, 8400, 750);
   cmdback.place(4200, 7920, 1200, 330);
+  cmdothers.place(5640, 7920, 3720, 330);
 
   lbltitle.set_caption("The Credits Of Tarnvale");
   lbltitle.set_font_size(18);
@@ -63,6 +65,11 @@ frmCredits::frmCredits() : Form("frmCredits") {
   cmdback.set_alignment(forms::Align::center);
   cmdback.on_click([this] { cmdback_Click(); });
 
+  cmdothers.set_caption("For the supporting cast, please click here.");
+  cmdothers.set_font_size(9);
+  cmdothers.set_fore_color(gold_text);
+  cmdothers.on_click([this] { cmdothers_Click(); });
+
   for (forms::Label* label : {&lbldiv1, &lbldiv2[0], &lbldiv2[1], &lbldiv2[2], &lbldiv2[3], &lblcast}) {
     label->set_alignment(forms::Align::center);
     if (label != &lblcast) label->set_fore_color(light_text);
@@ -85,3 +92,5 @@ void frmCredits::cmdback_Click() {
   forms::instance<frmGameMenu>().show();
   unload();
 }
+
+void frmCredits::cmdothers_Click() { forms::load<frmCreditsXtra>(); }

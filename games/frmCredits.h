@@ -20,8 +20,10 @@ class frmCredits : public forms::Form {
   forms::Label lbltester{this, "lbltester"};
   forms::Label lblunderstudy{this, "lblunderstudy"};
   forms::ControlArray<forms::Label> lbldiv2{this, "lbldiv2", 4};
+  forms::Label cmdothers{this, "cmdothers"};
   forms::Label cmdback{this, "cmdback"};
 
  private:
   void cmdback_Click();
+  void cmdothers_Click();
 };

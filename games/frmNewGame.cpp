@@ -207,6 +207,8 @@ void frmNewGame::cmbPromo_Click() {
 
 void frmNewGame::cmdbegin_Click() {
   const int16_t fed_id = fed_name_to_id(cmbPromo.text());
+  // A game needs a promotion to run: without one (an empty database) no game
+  // could be played, so Begin stops here instead of making one.
   if (fed_id == 0) {
     forms::msg_box("Please choose the promotion you wish to run from the list of promotions.", forms::Buttons::ok,
                    forms::Icon::exclamation, "Sorry");

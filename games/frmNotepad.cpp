@@ -1,6 +1,8 @@
 #include "games/frmNotepad.h"
 
 #include "booking/frmBookSheet.h"
+#include "booking/frmBooking.h"
+#include "booking/frmPPVBooking.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
@@ -22,8 +24,10 @@ forms::Form* notepad_opener() {
   switch (notepad_opened_from) {
     case 0:
       return loaded<frmMainScreen>();
-    // 1: the TV show card, frmBooking
-    // 2: the event card, frmPPVBooking
+    case 1:
+      return loaded<frmBooking>();
+    case 2:
+      return loaded<frmPPVBooking>();
     // 3: the roster, frmRoster
     // 4: the rival worker profile, frmOtherBio
     // 5: the finance report, frmFinance

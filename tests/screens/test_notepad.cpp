@@ -12,11 +12,14 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "booking/frmBooking.h"
+#include "booking/frmPPVBooking.h"
 #include "forms/forms.h"
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/save_slot_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 using namespace core;
 
@@ -148,6 +151,30 @@ TEST_F(NotepadTest, EveryOpenerCodeOpensAndClosesTheNotepad) {
     EXPECT_FALSE(forms::is_loaded<frmNotepad>());
     EXPECT_EQ(file_bytes("s2/notes.dat"), "back to " + std::to_string(code));
     for (forms::Form* form : forms::visible_forms()) EXPECT_TRUE(form->enabled()) << form->name();
+  }
+}
+
+TEST_F(NotepadTest, TheCardsWaitForTheNotepadOpenedFromThem) {
+  struct Case {
+    int16_t code;
+    forms::Form* (*open)();
+    int boxes_on_opening;  // the event card warns about its missing commentary team
+  };
+  const std::vector<Case> cases = {
+      {1, []() -> forms::Form* { return &forms::load<frmBooking>(); }, 0},
+      {2, []() -> forms::Form* { return &forms::load<frmPPVBooking>(); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ScriptedDialogs dialogs;
+    for (int k = 0; k < c.boxes_on_opening; ++k) dialogs.answer_next(forms::Answer::ok);
+    forms::Form* card = c.open();
+    notepad_opened_from = c.code;
+    frmNotepad& notepad = forms::load<frmNotepad>();
+    EXPECT_FALSE(card->enabled());
+    notepad.cmdback.click();
+    EXPECT_TRUE(card->enabled());
+    forms::unload_all();
   }
 }
 

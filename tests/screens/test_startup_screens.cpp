@@ -13,6 +13,7 @@
 #include "core/version_checks.h"
 #include "forms/forms.h"
 #include "games/frmCredits.h"
+#include "games/frmCreditsXtra.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmGuide.h"
@@ -57,6 +58,15 @@ void write_database_file(const DatabaseFile& file, char version) {
 }
 
 std::string chapter_text(int n) { return "Chapter " + std::to_string(n) + " of the guide.\nSecond line.\n"; }
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
 
 std::vector<std::string> list_lines(const forms::ListBox& list) {
   std::vector<std::string> lines;
@@ -361,6 +371,40 @@ TEST_F(StartupTest, TheCreditsStandInForTheMenuUntilExit) {
   credits.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmCredits>());
   EXPECT_TRUE(menu.visible());
+}
+
+TEST_F(StartupTest, TheSupportingCastOpensOverTheCreditsWithEachListBuiltAfresh) {
+  make_complete_game();
+  ScriptedDialogs dialogs;
+  open_menu().cmdcredits.click();
+  frmCredits& credits = forms::instance<frmCredits>();
+  EXPECT_EQ(credits.cmdothers.caption(), "For the supporting cast, please click here.");
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    credits.cmdothers.click();
+    ASSERT_TRUE(forms::is_loaded<frmCreditsXtra>());
+    frmCreditsXtra& extra = forms::instance<frmCreditsXtra>();
+    EXPECT_EQ(extra.caption(), "Tarnvale : Other Credits");
+    EXPECT_EQ(extra.lbltitle.caption(), "Other People Who Have In Some Way Impacted ZVD");
+    EXPECT_EQ(extra.lbltitle2.caption(), "Real Life Wrestlers Who Have Played My Game!");
+    EXPECT_EQ(extra.lblmark.caption(), "Piran's Mark Out List");
+    EXPECT_EQ(extra.cmdback.caption(), "Back");
+    EXPECT_TRUE(credits.visible());
+    EXPECT_FALSE(credits.enabled());
+
+    const std::vector<std::string> others = split_lines(extra.lblothers.text());
+    ASSERT_EQ(others.size(), 50u);  // the heading line and 49 entries
+    EXPECT_EQ(others.front(), "The ZVB Message Board Regulars");
+    const std::vector<std::string> workers = split_lines(extra.lblworkers.text());
+    EXPECT_EQ(workers.size(), 22u);
+    for (const auto& line : others) EXPECT_FALSE(trim(line).empty());
+    for (const auto& line : workers) EXPECT_FALSE(trim(line).empty());
+
+    extra.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmCreditsXtra>());
+    EXPECT_TRUE(credits.enabled());
+  }
 }
 
 // ---- The whole road --------------------------------------------------------
