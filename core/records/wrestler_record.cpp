@@ -175,11 +175,13 @@ std::array<int16_t, 3> finisher_flags(FinisherKind kind) {
 }
 
 int16_t raised_over_floor(int16_t over, int16_t current_floor) {
+  // The top rung is for exactly 100; the others are "at least".
+  if (over == 100) return std::max<int16_t>(current_floor, 80);
   struct Rung {
     int16_t from;
     int16_t floor;
   };
-  static constexpr std::array<Rung, 6> ladder{{{100, 80}, {91, 70}, {81, 60}, {71, 50}, {61, 40}, {51, 30}}};
+  static constexpr std::array<Rung, 5> ladder{{{91, 70}, {81, 60}, {71, 50}, {61, 40}, {51, 30}}};
   for (const auto& rung : ladder)
     if (over >= rung.from) return std::max(current_floor, rung.floor);
   return current_floor;

@@ -165,7 +165,7 @@ std::array<int16_t, 3> finisher_flags(FinisherKind kind);
 inline constexpr int16_t no_proposed_gimmick = -1;
 
 // The over floor ladder: the floor that an `over` value demands, never
-// lowering the current floor (100 -> 80, 91+ -> 70, 81+ -> 60, 71+ -> 50,
+// lowering the current floor (exactly 100 -> 80, 91+ -> 70, 81+ -> 60, 71+ -> 50,
 // 61+ -> 40, 51+ -> 30).
 int16_t raised_over_floor(int16_t over, int16_t current_floor);
 

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/record_codec.h"
@@ -612,6 +615,124 @@ TEST(NewRecords, NetworkStaffAndTeam) {
   EXPECT_EQ(team.active, -1);
 }
 
+TEST(NewRecords, TitleShowEventStableSponsorAlterEgoRelationship) {
+  const BeltRecord belt = BeltRecord::new_record();
+  EXPECT_EQ(belt.version, "4");
+  EXPECT_EQ(belt.name, std::string(30, ' '));
+  EXPECT_EQ(belt.singles, -1);
+  EXPECT_EQ(belt.fed_id, 0);
+  EXPECT_EQ(belt.holder1, 0);
+  EXPECT_EQ(belt.holder2, 0);
+  EXPECT_EQ(belt.lightweight, 0);
+  EXPECT_EQ(belt.womens, 0);
+  EXPECT_EQ(belt.image, 50);
+  EXPECT_EQ(belt.suspended, 0);
+
+  const TvShowRecord tv = TvShowRecord::new_record();
+  EXPECT_EQ(tv.version, "4");
+  EXPECT_EQ(tv.day, fixed_text("Monday", 9));
+  EXPECT_EQ(tv.net_id, 1);
+  EXPECT_EQ(tv.weeks_left, 0);
+  EXPECT_EQ(tv.strikes, 0);
+  EXPECT_EQ(tv.best_rating, 0);
+
+  const EventRecord event = EventRecord::new_record();
+  EXPECT_EQ(event.version, "4");
+  EXPECT_EQ(event.name, std::string(32, ' '));
+
+  const StableRecord stable = StableRecord::new_record();
+  EXPECT_EQ(stable.version, "4");
+  EXPECT_EQ(stable.members, (std::array<int16_t, 20>{}));
+
+  const SponsorRecord sponsor = SponsorRecord::new_record();
+  EXPECT_EQ(sponsor.version, "4");
+  EXPECT_EQ(sponsor.slogan, std::string(40, ' '));
+  EXPECT_EQ(sponsor.fed_id, 0);
+  EXPECT_EQ(sponsor.months_left, 0);
+  EXPECT_EQ(sponsor.morality, 0);
+  EXPECT_EQ(sponsor.pay, 0);
+
+  const AlterEgoRecord alter = AlterEgoRecord::new_record();
+  EXPECT_EQ(alter.version, "4");
+  for (const auto& slot : alter.alter_ego) EXPECT_EQ(slot, std::string(25, ' '));
+
+  const RelationshipRecord relate = RelationshipRecord::new_record();
+  EXPECT_EQ(relate.version, "4");
+  EXPECT_EQ(relate.kind, 0);
+
+  const StaffRecord staff = StaffRecord::new_record();
+  EXPECT_EQ(staff.version, "4");
+  EXPECT_EQ(staff.picture, fixed_text("None", 20));
+  EXPECT_EQ(staff.wage, 0);
+  EXPECT_EQ(staff.talent, 0);
+  EXPECT_EQ(staff.backstage, 0);
+}
+
+// The words the screens show for the codes stored in the records.
+TEST(CodeTexts, EveryCodeTableReadsAsTheGameShowsIt) {
+  struct Row {
+    const char* table;
+    std::span<const CodeText> entries;
+    std::vector<std::pair<int16_t, std::string_view>> expected;
+  };
+  const Row rows[] = {
+      {"card positions", card_positions,
+       {{1, "Main Event"}, {2, "Upper Midcard"}, {3, "Midcard"}, {4, "Lower Midcard"}, {5, "Opener"}, {6, "Jobber"},
+        {7, "Development Deal"}, {25, "Non-wrestler"}, {50, "Manager"}}},
+      {"nationalities", nationalities,
+       {{0, "Other"}, {1, "American"}, {2, "Australian"}, {3, "British"}, {4, "Canadian"}, {5, "European"},
+        {6, "Japanese"}, {7, "Mexican"}}},
+      {"staff roles", staff_roles,
+       {{1, "Owner"}, {2, "Announcer"}, {3, "Referee"}, {4, "Production"}, {5, "Medical"}, {6, "Writer"},
+        {7, "Road Agent"}, {8, "Trainer"}}},
+      {"owner preferences", owner_preferences,
+       {{0, "Normal"}, {1, "Prefers Brawling"}, {2, "Prefers High Flying"}, {3, "Prefers Technical Skill"},
+        {4, "Prefers Characters"}, {5, "Prefers T and A"}, {6, "Prefers Veterans"},
+        {7, "Prefers Mixed Martial Arts"}}},
+      {"relationship kinds", relationship_kinds,
+       {{0, "Blood Relative"}, {1, "Love"}, {2, "Hate"}, {3, "Loyalty"}, {4, "Dislike"}, {5, "Friendship"}}},
+      {"promotion sizes", promotion_sizes,
+       {{1, "Global"}, {2, "National"}, {3, "Cult"}, {4, "Regional"}, {5, "Small"}, {6, "Backyard"}}},
+      {"promotion bases", promotion_bases, {{1, "America"}, {2, "Canada"}, {3, "Mexico"}}},
+      {"camp facilities", camp_facility_levels,
+       {{0, "None"}, {1, "Poor"}, {2, "Average"}, {3, "Good"}, {4, "Superb"}}},
+      {"event types", event_types, {{1, "Pay-Per-View"}, {2, "Large"}, {3, "Medium"}, {4, "Small"}}},
+      {"mail options", mail_option_texts, {{0, "Always"}, {1, "Only for direct rivals or above"}, {2, "Never"}}},
+      {"difficulty levels", difficulty_levels, {{1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {4, "Rock Hard"}}},
+      {"segment kinds", segment_kinds, {{1, "Match"}, {2, "Interview"}, {3, "Angle"}}},
+      {"match layouts", match_layouts,
+       {{1, "1 vs 1"}, {2, "2 vs 2"}, {3, "1 vs 1 vs 1"}, {4, "2 vs 2 vs 2"}, {5, "1 vs 1 vs 1 vs 1"},
+        {6, "2 vs 2 vs 2 vs 2"}, {7, "3 vs 3"}, {8, "4 vs 4"}, {9, "Special"}, {10, "Handicap"}, {11, "5 vs 5"}}},
+      {"interview types", interview_types,
+       {{1, "Single Worker"}, {2, "Tag Team"}, {3, "Single Worker With Manager"}, {4, "Tag Team With Manager"},
+        {5, "Stable"}}},
+  };
+  for (const Row& row : rows) {
+    ASSERT_EQ(row.entries.size(), row.expected.size()) << row.table;
+    for (std::size_t i = 0; i < row.expected.size(); ++i) {
+      EXPECT_EQ(row.entries[i].code, row.expected[i].first) << row.table;
+      EXPECT_EQ(row.entries[i].text, row.expected[i].second) << row.table;
+    }
+  }
+
+  const std::vector<std::pair<std::string_view, std::string_view>> slots = {
+      {"E", "Early Evening"}, {"P", "Prime Time"}, {"L", "Late Night"}, {"G", "Graveyard"}};
+  ASSERT_EQ(time_slots.size(), slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_EQ(time_slots[i].code, slots[i].first);
+    EXPECT_EQ(time_slots[i].text, slots[i].second);
+  }
+  EXPECT_EQ(month_finance_captions,
+            (std::array<std::string_view, 9>{"Ticket Sales", "Merchandise Sales", "Pay-Per-View Revenue",
+                                             "Sponsorship Money", "Worker Costs", "Staff Costs", "Production Costs",
+                                             "Advertising Costs", "Merchandise Costs"}));
+  EXPECT_EQ(reserved_owner_names, (std::array<std::string_view, 2>{"The Zaruv", "Gorvy"}));
+  EXPECT_EQ(reserved_promotions[0].name, "Dezez Idadozodez Uzirovezo");
+  EXPECT_EQ(reserved_promotions[0].initials, "ZAD");
+  EXPECT_EQ(reserved_promotions[1].name, "Zopp Kelb Wrestling");
+  EXPECT_EQ(reserved_promotions[1].initials, "ZKW");
+}
+
 TEST(BlankRecords, FeudSegmentHistoryIncident) {
   const FeudRecord feud = FeudRecord::blank();
   EXPECT_EQ(feud.singles, -1);
@@ -722,7 +843,7 @@ TEST(WrestlerRules, OverFloorLadder) {
   const Case cases[] = {
       {100, 0, 80}, {99, 0, 70}, {91, 0, 70}, {90, 0, 60}, {81, 0, 60}, {80, 0, 50}, {71, 0, 50},
       {70, 0, 40},  {61, 0, 40}, {60, 0, 30}, {51, 0, 30}, {50, 0, 0},  {50, 45, 45}, {90, 65, 65},
-      {100, 85, 85},
+      {100, 85, 85}, {101, 0, 70}, {120, 0, 70},
   };
   for (const Case& c : cases) EXPECT_EQ(raised_over_floor(c.over, c.floor), c.expected) << c.over << " " << c.floor;
 }
