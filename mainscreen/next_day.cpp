@@ -41,7 +41,7 @@ int16_t check_today() {
   const bool last_day_of_month = format_date(game_date + 1, "dd") == "01";
   if (last_day_of_month && !event_this_month) {
     const forms::Answer answer = forms::msg_box(
-        "It is the end of the month, yet you have no major show planned!\n"
+        "It is the end of the month, yet you have no major show planned!\n\r"
         "Are you sure you wish to not hold a big event this month?",
         forms::Buttons::yes_no, forms::Icon::none, "No Show!");
     if (answer == forms::Answer::no) return today_holds::declined;

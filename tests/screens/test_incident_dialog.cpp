@@ -452,6 +452,23 @@ TEST_F(IncidentDialogTest, FiringAWorkerWithoutTiesAsksOnceAndNoKeepsTheReport) 
   EXPECT_EQ(w.behaviour, 65);
 }
 
+TEST_F(IncidentDialogTest, FiringAWorkerInRehabLeavesHimWithNothingForThePromotion) {
+  write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, "Kestrel Vane")});
+  queue({{4, 1}});
+  frmIncident& dialog = open();
+  ASSERT_TRUE(dialog.cmdfire.enabled());
+  ScriptedDialogs boxes;
+  boxes.answer_next(forms::Answer::yes);
+  dialog.cmdfire.click();
+  EXPECT_FALSE(forms::is_loaded<frmIncident>());
+  const WrestlerRecord w = stored(1);
+  EXPECT_EQ(w.employer[0], 0);
+  EXPECT_EQ(w.morale, 0);
+  EXPECT_EQ(w.player_opinion, 0);
+  EXPECT_EQ(w.behaviour, 50);
+  EXPECT_EQ(w.attitude, 50);
+}
+
 TEST_F(IncidentDialogTest, TheWorkersCloseToTheFiredOneProtestAndThenReact) {
   WrestlerRecord lover = worker(2, "Mira Solace");
   lover.contract = fixed_text("Opn", 3);

@@ -443,7 +443,7 @@ TEST_F(NextDayTest, TodayIsDecidedByTheEventsThenTheTvShows) {
       EXPECT_EQ(dialogs.shown()[0].title, "No Show!");
       EXPECT_EQ(dialogs.shown()[0].buttons, forms::Buttons::yes_no);
       EXPECT_EQ(dialogs.shown()[0].text,
-                "It is the end of the month, yet you have no major show planned!\n"
+                "It is the end of the month, yet you have no major show planned!\n\r"
                 "Are you sure you wish to not hold a big event this month?");
     }
     EXPECT_EQ(promo_rec.id, player_fed);
