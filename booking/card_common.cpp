@@ -28,6 +28,8 @@ bool ask(const std::string& question, forms::Icon icon, const std::string& title
 
 // ---- The card's data ------------------------------------------------------------
 
+// An empty slot is written whole: nothing of whatever segment the buffer held
+// before is carried into it.
 bool blank_card(int slots) {
   match_rec = SegmentRecord::blank();
   const std::vector<SegmentRecord> records(static_cast<std::size_t>(slots), match_rec);
@@ -99,6 +101,7 @@ bool remove_booking(int slot) {
   if (!ask("Are you sure you wish to remove this booking?", forms::Icon::none, "Remove?")) return false;
   if (!open_file(match_stem)) return false;
   match_pos = slot;
+  // A clean empty slot, as on opening: no leftovers of the last segment read.
   match_rec = SegmentRecord::blank();
   write_record(match_stem, slot);
   close_file(match_stem);

@@ -136,8 +136,7 @@ bool frmBooking::any_worker_for_the_booker() {
   if (!open_file(wres_stem)) return false;
   const bool found = find_record<WrestlerRecord>(wres_stem, [](const WrestlerRecord& w) {
     if (!works_for_player() || trim(w.status) != "Nor") return false;
-    const int16_t position = slot_position(player_fed_id);
-    return position >= card_position::main_event && position < card_position::jobber;
+    return slot_position(player_fed_id) < card_position::jobber;
   });
   close_file(wres_stem);
   return found;

@@ -156,6 +156,25 @@ TEST(BookingSteps, EachStepOpensTheDialogOfItsKindLayoutAndType) {
       {2, 1, 0, 5, ""},                      {3, 0, 0, 1, "frmAngleStyle"},
       {3, 7, 0, 2, "frmAngleType"},          {3, 7, 17, 3, "frmAnglePeople"},
       {3, 7, 17, 4, ""},
+      // The rest of the match table, layout by layout.
+      {1, 2, 1, 3, "frmBook2vs2"},           {1, 3, 2, 3, "frmBook3x1"},
+      {1, 4, 3, 3, "frmBook3x2"},            {1, 5, 2, 3, "frmBook4x1"},
+      {1, 6, 2, 3, "frmBook4x2"},            {1, 7, 1, 3, "frmBook3vs3"},
+      {1, 8, 3, 3, "frmBook4vs4"},           {1, 9, 3, 3, "frmBookSpecial"},
+      {1, 1, 20, 5, "frmBook1vs1Winner"},    {1, 2, 6, 5, "frmBook2vs2Winner"},
+      {1, 4, 1, 5, "frmBook3x2eWinner"},     {1, 4, 3, 5, "frmBook3x2oWinner"},
+      {1, 5, 1, 5, "frmBook4x1eWinner"},     {1, 6, 1, 5, "frmBook4x2eWinner"},
+      {1, 6, 3, 5, ""},                      {1, 7, 1, 5, "frmBook3vs3Winner"},
+      {1, 8, 1, 5, "frmBook4vs4Winner"},     {1, 9, 2, 5, "frmBookSpecialWinner"},
+      {1, 10, 2, 5, "frmBookHandicapWinner"}, {1, 1, 20, 6, "frmBook1vs1Finish"},
+      {1, 2, 6, 6, "frmBook2vs2Finish"},     {1, 3, 1, 6, "frmBook3x1Finish"},
+      {1, 6, 2, 6, ""},                      {1, 7, 1, 6, "frmBook3vs3Finish"},
+      {1, 8, 1, 6, "frmBook4vs4Finish"},     {1, 10, 2, 6, "frmBookHandicapFinish"},
+      {1, 11, 3, 6, ""},                     {1, 8, 1, 7, ""},
+      {1, 1, 20, 8, "frmBookPurpose"},       {1, 4, 1, 8, ""},
+      {2, 1, 0, 2, "frmIV1"},                {2, 2, 0, 2, "frmIV2"},
+      {2, 1, 0, 3, "frmIV1opp"},             {2, 5, 0, 3, "frmIV1opp"},
+      {2, 2, 0, 3, "frmIV2opp"},             {3, 0, 0, 2, "frmAngleType"},
   };
   for (const Case& c : cases) {
     SegmentRecord rec = SegmentRecord::blank();

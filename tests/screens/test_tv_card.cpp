@@ -220,6 +220,7 @@ TEST_F(TvCardTest, TheAutoBookerNeedsSomeoneFromMainEventToOpener) {
   const std::vector<Roster> rosters{
       {"a midcarder", {worker(1, 6), worker(2, 3)}, true},
       {"an opener", {worker(1, 5)}, true},
+      {"a worker without a card position", {worker(1, 0)}, true},
       {"jobbers, development, non-wrestlers and managers", {worker(1, 6), worker(2, 7), worker(3, 25), worker(4, 50)},
        false},
       {"the main eventer is injured", {worker(1, 1, "Inj"), worker(2, 6)}, false},
