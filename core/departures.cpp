@@ -88,6 +88,8 @@ bool fired_clear_up(int16_t fed_id) {
 
   // Back from the development territory, or a development deal or camp
   // recruit placed on the card; tested on the position held before (87 gives 7).
+  // Each vacated slot goes by its own position, so a promotion standing in two
+  // slots never takes 80 off a slot that was not in the territory.
   for (std::size_t k = 0; k < 3; ++k) {
     if (!vacated[k]) continue;
     const int16_t before = position_before[k];

@@ -159,6 +159,8 @@ std::string employer_list_text() {
   return text;
 }
 
+// The file is counted afresh rather than trusting promo_count: a stale count
+// would leave later records unread and hand out an id already in use.
 void unique_ID() {
   new_unique_id = 0;  // stays 0 (no id to give) when the file cannot be read
   const int16_t file = raw_open(data_path(promo_stem.file_name), PromotionRecord::length);

@@ -108,6 +108,8 @@ int16_t stable_top_talker(std::string_view stable_name, int16_t left_out) {
       best = wres_rec.id;
     }
   });
+  // Nobody is 0, as the callers test it: answering 1 would hand the stable's
+  // lines (and their overness) to worker 1, member or not.
   return best;
 }
 

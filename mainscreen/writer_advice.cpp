@@ -69,6 +69,9 @@ int16_t expected_position(int16_t size, int16_t over, PushTable table) {
   return position;
 }
 
+// Only a worker with a place on the card (1 to 6) can stand too low or too
+// high on it: one without any place (0) would otherwise read as booked above
+// the main event and be called pushed too much.
 bool pushed_too_little(int16_t size) {
   const int16_t position = slot_position(player_fed_id);
   if (position < 1 || position > 6) return false;

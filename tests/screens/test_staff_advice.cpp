@@ -754,7 +754,7 @@ TEST_F(StaffAdviceTest, WriterFindsWorkersPushedTooLittleOrTooMuch) {
   // A Global promotion.
   const std::vector<Case> cases = {
       {65, 5, 1, 0}, {65, 4, 0, 0}, {95, 3, 1, 0}, {95, 2, 0, 0}, {10, 4, 0, 1}, {10, 5, 0, 0},
-      {10, 7, 0, 0}, {10, 25, 0, 0}, {95, 50, 0, 0}, {10, 75, 0, 0}, {10, 81, 0, 0},
+      {10, 7, 0, 0}, {10, 25, 0, 0}, {95, 50, 0, 0}, {10, 75, 0, 0}, {10, 81, 0, 0}, {10, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.over) + " at " + std::to_string(c.position));
