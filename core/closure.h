@@ -76,38 +76,4 @@ bool is_marked(std::string_view name);
 // 51-70 gives 4, 30-50 gives 5, below 30 gives 6.
 int16_t card_position_from_over(int16_t over);
 
-// Reads records 1 to the count (or to `records`, reading missing ones as
-// zeros) through the stem's working buffer into `all`; the file is closed
-// again. False, with the failure reported, when it could not be read.
-template <class Rec>
-bool read_all_records(Stem<Rec> s, std::vector<Rec>& all, int32_t records = 0) {
-  all.clear();
-  if (!open_file(s)) return false;
-  const int32_t last = records > 0 ? records : s.count;
-  for (int32_t p = 1; p <= last; ++p) {
-    if (!read_record(s, p)) {
-      const std::string path = raw_path(s.file);
-      close_file(s);
-      report_file_error("read", path);
-      return false;
-    }
-    all.push_back(s.rec);
-  }
-  close_file(s);
-  return true;
-}
-
-// Lets `change` alter every record read as above, answering whether it did.
-// When any record changed, the whole file is rewritten through its twin in
-// one step; otherwise it is left untouched. False after a reported failure.
-template <class Rec>
-bool update_records(Stem<Rec> s, const std::function<bool(Rec&)>& change, int32_t records = 0) {
-  std::vector<Rec> all;
-  if (!read_all_records(s, all, records)) return false;
-  bool changed = false;
-  for (Rec& rec : all)
-    if (change(rec)) changed = true;
-  return !changed || rewrite_file(s, all);
-}
-
 }  // namespace core
