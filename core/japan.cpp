@@ -36,16 +36,16 @@ struct JapanFed {
 constexpr std::array<JapanFed, 12> japan_feds{{
     {"NO", "NOVA", nova_date},
     {"NJ", "NJW", njw_date},
-    {"AJ", "AJW", ajw_date},
-    {"Z1", "Zero-Point", z1_date},
+    {"AJ", "Asahi Junction", asahi_date},
+    {"Z1", "Zenith Point", zenith_date},
     {"OP", "Okayama Pro", op_date},
-    {"BJ", "BJW", bjw_date},
+    {"BJ", "Blue Jinrai", bluejinrai_date},
     {"PR", "PRISM", prism_date},
     {"MP", "Minato Pro", mp_date},
     {"BA", "BattleCraft", ba_date},
     {"TM", "Tatsumon", tm_date},
     {"WJ", "Wide Japan", wj_date},
-    {"WM", "WMF", wmf_date},
+    {"WM", "Wild Mountain", wildmountain_date},
 }};
 
 const JapanFed* japan_fed(std::string_view code) {
@@ -65,17 +65,17 @@ bool njw_date(const Date& d) {
   return on_tour(d, {{1, 3, 5}, {4, 24, 30}, {6, 12, 14}, {7, 1, whole_month}, {8, 29, 31}, {9, 1, 1}, {11, 12, 18}});
 }
 
-bool ajw_date(const Date& d) {
+bool asahi_date(const Date& d) {
   return on_tour(d, {{3, 1, whole_month}, {4, 1, 2}, {7, 20, 28}, {10, 28, 31}, {11, 1, 14}});
 }
 
-bool z1_date(const Date& d) {
+bool zenith_date(const Date& d) {
   return on_tour(d, {{1, 12, 14}, {2, 13, 15}, {3, 27, 29}, {5, 2, 4}, {8, 25, 27}, {9, 28, 30}, {10, 25, 27}});
 }
 
 bool op_date(const Date& d) { return on_tour(d, {{3, 20, 24}, {7, 2, 6}, {10, 24, 28}}); }
 
-bool bjw_date(const Date& d) {
+bool bluejinrai_date(const Date& d) {
   return on_tour(d, {{1, 13, 14},
                      {2, 12, 13},
                      {3, 21, 22},
@@ -102,7 +102,7 @@ bool tm_date(const Date& d) { return on_tour(d, {{3, 20, 21}, {7, 23, 26}, {10, 
 
 bool wj_date(const Date& d) { return on_tour(d, {{2, 25, 28}, {5, 15, 21}, {8, 29, 31}, {9, 1, 4}}); }
 
-bool wmf_date(const Date& d) {
+bool wildmountain_date(const Date& d) {
   return on_tour(d, {{1, 20, 21}, {3, 3, 5}, {4, 28, 30}, {5, 20, 22}, {6, 28, 29}, {9, 14, 18}});
 }
 

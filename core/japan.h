@@ -17,16 +17,16 @@ std::string japan_fed_name(std::string_view code);
 // month are a tour day, whatever the year.
 bool nova_date(const Date& d);
 bool njw_date(const Date& d);
-bool ajw_date(const Date& d);
-bool z1_date(const Date& d);
+bool asahi_date(const Date& d);
+bool zenith_date(const Date& d);
 bool op_date(const Date& d);
-bool bjw_date(const Date& d);
+bool bluejinrai_date(const Date& d);
 bool prism_date(const Date& d);
 bool mp_date(const Date& d);
 bool ba_date(const Date& d);
 bool tm_date(const Date& d);
 bool wj_date(const Date& d);
-bool wmf_date(const Date& d);
+bool wildmountain_date(const Date& d);
 
 // True when the worker in wres_rec is touring Japan on game_date.
 bool japan_affiliation_check();

@@ -19,10 +19,18 @@ struct Fed {
 };
 
 const Fed feds[] = {
-    {"NO", "NOVA", nova_date, 130},       {"NJ", "NJW", njw_date, 55},         {"AJ", "AJW", ajw_date, 60},
-    {"Z1", "Zero-Point", z1_date, 21},    {"OP", "Okayama Pro", op_date, 15},  {"BJ", "BJW", bjw_date, 24},
-    {"PR", "PRISM", prism_date, 8},       {"MP", "Minato Pro", mp_date, 25},   {"BA", "BattleCraft", ba_date, 14},
-    {"TM", "Tatsumon", tm_date, 8},       {"WJ", "Wide Japan", wj_date, 18},   {"WM", "WMF", wmf_date, 18},
+    {"NO", "NOVA", nova_date, 130},
+    {"NJ", "NJW", njw_date, 55},
+    {"AJ", "Asahi Junction", asahi_date, 60},
+    {"Z1", "Zenith Point", zenith_date, 21},
+    {"OP", "Okayama Pro", op_date, 15},
+    {"BJ", "Blue Jinrai", bluejinrai_date, 24},
+    {"PR", "PRISM", prism_date, 8},
+    {"MP", "Minato Pro", mp_date, 25},
+    {"BA", "BattleCraft", ba_date, 14},
+    {"TM", "Tatsumon", tm_date, 8},
+    {"WJ", "Wide Japan", wj_date, 18},
+    {"WM", "Wild Mountain", wildmountain_date, 18},
 };
 
 TEST(JapanFeds, NamesByCode) {
@@ -67,14 +75,17 @@ TEST(JapanFeds, CalendarEdges) {
       {njw_date, 8, 28, false}, {njw_date, 8, 29, true}, {njw_date, 8, 31, true}, {njw_date, 9, 1, true},
       {njw_date, 9, 2, false}, {njw_date, 7, 1, true}, {njw_date, 7, 31, true}, {njw_date, 6, 30, false},
       {mp_date, 7, 29, false}, {mp_date, 7, 30, true}, {mp_date, 8, 2, true}, {mp_date, 8, 3, false},
-      {ajw_date, 2, 28, false}, {ajw_date, 3, 1, true}, {ajw_date, 4, 2, true}, {ajw_date, 4, 3, false},
-      {ajw_date, 10, 27, false}, {ajw_date, 10, 28, true}, {ajw_date, 11, 14, true}, {ajw_date, 11, 15, false},
+      {asahi_date, 2, 28, false}, {asahi_date, 3, 1, true}, {asahi_date, 4, 2, true},
+      {asahi_date, 4, 3, false}, {asahi_date, 10, 27, false}, {asahi_date, 10, 28, true},
+      {asahi_date, 11, 14, true}, {asahi_date, 11, 15, false},
       {wj_date, 8, 29, true}, {wj_date, 9, 4, true}, {wj_date, 9, 5, false}, {wj_date, 2, 24, false},
       // Short tours, first and last days.
-      {z1_date, 9, 28, true}, {z1_date, 9, 30, true}, {z1_date, 10, 1, false}, {op_date, 7, 6, true},
-      {op_date, 7, 7, false}, {bjw_date, 6, 30, true}, {bjw_date, 12, 2, true}, {bjw_date, 12, 3, false},
+      {zenith_date, 9, 28, true}, {zenith_date, 9, 30, true}, {zenith_date, 10, 1, false},
+      {op_date, 7, 6, true}, {op_date, 7, 7, false},
+      {bluejinrai_date, 6, 30, true}, {bluejinrai_date, 12, 2, true}, {bluejinrai_date, 12, 3, false},
       {prism_date, 1, 8, true}, {prism_date, 7, 30, false}, {ba_date, 11, 10, true}, {ba_date, 11, 11, false},
-      {tm_date, 10, 31, true}, {tm_date, 11, 1, false}, {wmf_date, 9, 14, true}, {wmf_date, 9, 19, false},
+      {tm_date, 10, 31, true}, {tm_date, 11, 1, false},
+      {wildmountain_date, 9, 14, true}, {wildmountain_date, 9, 19, false},
   };
   for (const auto& c : cases) {
     for (int year : {1987, 2004}) {
@@ -98,6 +109,9 @@ TEST_F(JapanAffiliation, AwayOnlyOnTheTourDaysOfHisOwnPromotion) {
       {"PR", 1, 8, true},  {"PR", 1, 10, false}, {"NO", 1, 15, true},  {"NO", 5, 22, false},
       {"NJ", 1, 15, false}, {"WJ", 2, 28, true}, {"BJ", 2, 12, true},  {"BJ", 1, 8, false},
       {"P ", 1, 8, false},  {"TM", 3, 21, true},
+      // Each code asks its own promotion's calendar.
+      {"AJ", 3, 31, true}, {"Z1", 3, 31, false}, {"Z1", 1, 13, true}, {"AJ", 1, 13, false},
+      {"BJ", 6, 29, true}, {"WM", 6, 29, true}, {"WM", 9, 19, false}, {"BJ", 9, 14, false},
   };
   for (const auto& c : cases) {
     wres_rec.japan = fixed_text(c.code, 2);
