@@ -22,7 +22,9 @@ constexpr int16_t main_event = 1, jobber = 6, non_wrestler = 25, manager = 50;
 // A list holds the longest name of the shipped database with room to spare.
 constexpr int margin = 240, list_width = 3000, list_height = 360;
 constexpr int vs_gap = 840;                         // between two columns, holding "VS"
+constexpr int partner_gap = 240;                    // between the two lists of a pair's row
 constexpr int two_columns = margin + list_width + vs_gap + list_width + margin;
+constexpr int pair_rows = margin + list_width + partner_gap + list_width + margin;
 constexpr int one_column = 5400;                    // as wide as the other step dialogs
 constexpr int content_top = 960;                    // under the heading
 constexpr int column_step = 480;                    // lists one above the other within a side
@@ -255,8 +257,9 @@ void ParticipantDialog::cmdback_Click() { leave_step(); }
 // Places the lists by the arrangement, then the referee's row, then the buttons.
 void ParticipantDialog::lay_out(const ParticipantLayout& layout) {
   const bool wide = layout.arrangement != ListArrangement::stacked;
-  const int width = wide ? two_columns : one_column;
-  const int left = margin, right = margin + list_width + vs_gap;
+  const bool pairs = layout.arrangement == ListArrangement::team_rows;
+  const int width = pairs ? pair_rows : wide ? two_columns : one_column;
+  const int left = margin, right = margin + list_width + (pairs ? partner_gap : vs_gap);
   int bottom = content_top;  // under the lowest list
 
   switch (layout.arrangement) {

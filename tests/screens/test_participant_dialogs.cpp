@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "forms/forms.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
+#include "tests/support/temp_game_folder.h"
 
 using namespace core;
 
@@ -713,3 +715,93 @@ TEST_F(BattleRoyalTest, ATypeWithoutANumberOfEntrantsCannotBeDone) {
 }
 
 }  // namespace
+
+// ---- On the shipped database -------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+// Every participant dialog drawn over the shipped database for the promotion
+// of the worker with the longest name, that name shown in every list. The
+// pictures go to $TARNVALE_PICTURE_DIR when it is set, to be looked at.
+class ShippedPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!copy_shipped_game_folder(game_.path())) GTEST_SKIP() << "no game folder was built";
+    reset_globals();
+    data_folder = "data/";
+    game_date = wednesday;
+    graphical_buttons = flag_true;
+    use_default_skin();
+    const char* wanted = std::getenv("TARNVALE_PICTURE_DIR");
+    pictures_ = wanted != nullptr && *wanted != '\0' ? fs::path(wanted) : game_.path() / "pictures";
+    fs::create_directories(pictures_);
+  }
+  void TearDown() override {
+    forms::unload_all();
+    reset_globals();
+  }
+
+  TempGameFolder game_;
+  fs::path pictures_;
+};
+
+TEST_F(ShippedPictureTest, EveryDialogShowsTheLongestNameOfItsRoster) {
+  // The longest name of a worker who may wrestle for his first employer today.
+  std::string longest;
+  ASSERT_TRUE(open_file(wres_stem));
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    read_record(wres_stem, p);
+    player_fed_id = wres_rec.employer[0];
+    if (player_fed_id != 0 && available_today() && may_wrestle() && trim(wres_rec.name).size() > longest.size()) {
+      longest = trim(wres_rec.name);
+    }
+  }
+  close_file(wres_stem);
+  ASSERT_GE(longest.size(), 18u);
+  player_fed_id = 0;
+  ASSERT_TRUE(open_file(wres_stem));
+  ASSERT_TRUE(find_record<WrestlerRecord>(wres_stem, [&](const WrestlerRecord& w) { return trim(w.name) == longest; }));
+  player_fed_id = wres_rec.employer[0];
+  close_file(wres_stem);
+
+  struct Shot {
+    int16_t style, type;
+    void (*open)();
+  };
+  const std::vector<Shot> shots{
+      {1, 1, [] { forms::load<frmBook1vs1>(); }},   {1, 20, [] { forms::load<frmBook1vs1Ref>(); }},
+      {2, 1, [] { forms::load<frmBook2vs2>(); }},   {2, 6, [] { forms::load<frmBook2vs2Ref>(); }},
+      {3, 1, [] { forms::load<frmBook3x1>(); }},    {4, 1, [] { forms::load<frmBook3x2>(); }},
+      {5, 1, [] { forms::load<frmBook4x1>(); }},    {6, 1, [] { forms::load<frmBook4x2>(); }},
+      {7, 1, [] { forms::load<frmBook3vs3>(); }},   {8, 1, [] { forms::load<frmBook4vs4>(); }},
+      {11, 1, [] { forms::load<frmBook5vs5>(); }},  {10, 1, [] { forms::load<frmBook1vs2>(); }},
+      {10, 2, [] { forms::load<frmBook2vs3>(); }},
+  };
+  for (const Shot& shot : shots) {
+    match_rec = SegmentRecord::blank();
+    match_rec.segment_type = segment_kind::match;
+    match_rec.style = shot.style;
+    match_rec.match_type = shot.type;
+    shot.open();
+    std::vector<forms::Form*> shown = forms::visible_forms();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* dialog = dynamic_cast<ParticipantDialog*>(shown[0]);
+    ASSERT_NE(dialog, nullptr);
+    SCOPED_TRACE(dialog->name());
+    for (int n = 1; n <= dialog->worker_lists(); ++n) {
+      dialog->lstwres(n).set_text(longest);
+      EXPECT_EQ(dialog->lstwres(n).text(), longest) << "list " << n;
+    }
+    if (dialog->has_referee()) dialog->lstref().set_text(longest);
+    EXPECT_TRUE(dialog->save_picture((pictures_ / (dialog->name() + ".png")).string()));
+    forms::unload_all();
+  }
+
+  match_rec.style = 9;
+  match_rec.match_type = 3;
+  frmBookSpecial& special = forms::load<frmBookSpecial>();
+  special.lstroster.set_list_index(special.lstroster.list_count() - 1);
+  special.cmdadd.click();
+  for (int k = 0; k < 5; ++k) special.cmdadd.click();
+  EXPECT_TRUE(special.save_picture((pictures_ / "frmBookSpecial.png").string()));
+}
