@@ -5,11 +5,18 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "booking/frmBookMatchStyle.h"
+#include "booking/frmBookSheet.h"
+#include "booking/frmBookSpecial.h"
+#include "booking/frmBookStyle.h"
+#include "booking/frmBookType.h"
 #include "booking/frmBooking.h"
+#include "booking/participant_dialog.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -53,6 +60,58 @@ void save_smoke_pictures(const std::string& folder, const std::string& step) {
   }
 }
 
+// On the booking sheet: a match of each layout (and the guest referee
+// variants) taken to its participants step, whose dialog is pictured, then
+// stepped back to the choice of layout.
+void smoke_participant_dialogs(const std::string& folder) {
+  auto& sheet = forms::instance<frmBookSheet>();
+  sheet.cmdbook[0].click();
+  if (!forms::is_loaded<frmBookStyle>()) return;
+  forms::instance<frmBookStyle>().cmddone.click();
+  const std::pair<const char*, const char*> matches[] = {
+      {"1 vs 1", "Singles"}, {"1 vs 1", "Guest Referee"}, {"2 vs 2", "Tag"}, {"2 vs 2", "Guest Referee"},
+      {"1 vs 1 vs 1", "Elimination"}, {"2 vs 2 vs 2", "Elimination"}, {"1 vs 1 vs 1 vs 1", "Elimination"},
+      {"2 vs 2 vs 2 vs 2", "Elimination"}, {"3 vs 3", "Tag"}, {"4 vs 4", "Tag"}, {"5 vs 5", "Tag"},
+      {"Handicap", "1 vs 2"}, {"Handicap", "2 vs 3"}, {"Special", "10 Man Battle Royal"}};
+  for (const auto& [layout, type] : matches) {
+    sheet.cmdbook[1].click();
+    forms::instance<frmBookType>().cmbstyle.set_text(layout);
+    forms::instance<frmBookType>().cmddone.click();
+    sheet.cmdbook[2].click();
+    forms::instance<frmBookMatchStyle>().cmbstyle.set_text(type);
+    forms::instance<frmBookMatchStyle>().cmddone.click();
+    sheet.cmdbook[3].click();
+    save_smoke_pictures(folder, "9");
+    // Back destroys the dialog.
+    for (forms::Form* form : forms::visible_forms()) {
+      if (auto* dialog = dynamic_cast<ParticipantDialog*>(form)) {
+        dialog->cmdback.click();
+        break;
+      }
+      if (auto* dialog = dynamic_cast<frmBookSpecial*>(form)) {
+        dialog->cmdback.click();
+        break;
+      }
+    }
+    sheet.cmdback[3].click();
+    sheet.cmdback[2].click();
+  }
+  // A singles match between the first two names, as the sheet then shows it.
+  sheet.cmdbook[1].click();
+  forms::instance<frmBookType>().cmddone.click();
+  sheet.cmdbook[2].click();
+  forms::instance<frmBookMatchStyle>().cmddone.click();
+  sheet.cmdbook[3].click();
+  for (forms::Form* form : forms::visible_forms()) {
+    auto* dialog = dynamic_cast<ParticipantDialog*>(form);
+    if (dialog == nullptr || dialog->lstwres(2).list_count() < 2) continue;
+    dialog->lstwres(2).set_list_index(1);
+    dialog->cmddone.click();
+    break;
+  }
+  save_smoke_pictures(folder, "10");
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -92,6 +151,7 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmBooking>()) {
       forms::instance<frmBooking>().cmdbook[1].click();
       save_smoke_pictures(folder, "8");
+      if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
     }
   }
   forms::end_program();

@@ -6,10 +6,12 @@
 #include "booking/booking_morale.h"
 #include "booking/booking_steps.h"
 #include "booking/frmBookMatchStyle.h"
+#include "booking/frmBookSpecial.h"
 #include "booking/frmBookStyle.h"
 #include "booking/frmBookType.h"
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "booking/participant_forms.h"
 #include "booking/sheet_rows.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -29,6 +31,12 @@ void light(forms::Label& label, double points = 9, bool bold = false) {
   label.set_fore_color(light_text);
   label.set_font_size(points);
   label.set_font_bold(bold);
+}
+
+// A step's dialog shows itself at the end of its loading.
+template <class Dialog>
+void open_dialog() {
+  forms::load<Dialog>();
 }
 
 void write_row(forms::Label& label, const SheetRow& row) {
@@ -165,12 +173,23 @@ void frmBookSheet::cmdbook_Click(int index) {
   // The dialog of each step, by the name step_screen gives it; it shows itself.
   // A step whose dialog is not in the game yet does nothing.
   static const std::map<std::string_view, void (*)()> dialogs{
-      {"frmBookStyle", [] { forms::load<frmBookStyle>(); }},
-      {"frmBookType", [] { forms::load<frmBookType>(); }},
-      {"frmBookMatchStyle", [] { forms::load<frmBookMatchStyle>(); }},
-      // Participants: frmBook1vs1, frmBook1vs1Ref, frmBook2vs2, frmBook2vs2Ref, frmBook3x1,
-      //   frmBook3x2, frmBook4x1, frmBook4x2, frmBook3vs3, frmBook4vs4, frmBookSpecial,
-      //   frmBook1vs2, frmBook2vs3, frmBook5vs5
+      {"frmBookStyle", open_dialog<frmBookStyle>},
+      {"frmBookType", open_dialog<frmBookType>},
+      {"frmBookMatchStyle", open_dialog<frmBookMatchStyle>},
+      {"frmBook1vs1", open_dialog<frmBook1vs1>},
+      {"frmBook1vs1Ref", open_dialog<frmBook1vs1Ref>},
+      {"frmBook2vs2", open_dialog<frmBook2vs2>},
+      {"frmBook2vs2Ref", open_dialog<frmBook2vs2Ref>},
+      {"frmBook3x1", open_dialog<frmBook3x1>},
+      {"frmBook3x2", open_dialog<frmBook3x2>},
+      {"frmBook4x1", open_dialog<frmBook4x1>},
+      {"frmBook4x2", open_dialog<frmBook4x2>},
+      {"frmBook3vs3", open_dialog<frmBook3vs3>},
+      {"frmBook4vs4", open_dialog<frmBook4vs4>},
+      {"frmBook5vs5", open_dialog<frmBook5vs5>},
+      {"frmBookSpecial", open_dialog<frmBookSpecial>},
+      {"frmBook1vs2", open_dialog<frmBook1vs2>},
+      {"frmBook2vs3", open_dialog<frmBook2vs3>},
       // Title at stake: frmBookBelt
       // Result: frmBook1vs1Winner, frmBook2vs2Winner, frmBook3x1Winner, frmBook3x1eWinner,
       //   frmBook3x2Winner, frmBook3x2eWinner, frmBook3x2oWinner, frmBook4x1eWinner,

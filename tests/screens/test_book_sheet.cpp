@@ -286,12 +286,14 @@ TEST_F(BookSheetTest, AStepWhoseDialogIsNotInTheGameDoesNothing) {
   rec.segment_type = segment_kind::match;
   rec.style = 1;
   rec.match_type = 1;
-  at_step(sheet, rec, 3, false);
+  rec.participants[0] = 1;
+  rec.participants[1] = 2;
+  at_step(sheet, rec, 4, false);
   const std::size_t forms_before = forms::visible_forms().size();
-  sheet.cmdbook[3].click();
+  sheet.cmdbook[4].click();
   EXPECT_EQ(forms::visible_forms().size(), forms_before);
   EXPECT_TRUE(sheet.enabled());
-  EXPECT_EQ(sheet.section, 3);
+  EXPECT_EQ(sheet.section, 4);
   EXPECT_EQ(match_rec, rec);
 }
 

@@ -77,11 +77,7 @@ std::map<std::string, std::string> slot_files(const fs::path& slot) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string shipped = shipped_game_folder();
-    if (shipped.empty() || !fs::exists(fs::path(shipped) / "data" / "wrestler.dat")) {
-      GTEST_SKIP() << "no game folder was built";
-    }
-    fs::copy(shipped, game_.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (!copy_shipped_game_folder(game_.path())) GTEST_SKIP() << "no game folder was built";
     reset_globals();
     forms::reset_program_ended();
     seed_random(20261213);

@@ -58,6 +58,16 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
   }
 
+  // Once the walk reaches a show's booking sheet it pictures every participant dialog.
+  if (fs::exists(root_ / "shots" / "8-frmBookSheet.png")) {
+    for (const char* dialog : {"frmBook1vs1", "frmBook1vs1Ref", "frmBook2vs2", "frmBook2vs2Ref", "frmBook3x1",
+                               "frmBook3x2", "frmBook4x1", "frmBook4x2", "frmBook3vs3", "frmBook4vs4", "frmBook5vs5",
+                               "frmBook1vs2", "frmBook2vs3", "frmBookSpecial"}) {
+      EXPECT_TRUE(fs::exists(root_ / "shots" / ("9-" + std::string(dialog) + ".png"))) << dialog;
+    }
+    EXPECT_TRUE(fs::exists(root_ / "shots" / "10-frmBookSheet.png"));
+  }
+
   const fs::path game = root_ / "home" / "tarnvale";
   for (const char* folder : {"data", "gfx", "pics", "banners", "logos", "guide", "s1", "s8"}) {
     EXPECT_TRUE(fs::is_directory(game / folder)) << folder;
