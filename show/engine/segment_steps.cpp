@@ -80,7 +80,7 @@ void ShowEngine::interview_overness() {}
 
 // A feud left alone cools: now and then it loses a tenth of its heat.
 void ShowEngine::feud_decay(int16_t slot) {
-  if (!read_record(feud_stem, slot)) return;
+  if (slot > feud_count || !read_record(feud_stem, slot)) return;
   if (random_number(3) == 2) feud_rec.heat = to_i16(std::max(0, feud_rec.heat - whole(feud_rec.heat * 0.1)));
   write_record(feud_stem, slot);
 }
