@@ -433,8 +433,9 @@ void ShowEngine::team_match() {
   type_adjustments();
 
   if (s.winner_id != 0 && (layout == 7 || s.match_type == 1)) {
-    // Finishes 3 on name the worker who turned on his own side; the codes
-    // after them are the same finishes in every layout.
+    // Finishes from 3 to the last turn code name the worker who turned on
+    // his own side (k = code - 2); the five codes after them are the same
+    // finishes in every layout.
     const int last_turn = layout == 7 ? 8 : 10;
     const int f = s.finish;
     int turning = 0;

@@ -54,7 +54,9 @@ bool ShowEngine::next_segment() {
   const int last = last_slot(ppv);
   bool found = false;
   while (match_pos <= last && !found) {
-    read_record(match_stem, match_pos);
+    // A slot that cannot be read counts as empty; nothing of the last
+    // segment read is run again.
+    if (!read_record(match_stem, match_pos)) match_rec = SegmentRecord::blank();
     bool booked = match_rec.style != 0;
     bool stable_exists = true;
     segment_stable_exists(stable_exists);
