@@ -204,6 +204,29 @@ TEST_F(ShowDriverTest, AfterAnEventTheMajorFeudsItDidNotFeatureMayCool) {
   }
 }
 
+TEST_F(ShowDriverTest, TheOffNightIsRolledOnceWhenTheShowOpens) {
+  // Seeds whose first draw of 1 to 8 is 1, and is not.
+  uint32_t off = 1, on = 1;
+  for (;; ++off) {
+    seed_random(off);
+    if (random_number(8) == 1) break;
+  }
+  for (;; ++on) {
+    seed_random(on);
+    if (random_number(8) != 1) break;
+  }
+  for (const auto& [seed, expected] : {std::pair{off, true}, std::pair{on, false}}) {
+    write_card(tv_card_slots, {{1, match_of(1, 1, 2)}});
+    ShowEngine engine;
+    seed_random(seed);
+    EXPECT_TRUE(engine.open_show());
+    EXPECT_EQ(engine.off_night, expected);
+    // Quality 69, crowd 40: 54, or Int(48.6) on an off night.
+    EXPECT_EQ(engine.segment_overall, expected ? 48 : 54);
+    EXPECT_FALSE(engine.cmdnext_Click());
+  }
+}
+
 // ---- The segment processor ------------------------------------------------------
 
 TEST_F(ShowDriverTest, AMatchOverallWeighsTheCrowdMoreWhenItIsAtLeastTheQuality) {
