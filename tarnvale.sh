@@ -60,6 +60,7 @@ case "${1:-}" in
     install_missing
     build build
     ./build/bench/record_bench
+    ./build/bench/show_bench
     ;;
   *)
     echo "usage: $0 play|test|bench" >&2

@@ -9,6 +9,7 @@
 #include "games/frmNotepad.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
+#include "show/frmMatchOutput.h"
 
 using namespace core;
 
@@ -112,6 +113,11 @@ bool confirm_start() { return ask("Are you sure you wish to start this show?", f
 
 void close_card(forms::Form& card) {
   set_main_enabled(true);
+  card.unload();
+}
+
+void run_show(forms::Form& card, bool ppv) {
+  start_show(ppv);
   card.unload();
 }
 

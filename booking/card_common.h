@@ -56,6 +56,9 @@ bool remove_booking(int slot);
 bool confirm_start();
 // The card is done with: the main screen takes input again.
 void close_card(forms::Form& card);
+// Opens the show screen on the card's segments (`ppv` for the event card)
+// and closes the card; the main screen stays out of use while the show runs.
+void run_show(forms::Form& card, bool ppv);
 // Asks, then tells the main screen the show is cancelled and closes the card.
 void cancel_show(forms::Form& card);
 // Asks, then closes the card, dropping what was booked.

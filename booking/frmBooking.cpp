@@ -107,9 +107,8 @@ void frmBooking::cmdbook_Click(int index) {
 
 void frmBooking::cmddoshow_Click() {
   if (!cards::confirm_start()) return;
-  // The show screen opens here on the card in "match.dat" (not as an event)
-  // once it is part of the game.
-  cards::close_card(*this);
+  read_player_fed();
+  cards::run_show(*this, false);
 }
 
 void frmBooking::cmdcancel_Click() { cards::cancel_show(*this); }

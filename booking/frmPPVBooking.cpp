@@ -236,9 +236,8 @@ void frmPPVBooking::cmddoshow_Click() {
   show_colour_is_wrestler = to_flag(promo_rec.event_colour_is_wrestler != 0);
   pay_for_extra();
   show_rating = static_cast<int16_t>(std::clamp(show_rating + extra_bonus(cmbspecial.text()), -32768, 32767));
-  // The show screen opens here on the card in "match.dat", as an event, once
-  // it is part of the game.
-  cards::close_card(*this);
+  read_player_fed();
+  cards::run_show(*this, true);
 }
 
 void frmPPVBooking::cmdcancel_Click() { cards::cancel_show(*this); }

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "show/frmMatchOutput.h"
 
 using namespace core;
 
@@ -34,7 +35,8 @@ forms::Form* notepad_opener() {
     // 6: the feuds screen, frmFeuds
     case 7:
       return loaded<frmBookSheet>();
-    // 8: the show screen, frmMatchOutput
+    case 8:
+      return loaded<frmMatchOutput>();
     default:
       return nullptr;
   }

@@ -15,6 +15,7 @@
 #include "forms/forms.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "show/frmMatchOutput.h"
 #include "tests/support/card_fixture.h"
 
 using namespace core;
@@ -233,12 +234,17 @@ TEST_F(EventCardTest, StartPaysForTheExtraAndAddsItsBonus) {
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].title, "Sure?");
   EXPECT_EQ(stored_fed().money, 95'000);
+  // The show has run its first segment, whose workers are not on file: it
+  // rates 0.
   EXPECT_EQ(show_rating, 4 + bonus);
   EXPECT_EQ(show_announcer, 31);
   EXPECT_EQ(show_colour, 40);
   EXPECT_EQ(show_colour_is_wrestler, flag_true);
   EXPECT_FALSE(forms::is_loaded<frmPPVBooking>());
-  EXPECT_TRUE(main_->enabled());
+  ASSERT_TRUE(forms::is_loaded<frmMatchOutput>());
+  EXPECT_TRUE(forms::instance<frmMatchOutput>().engine.ppv);
+  EXPECT_EQ(match_pos, 2);
+  EXPECT_FALSE(main_->enabled()) << "the show runs over the main screen";
 }
 
 TEST_F(EventCardTest, StartWithoutAFullTeamAsksFirstAndTheExtraIsPaidWhateverTheMoney) {

@@ -1,0 +1,153 @@
+// How long a whole TV show takes to run without a window, next to one plain
+// read of every record file of the default database.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/globals.h"
+#include "core/lookups.h"
+#include "core/text.h"
+#include "show/engine/show_engine.h"
+
+namespace fs = std::filesystem;
+using namespace core;
+
+namespace {
+
+const fs::path database = fs::path(TARNVALE_BUILT_GAMEFOLDER) / "data";
+
+// A save slot made from the default database, with a TV card of eleven
+// booked segments for the promotion with the most workers.
+struct ShowSlot {
+  fs::path folder;
+  fs::path pristine;
+  std::vector<int16_t> roster;
+
+  ShowSlot() {
+    const fs::path root = fs::temp_directory_path() / ("tarnvale-show-bench-" + std::to_string(::getpid()));
+    folder = root / "slot";
+    pristine = root / "pristine";
+    fs::create_directories(pristine);
+    for (const auto& entry : fs::directory_iterator(database)) fs::copy_file(entry.path(), pristine / entry.path().filename());
+    data_folder = pristine.string() + "/";
+    pick_promotion();
+    write_card();
+  }
+  ~ShowSlot() {
+    std::error_code ec;
+    fs::remove_all(folder.parent_path(), ec);
+  }
+
+  void pick_promotion() {
+    std::vector<WrestlerRecord> workers;
+    read_all_records(wres_stem, workers);
+    std::map<int16_t, int> counts;
+    for (const WrestlerRecord& w : workers) {
+      if (w.employer[0] != 0 && w.position[0] >= 1 && w.position[0] <= 6) ++counts[w.employer[0]];
+    }
+    const auto biggest =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    player_fed_id = biggest->first;
+    for (const WrestlerRecord& w : workers) {
+      if (w.employer[0] == player_fed_id && w.position[0] >= 1 && w.position[0] <= 6) roster.push_back(w.id);
+    }
+  }
+
+  // Matches of every common layout, two interviews and an angle.
+  void write_card() {
+    std::size_t next = 0;
+    auto match = [&](int16_t layout, int16_t type, int workers) {
+      SegmentRecord s = SegmentRecord::blank();
+      s.segment_type = segment_kind::match;
+      s.style = layout;
+      s.match_type = type;
+      for (int k = 0; k < workers; ++k) s.participants[static_cast<std::size_t>(k)] = roster[next++ % roster.size()];
+      s.winner_id = s.participants[0];
+      s.loser_ids[0] = s.participants[1];
+      s.finish = 1;
+      return s;
+    };
+    auto talk = [&](int16_t kind, int16_t style, int16_t type) {
+      SegmentRecord s = SegmentRecord::blank();
+      s.segment_type = kind;
+      s.style = style;
+      s.match_type = type;
+      s.participants[0] = roster[next++ % roster.size()];
+      s.participants[1] = roster[next++ % roster.size()];
+      return s;
+    };
+    const std::vector<SegmentRecord> card{
+        match(1, 1, 2),  match(2, 1, 4), talk(segment_kind::interview, 1, 0), match(1, 5, 2),
+        match(3, 1, 3),  talk(segment_kind::angle, 8, 1), match(4, 4, 6),     match(8, 1, 8),
+        talk(segment_kind::interview, 1, 0), match(11, 1, 10), match(1, 15, 2),
+    };
+    rewrite_file(match_stem, card);
+  }
+
+  // The slot as it was before any show ran.
+  void restore() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::copy(pristine, folder);
+    data_folder = folder.string() + "/";
+  }
+};
+
+ShowSlot& show_slot() {
+  static ShowSlot slot;
+  return slot;
+}
+
+void BM_FullTvShowHeadless(benchmark::State& state) {
+  ShowSlot& slot = show_slot();
+  game_date = make_date(2003, 3, 12);
+  int segments = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    slot.restore();
+    show_rating = 0;
+    show_segment_count = 0;
+    state.ResumeTiming();
+    show::ShowEngine engine;
+    engine.open_show();
+    while (engine.cmdnext_Click()) {
+    }
+    segments = show_segment_count - 1;
+    benchmark::DoNotOptimize(show_rating);
+  }
+  state.counters["segments"] = segments;
+}
+BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond);
+
+template <class Rec>
+int32_t read_every_record(Stem<Rec> stem) {
+  open_file(stem);
+  for (int32_t p = 1; p <= stem.count; ++p) read_record(stem, p);
+  const int32_t count = stem.count;
+  close_file(stem);
+  return count;
+}
+
+void BM_ReadDefaultDatabase(benchmark::State& state) {
+  data_folder = database.string() + "/";
+  int32_t records = 0;
+  for (auto _ : state) {
+    records = read_every_record(wres_stem) + read_every_record(staff_stem) + read_every_record(promo_stem) +
+              read_every_record(belt_stem) + read_every_record(tv_stem) + read_every_record(net_stem) +
+              read_every_record(event_stem) + read_every_record(stb_stem) + read_every_record(team_stem) +
+              read_every_record(spo_stem) + read_every_record(alter_stem) + read_every_record(relate_stem);
+    benchmark::DoNotOptimize(records);
+  }
+  state.counters["records"] = records;
+}
+BENCHMARK(BM_ReadDefaultDatabase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

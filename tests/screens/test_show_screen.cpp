@@ -1,0 +1,182 @@
+// The show screen as the player meets it: Start on the TV card opens it on
+// the first booked segment, every Next shows the next segment's ratings, the
+// Next after the last closes the show into the day advance; the notepad and
+// the promotion's logo.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "booking/frmBooking.h"
+#include "core/dates.h"
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "forms/forms.h"
+#include "games/frmNotepad.h"
+#include "mainscreen/day_advance.h"
+#include "mainscreen/frmMainScreen.h"
+#include "show/frmMatchOutput.h"
+#include "tests/support/card_fixture.h"
+#include "tests/support/shipped_folder.h"
+#include "tests/support/show_fixture.h"
+
+using namespace core;
+
+namespace {
+
+const Date wednesday = make_date(2003, 3, 12);
+
+class ShowScreenTest : public CardTest {
+ protected:
+  void SetUp() override {
+    make_card_slot();
+    restore_day_steps();
+    seed_random(26);
+    new_game_info(show_fed, wednesday);
+    ASSERT_TRUE(store_game_info());
+    store_fed("None");
+    TvShowRecord mine = tv_show("Midweek Mayhem", show_fed, "Wednesday");
+    mine.slot = "P";
+    ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{mine}));
+    std::vector<WrestlerRecord> workers;
+    for (int16_t id = 1; id <= 10; ++id) workers.push_back(plain_worker(id, id % 2 == 1 ? 80 : 56, 60));
+    ASSERT_TRUE(rewrite_file(wres_stem, workers));
+    DayStepTable& table = day_step_table();
+    table.my_shows_today = [this](bool& cancelled) {
+      shows_seen_.push_back(cancelled);
+      return true;
+    };
+    table.plan_cpu_events = [](int16_t&) {};
+    table.progress = [](int16_t, const std::string&) {};
+    for (auto& [name, step] : table.steps) step = [] { return true; };
+    main_ = &forms::load<frmMainScreen>();
+  }
+  void TearDown() override {
+    forms::unload_all();
+    restore_day_steps();
+    reset_globals();
+  }
+
+  static void store_fed(const std::string& logo) {
+    PromotionRecord p = card_promotion(show_fed, 4);
+    p.initials = fixed_text("GVW", 6);
+    p.logo = fixed_text(logo, 20);
+    p.production = 100;
+    store_with_rival(p);
+  }
+
+  // Opens the TV card, books it and starts the show.
+  frmMatchOutput& start(const std::vector<std::pair<int, SegmentRecord>>& slots) {
+    frmBooking& card = forms::load<frmBooking>();
+    write_slots(slots);
+    card.set_up_screen();
+    dialogs_.answer_next(forms::Answer::yes);
+    card.cmddoshow.click();
+    EXPECT_FALSE(forms::is_loaded<frmBooking>());
+    return forms::instance<frmMatchOutput>();
+  }
+
+  // Prime time: at least 4 matches in 8 segments; slots 5, 7 and 10 empty.
+  const std::vector<std::pair<int, SegmentRecord>> card_of_eight{
+      {1, match_of(1, 1, 2)},    {2, interview_of(1, 5)},    {3, match_of(1, 5, 2, 3)}, {4, match_of(3, 2, 3, 3)},
+      {6, match_of(1, 5, 2, 7)}, {8, match_of(5, 2, 4, 5)},  {9, interview_of(1, 9)},   {11, match_of(2, 1, 4, 1)}};
+
+  frmMainScreen* main_ = nullptr;
+  std::vector<bool> shows_seen_;
+};
+
+TEST_F(ShowScreenTest, StartRunsTheCardOneSegmentPerNextAndClosesIntoTheNextDay) {
+  frmMatchOutput& screen = start(card_of_eight);
+  EXPECT_EQ(screen.caption(), "Tarnvale : Match Report");
+  EXPECT_TRUE(screen.visible());
+  EXPECT_FALSE(screen.engine.ppv);
+  EXPECT_FALSE(main_->enabled());
+
+  const std::vector<int> booked{1, 2, 3, 4, 6, 8, 9, 11};
+  for (std::size_t n = 0; n < booked.size(); ++n) {
+    EXPECT_EQ(match_pos, booked[n]);
+    // Read past the shared buffers, which the show keeps open.
+    const SegmentRecord stored = read_file<SegmentRecord>("match.dat")[static_cast<std::size_t>(booked[n] - 1)];
+    EXPECT_EQ(screen.txtoverall.caption(), std::to_string(stored.rating) + "%") << "slot " << booked[n];
+    EXPECT_TRUE(screen.txtoverall.visible());
+    const bool match = stored.segment_type == segment_kind::match;
+    EXPECT_EQ(screen.lblinfo.caption(), match ? "Match Details" : "Interview Details");
+    EXPECT_EQ(screen.txtquality.visible(), match);
+    if (match) {
+      EXPECT_EQ(screen.txtquality.caption(), std::to_string(screen.engine.match_quality) + "%");
+    }
+    if (n + 1 < booked.size()) screen.cmdnext.click();
+  }
+  EXPECT_EQ(game_date, wednesday);
+
+  screen.cmdnext.click();
+  EXPECT_FALSE(forms::is_loaded<frmMatchOutput>());
+  EXPECT_TRUE(main_->enabled());
+  EXPECT_EQ(game_date, wednesday + 1) << "the day moved on";
+  EXPECT_EQ(shows_seen_, std::vector<bool>{false}) << "the show was held, not cancelled";
+  int sum = 0;
+  for (const SegmentRecord& s : card_file()) sum += s.rating;
+  const int last = card_file()[10].rating;
+  EXPECT_EQ(show_rating, (sum + last) / 9);
+  EXPECT_EQ(show_segment_count, 9);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(ShowScreenTest, TheNotepadOpensOverTheShowAndGivesItBack) {
+  frmMatchOutput& screen = start(card_of_eight);
+  screen.cmdnotepad.click();
+  EXPECT_EQ(notepad_opened_from, 8);
+  ASSERT_TRUE(forms::is_loaded<frmNotepad>());
+  EXPECT_FALSE(screen.enabled());
+  forms::instance<frmNotepad>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmNotepad>());
+  EXPECT_TRUE(screen.enabled());
+  EXPECT_EQ(match_pos, 1) << "the show waits where it was";
+}
+
+TEST_F(ShowScreenTest, TheHeaderMovesRightForThePromotionsLogo) {
+  game_.make_folders({"logos"});
+  game_.make_file("logos/Granite.JPG");
+  store_fed("granite.jpg");
+  frmMatchOutput& screen = start(card_of_eight);
+  EXPECT_TRUE(screen.imglogo.visible());
+  EXPECT_EQ(screen.lbltitle.left(), 1440);
+  EXPECT_EQ(screen.lbltitle.width(), 8775);
+  EXPECT_EQ(screen.lblannouncers.left(), 1440);
+  EXPECT_EQ(screen.txtannouncers.left(), 2880);
+  forms::unload<frmMatchOutput>();
+
+  store_fed("missing.jpg");
+  frmMatchOutput& again = start(card_of_eight);
+  EXPECT_FALSE(again.imglogo.visible());
+  EXPECT_EQ(again.lbltitle.left(), 240);
+  EXPECT_EQ(again.lblannouncers.left(), 240);
+}
+
+// Saves the screen after the first match, and after the interview, for a
+// look at the layout (into $TARNVALE_SHOTS when set).
+TEST_F(ShowScreenTest, TheScreenDrawsIntoAPicture) {
+  // The shipped interface pictures, when the build made them.
+  const std::filesystem::path gfx = std::filesystem::path(shipped_game_folder()) / "gfx";
+  if (std::filesystem::exists(gfx)) {
+    std::filesystem::copy(gfx, game_.path() / "gfx",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    use_default_skin();
+  }
+  frmMatchOutput& screen = start(card_of_eight);
+  screen.engine.view.txtroad.text = "Worker 1 and Worker 2 work pretty well together due to their similar styles.";
+  screen.txtroad.set_text(screen.engine.view.txtroad.text);
+  screen.txtroad.set_visible(true);
+  screen.lblroad.set_visible(true);
+  const char* shots = std::getenv("TARNVALE_SHOTS");
+  const std::filesystem::path folder = shots != nullptr ? std::filesystem::path(shots) : game_.path();
+  EXPECT_TRUE(screen.save_picture((folder / "show_match.png").string()));
+  screen.cmdnext.click();
+  EXPECT_TRUE(screen.save_picture((folder / "show_interview.png").string()));
+}
+
+}  // namespace
