@@ -864,4 +864,147 @@ TEST_F(ResultRefusalTest, EliminationOfTeamsHearsOnlyTheWomanRuleAndTheWidestGap
   });
 }
 
+
+// ---- Title at stake ----------------------------------------------------------------------------------------
+
+BeltRecord belt(const std::string& name, bool singles, int16_t fed = player_fed, int16_t holder1 = 0,
+                int16_t holder2 = 0) {
+  BeltRecord b;
+  b.name = fixed_text(name, 30);
+  b.singles = to_flag(singles);
+  b.fed_id = fed;
+  b.holder1 = holder1;
+  b.holder2 = holder2;
+  return b;
+}
+
+class TitleTest : public ResultTest {
+ protected:
+  void SetUp() override {
+    ResultTest::SetUp();
+    BeltRecord light = belt("Light Title", true);
+    light.lightweight = flag_true;
+    BeltRecord womens = belt("Women's Title", true);
+    womens.womens = flag_true;
+    BeltRecord suspended = belt("Resting Title", true);
+    suspended.suspended = flag_true;
+    belts_ = {belt("World Title", true), belt("Rival Title", true, rival_fed), suspended,
+              belt("Tag Title", false, player_fed, 3, 4), light, womens, belt("Crown Title", true, player_fed, 9),
+              belt("Pairs Title", false, player_fed, 1, 3)};
+    ASSERT_TRUE(rewrite_file(belt_stem, belts_));
+  }
+
+  static ChoiceStep* open_title(int16_t style, int16_t type, int count) {
+    // Participant k is worker k.
+    sheet_at(4, style, type, count).cmdbook[4].click();
+    return shown_step();
+  }
+  static std::vector<std::string> offered(const std::vector<std::string>& titles) {
+    std::vector<std::string> out;
+    for (const std::string& t : titles) out.push_back(t == "None" ? t : fixed_text(t, 30));
+    return out;
+  }
+
+  std::vector<BeltRecord> belts_;
+};
+
+TEST_F(TitleTest, OnlyTitlesTheLayoutAndItsWorkersMayHoldAreOffered) {
+  struct Case {
+    std::string what;
+    int16_t style, type;
+    int count;
+    std::vector<int16_t> light_women;  // workers made lightweight women
+    std::vector<int16_t> light_men;    // workers made lightweight men
+    std::vector<std::string> titles;
+  };
+  const std::vector<Case> cases{
+      {"two heavyweight men", 1, 1, 2, {}, {}, {"World Title", "Crown Title", "None"}},
+      {"two lightweight women", 1, 1, 2, {1, 2}, {}, {"World Title", "Light Title", "Women's Title", "Crown Title", "None"}},
+      {"a lightweight man and woman", 1, 1, 2, {1}, {2}, {"World Title", "Light Title", "Crown Title", "None"}},
+      {"four-way, the fourth a heavyweight man", 5, 2, 4, {1, 2, 3}, {}, {"World Title", "Crown Title", "None"}},
+      {"rumble, entrant 30 a heavy man", 9, 1, 30, {}, {}, {"World Title", "Crown Title", "None"}},
+      {"tag", 2, 1, 4, {}, {}, {"Tag Title", "Pairs Title", "None"}},
+      {"3 vs 3", 7, 1, 6, {}, {}, {"None"}},
+      {"4 vs 4", 8, 2, 8, {}, {}, {"None"}},
+      {"handicap", 10, 1, 3, {}, {}, {"None"}},
+      {"5 vs 5", 11, 1, 10, {}, {}, {"None"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    workers_ = roster();
+    for (int16_t id : c.light_women) {
+      set(id, a_woman(50, 100));
+      workers_[static_cast<std::size_t>(id - 1)].weight = "L";
+    }
+    for (int16_t id : c.light_men) workers_[static_cast<std::size_t>(id - 1)].weight = "L";
+    store();
+    ChoiceStep* step = open_title(c.style, c.type, c.count);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->name(), "frmBookBelt");
+    EXPECT_EQ(step->lbltitle.caption(), "Book Step 5");
+    EXPECT_EQ(step->label(0).caption(), "Title");
+    EXPECT_EQ(step->label(0).tool_tip(), "Which title will be on the line?");
+    EXPECT_EQ(entries_of(step->box(0)), offered(c.titles));
+    EXPECT_EQ(step->box(0).text(), "None");
+    EXPECT_EQ(trim(match_rec.title_name), "None");
+    EXPECT_FALSE(forms::instance<frmBookSheet>().enabled());
+    forms::unload_all();
+  }
+}
+
+TEST_F(TitleTest, DoneStoresTheTitleOrNoneAndAsksWhenTheChampionIsAbsent) {
+  struct Case {
+    std::string what;
+    int16_t style, type;
+    int count;
+    std::string title;
+    std::vector<forms::Answer> answers;
+    std::string question;  // "" = none asked
+    bool stands;
+  };
+  const std::string champion = "The champion is not present in this match! Continue?";
+  const std::string tag_champions = "The tag team champions are not present in this match! Continue?";
+  const std::vector<Case> cases{
+      {"none", 1, 1, 2, "None", {}, "", true},
+      {"a vacant title", 1, 1, 2, "World Title", {}, "", true},
+      {"champion absent, Yes", 1, 1, 2, "Crown Title", {yes}, champion, true},
+      {"champion absent, No", 1, 1, 2, "Crown Title", {no}, champion, false},
+      {"champion is the fourth of a four-way", 5, 2, 9, "Crown Title", {}, "", true},
+      {"champion is a rumble's 9th entrant", 9, 1, 30, "Crown Title", {}, "", true},
+      {"tag champions as one pair, in the other order", 2, 1, 4, "Tag Title", {}, "", true},
+      {"tag champions on two teams", 2, 1, 4, "Pairs Title", {no}, tag_champions, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmBookSheet& sheet = sheet_at(4, c.style, c.type, c.count);
+    // The fourth of the four-way is the champion 9; the tag champions 3 and 4 stand as 4 and 3.
+    if (c.style == 5) match_rec.participants[3] = 9;
+    if (c.style == 2) {
+      match_rec.participants[2] = 4;
+      match_rec.participants[3] = 3;
+    }
+    sheet.cmdbook[4].click();
+    ChoiceStep* step = shown_step();
+    ASSERT_NE(step, nullptr);
+    const std::vector<Box> shown = done(*step, {c.title == "None" ? c.title : fixed_text(c.title, 30)}, c.answers);
+    if (c.question.empty()) {
+      EXPECT_TRUE(shown.empty());
+    } else {
+      EXPECT_EQ(shown, (std::vector<Box>{{c.question, "Continue?", forms::Icon::exclamation, forms::Buttons::yes_no}}));
+    }
+    EXPECT_EQ(match_rec.title_name, fixed_text(c.title, 30)) << "written either way";
+    EXPECT_EQ(shown_step() == nullptr, c.stands);
+    EXPECT_EQ(sheet.section, c.stands ? 5 : 4);
+    if (c.stands) {
+      EXPECT_EQ(sheet.txtdesc[4].caption(), "Title = " + c.title);
+    } else {
+      step->cmdback.click();
+      EXPECT_EQ(match_rec.title_name, fixed_text("None", 30)) << "Back";
+      EXPECT_TRUE(sheet.enabled());
+      EXPECT_EQ(sheet.section, 4);
+    }
+    forms::unload_all();
+  }
+}
+
 }  // namespace
