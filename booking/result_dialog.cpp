@@ -17,9 +17,9 @@ using namespace core;
 namespace {
 
 // ---- Geometry (twips) ----------------------------------------------------------------
-// One row a box, its label on the left; as wide as the participant dialogs of
-// one column. A box holds the longest worker or team name with room to spare.
-constexpr int dialog_width = 5400, margin = 240;
+// One row a box, its label on the left. A box holds the longest title name
+// (30 letters) and team or worker name (25) whole.
+constexpr int dialog_width = 6000, margin = 240;
 constexpr int label_width = 1320, label_gap = 120, box_width = dialog_width - 2 * margin - label_width - label_gap;
 constexpr int content_top = 960, row_step = 540, box_height = 360;
 constexpr int button_inset = 480, button_width = 2040, button_height = 480;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/shipped_folder.h"
 
 using namespace core;
 
@@ -1005,6 +1008,51 @@ TEST_F(TitleTest, DoneStoresTheTitleOrNoneAndAsksWhenTheChampionIsAbsent) {
     }
     forms::unload_all();
   }
+}
+
+
+// ---- Pictures --------------------------------------------------------------------------------------------------
+
+// Every title and result dialog with the widest names a box may have to
+// show: the pictures go to $TARNVALE_PICTURE_DIR when it is set, to be looked at.
+TEST_F(ResultTest, EveryDialogShowsTheWidestNamesWhole) {
+  const char* wanted = std::getenv("TARNVALE_PICTURE_DIR");
+  const std::filesystem::path pictures =
+      wanted != nullptr && *wanted != '\0' ? std::filesystem::path(wanted) : game_.path() / "pictures";
+  std::filesystem::create_directories(pictures);
+  // The skin's pictures of the game folder the build made, when there is one.
+  const std::filesystem::path shipped_gfx = std::filesystem::path(shipped_game_folder()) / "gfx";
+  if (!shipped_game_folder().empty() && std::filesystem::exists(shipped_gfx)) {
+    std::filesystem::copy(shipped_gfx, game_.path() / "gfx",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  graphical_buttons = flag_true;
+  use_default_skin();
+  workers_[0].name = fixed_text("Genevieve Sauvageau", 25);
+  workers_[1].name = fixed_text("Marguerite Delacroix", 25);
+  workers_[2].short_name = fixed_text("Wilhelmina", 10);
+  workers_[3].short_name = fixed_text("Bartholomew", 10);
+  store();
+  ASSERT_TRUE(rewrite_file(team_stem, std::vector{tag_team("The Wandering Thunderbirds", 1, 2)}));
+  ASSERT_TRUE(rewrite_file(belt_stem, std::vector{belt("Intercontinental Heavyweight", true)}));
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.form);
+    ChoiceStep* step = open_result(r.style, r.type, r.count);
+    ASSERT_NE(step, nullptr);
+    for (int row = 0; row < step->rows(); ++row) {
+      const bool teams = (r.style == 4 && r.type != 2) || r.style == 6;
+      step->box(row).set_list_index(std::min(step->box(row).list_count() - 1, teams ? row : row % 2));
+    }
+    EXPECT_TRUE(step->save_picture((pictures / (r.form + "-" + std::to_string(r.style) + "-" +
+                                                std::to_string(r.type) + ".png")).string()));
+    forms::unload_all();
+  }
+  frmBookSheet& sheet = sheet_at(4, 1, 1, 2);
+  sheet.cmdbook[4].click();
+  ChoiceStep* title = shown_step();
+  ASSERT_NE(title, nullptr);
+  title->box(0).set_list_index(0);
+  EXPECT_TRUE(title->save_picture((pictures / "frmBookBelt.png").string()));
 }
 
 }  // namespace
