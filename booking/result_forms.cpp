@@ -405,6 +405,12 @@ int16_t OrderDialog::side_id(int row) {
 }
 
 void OrderDialog::cmddone_Click() {
+  // An empty box (no worker file to fill it from) names nobody.
+  for (int row = 0; row < rows(); ++row) {
+    if (box(row).list_index() >= 0) continue;
+    refuse_booking("There is no worker to pick in one of the lists.");
+    return;
+  }
   if (plan_.eliminations > 0 && !all_different()) return;
   match_rec.winner_id = side_id(0);
   if (plan_.eliminations == 0) {

@@ -1055,4 +1055,31 @@ TEST_F(ResultTest, EveryDialogShowsTheWidestNamesWhole) {
   EXPECT_TRUE(title->save_picture((pictures / "frmBookBelt.png").string()));
 }
 
+
+// ---- A worker file that changed under the dialog --------------------------------------------------------------
+
+TEST_F(ResultTest, ANameOrAWorkerTheFileNoLongerHoldsIsNeverBookedAsSomebodyElse) {
+  ChoiceStep* step = open_result(7, 1, 6);
+  ASSERT_NE(step, nullptr);
+  workers_[3].name = fixed_text("Delta Renamed", 25);
+  store();
+  EXPECT_EQ(done(*step, {name_of(1), name_of(4)}, {ok}),
+            std::vector{error("Delta Four cannot be found in the worker file. Please pick again.")});
+  EXPECT_EQ(match_rec.winner_id, 0);
+  EXPECT_EQ(match_rec.loser_ids[0], 0);
+  forms::unload_all();
+
+  // Worker 3 gone from the file: the order cannot be judged and is not taken.
+  workers_ = roster();
+  workers_.erase(workers_.begin() + 2);
+  store();
+  step = open_result(3, 1, 3);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(entries_of(step->box(0)), (std::vector<std::string>{name_of(1), name_of(2), "Error"}));
+  EXPECT_EQ(done(*step, {name_of(1), name_of(2), "Error"}, {ok}),
+            std::vector{error("A worker of this match cannot be found in the worker file.")});
+  EXPECT_NE(shown_step(), nullptr);
+  EXPECT_EQ(forms::instance<frmBookSheet>().section, 5);
+}
+
 }  // namespace
