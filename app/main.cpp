@@ -10,6 +10,7 @@
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
 #include "booking/frmBookSheet.h"
 #include "booking/frmBookSpecial.h"
@@ -17,6 +18,7 @@
 #include "booking/frmBookType.h"
 #include "booking/frmBooking.h"
 #include "booking/participant_dialog.h"
+#include "booking/result_forms.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -110,6 +112,17 @@ void smoke_participant_dialogs(const std::string& folder) {
     break;
   }
   save_smoke_pictures(folder, "10");
+  // Its title (none) and its result: the first worker wins.
+  sheet.cmdbook[4].click();
+  save_smoke_pictures(folder, "11");
+  if (forms::is_loaded<frmBookBelt>()) forms::instance<frmBookBelt>().cmddone.click();
+  sheet.cmdbook[5].click();
+  if (!forms::is_loaded<frmBook1vs1Winner>()) return;
+  auto& result = forms::instance<frmBook1vs1Winner>();
+  result.cmbwinner().set_list_index(result.cmbwinner().list_count() - 2);
+  save_smoke_pictures(folder, "12");
+  result.cmddone.click();
+  save_smoke_pictures(folder, "13");
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

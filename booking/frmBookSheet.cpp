@@ -5,6 +5,7 @@
 
 #include "booking/booking_morale.h"
 #include "booking/booking_steps.h"
+#include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
 #include "booking/frmBookSpecial.h"
 #include "booking/frmBookStyle.h"
@@ -12,6 +13,7 @@
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "booking/participant_forms.h"
+#include "booking/result_forms.h"
 #include "booking/sheet_rows.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -190,11 +192,23 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmBookSpecial", open_dialog<frmBookSpecial>},
       {"frmBook1vs2", open_dialog<frmBook1vs2>},
       {"frmBook2vs3", open_dialog<frmBook2vs3>},
-      // Title at stake: frmBookBelt
-      // Result: frmBook1vs1Winner, frmBook2vs2Winner, frmBook3x1Winner, frmBook3x1eWinner,
-      //   frmBook3x2Winner, frmBook3x2eWinner, frmBook3x2oWinner, frmBook4x1eWinner,
-      //   frmBook4x2eWinner, frmBook3vs3Winner, frmBook4vs4Winner, frmBookSurvivorWinner,
-      //   frmBookSpecialWinner, frmBookHandicapWinner, frmBook5vs5Winner, frmBookSurvivor10Winner
+      {"frmBookBelt", open_dialog<frmBookBelt>},
+      {"frmBook1vs1Winner", open_dialog<frmBook1vs1Winner>},
+      {"frmBook2vs2Winner", open_dialog<frmBook2vs2Winner>},
+      {"frmBook3x1Winner", open_dialog<frmBook3x1Winner>},
+      {"frmBook3x1eWinner", open_dialog<frmBook3x1eWinner>},
+      {"frmBook3x2Winner", open_dialog<frmBook3x2Winner>},
+      {"frmBook3x2eWinner", open_dialog<frmBook3x2eWinner>},
+      {"frmBook3x2oWinner", open_dialog<frmBook3x2oWinner>},
+      {"frmBook4x1eWinner", open_dialog<frmBook4x1eWinner>},
+      {"frmBook4x2eWinner", open_dialog<frmBook4x2eWinner>},
+      {"frmBook3vs3Winner", open_dialog<frmBook3vs3Winner>},
+      {"frmBook4vs4Winner", open_dialog<frmBook4vs4Winner>},
+      {"frmBook5vs5Winner", open_dialog<frmBook5vs5Winner>},
+      {"frmBookSurvivorWinner", open_dialog<frmBookSurvivorWinner>},
+      {"frmBookSurvivor10Winner", open_dialog<frmBookSurvivor10Winner>},
+      {"frmBookSpecialWinner", open_dialog<frmBookSpecialWinner>},
+      {"frmBookHandicapWinner", open_dialog<frmBookHandicapWinner>},
       // Finish: frmBook1vs1Finish, frmBook2vs2Finish, frmBook3x1Finish, frmBook3vs3Finish,
       //   frmBook4vs4Finish, frmBookHandicapFinish, frmBook5vs5Finish, frmBookWarFinish
       // Aftermath and purpose: frmBookAfter, frmBook2vs2After, frmBookPurpose, frmBook2vs2Purpose

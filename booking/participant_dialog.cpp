@@ -102,6 +102,20 @@ bool for_each_available_worker(const std::function<void(const std::string& name)
 
 void refuse_booking(std::string_view text) { forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Error!"); }
 
+bool resolve_names(const std::vector<std::string>& names, std::vector<int16_t>& ids) {
+  ids.clear();
+  if (!open_file(wres_stem)) return false;
+  for (const std::string& name : names) ids.push_back(wres_name_to_id_open(name));
+  close_file(wres_stem);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    if (ids[k] != 0) continue;
+    refuse_booking(names[k].empty() ? std::string("There is no worker to pick in one of the lists.")
+                                    : names[k] + " cannot be found in the worker file. Please pick again.");
+    return false;
+  }
+  return true;
+}
+
 // ---- The frame -------------------------------------------------------------------------
 
 ParticipantStep::ParticipantStep(std::string name, int cleared, bool referee)
@@ -130,17 +144,7 @@ bool ParticipantStep::write_workers(const std::vector<std::string>& names, const
   std::vector<std::string> wanted = names;
   if (referee != nullptr) wanted.push_back(*referee);
   std::vector<int16_t> ids;
-  if (!open_file(wres_stem)) return false;
-  for (const std::string& name : wanted) ids.push_back(wres_name_to_id_open(name));
-  close_file(wres_stem);
-
-  // A name the worker file no longer holds is never booked as somebody else.
-  for (std::size_t k = 0; k < ids.size(); ++k) {
-    if (ids[k] != 0) continue;
-    refuse_booking(wanted[k].empty() ? std::string("There is no worker to pick in one of the lists.")
-                                     : wanted[k] + " cannot be found in the worker file. Please pick again.");
-    return false;
-  }
+  if (!resolve_names(wanted, ids)) return false;
   // The lists are compared by name before; two names can only come to one id
   // in a damaged worker file, and a worker still cannot meet himself.
   for (std::size_t a = 0; a < ids.size(); ++a) {

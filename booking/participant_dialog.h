@@ -51,6 +51,11 @@ inline constexpr std::string_view cannot_fight_and_referee = "Workers cannot fig
 // An "Error!" box with the text, OK only.
 void refuse_booking(std::string_view text);
 
+// Turns names picked in a dialog's lists into worker ids through
+// "wrestler.dat", in order. A name the file no longer holds is never taken
+// for somebody else: the player is told which, and the result is false.
+bool resolve_names(const std::vector<std::string>& names, std::vector<int16_t>& ids);
+
 // ---- The frame ----------------------------------------------------------------------
 
 class ParticipantStep : public forms::Form {

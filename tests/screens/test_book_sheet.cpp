@@ -288,12 +288,14 @@ TEST_F(BookSheetTest, AStepWhoseDialogIsNotInTheGameDoesNothing) {
   rec.match_type = 1;
   rec.participants[0] = 1;
   rec.participants[1] = 2;
-  at_step(sheet, rec, 4, false);
+  rec.winner_id = 1;
+  rec.loser_ids[0] = 2;
+  at_step(sheet, rec, 6, false);
   const std::size_t forms_before = forms::visible_forms().size();
-  sheet.cmdbook[4].click();
+  sheet.cmdbook[6].click();
   EXPECT_EQ(forms::visible_forms().size(), forms_before);
   EXPECT_TRUE(sheet.enabled());
-  EXPECT_EQ(sheet.section, 4);
+  EXPECT_EQ(sheet.section, 6);
   EXPECT_EQ(match_rec, rec);
 }
 
