@@ -24,22 +24,6 @@ std::optional<TeamRecord> find_team(int16_t a, int16_t b) {
   return team_rec;
 }
 
-// Loads the stable of that name into stb_rec from "stables.dat" opened for
-// the search; false when none has the name.
-bool find_stable(std::string_view name) {
-  if (!open_file(stb_stem)) return false;
-  const std::string wanted = trim(name);
-  const bool found = find_record<StableRecord>(stb_stem, [&](const StableRecord& s) { return trim(s.name) == wanted; });
-  close_file(stb_stem);
-  return found;
-}
-
-// The worker in wres_rec can appear for the stable in stb_rec today.
-bool available_member() {
-  return wres_rec.id != 0 && stb_member_exists(wres_rec.id) && works_for_player() && !japan_affiliation_check() &&
-         trim(wres_rec.status) == "Nor";
-}
-
 // Reads every worker of the open file into wres_rec in record order.
 bool for_each_worker(const std::function<void()>& visit) {
   for (int32_t p = 1; p <= wres_count; ++p) {
@@ -50,6 +34,19 @@ bool for_each_worker(const std::function<void()>& visit) {
 }
 
 }  // namespace
+
+bool find_stable(std::string_view name) {
+  if (!open_file(stb_stem)) return false;
+  const std::string wanted = trim(name);
+  const bool found = find_record<StableRecord>(stb_stem, [&](const StableRecord& s) { return trim(s.name) == wanted; });
+  close_file(stb_stem);
+  return found;
+}
+
+bool available_member() {
+  return wres_rec.id != 0 && stb_member_exists(wres_rec.id) && works_for_player() && !japan_affiliation_check() &&
+         trim(wres_rec.status) == "Nor";
+}
 
 bool find_wres(int16_t id) {
   return find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });

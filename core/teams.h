@@ -29,6 +29,12 @@ std::string team_finisher(int16_t wres1, int16_t wres2);
 // An available member of a stable works for the player, is not touring Japan
 // today, holds one of its member slots and has status "Nor".
 
+// Loads the stable of that name (trimmed) into stb_rec from "stables.dat",
+// opened and closed for the search; false when none has the name.
+bool find_stable(std::string_view name);
+// The worker in wres_rec is an available member of the stable in stb_rec.
+bool available_member();
+
 // Of the stable named in the segment in match_rec, not counting worker
 // `left_out`: the leader when he is available, else the available member with
 // the highest over (the first in file order on a tie); 0 when there is none

@@ -67,7 +67,12 @@ bool ShowEngine::lookup_wres_record(int16_t id) {
   return false;
 }
 
-bool ShowEngine::locate_wres(int16_t id) { return lookup_wres_record(id); }
+bool ShowEngine::locate_wres(int16_t id) {
+  // Id 0 is nobody, even where a blank record carries it.
+  if (id == 0 || !lookup_wres_record(id)) return false;
+  wres_pos -= 1;
+  return true;
+}
 
 std::string ShowEngine::lookup_wres_name(int16_t id) {
   return lookup_wres_record(id) ? trim(wres_rec.name) : std::string(not_found_text);

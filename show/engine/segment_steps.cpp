@@ -1,7 +1,6 @@
-// The steps of a segment that the report, the evaluations and the effects
-// fill in. Until they do, each keeps to what the rest of the show relies on:
-// the detail builders show the rating boxes, the interview and angle ratings
-// start from nothing, and no effect but the cooling of feuds changes a
+// The steps of a segment that the report and the effects fill in. Until they
+// do, each keeps to what the rest of the show relies on: the detail builders
+// show the rating boxes, and no effect but the cooling of feuds changes a
 // record.
 #include <algorithm>
 
@@ -41,29 +40,6 @@ void ShowEngine::angle_details() {
   for (Shown* shown : {&view.lblanalysis, &view.lbloverall, &view.txtoverall}) shown->visible = true;
 }
 
-// ---- Evaluations and checks -------------------------------------------------------
-
-void ShowEngine::match_worker_checks() {}
-void ShowEngine::talk_worker_checks() {}
-void ShowEngine::selling_and_ego() {}
-void ShowEngine::stiffness_check() {}
-void ShowEngine::title_match_check() {}
-void ShowEngine::check_stable_angle(bool& verdict) { verdict = true; }
-
-void ShowEngine::interview_ratings() {
-  wear_level = 1;
-  match_quality = 0;
-  match_crowd = 0;
-  segment_overall = 0;
-}
-
-void ShowEngine::angle_ratings() {
-  wear_level = 1;
-  match_quality = 0;
-  match_crowd = 0;
-  segment_overall = 0;
-}
-
 // ---- Effects on titles, teams, turns and gimmicks ---------------------------------
 
 void ShowEngine::check_title_change() {}
@@ -91,6 +67,9 @@ void ShowEngine::touch_feud(int16_t, int16_t) {}
 void ShowEngine::record_ambush(int16_t, int16_t) {}
 void ShowEngine::record_tag_ambush(int16_t, int16_t, int16_t, int16_t) {}
 void ShowEngine::record_feud_win(int16_t, int16_t, bool) {}
+void ShowEngine::interview_feud_heat(int16_t, int16_t) {}
+void ShowEngine::record_interview_win(int16_t, int16_t) {}
+void ShowEngine::record_tag_interview_win(int16_t, int16_t, int16_t, int16_t) {}
 void ShowEngine::feud_end_reviews() {}
 
 // ---- Worker effects ---------------------------------------------------------------
@@ -101,5 +80,6 @@ void ShowEngine::tag_result_overness(int16_t, int16_t, int16_t, int16_t) {}
 void ShowEngine::same_alignment_penalty(int16_t, int16_t) {}
 void ShowEngine::change_morale(int16_t, int16_t, bool) {}
 void ShowEngine::change_overness(int16_t, int16_t, bool) {}
+void ShowEngine::talk_overness(bool, bool) {}
 
 }  // namespace show

@@ -117,6 +117,8 @@ class ShowEngine {
   // Leaves the worker in wres_rec with wres_pos one past him; false when no
   // record has the id.
   bool lookup_wres_record(int16_t id);
+  // The same with wres_pos on his record, where the steps that change a
+  // worker write him back.
   bool locate_wres(int16_t id);
   std::string wres_name(int16_t id);
   std::string lookup_staff_name(int16_t id);
@@ -144,8 +146,28 @@ class ShowEngine {
   void stiffness_check();
   void title_match_check();
   void check_stable_angle(bool& verdict);
+  // Loads the segment's stable into stb_rec, first making its most over
+  // available member leader when its leader cannot appear.
+  void check_stable_leader();
   void interview_ratings();
   void angle_ratings();
+  // Caps match_crowd by the quality of the player's writers.
+  void writing_team_cap();
+  // A remark on the shape of the worker in wres_rec, to the road agent's box.
+  void condition_remarks();
+  // The kind of the first relationship joining the two, or -1.
+  int16_t relationship_kind(int16_t a, int16_t b);
+  // Gimmick debuts: the worker in wres_rec (at wres_pos), a worker by id
+  // when he has a proposal, every available member of a stable.
+  void debut_gimmick();
+  void debut_gimmick_by_id(int16_t id);
+  void debut_stable_gimmicks(const std::string& stable_name);
+  // The worker only features in the angle as booked or on video.
+  bool angle_offscreen_role(int16_t id);
+  // The opponents of a very stiff worker lose condition.
+  void stiff_worker_damage(int16_t id);
+  // The two hold the title in belt_rec together.
+  bool is_title_team(int16_t a, int16_t b);
   // Effects on titles, teams, turns and gimmicks.
   void check_title_change();
   void set_belt_stats();
@@ -165,6 +187,9 @@ class ShowEngine {
   void record_ambush(int16_t attacker, int16_t victim);
   void record_tag_ambush(int16_t attacker, int16_t partner, int16_t victim, int16_t victim_partner);
   void record_feud_win(int16_t winner, int16_t loser, bool clean);
+  void interview_feud_heat(int16_t a, int16_t b);
+  void record_interview_win(int16_t speaker, int16_t target);
+  void record_tag_interview_win(int16_t speaker1, int16_t speaker2, int16_t target1, int16_t target2);
   void feud_end_reviews();
   // Worker effects.
   void match_worker_effects(int16_t worker, bool is_winner);
@@ -173,6 +198,8 @@ class ShowEngine {
   void same_alignment_penalty(int16_t a, int16_t b);
   void change_morale(int16_t worker, int16_t amount, bool raise);
   void change_overness(int16_t worker, int16_t amount, bool raise);
+  // Overness from a talking segment for the worker in wres_rec (at wres_pos).
+  void talk_overness(bool reduced, bool protect);
 
  private:
   // The three parts of the segment processor.

@@ -221,8 +221,9 @@ TEST_F(ShowDriverTest, TheOffNightIsRolledOnceWhenTheShowOpens) {
     seed_random(seed);
     EXPECT_TRUE(engine.open_show());
     EXPECT_EQ(engine.off_night, expected);
-    // Quality 69, crowd 40: 54, or Int(48.6) on an off night.
-    EXPECT_EQ(engine.segment_overall, expected ? 48 : 54);
+    // Quality 69, cut to 55 by the two soft workers, crowd 40: 47, or
+    // Int(42.3) on an off night.
+    EXPECT_EQ(engine.segment_overall, expected ? 42 : 47);
     EXPECT_FALSE(engine.cmdnext_Click());
   }
 }
@@ -295,9 +296,10 @@ TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
 TEST_F(ShowDriverTest, AnInterviewRatesFromItsCrowdWithoutTheOffNight) {
   for (int run = 0; run < 30; ++run) {
     run_segment(engine_, interview_of(1, 1), true);
-    // No crowd yet: 1 to 15.
-    EXPECT_GE(engine_.segment_overall, 1);
-    EXPECT_LE(engine_.segment_overall, 15);
+    // Worker 1 talks for Int(0.4 x 50) = 20: Int(17 + 1 to 15).
+    EXPECT_EQ(engine_.match_crowd, 20);
+    EXPECT_GE(engine_.segment_overall, 18);
+    EXPECT_LE(engine_.segment_overall, 32);
   }
   EXPECT_EQ(engine_.last_crowd, 0) << "talking segments leave the last match's crowd alone";
 }

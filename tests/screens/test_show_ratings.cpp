@@ -425,16 +425,20 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
   // to the crowd, Hell In A Cell adds 11, High Incident takes 22 and adds 8;
   // the tag ladder (after two chemistry draws) adds 6 and 3, the TLC 6 and
   // 11, the battle royal takes 7.
+  // The plain workers are soft (stiffness 0): after the rating each of them
+  // in a 1 vs 1 or 2 vs 2 takes a tenth off the quality, so a 1 vs 1 of 69
+  // ends at 55 (69, 62, 55) and rates Int(27.5 + 25) = 52, a 2 vs 2 of 63
+  // at 40 (63, 56, 50, 45, 40).
   const std::vector<MatchCase> cases{
-      {"1 vs 1 singles", match_of(1, 1, 2), false, 69, 50, 59, 1},
-      {"1 vs 1 on an off night", match_of(1, 1, 2), true, 69, 50, 53, 1},
-      {"1 vs 1 tables at 69 loses quality", match_of(1, 10, 2), false, 61, 53, 57, 2},
-      {"1 vs 1 cage", match_of(1, 5, 2), false, 61, 53, 57, 2},
-      {"1 vs 1 hardcore", match_of(1, 4, 2), false, 69, 50, 59, 3},
-      {"1 vs 1 hell in a cell", match_of(1, 15, 2), false, 69, 61, 65, 4},
-      {"1 vs 1 high incident", match_of(1, 16, 2), false, 47, 58, 54, 5},
-      {"2 vs 2 tag", match_of(2, 1, 4), false, 63, 50, 56, 1},
-      {"2 vs 2 ladder", match_of(2, 4, 4), false, 69, 53, 61, 4},
+      {"1 vs 1 singles", match_of(1, 1, 2), false, 55, 50, 52, 1},
+      {"1 vs 1 on an off night", match_of(1, 1, 2), true, 55, 50, 46, 1},
+      {"1 vs 1 tables at 69 loses quality", match_of(1, 10, 2), false, 48, 53, 51, 2},
+      {"1 vs 1 cage", match_of(1, 5, 2), false, 48, 53, 51, 2},
+      {"1 vs 1 hardcore", match_of(1, 4, 2), false, 55, 50, 52, 3},
+      {"1 vs 1 hell in a cell", match_of(1, 15, 2), false, 55, 61, 59, 4},
+      {"1 vs 1 high incident", match_of(1, 16, 2), false, 37, 58, 51, 5},
+      {"2 vs 2 tag", match_of(2, 1, 4), false, 40, 50, 47, 1},
+      {"2 vs 2 ladder", match_of(2, 4, 4), false, 44, 53, 50, 4},
       {"1 vs 1 vs 1 triangle", match_of(3, 2, 3), false, 66, 53, 59, 1},
       {"2 vs 2 vs 2 TLC", match_of(4, 4, 6), false, 69, 61, 65, 4},
       {"Royal Rumble", match_of(9, 1, 30), false, 63, 50, 56, 1},
@@ -456,10 +460,11 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
 }
 
 TEST_F(ShowRatingsTest, TablesKeepTheirQualityAtSeventy) {
-  // Workers 1 and 3 (skill 80) and worker 2 at skill 60: 72 and 57, Int(64.5)
-  // = 64, x 1.1 = 70.
+  // Workers 1 (skill 80) and 2 (skill 56), both of stiffness 25 so that
+  // neither is soft: 73 and 55, Int(64) = 64, x 1.1 = 70.
   std::vector<WrestlerRecord> workers = card_workers();
-  workers[1] = plain_worker(2, 60, 50);
+  workers[0].stiff = 25;
+  workers[1].stiff = 25;
   store_workers(workers);
   seed_random(26);
   run_segment(engine_, match_of(1, 10, 2));
@@ -502,11 +507,12 @@ TEST_F(ShowRatingsTest, TagTeamExperienceCountsEachBookedPairByItsTeamsExperienc
   EXPECT_EQ(engine_.team_experience(), 14);
 
   // 12 points add random(10) to the quality and to the crowd of the tag
-  // match: after the two chemistry draws, 6 and 3 under seed 26.
+  // match: after the two chemistry draws, 6 and 3 under seed 26. The four
+  // soft workers then take a tenth off the quality each: 69, 62, 55, 49, 44.
   seed_random(26);
   run_segment(engine_, match_of(2, 1, 4));
   EXPECT_EQ(engine_.experience_points, 12);
-  EXPECT_EQ(engine_.match_quality, 69);
+  EXPECT_EQ(engine_.match_quality, 44);
   EXPECT_EQ(engine_.match_crowd, 53);
 
   run_segment(engine_, match_of(1, 1, 2));

@@ -47,6 +47,7 @@ WrestlerRecord plain_worker(int16_t id, int16_t skill, int16_t over) {
   w.over = over;
   w.morale = 60;
   w.condition = 100;
+  w.proposed_gimmick = no_proposed_gimmick;
   w.picture = fixed_text("w" + std::to_string(id) + ".jpg", 20);
   return w;
 }
