@@ -66,6 +66,7 @@ frmGuide::frmGuide() : Form("frmGuide") {
   txtarea.set_font_size(10);
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmGuide::Form_Load() {
