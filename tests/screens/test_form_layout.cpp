@@ -27,4 +27,26 @@ TEST(FormLayout, EveryCaptionFitsAndEveryControlLiesInsideItsForm) {
   }
 }
 
+// A window with a Back, Exit or Close button names it as its way out, so the
+// title bar closes it the same way; the windows that must be answered offer
+// no close at all.
+TEST(FormLayout, EveryWindowWithABackExitOrCloseButtonClosesByIt) {
+  const std::set<std::string> answered = {"frmIncident", "frmDisclaimer", "frmGorvy", "frmWait"};
+  forms::for_each_form_type([&](forms::Form& form) {
+    if (answered.count(form.name())) {
+      EXPECT_FALSE(form.has_way_out()) << form.name();
+      return;
+    }
+    for (const forms::Control* control : form.controls()) {
+      const auto* button = dynamic_cast<const forms::CommandButton*>(control);
+      const auto* label = dynamic_cast<const forms::Label*>(control);
+      const std::string caption = button ? button->caption() : label ? label->caption() : "";
+      if (caption == "Back" || caption == "Exit" || caption == "Close") {
+        EXPECT_TRUE(form.has_way_out()) << form.name() << " has a \"" << caption
+                                        << "\" button: name it in the control table with set_way_out";
+      }
+    }
+  });
+}
+
 }  // namespace
