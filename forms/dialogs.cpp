@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "forms/dispatcher.h"
+
 namespace forms {
 namespace {
 
@@ -24,6 +26,7 @@ int title_width(const QWidget& box) {
 class QtDialogs : public DialogService {
  public:
   Answer show_message(std::string_view text, Buttons buttons, Icon icon, std::string_view title) override {
+    detail::map_shown_windows();
     QMessageBox box(qt_icon(icon), to_q(title), to_q(text), QMessageBox::NoButton, QApplication::activeWindow());
     // A message box sizes itself to its text; a row of the title's width
     // holds it open wide enough.
@@ -43,6 +46,7 @@ class QtDialogs : public DialogService {
   }
 
   std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override {
+    detail::map_shown_windows();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(to_q(title));
     dialog.setMinimumWidth(title_width(dialog));

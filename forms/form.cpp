@@ -30,7 +30,7 @@ struct Registry {
   int depth = 0;
   bool outermost_from_qt = false;
   long long disable_count = 0;  // stamps for Form::disabled_at_
-  Form* last_shown = nullptr;   // shown during the running outermost handler
+  std::vector<Form*> unmapped;   // shown during the running handlers, their windows not yet on screen
   std::vector<Form*> alive;     // every Form object not yet destroyed
 };
 
@@ -92,11 +92,20 @@ void dispatch(const std::function<void()>& handler, bool from_qt) {
   if (--r.depth == 0) {
     destroy_doomed();
     r.outermost_from_qt = false;
-    r.last_shown = nullptr;
+    map_shown_windows();
   }
 }
 
 bool inside_qt_event() { return registry().outermost_from_qt; }
+
+void map_shown_windows() {
+  Registry& r = registry();
+  while (!r.unmapped.empty()) {
+    Form* form = r.unmapped.front();
+    r.unmapped.erase(r.unmapped.begin());
+    form->map_window();
+  }
+}
 
 Form* find_form(std::type_index type) {
   for (auto& entry : registry().loaded) {
@@ -189,12 +198,8 @@ Form::~Form() {
   // widgets go with the window.
   Registry& r = registry();
   r.alive.erase(std::remove(r.alive.begin(), r.alive.end(), this), r.alive.end());
-  if (r.last_shown == this) r.last_shown = nullptr;
-  for (Form* other : r.alive) {
-    if (other->opener_ != this) continue;
-    other->opener_ = nullptr;
-    if (QWindow* handle = other->window_->windowHandle()) handle->setTransientParent(nullptr);
-  }
+  r.unmapped.erase(std::remove(r.unmapped.begin(), r.unmapped.end(), this), r.unmapped.end());
+  release_dependents();
   auto* window = static_cast<detail::FormWindow*>(window_);
   window->hide();
   QObject::disconnect(window, nullptr, nullptr, nullptr);
@@ -206,11 +211,23 @@ Form::~Form() {
   }
 }
 
+// Inside an event handler the window goes on screen when the outermost handler
+// returns (or a message box or a refresh comes first): by then the handler has
+// taken out of use the window it opens over, or unloaded the one it replaces,
+// and the window manager is told once, as the window is mapped.
 void Form::show() {
-  if (!window_->isVisible()) {
-    tie_to(disabled_under(this));
-    registry().last_shown = this;
+  shown_ = true;
+  Registry& r = registry();
+  if (r.depth > 0 && !window_->isVisible()) {
+    if (std::find(r.unmapped.begin(), r.unmapped.end(), this) == r.unmapped.end()) r.unmapped.push_back(this);
+    return;
   }
+  map_window();
+}
+
+void Form::map_window() {
+  if (!shown_) return;
+  if (!window_->isVisible()) tie_to(disabled_under(this));
   if (!placed_) {
     placed_ = true;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -236,15 +253,23 @@ void for_each_form_type(const std::function<void(Form&)>& visit) {
 }
 
 void Form::hide() {
+  shown_ = false;
   window_->hide();
-  // A window left standing when the one it was opened over goes is a window
-  // of its own again (the menu that replaces the title screen).
+  release_dependents();
+}
+
+// The windows opened over this one are no longer tied to it (the menu that
+// replaces the title screen). A window on screen keeps what the window manager
+// was told until it is shown again.
+void Form::release_dependents() {
   for (Form* other : registry().alive) {
-    if (other->opener_ == this && other->visible()) other->tie_to(nullptr);
+    if (other->opener_ != this) continue;
+    other->opener_ = nullptr;
+    if (QWindow* handle = other->window_->windowHandle()) handle->setTransientParent(nullptr);
   }
 }
 
-bool Form::visible() const { return window_->isVisible(); }
+bool Form::visible() const { return shown_; }
 
 void Form::set_caption(std::string caption) {
   caption_ = std::move(caption);
@@ -253,12 +278,7 @@ void Form::set_caption(std::string caption) {
 
 void Form::set_enabled(bool enabled) {
   Registry& r = registry();
-  if (!enabled && enabled_) {
-    disabled_at_ = ++r.disable_count;
-    // A window shown just before it took its opener out of use is tied now.
-    Form* shown = r.last_shown;
-    if (shown && shown != this && shown->visible() && !shown->opener_ && opener_ != shown) shown->tie_to(this);
-  }
+  if (!enabled && enabled_) disabled_at_ = ++r.disable_count;
   enabled_ = enabled;
   static_cast<detail::FormWindow*>(window_)->input_blocked = !enabled;
 }
@@ -270,12 +290,11 @@ void Form::set_way_out(std::function<void()> handler) {
 
 void Form::close_window() { window_->close(); }
 
+// Only while the window is off screen: the window manager reads whose
+// window it is when the window is mapped.
 void Form::tie_to(Form* opener) {
   opener_ = opener;
   auto* window = static_cast<detail::FormWindow*>(window_);
-  // The window manager reads whose window it is when the window is mapped.
-  const bool shown = window->isVisible();
-  if (shown) window->hide();
   window->set_dialog(opener != nullptr);
   window->winId();
   QWindow* under = nullptr;
@@ -284,10 +303,6 @@ void Form::tie_to(Form* opener) {
     under = opener->window_->windowHandle();
   }
   if (QWindow* handle = window->windowHandle()) handle->setTransientParent(under);
-  if (shown) {
-    window->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->activateWindow();
-  }
 }
 
 void Form::set_size(int width, int height) {
@@ -311,6 +326,7 @@ bool Form::save_picture(const std::string& png_path) const {
 }
 
 void refresh(Form& form) {
+  detail::map_shown_windows();
   form.window_->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

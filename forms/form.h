@@ -15,6 +15,10 @@ namespace forms {
 
 class Control;
 
+namespace detail {
+void map_shown_windows();
+}  // namespace detail
+
 class Form {
  public:
   explicit Form(std::string name);
@@ -79,6 +83,9 @@ class Form {
   friend class Control;
   friend void refresh(Form& form);
 
+  friend void detail::map_shown_windows();
+  void map_window();
+  void release_dependents();
   void tie_to(Form* opener);
   static Form* shown_over(const Form* form);
   static Form* top_of(Form* form);
@@ -90,6 +97,7 @@ class Form {
   int height_ = 0;
   bool enabled_ = true;
   bool placed_ = false;
+  bool shown_ = false;
   std::function<void()> way_out_;
   Form* opener_ = nullptr;
   // When the form was last disabled, to find the window a new one opens over.

@@ -180,14 +180,35 @@ TEST_F(Windows, ADialogIsTiedToTheWindowItTookOutOfUse) {
     forms::unload<frmDialog>();
     under.set_enabled(true);
   }
-  // The opener goes first (the title screen the menu replaces): the window
-  // left is one of its own again, and nothing dangles.
+  // The opener goes first: nothing dangles, and shown again the window is
+  // one of its own.
   forms::Form& dialog = forms::load<frmDialog>();
   forms::unload<frmUnder>();
   EXPECT_EQ(dialog.opener(), nullptr);
   ASSERT_NE(window_of(dialog), nullptr);
   EXPECT_EQ(window_of(dialog)->windowHandle()->transientParent(), nullptr);
+  dialog.hide();
+  dialog.show();
   EXPECT_EQ(window_of(dialog)->windowType(), Qt::Window);
+}
+
+// The menu that replaces the disabled title screen in the same handler.
+class frmReplacing : public forms::Form {
+ public:
+  frmReplacing() : Form("frmReplacing") { set_caption("Replacing"); }
+  void Form_Load() override {
+    show();
+    forms::unload<frmUnder>();
+  }
+};
+
+TEST_F(Windows, AWindowReplacingTheDisabledOneInTheSameHandlerIsNotTied) {
+  forms::load<frmUnder>().set_enabled(false);
+  frmReplacing& menu = forms::load<frmReplacing>();
+  EXPECT_EQ(menu.opener(), nullptr);
+  ASSERT_NE(window_of(menu), nullptr);
+  EXPECT_EQ(window_of(menu)->windowType(), Qt::Window);
+  EXPECT_EQ(window_of(menu)->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(Windows, AWindowOverAnEnabledOneIsNotTied) {
