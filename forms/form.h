@@ -30,6 +30,8 @@ class Form {
 
   const std::string& name() const { return name_; }
 
+  // visible() is true from show() on; inside an event handler the window
+  // itself goes on screen when the outermost handler returns.
   void show();
   void hide();
   bool visible() const;
@@ -63,9 +65,9 @@ class Form {
   // As the player's click on the window's title-bar close button.
   void close_window();
 
-  // The window this one was opened over, or nullptr. A window shown while
-  // another stands disabled under it (or disabling one while it opens) is
-  // tied to it: it stays above it and takes the focus, it moves with it, and
+  // The window this one was opened over, or nullptr. A window that goes on
+  // screen while another is shown disabled (the one disabled last) is tied to
+  // it: it stays above it and takes the focus, it moves with it, and
   // activating the disabled window brings the one over it forward instead.
   Form* opener() const { return opener_; }
 
