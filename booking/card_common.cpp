@@ -18,8 +18,6 @@ namespace cards {
 namespace {
 
 constexpr int row_height = 360;
-// Labels sit a little lower so their text lines up with the button captions.
-constexpr int label_drop = 45;
 
 bool ask(const std::string& question, forms::Icon icon, const std::string& title) {
   return forms::msg_box(question, forms::Buttons::yes_no, icon, title) == forms::Answer::yes;
@@ -159,8 +157,10 @@ void light(forms::Label& label, double points, bool bold) {
 }
 
 void place_row(forms::Label& number, forms::Label& description, forms::CommandButton& button, int top) {
-  number.place(240, top + label_drop, 960, row_height - label_drop);
-  description.place(1320, top + label_drop, 7320, row_height - label_drop);
+  // The labels' text stands in the middle of the row, in line with the
+  // button's caption, also where a row is greyed out as a bar.
+  number.place(240, top, 960, row_height);
+  description.place(1320, top, 7320, row_height);
   button.place(8760, top, 1320, row_height);
 }
 
@@ -169,7 +169,9 @@ void style_rows(forms::ControlArray<forms::Label>& numbers, forms::ControlArray<
   for (int row = 0; row < buttons.size(); ++row) {
     light(numbers[row]);
     numbers[row].set_alignment(forms::Align::center);
+    numbers[row].set_middle(true);
     light(descriptions[row]);
+    descriptions[row].set_middle(true);
     buttons[row].set_caption("Book");
   }
 }

@@ -97,12 +97,12 @@ template <class Card>
 void lay_out_frame(Card& card, const Look& look) {
   //  control                       left   top  width  height
   card.imgback.place(0, 0, 12000, 8520);
-  card.imglogo.place(120, 120, 1080, 1080);
+  card.imglogo.place(120, 120, 1200, 900);  // the logos are 4:3, clear of the bar under them
   card.lbltitle.place(240, 180, 11535, 480);
   card.lblsplit.place(240, 780, 4200, 300);
   card.cmbsplit.place(6480, 720, 2520, 360);
   card.lblbar.place(240, look.bar_top, 11520, 60);
-  card.lblsegment.place(240, look.headings_top, 960, 300);
+  card.lblsegment.place(240, look.headings_top, 1080, 300);
   card.lbldescription.place(1320, look.headings_top, 7320, 300);
   card.lblcontrol.place(8760, look.headings_top, 1320, 300);
   card.lblwarn.place(240, 6480, 9840, 480);
@@ -181,6 +181,7 @@ struct Events {
     card.cmddoshow.on_click([&card] { card.cmddoshow_Click(); });
     card.cmdcancel.on_click([&card] { card.cmdcancel_Click(); });
     card.cmdback.on_click([&card] { card.cmdback_Click(); });
+    card.set_way_out(card.cmdback);
     card.cmddebut.on_click([&card] { card.cmddebut_Click(); });
     card.cmdfeuds.on_click([&card] { card.cmdfeuds_Click(); });
     card.cmdmanagers.on_click([&card] { card.cmdmanagers_Click(); });

@@ -106,6 +106,7 @@ frmBookSheet::frmBookSheet() : Form("frmBookSheet") {
   cmdcomplete.on_click([this] { cmdcomplete_Click(); });
   cmdnotepad.on_click([this] { cmdnotepad_Click(); });
   cmdexit.on_click([this] { cmdexit_Click(); });
+  set_way_out(cmdexit);
 }
 
 void frmBookSheet::Form_Load() {

@@ -33,6 +33,7 @@ frmBookType::frmBookType() : Form("frmBookType") {
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 // Closed any other way than Done or Back, the dialog still gives the sheet back.

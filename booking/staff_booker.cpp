@@ -166,6 +166,7 @@ frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
   cmdadd.on_click([this] { cmdadd_Click(); });
   cmdremove.on_click([this] { cmdremove_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
   cmdbook.on_click([this] { cmdbook_Click(); });
 }
 

@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextTable>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -250,10 +254,19 @@ Label::Label(Form* form, std::string name, Frame* container)
 
 void Label::set_alignment(Align align) {
   align_ = align;
-  const Qt::Alignment horizontal = align == Align::center  ? Qt::AlignHCenter
-                                   : align == Align::right ? Qt::AlignRight
-                                                           : Qt::AlignLeft;
-  static_cast<QLabel*>(widget())->setAlignment(horizontal | Qt::AlignTop);
+  apply_alignment();
+}
+
+void Label::set_middle(bool middle) {
+  middle_ = middle;
+  apply_alignment();
+}
+
+void Label::apply_alignment() {
+  const Qt::Alignment horizontal = align_ == Align::center  ? Qt::AlignHCenter
+                                   : align_ == Align::right ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+  static_cast<QLabel*>(widget())->setAlignment(horizontal | (middle_ ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -265,7 +278,14 @@ TextBox::TextBox(Form* form, std::string name, Frame* container)
 
 void TextBox::make_widget() {
   QWidget* made = nullptr;
-  if (multi_line_) {
+  if (laid_out_) {
+    auto* view = new QTextEdit(parent_widget());
+    view->setReadOnly(true);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setLineWrapMode(QTextEdit::WidgetWidth);
+    made = view;
+  } else if (multi_line_) {
     auto* edit = new QPlainTextEdit(parent_widget());
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -290,11 +310,17 @@ void TextBox::make_widget() {
 }
 
 std::string TextBox::text() const {
+  if (laid_out_) return static_cast<QTextEdit*>(widget())->toPlainText().toStdString();
   if (multi_line_) return static_cast<QPlainTextEdit*>(widget())->toPlainText().toStdString();
   return static_cast<QLineEdit*>(widget())->text().toStdString();
 }
 
 void TextBox::set_text(const std::string& value) {
+  if (laid_out_) {
+    laid_out_ = false;
+    last_text_.clear();
+    make_widget();
+  }
   QString text = to_q(value);
   if (max_length_ > 0) text.truncate(max_length_);
   if (text.toStdString() == last_text_) return;
@@ -308,6 +334,60 @@ void TextBox::set_text(const std::string& value) {
   }
   last_text_ = text.toStdString();
   fire_change(false);
+}
+
+void TextBox::set_blocks(const std::vector<TextBlock>& blocks) {
+  if (!laid_out_) {
+    laid_out_ = true;
+    make_widget();
+  }
+  auto* view = static_cast<QTextEdit*>(widget());
+  view->clear();
+  const double char_width = QFontMetricsF(view->font()).averageCharWidth();
+  const double gap = QFontMetricsF(view->font()).height() * 0.5;
+  QTextCursor cursor(view->document());
+  bool first = true;
+  for (const TextBlock& block : blocks) {
+    QTextBlockFormat format;
+    format.setTopMargin(first ? 0 : gap);
+    format.setLeftMargin((block.indent + block.hang) * char_width);
+    format.setTextIndent(-block.hang * char_width);
+    QTextCharFormat chars;
+    if (block.kind == TextBlock::Kind::heading) chars.setFontWeight(QFont::Bold);
+    if (first) {
+      cursor.setBlockFormat(format);
+    } else {
+      cursor.insertBlock(format);
+    }
+    first = false;
+    if (block.kind != TextBlock::Kind::table) {
+      if (!block.rows.empty() && !block.rows.front().empty()) cursor.insertText(to_q(block.rows.front().front()), chars);
+      continue;
+    }
+    int columns = 0;
+    for (const auto& row : block.rows) columns = std::max(columns, static_cast<int>(row.size()));
+    if (block.rows.empty() || columns == 0) continue;
+    QTextTableFormat table_format;
+    table_format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    table_format.setBorder(0);
+    table_format.setCellPadding(1);
+    table_format.setCellSpacing(0);
+    table_format.setLeftMargin(block.indent * char_width);
+    table_format.setTopMargin(format.topMargin());
+    QTextTable* table = cursor.insertTable(static_cast<int>(block.rows.size()), columns, table_format);
+    for (int r = 0; r < static_cast<int>(block.rows.size()); ++r) {
+      for (int c = 0; c < static_cast<int>(block.rows[r].size()); ++c) {
+        QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+        QTextBlockFormat cell_format;
+        cell_format.setRightMargin(c + 1 < columns ? char_width * 2 : 0);
+        cell.setBlockFormat(cell_format);
+        cell.insertText(to_q(block.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+      }
+    }
+    cursor.movePosition(QTextCursor::End);
+  }
+  view->moveCursor(QTextCursor::Start);
+  last_text_ = text();
 }
 
 void TextBox::typed() {
@@ -328,11 +408,12 @@ void TextBox::typed() {
 void TextBox::set_multi_line(bool multi_line) {
   if (multi_line == multi_line_) return;
   multi_line_ = multi_line;
-  make_widget();
+  if (!laid_out_) make_widget();
 }
 
 void TextBox::set_locked(bool locked) {
   locked_ = locked;
+  if (laid_out_) return;
   if (multi_line_) {
     static_cast<QPlainTextEdit*>(widget())->setReadOnly(locked);
   } else {
@@ -342,7 +423,7 @@ void TextBox::set_locked(bool locked) {
 
 void TextBox::set_max_length(int length) {
   max_length_ = std::max(0, length);
-  if (!multi_line_) static_cast<QLineEdit*>(widget())->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
+  if (!multi_line_ && !laid_out_) static_cast<QLineEdit*>(widget())->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
 }
 
 // ---------------------------------------------------------------- ComboBox

@@ -21,6 +21,8 @@ namespace forms {
 
 class Form;
 class Frame;
+class Control;
+std::vector<std::string> layout_faults(const Form& form);
 
 enum class ControlKind {
   command_button,
@@ -113,6 +115,7 @@ class Control {
  private:
   template <class C>
   friend class ControlArray;
+  friend std::vector<std::string> layout_faults(const Form& form);
 
   void apply_geometry();
   void apply_layer();
@@ -159,9 +162,25 @@ class Label : public Control {
   using Control::set_caption;
   void set_alignment(Align align);
   Align alignment() const { return align_; }
+  // The text stands in the middle of the label's height instead of at its top
+  // (a label drawn as a bar with its text in it).
+  void set_middle(bool middle);
+  bool middle() const { return middle_; }
 
  private:
+  void apply_alignment();
   Align align_ = Align::left;
+  bool middle_ = false;
+};
+
+// A piece of a text laid out for reading in a multi-line box: headings stand
+// out, paragraphs wrap to the box, tables keep their columns in line.
+struct TextBlock {
+  enum class Kind { heading, paragraph, table };
+  Kind kind = Kind::paragraph;
+  int indent = 0;  // in characters from the left edge
+  int hang = 0;    // a paragraph's first characters (a list marker) set out before the rest
+  std::vector<std::vector<std::string>> rows;  // a heading or paragraph: one row of one cell
 };
 
 class TextBox : public Control {
@@ -171,6 +190,9 @@ class TextBox : public Control {
 
   std::string text() const;
   void set_text(const std::string& text);
+  // Shows the blocks, read-only, in a multi-line box (text() then gives the
+  // words as shown); set_text makes it a plain box again.
+  void set_blocks(const std::vector<TextBlock>& blocks);
   void set_multi_line(bool multi_line);
   bool multi_line() const { return multi_line_; }
   void set_locked(bool locked);
@@ -184,6 +206,7 @@ class TextBox : public Control {
   void typed();
   std::string last_text_;
   bool multi_line_ = false;
+  bool laid_out_ = false;
   bool locked_ = false;
   int max_length_ = 0;
 };

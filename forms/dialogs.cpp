@@ -1,19 +1,39 @@
 #include "forms/dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include "forms/dispatcher.h"
 
 namespace forms {
 namespace {
 
 QString to_q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The width a box needs for the window manager to write its whole title
+// beside the title bar's buttons (a short message would leave it cut).
+int title_width(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 160;
+}
+
 // The real boxes: Qt's modal message box and input dialog over the active window.
 class QtDialogs : public DialogService {
  public:
   Answer show_message(std::string_view text, Buttons buttons, Icon icon, std::string_view title) override {
+    detail::map_shown_windows();
     QMessageBox box(qt_icon(icon), to_q(title), to_q(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // A message box sizes itself to its text; a row of the title's width
+    // holds it open wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+      grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                    0, 1, grid->columnCount());
+    }
     if (buttons == Buttons::yes_no) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::Yes);
@@ -26,8 +46,10 @@ class QtDialogs : public DialogService {
   }
 
   std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override {
+    detail::map_shown_windows();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(to_q(title));
+    dialog.setMinimumWidth(title_width(dialog));
     dialog.setLabelText(to_q(prompt));
     dialog.setTextValue(to_q(proposed));
     if (dialog.exec() != QDialog::Accepted) return "";

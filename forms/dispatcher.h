@@ -15,4 +15,8 @@ void dispatch(const std::function<void()>& handler, bool from_qt);
 // their widgets further up the stack (their windows are then deleted later).
 bool inside_qt_event();
 
+// Puts on screen the windows shown by the running handlers (done by itself
+// when the outermost handler returns; a modal box needs them there first).
+void map_shown_windows();
+
 }  // namespace forms::detail

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -28,7 +29,20 @@ struct Registry {
   std::vector<std::unique_ptr<Form>> doomed;  // unloaded, destroyed when no handler runs
   int depth = 0;
   bool outermost_from_qt = false;
+  long long disable_count = 0;  // stamps for Form::disabled_at_
+  std::vector<Form*> unmapped;   // shown during the running handlers, their windows not yet on screen
+  std::vector<Form*> alive;     // every Form object not yet destroyed
 };
+
+struct FormType {
+  std::type_index type;
+  detail::FormMaker make;
+};
+
+std::vector<FormType>& form_types() {
+  static auto* types = new std::vector<FormType>;
+  return *types;
+}
 
 // Never destroyed: forms left at exit must not outlive Qt's own statics.
 Registry& registry() {
@@ -78,10 +92,20 @@ void dispatch(const std::function<void()>& handler, bool from_qt) {
   if (--r.depth == 0) {
     destroy_doomed();
     r.outermost_from_qt = false;
+    map_shown_windows();
   }
 }
 
 bool inside_qt_event() { return registry().outermost_from_qt; }
+
+void map_shown_windows() {
+  Registry& r = registry();
+  while (!r.unmapped.empty()) {
+    Form* form = r.unmapped.front();
+    r.unmapped.erase(r.unmapped.begin());
+    form->map_window();
+  }
+}
 
 Form* find_form(std::type_index type) {
   for (auto& entry : registry().loaded) {
@@ -105,30 +129,80 @@ void unload_form(std::type_index type) {
   if (entry != loaded.end()) unload_entry(entry);
 }
 
+bool register_form_type(std::type_index type, FormMaker make) {
+  auto& types = form_types();
+  if (std::none_of(types.begin(), types.end(), [&](const FormType& t) { return t.type == type; })) {
+    types.push_back({type, make});
+  }
+  return true;
+}
+
 }  // namespace detail
+
+// The window shown over `form` (the last tied to it that is shown), or nullptr.
+Form* Form::shown_over(const Form* form) {
+  Form* over = nullptr;
+  for (Form* other : registry().alive) {
+    if (other->opener_ == form && other->visible()) over = other;
+  }
+  return over;
+}
+
+// The window the player can use in the stack of windows opened over `form`.
+Form* Form::top_of(Form* form) {
+  for (int guard = 0; guard < 64; ++guard) {
+    Form* over = shown_over(form);
+    if (!over) break;
+    form = over;
+  }
+  return form;
+}
+
+// The disabled window a window being shown opens over: the one disabled last
+// that is still shown and out of use.
+Form* Form::disabled_under(const Form* form) {
+  Form* under = nullptr;
+  for (Form* other : registry().alive) {
+    if (other == form || other->enabled_ || !other->visible() || other->opener_ == form) continue;
+    if (!under || other->disabled_at_ > under->disabled_at_) under = other;
+  }
+  return under;
+}
 
 Form::Form(std::string name) : name_(std::move(name)) {
   detail::InputBlocker::install();
+  registry().alive.push_back(this);
   auto* window = new detail::FormWindow;
   window_ = window;
   QObject::connect(window, &detail::FormWindow::close_requested, [this] {
-    // The player closed the window: unload it, and end the program when no
-    // window is left.
-    detail::dispatch(
-        [this] {
-          unload();
-          if (visible_forms().empty()) end_program();
-        },
-        true);
+    // The player closed the window by its title bar: the window's own way out
+    // runs, exactly as if its button had been clicked.
+    if (way_out_) detail::dispatch(way_out_, true);
+  });
+  QObject::connect(window, &detail::FormWindow::activated_while_blocked, [this] {
+    // A click on a window that is out of use brings forward the window over it.
+    Form* top = top_of(this);
+    if (top == this) return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->window_->raise();
+    top->window_->activateWindow();
+  });
+  QObject::connect(window, &detail::FormWindow::moved, [this](int dx, int dy) {
+    for (Form* other : registry().alive) {
+      if (other->opener_ == this && other->visible()) other->window_->move(other->window_->pos() + QPoint(dx, dy));
+    }
   });
 }
 
 Form::~Form() {
   // The controls (members of the derived screen) are gone already; their
   // widgets go with the window.
+  Registry& r = registry();
+  r.alive.erase(std::remove(r.alive.begin(), r.alive.end(), this), r.alive.end());
+  r.unmapped.erase(std::remove(r.unmapped.begin(), r.unmapped.end(), this), r.unmapped.end());
+  release_dependents();
   auto* window = static_cast<detail::FormWindow*>(window_);
   window->hide();
-  QObject::disconnect(window, &detail::FormWindow::close_requested, nullptr, nullptr);
+  QObject::disconnect(window, nullptr, nullptr, nullptr);
   if (detail::inside_qt_event()) {
     window->input_blocked = true;
     window->deleteLater();
@@ -137,7 +211,23 @@ Form::~Form() {
   }
 }
 
+// Inside an event handler the window goes on screen when the outermost handler
+// returns (or a message box or a refresh comes first): by then the handler has
+// taken out of use the window it opens over, or unloaded the one it replaces,
+// and the window manager is told once, as the window is mapped.
 void Form::show() {
+  shown_ = true;
+  Registry& r = registry();
+  if (r.depth > 0 && !window_->isVisible()) {
+    if (std::find(r.unmapped.begin(), r.unmapped.end(), this) == r.unmapped.end()) r.unmapped.push_back(this);
+    return;
+  }
+  map_window();
+}
+
+void Form::map_window() {
+  if (!shown_) return;
+  if (!window_->isVisible()) tie_to(disabled_under(this));
   if (!placed_) {
     placed_ = true;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -153,9 +243,33 @@ void Form::show() {
   }
 }
 
-void Form::hide() { window_->hide(); }
+void for_each_form_type(const std::function<void(Form&)>& visit) {
+  // Copied: constructing a screen may list more types.
+  const std::vector<FormType> types = form_types();
+  for (const FormType& type : types) {
+    std::unique_ptr<Form> form = type.make();
+    visit(*form);
+  }
+}
 
-bool Form::visible() const { return window_->isVisible(); }
+void Form::hide() {
+  shown_ = false;
+  window_->hide();
+  release_dependents();
+}
+
+// The windows opened over this one are no longer tied to it (the menu that
+// replaces the title screen). A window on screen keeps what the window manager
+// was told until it is shown again.
+void Form::release_dependents() {
+  for (Form* other : registry().alive) {
+    if (other->opener_ != this) continue;
+    other->opener_ = nullptr;
+    if (QWindow* handle = other->window_->windowHandle()) handle->setTransientParent(nullptr);
+  }
+}
+
+bool Form::visible() const { return shown_; }
 
 void Form::set_caption(std::string caption) {
   caption_ = std::move(caption);
@@ -163,8 +277,32 @@ void Form::set_caption(std::string caption) {
 }
 
 void Form::set_enabled(bool enabled) {
+  Registry& r = registry();
+  if (!enabled && enabled_) disabled_at_ = ++r.disable_count;
   enabled_ = enabled;
   static_cast<detail::FormWindow*>(window_)->input_blocked = !enabled;
+}
+
+void Form::set_way_out(std::function<void()> handler) {
+  way_out_ = std::move(handler);
+  static_cast<detail::FormWindow*>(window_)->offer_close(static_cast<bool>(way_out_));
+}
+
+void Form::close_window() { window_->close(); }
+
+// Only while the window is off screen: the window manager reads whose
+// window it is when the window is mapped.
+void Form::tie_to(Form* opener) {
+  opener_ = opener;
+  auto* window = static_cast<detail::FormWindow*>(window_);
+  window->set_dialog(opener != nullptr);
+  window->winId();
+  QWindow* under = nullptr;
+  if (opener) {
+    opener->window_->winId();
+    under = opener->window_->windowHandle();
+  }
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(under);
 }
 
 void Form::set_size(int width, int height) {
@@ -188,6 +326,7 @@ bool Form::save_picture(const std::string& png_path) const {
 }
 
 void refresh(Form& form) {
+  detail::map_shown_windows();
   form.window_->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -15,6 +15,10 @@ namespace forms {
 
 class Control;
 
+namespace detail {
+void map_shown_windows();
+}  // namespace detail
+
 class Form {
  public:
   explicit Form(std::string name);
@@ -26,6 +30,8 @@ class Form {
 
   const std::string& name() const { return name_; }
 
+  // visible() is true from show() on; inside an event handler the window
+  // itself goes on screen when the outermost handler returns.
   void show();
   void hide();
   bool visible() const;
@@ -43,6 +49,28 @@ class Form {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // The window's own way out (its Back, Exit, Cancel or Quit), named once in
+  // the control table: closing the window by its title bar clicks that control
+  // (nothing happens while the button takes no clicks), or runs the handler,
+  // with every question and every save it makes. A window without a way out
+  // offers no close button, and a disabled window does not close.
+  template <class C>
+    requires requires(C& control) { control.click(); }
+  void set_way_out(C& control) {
+    set_way_out(std::function<void()>([&control] { control.click(); }));
+  }
+  void set_way_out(std::function<void()> handler);
+  bool has_way_out() const { return static_cast<bool>(way_out_); }
+
+  // As the player's click on the window's title-bar close button.
+  void close_window();
+
+  // The window this one was opened over, or nullptr. A window that goes on
+  // screen while another is shown disabled (the one disabled last) is tied to
+  // it: it stays above it and takes the focus, it moves with it, and
+  // activating the disabled window brings the one over it forward instead.
+  Form* opener() const { return opener_; }
+
   // Same as forms::unload of this form's type: hides at once, destroys the
   // object when the outermost running event handler has returned.
   void unload();
@@ -57,12 +85,25 @@ class Form {
   friend class Control;
   friend void refresh(Form& form);
 
+  friend void detail::map_shown_windows();
+  void map_window();
+  void release_dependents();
+  void tie_to(Form* opener);
+  static Form* shown_over(const Form* form);
+  static Form* top_of(Form* form);
+  static Form* disabled_under(const Form* form);
+
   std::string name_;
   std::string caption_;
   int width_ = 0;
   int height_ = 0;
   bool enabled_ = true;
   bool placed_ = false;
+  bool shown_ = false;
+  std::function<void()> way_out_;
+  Form* opener_ = nullptr;
+  // When the form was last disabled, to find the window a new one opens over.
+  long long disabled_at_ = 0;
   std::vector<Control*> controls_;
   QWidget* window_;
 };
@@ -74,12 +115,28 @@ namespace detail {
 Form* find_form(std::type_index type);
 Form& load_form(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
 void unload_form(std::type_index type);
+
+using FormMaker = std::unique_ptr<Form> (*)();
+bool register_form_type(std::type_index type, FormMaker make);
+template <class F>
+std::unique_ptr<Form> make_form() {
+  return std::unique_ptr<Form>(new F);
+}
+// Every screen type the program can load is listed when the program starts.
+template <class F>
+inline bool form_type_listed = register_form_type(typeid(F), &make_form<F>);
 }  // namespace detail
+
+// Makes one fresh object of every screen type the program loads anywhere
+// (constructed only: not loaded, Form_Load not run) and hands it to `visit`;
+// each is destroyed after its visit. For checks over every window's layout.
+void for_each_form_type(const std::function<void(Form&)>& visit);
 
 // The single instance of screen F: made and loaded (Form_Load run) when not
 // loaded yet. If Form_Load unloads its own form the reference must not be used.
 template <class F>
 F& load() {
+  static_cast<void>(detail::form_type_listed<F>);
   return static_cast<F&>(detail::load_form(typeid(F), [] { return std::unique_ptr<Form>(new F); }));
 }
 

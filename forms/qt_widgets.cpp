@@ -3,16 +3,60 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 
 namespace forms::detail {
 
-FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {}
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) { apply_flags(); }
+
+// A title bar, with a minimise button on a window of its own, and the close
+// button only when offered. A window opened over another is a dialog: only
+// that way does the window manager learn whose window it is.
+void FormWindow::apply_flags() {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  flags |= dialog_ ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint;
+  if (close_offered_) flags |= Qt::WindowCloseButtonHint;
+  if (flags == windowFlags()) return;
+  const bool shown = isVisible();
+  setWindowFlags(flags);
+  if (shown) show();
+}
+
+void FormWindow::offer_close(bool offered) {
+  close_offered_ = offered;
+  apply_flags();
+}
+
+void FormWindow::set_dialog(bool dialog) {
+  dialog_ = dialog;
+  apply_flags();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-  // The window is hidden or destroyed by the unload, never by Qt itself.
+  // The window is hidden or destroyed by the unload, never by Qt itself; the
+  // game never closes a window, so every close comes from the player.
   event->ignore();
-  if (event->spontaneous() && !input_blocked) emit close_requested();
+  if (input_blocked) return;
+  // Some window managers offer the close button whatever the window says.
+  if (!close_offered_) {
+    QApplication::beep();
+    return;
+  }
+  emit close_requested();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && input_blocked && isActiveWindow()) emit activated_while_blocked();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) {
+    const QPoint delta = event->pos() - event->oldPos();
+    if (!delta.isNull()) emit moved(delta.x(), delta.y());
+  }
 }
 
 void InputBlocker::install() {

@@ -10,18 +10,32 @@
 namespace forms::detail {
 
 // A form's top-level window. A disabled form takes no input (see InputBlocker);
-// the player closing the window asks for an unload.
+// the player closing the window asks for the form's way out, and the close
+// button is offered only when there is one.
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
   FormWindow();
   bool input_blocked = false;
+  void offer_close(bool offered);
+  void set_dialog(bool dialog);
 
  signals:
   void close_requested();
+  // The window manager made the window active while it takes no input.
+  void activated_while_blocked();
+  // The window moved while shown (the player dragged it).
+  void moved(int dx, int dy);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void apply_flags();
+  bool close_offered_ = false;
+  bool dialog_ = false;
 };
 
 // Swallows the player's input to every widget of a disabled form, without

@@ -25,8 +25,8 @@ frmCredits::frmCredits() : Form("frmCredits") {
   lbltester.place(600, 6030, 8400, 750);
   lbldiv2[3].place(240, 6810, 9120, 270);
   lblunderstudy.place(600, 7110, 8400, 750);
-  cmdback.place(4200, 7920, 1200, 330);
-  cmdothers.place(5640, 7920, 3720, 330);
+  cmdback.place(3960, 7920, 1200, 330);
+  cmdothers.place(5280, 7920, 4200, 330);
 
   lbltitle.set_caption("The Credits Of Tarnvale");
   lbltitle.set_font_size(18);
@@ -64,6 +64,7 @@ frmCredits::frmCredits() : Form("frmCredits") {
   cmdback.set_fore_color(gold_text);
   cmdback.set_alignment(forms::Align::center);
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 
   cmdothers.set_caption("For the supporting cast, please click here.");
   cmdothers.set_font_size(9);

@@ -111,6 +111,7 @@ frmCreditsXtra::frmCreditsXtra() : Form("frmCreditsXtra") {
   lblnote.set_fore_color(light_text);
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmCreditsXtra::Form_Load() {

@@ -44,6 +44,7 @@ frmGameMenu::frmGameMenu() : Form("frmGameMenu") {
   cmdquit.set_caption("Quit");
   cmdquit.set_tool_tip("Quit the game");
   cmdquit.on_click([this] { cmdquit_Click(); });
+  set_way_out(cmdquit);
 }
 
 void frmGameMenu::Form_Load() {

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/frmGameMenu.h"
+#include "games/guide_text.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -66,6 +67,7 @@ frmGuide::frmGuide() : Form("frmGuide") {
   txtarea.set_font_size(10);
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmGuide::Form_Load() {
@@ -81,7 +83,6 @@ void frmGuide::Form_Load() {
 
 void frmGuide::cmdsection_Click(int index) {
   lblchapter.set_caption("Chapter " + std::to_string(index + 1) + ": " + section_captions[index]);
-  txtarea.set_text("");
   show_chapter(index + 1);
 }
 
@@ -91,6 +92,7 @@ void frmGuide::cmdback_Click() {
   unload();
 }
 
+// The chapter laid out to the box: paragraphs wrap, tables line up.
 void frmGuide::show_chapter(int chapter) {
-  txtarea.set_text(read_text_file(trim(data_folder) + "ZVD_Guide" + std::to_string(chapter) + ".txt"));
+  txtarea.set_blocks(guide_blocks(read_text_file(trim(data_folder) + "ZVD_Guide" + std::to_string(chapter) + ".txt")));
 }

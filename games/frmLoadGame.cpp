@@ -57,6 +57,7 @@ frmLoadGame::frmLoadGame() : Form("frmLoadGame") {
   cmdload.on_click([this](int index) { cmdload_Click(index); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmLoadGame::Form_Load() {

@@ -55,6 +55,7 @@ frmLoadingScreens::frmLoadingScreens() : Form("frmLoadingScreens") {
   lblfiles.set_fore_color(light_text);
   cmddone.set_caption("Done");
   cmddone.on_click([this] { cmddone_Click(); });
+  set_way_out(cmddone);
 }
 
 void frmLoadingScreens::open(forms::Form& opener, const std::string& set_name) {

@@ -160,6 +160,7 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back to the previous screen.");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmNewGame::Form_Load() {

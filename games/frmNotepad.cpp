@@ -76,6 +76,7 @@ frmNotepad::frmNotepad() : Form("frmNotepad") {
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Close the window.");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmNotepad::Form_Load() {

@@ -146,6 +146,7 @@ frmOptions::frmOptions() : Form("frmOptions") {
 
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmOptions::Form_Load() {

@@ -71,6 +71,7 @@ frmOptionsMail::frmOptionsMail() : Form("frmOptionsMail") {
   cmdnever.on_click([this] { cmdnever_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmOptionsMail::Form_Load() {

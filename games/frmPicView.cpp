@@ -48,6 +48,7 @@ frmPicView::frmPicView() : Form("frmPicView") {
   imglogo.set_visible(false);
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmPicView::Form_Load() {

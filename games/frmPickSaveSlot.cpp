@@ -36,6 +36,7 @@ frmPickSaveSlot::frmPickSaveSlot() : Form("frmPickSaveSlot") {
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back to the previous screen.");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmPickSaveSlot::Form_Load() {

@@ -18,6 +18,8 @@ frmTitleScreen::frmTitleScreen() : Form("frmTitleScreen") {
   imgTitle.place(0, 0, 9600, 7200);
   imgTitle.set_stretch(true);
   imgTitle.on_click([this] { imgtitle_Click(); });
+  // Nothing is open yet: closing the title leaves the game.
+  set_way_out([] { forms::end_program(); });
 }
 
 namespace {

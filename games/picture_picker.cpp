@@ -39,6 +39,7 @@ PicturePicker::PicturePicker(std::string name, std::string caption, std::string 
   cmdno.on_click([this] { cmdno_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
   flPic.on_click([this] { flPic_Click(); });
 }
 

@@ -34,7 +34,7 @@ frmHistory::frmHistory() : Form("frmHistory") {
   txtfed.place(6840, 780, 960, 285);
   lbloverall.place(7920, 780, 1560, 285);
   txtoverall.place(9480, 780, 900, 285);
-  lblbar.place(240, 960, 10920, 300);
+  lblbar.place(240, 1170, 10920, 15);
   lblsegment.place(240, 1440, 960, 285);
   lbldescription.place(1320, 1440, 8640, 285);
   lblratings.place(10080, 1440, 1080, 285);
@@ -57,8 +57,8 @@ frmHistory::frmHistory() : Form("frmHistory") {
   lbltitle.set_font_bold(true);
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
-  lblbar.set_caption(std::string(150, '_'));
-  lblbar.set_fore_color(gold_text);
+  // A rule drawn as a thin bar, whatever the font.
+  lblbar.set_back_color(gold_text);
   lblnum.set_caption("Record");
   lbldate.set_caption("Held");
   lblfed.set_caption("Promotion");
@@ -99,6 +99,7 @@ frmHistory::frmHistory() : Form("frmHistory") {
   cmdbest.on_click([this] { cmdbest_Click(); });
   cmdworst.on_click([this] { cmdworst_Click(); });
   cmdclose.on_click([this] { cmdclose_Click(); });
+  set_way_out(cmdclose);
 }
 
 void frmHistory::Form_Load() {

@@ -89,6 +89,7 @@ frmInternet::frmInternet() : Form("frmInternet") {
   imgnet4.on_click([this] { imgnet4_Click(); });
   imgnet5.on_click([this] { imgnet5_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmInternet::Form_Load() {

@@ -54,7 +54,7 @@ frmMainScreen::frmMainScreen() : Form("frmMainScreen") {
   txtname.place(3360, 960, 5280, 600);
   cmdfed.place(3360, 1800, 5280, 600);
   cmdnext.place(8880, 960, 2520, 1440);
-  lbldivider.place(600, 2880, 10800, 240);
+  lbldivider.place(600, 3060, 10800, 15);
   // Your people.
   cmdroster.place(600, 3360, 2520, 600);
   cmdquickroster.place(600, 4200, 2520, 600);
@@ -86,8 +86,8 @@ frmMainScreen::frmMainScreen() : Form("frmMainScreen") {
   txtdate.set_font_size(14);
   txtdate.set_font_bold(true);
   txtdate.set_fore_color(light_text);
-  lbldivider.set_caption(std::string(120, '_'));
-  lbldivider.set_fore_color(light_text);
+  // A rule drawn as a thin bar, whatever the font.
+  lbldivider.set_back_color(light_text);
   txtname.set_font_size(12);
   txtname.set_font_bold(true);
   cmdfed.set_font_size(12);
@@ -121,6 +121,7 @@ frmMainScreen::frmMainScreen() : Form("frmMainScreen") {
 
   cmdnext.on_click([this] { cmdnext_Click(); });
   cmdquit.on_click([this] { cmdquit_Click(); });
+  set_way_out(cmdquit);
   txtname.on_click([this] { txtname_Click(); });
   cmdfed.on_click([this] { cmdfed_Click(); });
   cmdnews.on_click([this] { cmdnews_Click(); });

@@ -42,7 +42,7 @@ frmNews::frmNews() : Form("frmNews") {
   txtnumber.place(5820, 240, 1275, 285);
   lblwhen.place(240, 600, 1080, 285);
   txtwhen.place(1440, 600, 3240, 285);
-  lblbar.place(240, 780, 6855, 300);
+  lblbar.place(240, 990, 6855, 15);
   lblbody.place(240, 1140, 1080, 285);
   imgpic.place(240, 1500, 1080, 1350);
   imgmaelis.place(240, 1500, 1140, 1350);
@@ -69,8 +69,8 @@ frmNews::frmNews() : Form("frmNews") {
   lblnumber.set_caption("Message");
   lblnumber.set_tool_tip("The message number.");
   txtnumber.set_alignment(forms::Align::right);
-  lblbar.set_caption(std::string(90, '_'));
-  lblbar.set_fore_color(gold_text);
+  // A rule drawn as a thin bar, whatever the font.
+  lblbar.set_back_color(gold_text);
   imgpic.set_stretch(true);
   imgpic.set_tool_tip("Click to view larger image.");
   imgmaelis.set_stretch(true);
@@ -93,6 +93,7 @@ frmNews::frmNews() : Form("frmNews") {
   cmddelete.on_click([this] { cmddelete_Click(); });
   cmdempty.on_click([this] { cmdempty_Click(); });
   cmdclose.on_click([this] { cmdclose_Click(); });
+  set_way_out(cmdclose);
   imgpic.on_click([this] { imgpic_Click(); });
 }
 

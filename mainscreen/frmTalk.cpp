@@ -51,7 +51,7 @@ frmTalk::frmTalk() : Form("frmTalk") {
   cmdstaffwritten.place(left_column, list_top + 7 * list_step, column_width, list_height);
   cmdstaffverbal.place(left_column, list_top + 8 * list_step, column_width, list_height);
   lbltalkwith.place(right_column, 800, right_width, 360);
-  lbldivider.place(right_column, 1100, right_width, 240);
+  lbldivider.place(right_column, 1280, right_width, 15);
   lstcomments.place(right_column, 1440, right_width, 4560);
   cmdgimmick.place(right_column, 6120, right_width, 420);
   imgmaelis.place(right_column, 6120, 1500, 1860);
@@ -76,8 +76,8 @@ frmTalk::frmTalk() : Form("frmTalk") {
   lbltalkwith.set_font_size(12);
   lbltalkwith.set_font_bold(true);
   lbltalkwith.set_fore_color(light_text);
-  lbldivider.set_caption(std::string(100, '_'));
-  lbldivider.set_fore_color(light_text);
+  // A rule drawn as a thin bar, whatever the font.
+  lbldivider.set_back_color(light_text);
   lblaskmaelis.set_caption("Maelis, i would like to know more about");
   lblaskmaelis.set_fore_color(light_text);
   txtaskmaelis.set_text("this wrestler.");
@@ -107,6 +107,7 @@ frmTalk::frmTalk() : Form("frmTalk") {
   cmdback.set_caption("Back");
 
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
   cmdgimmick.on_click([this] { cmdgimmick_Click(); });
   cmdmaelisalterego.on_click([this] { cmdmaelisalterego_Click(); });
   cmdmaelisprofile.on_click([this] { cmdmaelisprofile_Click(); });

@@ -105,6 +105,7 @@ frmTheEnd::frmTheEnd() : Form("frmTheEnd") {
   cmdend.set_caption("End Game");
 
   cmdend.on_click([this] { cmdend_Click(); });
+  set_way_out(cmdend);
 }
 
 void frmTheEnd::Form_Load() {

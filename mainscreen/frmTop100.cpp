@@ -37,6 +37,7 @@ frmTop100::frmTop100() : Form("frmTop100") {
   cmdback.set_caption("Back");
 
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmTop100::Form_Load() {

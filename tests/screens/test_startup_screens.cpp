@@ -332,7 +332,8 @@ TEST_F(StartupTest, TheGuideReadsItsChaptersAndGivesTheDataFolderBack) {
   EXPECT_TRUE(menu.visible());
   EXPECT_EQ(data_folder, "guide/");
   EXPECT_EQ(guide.lblchapter.caption(), "Introduction");
-  EXPECT_EQ(guide.txtarea.text(), "Chapter 0 of the guide.\nSecond line.\n");
+  // The chapter's lines are one paragraph, wrapped by the box.
+  EXPECT_EQ(guide.txtarea.text(), "Chapter 0 of the guide. Second line.");
 
   struct Case {
     int index;
@@ -344,7 +345,7 @@ TEST_F(StartupTest, TheGuideReadsItsChaptersAndGivesTheDataFolderBack) {
     guide.txtarea.set_text("typed by the player");
     guide.cmdsection[c.index].click();
     EXPECT_EQ(guide.lblchapter.caption(), c.label);
-    EXPECT_EQ(guide.txtarea.text(), chapter_text(c.chapter));
+    EXPECT_EQ(guide.txtarea.text(), "Chapter " + std::to_string(c.chapter) + " of the guide. Second line.");
   }
 
   guide.cmdback.click();

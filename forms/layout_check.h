@@ -1,0 +1,20 @@
+// Checks over a form's layout as the player sees it, for the tests that hold
+// every screen to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Form;
+
+// What is wrong with the form's layout, one line per fault naming the
+// control: a label's, button's, check box's or option button's caption that
+// does not fit its control in the control's own font (a label's wrapped
+// lines, a button's single line, and a picture button's bold wrapped lines
+// too), and a control lying partly outside its form or frame. Empty when all
+// is well.
+std::vector<std::string> layout_faults(const Form& form);
+
+}  // namespace forms

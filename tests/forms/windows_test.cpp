@@ -1,0 +1,274 @@
+// Windows as the player meets them through the window manager: the title-bar
+// close button runs the window's own way out (or is not offered), a window
+// opened over a disabled one is tied to it, and the layout check that holds
+// every screen's captions and controls in place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <string>
+
+#include "forms/forms.h"
+#include "forms/layout_check.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace {
+
+QWidget* window_of(const forms::Form& form) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowTitle() == QString::fromStdString(form.caption()) && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// The window every dialog below opens over.
+class frmUnder : public forms::Form {
+ public:
+  frmUnder() : Form("frmUnder") {
+    set_caption("Under");
+    set_size(6000, 4500);
+    cmdopen.place(120, 120, 1800, 450);
+  }
+  void Form_Load() override { show(); }
+  forms::CommandButton cmdopen{this, "cmdopen"};
+};
+
+// A dialog whose Back asks first, then gives the window under it back.
+class frmDialog : public forms::Form {
+ public:
+  frmDialog() : Form("frmDialog") {
+    set_caption("Dialog");
+    set_size(3000, 2000);
+    cmdback.place(120, 1200, 1200, 450);
+    cmdback.set_caption("Back");
+    cmdback.on_click([this] { cmdback_Click(); });
+    set_way_out(cmdback);
+  }
+  void Form_Load() override {
+    forms::instance<frmUnder>().set_enabled(false);
+    show();
+  }
+  forms::CommandButton cmdback{this, "cmdback"};
+  static inline int stored = 0;
+
+ private:
+  void cmdback_Click() {
+    if (forms::msg_box("Sure?", forms::Buttons::yes_no) != forms::Answer::yes) return;
+    ++stored;
+    forms::instance<frmUnder>().set_enabled(true);
+    unload();
+  }
+};
+
+// A window with no way out of its own (it must be answered).
+class frmQuestion : public forms::Form {
+ public:
+  frmQuestion() : Form("frmQuestion") {
+    set_caption("Question");
+    set_size(3000, 2000);
+  }
+  void Form_Load() override {
+    // Shown first, its opener taken out of use afterwards.
+    show();
+    forms::instance<frmUnder>().set_enabled(false);
+  }
+};
+
+class Windows : public testing::Test {
+ protected:
+  void SetUp() override {
+    forms::reset_program_ended();
+    frmDialog::stored = 0;
+  }
+  void TearDown() override {
+    forms::unload_all();
+    forms::reset_program_ended();
+  }
+};
+
+TEST_F(Windows, TheTitleBarCloseRunsTheWayOutWithItsQuestion) {
+  struct Case {
+    const char* name;
+    std::function<void(frmDialog&)> close;
+  };
+  const Case ways[] = {
+      {"the Back button", [](frmDialog& d) { d.cmdback.click(); }},
+      {"the title bar", [](frmDialog& d) { d.close_window(); }},
+  };
+  for (const Case& way : ways) {
+    SCOPED_TRACE(way.name);
+    frmDialog::stored = 0;
+    frmUnder& under = forms::load<frmUnder>();
+    frmDialog& dialog = forms::load<frmDialog>();
+    {
+      ScriptedDialogs dialogs;
+      dialogs.answer_next(forms::Answer::no);
+      way.close(dialog);
+      EXPECT_EQ(dialogs.shown().size(), 1u);
+    }
+    EXPECT_TRUE(forms::is_loaded<frmDialog>()) << "answered No: the dialog stays";
+    EXPECT_FALSE(under.enabled());
+    {
+      ScriptedDialogs dialogs;
+      dialogs.answer_next(forms::Answer::yes);
+      way.close(dialog);
+    }
+    EXPECT_FALSE(forms::is_loaded<frmDialog>());
+    EXPECT_TRUE(under.enabled()) << "the opener is given back";
+    EXPECT_EQ(frmDialog::stored, 1);
+    EXPECT_FALSE(forms::program_ended());
+    forms::unload_all();
+  }
+}
+
+TEST_F(Windows, NoCloseWithoutAWayOutWhileTheWayOutIsOffOrTheWindowIsDisabled) {
+  frmUnder& under = forms::load<frmUnder>();
+  frmQuestion& question = forms::load<frmQuestion>();
+  EXPECT_FALSE(question.has_way_out());
+  ASSERT_NE(window_of(question), nullptr);
+  EXPECT_FALSE(window_of(question)->windowFlags() & Qt::WindowCloseButtonHint);
+  question.close_window();
+  EXPECT_TRUE(question.visible());
+  forms::unload<frmQuestion>();
+
+  // The last window closed without a way out: the program goes on.
+  under.set_enabled(true);
+  under.close_window();
+  EXPECT_TRUE(under.visible());
+  EXPECT_FALSE(forms::program_ended());
+
+  frmDialog& dialog = forms::load<frmDialog>();
+  ASSERT_NE(window_of(dialog), nullptr);
+  EXPECT_TRUE(window_of(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+  ScriptedDialogs no_question;
+  dialog.cmdback.set_enabled(false);
+  dialog.close_window();
+  dialog.cmdback.set_enabled(true);
+  dialog.set_enabled(false);
+  dialog.close_window();
+  EXPECT_TRUE(forms::is_loaded<frmDialog>());
+  EXPECT_TRUE(no_question.shown().empty());
+}
+
+TEST_F(Windows, ADialogIsTiedToTheWindowItTookOutOfUse) {
+  frmUnder& under = forms::load<frmUnder>();
+  for (bool shown_first : {false, true}) {
+    SCOPED_TRACE(shown_first ? "shown, then the opener disabled" : "opener disabled, then shown");
+    forms::Form& dialog = shown_first ? static_cast<forms::Form&>(forms::load<frmQuestion>())
+                                      : static_cast<forms::Form&>(forms::load<frmDialog>());
+    EXPECT_EQ(dialog.opener(), &under);
+    QWidget* top = window_of(dialog);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->windowHandle(), nullptr);
+    EXPECT_EQ(top->windowHandle()->transientParent(), window_of(under)->windowHandle());
+    EXPECT_EQ(top->windowType(), Qt::Dialog) << "the window manager learns whose window it is";
+
+    // The player activates the disabled window: the dialog comes forward.
+    QApplication::setActiveWindow(window_of(under));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), top);
+
+    // Moving the opener takes the dialog along.
+    const QPoint before = top->pos();
+    window_of(under)->move(window_of(under)->pos() + QPoint(40, 25));
+    QApplication::processEvents();
+    EXPECT_EQ(top->pos(), before + QPoint(40, 25));
+
+    forms::unload<frmQuestion>();
+    forms::unload<frmDialog>();
+    under.set_enabled(true);
+  }
+  // The opener goes first: nothing dangles, and shown again the window is
+  // one of its own.
+  forms::Form& dialog = forms::load<frmDialog>();
+  forms::unload<frmUnder>();
+  EXPECT_EQ(dialog.opener(), nullptr);
+  ASSERT_NE(window_of(dialog), nullptr);
+  EXPECT_EQ(window_of(dialog)->windowHandle()->transientParent(), nullptr);
+  dialog.hide();
+  dialog.show();
+  EXPECT_EQ(window_of(dialog)->windowType(), Qt::Window);
+}
+
+// The menu that replaces the disabled title screen in the same handler.
+class frmReplacing : public forms::Form {
+ public:
+  frmReplacing() : Form("frmReplacing") { set_caption("Replacing"); }
+  void Form_Load() override {
+    show();
+    forms::unload<frmUnder>();
+  }
+};
+
+TEST_F(Windows, AWindowReplacingTheDisabledOneInTheSameHandlerIsNotTied) {
+  forms::load<frmUnder>().set_enabled(false);
+  frmReplacing& menu = forms::load<frmReplacing>();
+  EXPECT_EQ(menu.opener(), nullptr);
+  ASSERT_NE(window_of(menu), nullptr);
+  EXPECT_EQ(window_of(menu)->windowType(), Qt::Window);
+  EXPECT_EQ(window_of(menu)->windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(Windows, AWindowOverAnEnabledOneIsNotTied) {
+  forms::load<frmUnder>();
+  struct frmBeside : forms::Form {
+    frmBeside() : Form("frmBeside") { set_caption("Beside"); }
+  };
+  frmBeside& beside = forms::load<frmBeside>();
+  beside.show();
+  EXPECT_EQ(beside.opener(), nullptr);
+}
+
+// ---- The layout check -----------------------------------------------------------
+
+class frmLayout : public forms::Form {
+ public:
+  frmLayout() : Form("frmLayout") {
+    set_size(4500, 3000);
+    lblshort.place(120, 120, 2400, 300);
+    lblshort.set_caption("Quality");
+    lblnarrow.place(120, 480, 360, 300);
+    lblnarrow.set_caption("Quality");
+    cmdok.place(120, 900, 1200, 450);
+    cmdok.set_caption("OK");
+    cmdwide.place(120, 1500, 900, 450);
+    cmdwide.set_caption("Begin Game With This Promotion");
+    chkbox.place(120, 2100, 600, 300);
+    chkbox.set_caption("Show every worker");
+    cmdout.place(3900, 2700, 900, 450);
+    fraholder.place(2700, 120, 1500, 1500);
+    lblinner.place(600, 600, 1200, 300);
+  }
+  forms::Label lblshort{this, "lblshort"};
+  forms::Label lblnarrow{this, "lblnarrow"};
+  forms::CommandButton cmdok{this, "cmdok"};
+  forms::CommandButton cmdwide{this, "cmdwide"};
+  forms::CheckBox chkbox{this, "chkbox"};
+  forms::CommandButton cmdout{this, "cmdout"};
+  forms::Frame fraholder{this, "fraholder"};
+  forms::Label lblinner{this, "lblinner", &fraholder};
+};
+
+TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
+  frmLayout form;
+  std::string all;
+  for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
+  for (const char* cut : {"frmLayout.lblnarrow caption", "frmLayout.cmdwide caption", "frmLayout.chkbox caption",
+                          "frmLayout.cmdout lies outside its form", "frmLayout.lblinner lies outside its frame"}) {
+    EXPECT_NE(all.find(cut), std::string::npos) << cut << "\nin:\n" << all;
+  }
+  for (const char* whole : {"lblshort", "cmdok "}) EXPECT_EQ(all.find(whole), std::string::npos) << whole;
+
+  // Mended, nothing is left.
+  form.lblnarrow.set_width(2400);
+  form.cmdwide.set_width(4200);
+  form.cmdwide.set_left(120);
+  form.chkbox.set_width(2400);
+  form.cmdout.place(3000, 2400, 900, 450);
+  form.lblinner.place(60, 60, 1200, 300);
+  EXPECT_EQ(forms::layout_faults(form), std::vector<std::string>{});
+}
+
+}  // namespace
