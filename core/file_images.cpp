@@ -11,9 +11,11 @@
 namespace core {
 namespace {
 
+// Never destroyed: files may still be closed while the program's statics are
+// torn down.
 std::map<std::string, std::shared_ptr<FileImage>>& images() {
-  static std::map<std::string, std::shared_ptr<FileImage>> all;
-  return all;
+  static auto* all = new std::map<std::string, std::shared_ptr<FileImage>>;
+  return *all;
 }
 
 FileImage::Identity identity_of(const struct stat& st) {

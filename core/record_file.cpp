@@ -21,9 +21,11 @@ struct OpenFile {
   int32_t length = 0;
 };
 
+// Never destroyed, like the images: files may still be closed while the
+// program's statics are torn down.
 std::map<int16_t, OpenFile>& open_files() {
-  static std::map<int16_t, OpenFile> files;
-  return files;
+  static auto* files = new std::map<int16_t, OpenFile>;
+  return *files;
 }
 
 OpenFile* find_open(int16_t file) {
