@@ -128,7 +128,8 @@ void BM_SlotFloor(benchmark::State& state) {
     return;
   }
   std::vector<std::string> files;
-  for (const std::string& name : list_files(slot_folder(playing_slot), "*")) files.push_back(slot_folder(playing_slot) + name);
+  const std::string slot = slot_folder(playing_slot);
+  for (const std::string& name : list_files(slot, "*")) files.push_back(slot + name);
   std::vector<char> bytes;
   long long total = 0;
   for (auto _ : state) {

@@ -45,7 +45,8 @@ int16_t free_file_number() {
 std::span<const uint8_t> stored_record(const std::vector<uint8_t>& bytes, int32_t length, int32_t p) {
   const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(length);
   if (offset >= bytes.size()) return {};
-  return std::span<const uint8_t>(bytes).subspan(offset, std::min<std::size_t>(static_cast<std::size_t>(length), bytes.size() - offset));
+  const std::size_t stored = std::min<std::size_t>(static_cast<std::size_t>(length), bytes.size() - offset);
+  return std::span<const uint8_t>(bytes).subspan(offset, stored);
 }
 
 // The records of a file that `keep` keeps, each padded to the record length,
