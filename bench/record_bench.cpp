@@ -72,4 +72,3 @@ BENCHMARK(BM_CompactWorkerFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

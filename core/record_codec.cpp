@@ -1,5 +1,6 @@
 #include "core/record_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -33,9 +34,10 @@ void RecordWriter::date(double day_number) {
 }
 
 std::string RecordReader::text(std::size_t width) {
-  std::string out;
-  out.reserve(width);
-  for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<char>(next()));
+  std::string out(width, '\0');
+  const std::size_t stored = offset_ < size_ ? std::min(width, size_ - offset_) : 0;
+  if (stored > 0) std::memcpy(out.data(), data_ + offset_, stored);
+  offset_ += width;
   return out;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,12 +76,18 @@ std::vector<uint8_t> encode_record(const Rec& rec) {
   return bytes;
 }
 
+// Decode a record from its stored bytes; missing bytes read as zeros.
 template <class Rec>
-Rec decode_record(const std::vector<uint8_t>& bytes) {
+Rec decode_stored_record(std::span<const uint8_t> bytes) {
   Rec rec{};
-  RecordReader reader(bytes);
+  RecordReader reader(bytes.data(), bytes.size());
   rec.read(reader);
   return rec;
+}
+
+template <class Rec>
+Rec decode_record(const std::vector<uint8_t>& bytes) {
+  return decode_stored_record<Rec>(bytes);
 }
 
 }  // namespace core

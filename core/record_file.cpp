@@ -1,13 +1,12 @@
 #include "core/record_file.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <map>
-#include <system_error>
-#include <unistd.h>
+#include <memory>
 
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -15,15 +14,18 @@
 namespace core {
 namespace {
 
+// A file number: one open of a record file, sharing the file's image with
+// every other number open on the same file.
 struct OpenFile {
-  std::FILE* handle = nullptr;
-  std::string path;
+  std::shared_ptr<FileImage> image;
   int32_t length = 0;
 };
 
+// Never destroyed, like the images: files may still be closed while the
+// program's statics are torn down.
 std::map<int16_t, OpenFile>& open_files() {
-  static std::map<int16_t, OpenFile> files;
-  return files;
+  static auto* files = new std::map<int16_t, OpenFile>;
+  return *files;
 }
 
 OpenFile* find_open(int16_t file) {
@@ -38,15 +40,53 @@ int16_t free_file_number() {
   return n;
 }
 
-long long length_of(std::FILE* handle) {
-  if (std::fseek(handle, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(handle);
-  return size < 0 ? 0 : size;
+// The stored bytes of record p (1 up) of a file of that record length: fewer
+// than a record for a short last record, none past the end.
+std::span<const uint8_t> stored_record(const std::vector<uint8_t>& bytes, int32_t length, int32_t p) {
+  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(length);
+  if (offset >= bytes.size()) return {};
+  const std::size_t stored = std::min<std::size_t>(static_cast<std::size_t>(length), bytes.size() - offset);
+  return std::span<const uint8_t>(bytes).subspan(offset, stored);
 }
 
-// Flush a file to the disk before it replaces another one.
-bool flush_to_disk(std::FILE* handle) {
-  return std::fflush(handle) == 0 && ::fsync(::fileno(handle)) == 0;
+// The records of a file that `keep` keeps, each padded to the record length,
+// one after another.
+std::vector<uint8_t> kept_records(const std::vector<uint8_t>& file, int32_t length,
+                                  const std::function<bool(int32_t pos, const std::vector<uint8_t>& bytes)>& keep,
+                                  int32_t& kept) {
+  kept = 0;
+  std::vector<uint8_t> out;
+  std::vector<uint8_t> record;
+  const int32_t count = record_count_for(static_cast<long long>(file.size()), length);
+  for (int32_t p = 1; p <= count; ++p) {
+    const auto stored = stored_record(file, length, p);
+    record.assign(stored.begin(), stored.end());
+    record.resize(static_cast<std::size_t>(length), 0);
+    if (!keep(p, record)) continue;
+    out.insert(out.end(), record.begin(), record.end());
+    ++kept;
+  }
+  return out;
+}
+
+// Replaces the file by `bytes` through its twin; a file already holding
+// exactly these bytes is left as it is.
+bool replace_contents(const std::string& real, const std::vector<uint8_t>& bytes) {
+  const std::string twin = twin_path(real);
+  const std::vector<uint8_t>* current = current_bytes(real);
+  if (current != nullptr && *current == bytes) {
+    remove_stale_twin(twin);
+    return true;
+  }
+  if (!write_twin(twin, bytes)) {
+    report_file_error("written", twin);
+    return false;
+  }
+  if (!move_twin_over(twin, real)) {
+    report_file_error("replaced", real);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -68,33 +108,37 @@ std::string twin_path(const std::string& path) {
 std::string data_path(std::string_view file_name) { return trim(data_folder) + std::string(file_name); }
 
 int16_t raw_open(const std::string& path, int32_t length) {
-  const std::string real = resolve_path(path);
-  std::FILE* handle = std::fopen(real.c_str(), "r+b");
-  if (handle == nullptr) handle = std::fopen(real.c_str(), "w+b");
-  if (handle == nullptr) {
+  std::shared_ptr<FileImage> image = open_image(resolve_path(path));
+  if (!image) {
     report_file_error("opened", path);
     return 0;
   }
   const int16_t number = free_file_number();
-  open_files()[number] = OpenFile{handle, real, length};
+  open_files()[number] = OpenFile{std::move(image), length};
   return number;
 }
 
 int32_t raw_count(int16_t file) {
   OpenFile* f = find_open(file);
   if (f == nullptr) return 0;
-  return record_count_for(length_of(f->handle), f->length);
+  return record_count_for(static_cast<long long>(f->image->bytes.size()), f->length);
+}
+
+std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p) {
+  OpenFile* f = find_open(file);
+  if (f == nullptr || p < 1) return std::nullopt;
+  // Every walk over a file starts at record 1: there the disk is looked at
+  // again, so a file kept open sees what another program wrote to it.
+  if (p == 1) refresh_image(*f->image);
+  return stored_record(f->image->bytes, f->length, p);
 }
 
 bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes) {
-  OpenFile* f = find_open(file);
-  if (f == nullptr || p < 1) return false;
-  bytes.assign(static_cast<std::size_t>(f->length), 0);
-  const long long offset = static_cast<long long>(p - 1) * f->length;
-  if (offset >= length_of(f->handle)) return true;  // past the end: zeros
-  if (std::fseek(f->handle, static_cast<long>(offset), SEEK_SET) != 0) return false;
-  // A short last record keeps the zeros it did not fill.
-  (void)std::fread(bytes.data(), 1, bytes.size(), f->handle);
+  const auto stored = raw_record(file, p);
+  if (!stored) return false;
+  bytes.assign(stored->begin(), stored->end());
+  // A short last record, or one past the end, keeps zeros where nothing is stored.
+  bytes.resize(static_cast<std::size_t>(raw_length(file)), 0);
   return true;
 }
 
@@ -103,19 +147,9 @@ bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
   if (f == nullptr || p < 1) return false;
   std::vector<uint8_t> record = bytes;
   record.resize(static_cast<std::size_t>(f->length), 0);
-  const long long offset = static_cast<long long>(p - 1) * f->length;
-  const long long size = length_of(f->handle);
-  if (offset > size) {
-    // Writing past the end: the gap is filled with zeros, as a record file expects.
-    const std::vector<uint8_t> gap(static_cast<std::size_t>(offset - size), 0);
-    if (std::fwrite(gap.data(), 1, gap.size(), f->handle) != gap.size()) {
-      report_file_error("written", f->path);
-      return false;
-    }
-  }
-  if (std::fseek(f->handle, static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fwrite(record.data(), 1, record.size(), f->handle) != record.size() || std::fflush(f->handle) != 0) {
-    report_file_error("written", f->path);
+  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(f->length);
+  if (!write_image(*f->image, offset, record)) {
+    report_file_error("written", f->image->path);
     return false;
   }
   return true;
@@ -124,13 +158,13 @@ bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
 void raw_close(int16_t file) {
   OpenFile* f = find_open(file);
   if (f == nullptr) return;
-  std::fclose(f->handle);
+  close_image(f->image);
   open_files().erase(file);
 }
 
 std::string raw_path(int16_t file) {
   OpenFile* f = find_open(file);
-  return f == nullptr ? std::string() : f->path;
+  return f == nullptr ? std::string() : f->image->path;
 }
 
 int32_t raw_length(int16_t file) {
@@ -141,8 +175,9 @@ int32_t raw_length(int16_t file) {
 int open_file_count() { return static_cast<int>(open_files().size()); }
 
 void close_all_files() {
-  for (auto& [number, f] : open_files()) std::fclose(f.handle);
+  for (auto& [number, f] : open_files()) close_image(f.image);
   open_files().clear();
+  forget_file_images();
 }
 
 bool copy_kept_records(const std::string& path, int32_t length,
@@ -151,42 +186,33 @@ bool copy_kept_records(const std::string& path, int32_t length,
   kept = 0;
   const std::string real = resolve_path(path);
   const std::string twin = twin_path(real);
-  std::error_code ec;
-  std::filesystem::remove(twin, ec);  // a twin left by an earlier run
-
+  remove_stale_twin(twin);
   const int16_t source = raw_open(real, length);
   if (source == 0) return false;
-  std::FILE* out = std::fopen(twin.c_str(), "wb");
-  if (out == nullptr) {
-    raw_close(source);
+  const std::vector<uint8_t> out = kept_records(find_open(source)->image->bytes, length, keep, kept);
+  raw_close(source);
+  if (!write_twin(twin, out)) {
     report_file_error("written", twin);
     return false;
   }
-  bool ok = true;
-  const int32_t count = raw_count(source);
-  std::vector<uint8_t> bytes;
-  for (int32_t p = 1; p <= count && ok; ++p) {
-    ok = raw_read(source, p, bytes);
-    if (ok && keep(p, bytes)) {
-      ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-      ++kept;
-    }
-  }
-  ok = ok && flush_to_disk(out);
-  std::fclose(out);
+  return true;
+}
+
+bool compact_records(const std::string& path, int32_t length,
+                     const std::function<bool(int32_t pos, const std::vector<uint8_t>& bytes)>& keep,
+                     int32_t& kept) {
+  kept = 0;
+  const std::string real = resolve_path(path);
+  const int16_t source = raw_open(real, length);
+  if (source == 0) return false;
+  const std::vector<uint8_t> out = kept_records(find_open(source)->image->bytes, length, keep, kept);
   raw_close(source);
-  if (!ok) {
-    std::filesystem::remove(twin, ec);
-    report_file_error("written", twin);
-  }
-  return ok;
+  return replace_contents(real, out);
 }
 
 bool replace_with_twin(const std::string& path) {
   const std::string real = resolve_path(path);
-  std::error_code ec;
-  std::filesystem::rename(twin_path(real), real, ec);  // replaces the data file in one step
-  if (ec) {
+  if (!move_twin_over(twin_path(real), real)) {
     report_file_error("replaced", real);
     return false;
   }
@@ -194,28 +220,14 @@ bool replace_with_twin(const std::string& path) {
 }
 
 bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records) {
-  const std::string real = resolve_path(path);
-  const std::string twin = twin_path(real);
-  std::FILE* out = std::fopen(twin.c_str(), "wb");  // truncates a stale twin
-  if (out == nullptr) {
-    report_file_error("written", twin);
-    return false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(records.size() * static_cast<std::size_t>(std::max(length, 0)));
+  for (const auto& record : records) {
+    const std::size_t at = bytes.size();
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    bytes.resize(at + static_cast<std::size_t>(length), 0);
   }
-  bool ok = true;
-  for (const auto& bytes : records) {
-    std::vector<uint8_t> record = bytes;
-    record.resize(static_cast<std::size_t>(length), 0);
-    ok = ok && std::fwrite(record.data(), 1, record.size(), out) == record.size();
-  }
-  ok = ok && flush_to_disk(out);
-  std::fclose(out);
-  if (!ok) {
-    std::error_code ec;
-    std::filesystem::remove(twin, ec);
-    report_file_error("written", twin);
-    return false;
-  }
-  return replace_with_twin(real);
+  return replace_contents(resolve_path(path), bytes);
 }
 
 }  // namespace core

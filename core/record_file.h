@@ -1,5 +1,11 @@
 // Record files: files of fixed-length records addressed by record number from 1.
 //
+// Open files are served from memory (core/file_images.h): a file is read from
+// the disk only when it changed there since the game last read or wrote it,
+// which is looked at when it is opened and whenever record 1 is read (where
+// every walk over a file starts); every write goes to memory and to the disk
+// at once.
+//
 // Every data file of the game is reached through its stem: the shared working
 // buffer `<stem>_rec` and its companions `<stem>_file` (file number),
 // `<stem>_len` (record length), `<stem>_pos` (current record) and
@@ -11,6 +17,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +38,11 @@ int16_t raw_open(const std::string& path, int32_t length);
 int32_t raw_count(int16_t file);
 // Read record p (from 1); bytes past the end of the file read as zeros.
 bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes);
+// The bytes stored for record p (from 1), without a copy: fewer than a record
+// for a short last record, none past the end (a RecordReader reads the
+// missing bytes as zeros). Valid until the file is next written or opened.
+// Nothing when the number is not open or p is below 1.
+std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p);
 // Write record p, replacing it or extending the file.
 bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes);
 void raw_close(int16_t file);
@@ -82,9 +95,9 @@ bool open_file(Stem<Rec> s, std::string_view folder = {}) {
 // Read record p into the working buffer; p becomes the current record.
 template <class Rec>
 bool read_record(Stem<Rec> s, int32_t p) {
-  std::vector<uint8_t> bytes;
-  if (!raw_read(s.file, p, bytes)) return false;
-  s.rec = decode_record<Rec>(bytes);
+  const auto bytes = raw_record(s.file, p);
+  if (!bytes) return false;
+  s.rec = decode_stored_record<Rec>(*bytes);
   s.pos = p;
   return true;
 }
@@ -138,6 +151,13 @@ bool copy_kept_records(const std::string& path, int32_t length,
 // Second half: replace the data file by its twin in one step.
 bool replace_with_twin(const std::string& path);
 
+// Both halves at once: the kept records replace the file through its twin in
+// one step. When every record is kept and the file holds nothing else, the
+// file is left as it is (a stale twin is still removed).
+bool compact_records(const std::string& path, int32_t length,
+                     const std::function<bool(int32_t pos, const std::vector<uint8_t>& bytes)>& keep,
+                     int32_t& kept);
+
 // Remove from the stem's file (in the current data folder) every record for
 // which `remove` answers true. The file must be closed. On success the count
 // is the number of records kept.
@@ -146,12 +166,12 @@ bool compact_file(Stem<Rec> s, const std::function<bool(int32_t pos, const Rec& 
   s.len = Rec::length;
   const std::string path = data_path(s.file_name);
   int32_t kept = 0;
-  const bool copied = copy_kept_records(path, s.len, [&](int32_t p, const std::vector<uint8_t>& bytes) {
+  const bool compacted = compact_records(path, s.len, [&](int32_t p, const std::vector<uint8_t>& bytes) {
     s.rec = decode_record<Rec>(bytes);
     s.pos = p;
     return !remove(p, s.rec);
   }, kept);
-  if (!copied || !replace_with_twin(path)) return false;
+  if (!compacted) return false;
   s.count = kept;
   return true;
 }
@@ -162,7 +182,8 @@ bool delete_record(Stem<Rec> s, int32_t p) {
   return compact_file<Rec>(s, [p](int32_t at, const Rec&) { return at == p; });
 }
 
-// Write a complete file of records to its twin and rename it over the file.
+// Write a complete file of records to its twin and rename it over the file;
+// a file already holding exactly those records is left as it is.
 bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records);
 
 // Replace a whole file by the given records (the feud slots, the incident

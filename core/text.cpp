@@ -5,18 +5,19 @@
 namespace core {
 namespace {
 
-constexpr std::string_view blanks{" \t\r\n\0", 5};
-
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return std::string{text.substr(first, last - first + 1)};
+  // Spaces, tabs, CR, LF and zero bytes. Every field read passes through
+  // here: a plain test, not a set search.
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+  std::size_t first = 0, last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return std::string{text.substr(first, last - first)};
 }
 
 std::string to_upper(std::string_view text) {

@@ -152,25 +152,29 @@ void roll_character(WrestlerRecord& w) {
 
 // The leading fields that workers and staff members share: version, id, name.
 struct RecordHead {
+  static constexpr std::size_t length = 1 + 2 + 25;
   int16_t id = 0;
-  std::string name;
+  std::string_view name;  // as stored, padding included
 };
 
 // Reads the head of every record of the open file in order, without touching
 // the working buffer; pos walks the file. False after reporting a failed read.
 template <class Rec>
 bool scan_heads(Stem<Rec> s, const std::function<void(const RecordHead&)>& visit) {
-  std::vector<uint8_t> bytes;
   for (s.pos = 1; s.pos <= s.count; ++s.pos) {
-    if (!raw_read(s.file, s.pos, bytes)) {
+    const auto bytes = raw_record(s.file, s.pos);
+    if (!bytes) {
       report_file_error("read", raw_path(s.file));
       return false;
     }
-    RecordReader reader(bytes);
-    (void)reader.text(1);
+    // A short record reads as if padded with zeros.
+    std::array<uint8_t, RecordHead::length> stored{};
+    std::copy_n(bytes->begin(), std::min(bytes->size(), stored.size()), stored.begin());
+    RecordReader reader(stored.data(), stored.size());
+    (void)reader.byte();  // the version
     RecordHead head;
     head.id = reader.i16();
-    head.name = reader.text(25);
+    head.name = std::string_view(reinterpret_cast<const char*>(stored.data() + reader.offset()), 25);
     visit(head);
   }
   return true;

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -256,6 +258,121 @@ TEST_F(RecordFileTest, FilesAreFoundWhateverTheLetterCaseOnDisk) {
   EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{2}));
   EXPECT_TRUE(fs::exists(file("TINY.DAT")));
   EXPECT_FALSE(fs::exists(file("tiny.dat")));
+}
+
+// ---- Files held in memory ----------------------------------------------------------
+
+// Records "a", "b", ... numbered from `first`, written straight to the disk
+// as another program would, in place (same file, same length).
+void write_behind_the_games_back(const fs::path& path, int n, int16_t first) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (int i = 0; i < n; ++i) {
+    TinyRecord r;
+    r.name = std::string(1, static_cast<char>('a' + i));
+    r.number = static_cast<int16_t>(first + i);
+    const auto bytes = encode_record(r);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+TEST_F(RecordFileTest, AFileChangedByAnotherProgramIsReadAfreshAtTheNextOpen) {
+  struct Case {
+    std::string how;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"rewritten in place at once, same length", [&] { write_behind_the_games_back(file("tiny.dat"), 3, 40); }},
+      {"replaced by another file",
+       [&] {
+         write_behind_the_games_back(file("other.dat"), 3, 40);
+         fs::rename(file("other.dat"), file("tiny.dat"));
+       }},
+      {"deleted", [&] { fs::remove(file("tiny.dat")); }},
+  };
+  for (const Case& c : cases) {
+    write_records(3);  // the game's own writes, just now
+    EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3})) << c.how;
+    c.change();
+    const auto expected = c.how == "deleted" ? std::vector<int16_t>{} : std::vector<int16_t>{40, 41, 42};
+    EXPECT_EQ(numbers_in_file(), expected) << c.how;
+    fs::remove(file("tiny.dat"));
+  }
+}
+
+TEST_F(RecordFileTest, AFileKeptOpenSeesAnotherProgramsChangeWhenAWalkStartsOver) {
+  write_records(3);
+  ASSERT_TRUE(open_file(tiny));
+  ASSERT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 2; }));
+  tiny_rec.number = 20;
+  write_record(tiny, tiny_pos);  // the game's own write...
+  write_behind_the_games_back(file("tiny.dat"), 3, 1);  // ...undone by another program within the same moment
+  EXPECT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 2; }));
+  EXPECT_FALSE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 20; }));
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, EveryWriteReachesTheDiskAndEveryOpenNumberAtOnce) {
+  write_records(2);
+  ASSERT_TRUE(open_file(tiny));
+  const int16_t first = tiny_file;
+  const int16_t second = raw_open(data_path("tiny.dat"), TinyRecord::length);
+  ASSERT_NE(second, 0);
+  tiny_rec.name = "c";
+  tiny_rec.number = 3;
+  append_record(tiny);
+  tiny_rec.number = 9;
+  tiny_file = first;
+  write_record(tiny, 1);
+  // On disk while both numbers are still open...
+  EXPECT_EQ(read_file<TinyRecord>("tiny.dat").size(), 3u);
+  EXPECT_EQ(read_file<TinyRecord>("tiny.dat").front().number, 9);
+  // ...and through the other number.
+  EXPECT_EQ(raw_count(second), 3);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(raw_read(second, 1, bytes));
+  EXPECT_EQ(decode_record<TinyRecord>(bytes).number, 9);
+  raw_close(second);
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, WritingPastTheEndFillsTheGapWithZeros) {
+  write_records(1);
+  ASSERT_TRUE(open_file(tiny));
+  tiny_rec.name = "d";
+  tiny_rec.number = 4;
+  write_record(tiny, 4);
+  EXPECT_EQ(tiny_count, 4);
+  close_file(tiny);
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 32u);
+  const auto records = read_file<TinyRecord>("tiny.dat");
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[1].name, std::string(6, '\0'));
+  EXPECT_EQ(records[3].number, 4);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 0, 0, 4}));
+}
+
+TEST_F(RecordFileTest, ReplacingAFileWithWhatItHoldsLeavesItAlone) {
+  write_records(3);
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat(file("tiny.dat").c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  write_bytes("tiny.tmp", 8 * 10, 'q');  // left behind by an interrupted run
+  // Nothing to remove, and the same records once more: the file stays as it was.
+  ASSERT_TRUE(compact_file<TinyRecord>(tiny, [](int32_t, const TinyRecord&) { return false; }));
+  EXPECT_EQ(tiny_count, 3);
+  std::vector<TinyRecord> same = read_file<TinyRecord>("tiny.dat");
+  ASSERT_TRUE(rewrite_file(tiny, same));
+  EXPECT_EQ(inode(), before);
+  EXPECT_FALSE(fs::exists(file("tiny.tmp")));
+  // A short last record is not what a compaction keeps: the file is rewritten.
+  std::ofstream(file("tiny.dat"), std::ios::binary | std::ios::app) << "zz";
+  ASSERT_TRUE(compact_file<TinyRecord>(tiny, [](int32_t, const TinyRecord&) { return false; }));
+  EXPECT_EQ(fs::file_size(file("tiny.dat")), 24u);
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3}));
 }
 
 TEST_F(RecordFileTest, ResetGlobalsClearsBuffersAndCompanions) {

@@ -1,0 +1,157 @@
+// What a whole save slot costs: making a new game's world from the shipped
+// database, advancing one day, and, as the floor any of them is measured
+// against, reading and writing every file of the slot once.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/new_game.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "forms/forms.h"
+#include "mainscreen/day_advance.h"
+
+namespace fs = std::filesystem;
+using namespace core;
+
+namespace {
+
+constexpr uint32_t bench_seed = 4242;
+constexpr int new_game_slot = 1;
+constexpr int playing_slot = 2;
+
+// A game folder holding a copy of the shipped database and interface
+// pictures, made the working folder for the whole run.
+struct GameFolder {
+  fs::path folder;
+  fs::path previous;
+  int errors = 0;
+  GameFolder() {
+    previous = fs::current_path();
+    folder = fs::temp_directory_path() / ("tarnvale-slot-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path shipped = TARNVALE_BUILT_GAMEFOLDER;
+    for (const char* sub : {"data", "gfx"})
+      fs::copy(shipped / sub, folder / sub, fs::copy_options::recursive);
+    for (int slot = 1; slot <= save_slot_count; ++slot) fs::create_directories(folder / ("s" + std::to_string(slot)));
+    fs::current_path(folder);
+    set_error_reporter([this](const std::string& message) {
+      ++errors;
+      std::fprintf(stderr, "Error! %s\n", message.c_str());
+    });
+  }
+  ~GameFolder() {
+    close_all_files();
+    set_error_reporter({});
+    std::error_code ec;
+    fs::current_path(previous, ec);
+    fs::remove_all(folder, ec);
+  }
+};
+
+GameFolder& game_folder() {
+  static GameFolder folder;
+  return folder;
+}
+
+// A new game in `slot` from the database in "data/", always with the same
+// draws: the first promotion of the database, a fixed first day and seed.
+bool make_new_game(int slot) {
+  reset_globals();
+  seed_random(bench_seed);
+  data_folder = "data/";
+  player_name = "Bench Player";
+  player_fed_id = 1;
+  difficulty = difficulty_level::medium;
+  game_date = make_date(2005, 4, 1);
+  if (!set_up_slot(slot, "Bench")) return false;
+  if (!create_game_world(true)) return false;
+  first_message();
+  return true;
+}
+
+// The globals of the game in `slot`, as the main screen restores them.
+bool load_game(int slot) {
+  data_folder = slot_folder(slot);
+  if (!open_file(gameinfo_stem)) return false;
+  const bool read = read_record(gameinfo_stem, 1);
+  close_file(gameinfo_stem);
+  player_fed_id = gameinfo_rec.player_fed_id;
+  game_date = gameinfo_rec.current_date;
+  difficulty = gameinfo_rec.difficulty;
+  for (int k = 0; k < 7; ++k) day_names[k] = fixed_text(format_date(make_date(2003, 6, 23) + k, "dddd"), 10);
+  for (int m = 1; m <= 12; ++m) month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 1), "mmmm"), 10);
+  return read;
+}
+
+void BM_NewGameWorld(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  for (auto _ : state) {
+    if (!make_new_game(new_game_slot)) state.SkipWithError("the new game failed");
+  }
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
+}
+BENCHMARK(BM_NewGameWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DayAdvance(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  if (!make_new_game(playing_slot) || !load_game(playing_slot)) {
+    state.SkipWithError("the game could not be made");
+    return;
+  }
+  restore_day_steps();
+  for (auto _ : state) {
+    bool show_cancelled = false;
+    advance_day(show_cancelled);
+  }
+  forms::unload_all();
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
+}
+BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Every file of the slot read whole and written whole once, straight through
+// the C library: what touching the slot costs at the least.
+void BM_SlotFloor(benchmark::State& state) {
+  game_folder();
+  if (!make_new_game(playing_slot)) {
+    state.SkipWithError("the game could not be made");
+    return;
+  }
+  std::vector<std::string> files;
+  const std::string slot = slot_folder(playing_slot);
+  for (const std::string& name : list_files(slot, "*")) files.push_back(slot + name);
+  std::vector<char> bytes;
+  long long total = 0;
+  for (auto _ : state) {
+    total = 0;
+    for (const std::string& path : files) {
+      std::FILE* in = std::fopen(path.c_str(), "rb");
+      if (in == nullptr) continue;
+      std::fseek(in, 0, SEEK_END);
+      bytes.resize(static_cast<std::size_t>(std::ftell(in)));
+      std::fseek(in, 0, SEEK_SET);
+      const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), in);
+      std::fclose(in);
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      if (out == nullptr) continue;
+      std::fwrite(bytes.data(), 1, read, out);
+      std::fclose(out);
+      total += static_cast<long long>(read);
+    }
+  }
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["bytes"] = static_cast<double>(total);
+}
+BENCHMARK(BM_SlotFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

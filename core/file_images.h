@@ -1,0 +1,81 @@
+// The bytes of the record files, held in memory and kept in step with the
+// disk. A file is read from the disk when it is opened and has changed there
+// since the game last read or wrote it; every read, count and search is then
+// served from memory. Every change goes to memory and to the disk in the same
+// call, so the files on disk are always what the game last wrote.
+//
+// This is the one place where record bytes reach the disk: changing a file in
+// place (write_image) and replacing a whole file (write_twin, then
+// move_twin_over). Nothing here reports to the player; the record engine
+// above knows which file and which step failed and says so.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// One file's bytes as the game last read or wrote them.
+struct FileImage {
+  std::string path;  // the real path on disk
+  std::vector<uint8_t> bytes;
+  // What the disk said when the bytes were last read or written: device,
+  // inode, length, and the times of the last change of contents and of the
+  // file (seconds, nanoseconds).
+  struct Identity {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
+    bool operator==(const Identity&) const = default;
+  } identity;
+  // The identity tells every later change on disk apart. After the game's
+  // own writes it always does: they stamp the file with a modification time
+  // the system never gives (just before its current tick), so another
+  // program's write, even within the same tick, leaves a different one. Bytes
+  // read from the disk are trusted when the file was last changed before the
+  // tick in which they were read; otherwise they are read again when next
+  // looked at, since a change within that same tick could go unseen.
+  bool trusted = false;
+  int users = 0;  // open file numbers holding the image
+  int fd = -1;    // open for writing while it has users
+};
+
+// The image of the file at `path` (a real path, as resolve_path gives it)
+// for one more user, read afresh when the file changed on disk; a missing
+// file is created empty. nullptr when the file can be neither opened for
+// reading and writing nor created.
+std::shared_ptr<FileImage> open_image(const std::string& path);
+// One user fewer; the last one closes the file.
+void close_image(const std::shared_ptr<FileImage>& image);
+// Looks at the disk again for an open image, and reads the file afresh when
+// it changed there. False when it can no longer be read (the image is kept).
+bool refresh_image(FileImage& image);
+
+// The bytes of the file at `path` as they are on disk now, without creating
+// it or taking a user; nullptr when there is no such file or it cannot be read.
+const std::vector<uint8_t>* current_bytes(const std::string& path);
+
+// Writes `bytes` at `offset` of an open image and of its file; a gap past
+// the end of the file is filled with zeros. False when the disk refused: the
+// image is then read afresh at its next open.
+bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes);
+
+// Writes the complete new contents of a file to its twin and flushes them to
+// the disk; a stale twin is truncated first. False (with no twin left) when
+// the twin could not be written. The twin's image then holds the bytes.
+bool write_twin(const std::string& twin, std::span<const uint8_t> bytes);
+// Renames the twin over the file in one step: a crash leaves either the old
+// or the new file, never neither. The file's image takes over the twin's
+// bytes, for every open file number holding it.
+bool move_twin_over(const std::string& twin, const std::string& path);
+// Removes a twin left by an interrupted run, if any.
+void remove_stale_twin(const std::string& twin);
+
+// Drops every image that no open file number holds: those files are read
+// afresh from the disk when next opened.
+void forget_file_images();
+
+}  // namespace core
