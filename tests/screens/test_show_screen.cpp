@@ -1,7 +1,7 @@
 // The show screen as the player meets it: Start on the TV card opens it on
 // the first booked segment, every Next shows the next segment's ratings, the
-// Next after the last closes the show into the day advance; the notepad and
-// the promotion's logo.
+// Next after the last closes the show into its recap, whose Finish moves
+// the day on; the notepad and the promotion's logo.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
+#include "simulation/frmPostShow.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/show_fixture.h"
@@ -115,6 +116,12 @@ TEST_F(ShowScreenTest, StartRunsTheCardOneSegmentPerNextAndClosesIntoTheNextDay)
 
   screen.cmdnext.click();
   EXPECT_FALSE(forms::is_loaded<frmMatchOutput>());
+  ASSERT_TRUE(forms::is_loaded<frmPostShow>()) << "the recap follows the show";
+  EXPECT_FALSE(main_->enabled());
+  EXPECT_EQ(game_date, wednesday) << "the day waits for the recap";
+  EXPECT_TRUE(shows_seen_.empty());
+  forms::instance<frmPostShow>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmPostShow>());
   EXPECT_TRUE(main_->enabled());
   EXPECT_EQ(game_date, wednesday + 1) << "the day moved on";
   EXPECT_EQ(shows_seen_, std::vector<bool>{false}) << "the show was held, not cancelled";
