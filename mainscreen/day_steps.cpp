@@ -1,9 +1,8 @@
 #include "mainscreen/day_steps.h"
 
-// Each step does nothing yet and is done at once.
+// Each step does nothing yet and is done at once. The show steps live in
+// simulation/show_day.cpp.
 
-bool my_shows_today(bool&) { return true; }
-bool cpu_shows_today() { return true; }
 bool daily_owner_takeovers() { return true; }
 bool daily_cpu_wage_releases() { return true; }
 bool daily_japan_rosters() { return true; }

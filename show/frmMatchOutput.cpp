@@ -7,8 +7,7 @@
 #include "core/text.h"
 #include "games/frmNotepad.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
-#include "mainscreen/over_main.h"
+#include "simulation/frmPostShow.h"
 
 using namespace core;
 
@@ -189,11 +188,8 @@ void frmMatchOutput::show_segment() {
   copy(txtreport, v.txtreport);
 }
 
-// Nothing is kept of the show yet beyond what its segments changed: the day
-// moves on as after any show day.
+// The recap of the show takes over; its Finish moves the day on.
 void frmMatchOutput::close_show() {
-  bool show_cancelled = false;
-  forms::instance<frmMainScreen>().post_booking(show_cancelled);
-  set_main_enabled(true);
+  open_recap(engine.ppv);
   unload();
 }

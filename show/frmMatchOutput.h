@@ -2,7 +2,7 @@
 // segment at a time. It owns the show engine, which rates and reports each
 // segment, and shows what the engine wrote. Opening runs the first booked
 // segment; Next runs the next one; the Next after the last closes the show
-// and the day moves on.
+// and opens its recap.
 #pragma once
 
 #include "forms/forms.h"
@@ -59,6 +59,6 @@ class frmMatchOutput : public forms::Form {
   void show_logo();
   // Copies what the engine wrote onto the controls.
   void show_segment();
-  // The show is over: the day moves on and the screen closes.
+  // The show is over: the recap opens and the screen closes.
   void close_show();
 };

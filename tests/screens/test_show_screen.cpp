@@ -1,7 +1,7 @@
 // The show screen as the player meets it: Start on the TV card opens it on
 // the first booked segment, every Next shows the next segment's ratings, the
-// Next after the last closes the show into the day advance; the notepad and
-// the promotion's logo.
+// Next after the last closes the show into its recap, whose Finish moves
+// the day on; the notepad and the promotion's logo.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +18,11 @@
 #include "forms/forms.h"
 #include "games/frmNotepad.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/day_steps.h"
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
+#include "simulation/frmPostShow.h"
+#include "simulation/show_day.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/show_fixture.h"
@@ -115,6 +118,12 @@ TEST_F(ShowScreenTest, StartRunsTheCardOneSegmentPerNextAndClosesIntoTheNextDay)
 
   screen.cmdnext.click();
   EXPECT_FALSE(forms::is_loaded<frmMatchOutput>());
+  ASSERT_TRUE(forms::is_loaded<frmPostShow>()) << "the recap follows the show";
+  EXPECT_FALSE(main_->enabled());
+  EXPECT_EQ(game_date, wednesday) << "the day waits for the recap";
+  EXPECT_TRUE(shows_seen_.empty());
+  forms::instance<frmPostShow>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmPostShow>());
   EXPECT_TRUE(main_->enabled());
   EXPECT_EQ(game_date, wednesday + 1) << "the day moved on";
   EXPECT_EQ(shows_seen_, std::vector<bool>{false}) << "the show was held, not cancelled";
@@ -155,6 +164,58 @@ TEST_F(ShowScreenTest, TheHeaderMovesRightForThePromotionsLogo) {
   EXPECT_FALSE(again.imglogo.visible());
   EXPECT_EQ(again.lbltitle.left(), 240);
   EXPECT_EQ(again.lblannouncers.left(), 240);
+}
+
+TEST_F(ShowScreenTest, TheShowRunGoesIntoTheHistoryAndTheNextDayJudgesIt) {
+  DayStepTable& table = day_step_table();
+  table.my_shows_today = my_shows_today;
+  table.steps["cpu_shows_today"] = cpu_shows_today;
+  PromotionRecord p = card_promotion(show_fed, 4);
+  p.initials = fixed_text("GVW", 6);
+  p.image = 50;
+  p.production = 100;
+  p.price_tv = 15;
+  store_with_rival(p);
+  NetworkRecord net;
+  net.id = 1;
+  net.name = fixed_text("Crest TV", 20);
+  net.audience = {300, 700, 200, 50};
+  net.max_risk = {100, 100, 100, 100};
+  ASSERT_TRUE(rewrite_file(net_stem, std::vector<NetworkRecord>{net}));
+  TvShowRecord mine = tv_show("Midweek Mayhem", show_fed, "Wednesday");
+  mine.slot = "P";
+  mine.net_id = 1;
+  ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{mine}));
+
+  start(card_of_eight);
+  while (forms::is_loaded<frmMatchOutput>()) forms::instance<frmMatchOutput>().cmdnext.click();
+  ASSERT_TRUE(forms::is_loaded<frmPostShow>());
+  const int16_t rating = show_rating;
+  EXPECT_EQ(forms::instance<frmPostShow>().txtoverall.caption(), std::to_string(rating) + "%");
+  forms::instance<frmPostShow>().cmdback.click();
+
+  EXPECT_EQ(game_date, wednesday + 1);
+  const std::vector<HistoryRecord> history = read_file<HistoryRecord>("history.dat");
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(trim(history[0].title), "Recap Sheet For Midweek Mayhem");
+  EXPECT_EQ(history[0].show_rating, rating);
+  const std::vector<SegmentRecord> card = card_file();
+  int line = 0;
+  for (const SegmentRecord& s : card) {
+    if (s.segment_type == segment_kind::empty) continue;
+    EXPECT_EQ(trim(history[0].segment_ratings[static_cast<std::size_t>(line)]), std::to_string(s.rating) + "%");
+    ++line;
+  }
+  EXPECT_EQ(line, 8);
+  EXPECT_EQ(trim(history[0].segment_lines[8]), "None");
+
+  const std::vector<PromotionRecord> feds = read_file<PromotionRecord>("promos.dat");
+  EXPECT_EQ(feds[1].image, 50 + image_change_by_rating(4, rating, false)) << "show rating " << rating;
+  EXPECT_GT(feds[1].finance[0].ticket_sales, 0);
+  EXPECT_GT(read_file<TvShowRecord>("tv.dat")[0].last_rating, 0);
+  bool reported = false;
+  for (const MailRecord& m : read_file<MailRecord>("news.dat")) reported |= trim(m.sender) == "Television report";
+  EXPECT_TRUE(reported);
 }
 
 // Saves the screen after the first match, and after the interview, for a
