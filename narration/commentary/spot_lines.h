@@ -101,6 +101,7 @@ class PlainLine final : public SpotLine {
 
   std::string speak(std::span<const int16_t> ids) const override;
   bool written() const override { return pool_.size() > 0; }
+  int pool_size() const { return pool_.size(); }
   int highest_worker() const override;
   std::string fault() const override { return pool_.fault(); }
 

@@ -69,22 +69,3 @@ void NarrationTest::mark_buffer() {
 }
 
 bool NarrationTest::buffer_marked() { return wres_rec.id == 777 && wres_pos == 77; }
-
-uint32_t seed_giving(const std::vector<std::pair<int, int>>& draws) {
-  for (uint32_t seed = 0;; ++seed) {
-    seed_random(seed);
-    bool all = true;
-    for (auto [range, value] : draws) {
-      const int drawn = random_number(range);
-      all = all && (value == 0 || drawn == value);
-    }
-    if (all) return seed;
-  }
-}
-
-bool drawn_since(uint32_t seed, int used) {
-  const int next = random_number(1000000);
-  seed_random(seed);
-  for (int i = 0; i < used; ++i) (void)random_number(2);
-  return random_number(1000000) == next;
-}

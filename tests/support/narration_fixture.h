@@ -1,6 +1,6 @@
 // A slot whose "wrestler.dat" is open as it is while a show runs, with four
 // workers whose names are easy to find in a sentence, for the tests of the
-// commentary; and seeds that make `random_number` give chosen draws.
+// commentary.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 
 // Worker k (1 to 4) has id 11 * k, full name "Full One" .. "Full Four", short
@@ -38,9 +39,3 @@ class NarrationTest : public SaveSlotTest {
  private:
   std::vector<core::WrestlerRecord> workers_;
 };
-
-// A seed after which random_number(range) gives these values in order (a
-// value of 0 takes any).
-uint32_t seed_giving(const std::vector<std::pair<int, int>>& draws);
-// True when the generator stands where `used` draws after `seed` leave it.
-bool drawn_since(uint32_t seed, int used);
