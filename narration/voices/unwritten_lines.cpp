@@ -13,6 +13,7 @@ const StyledLine voice1_line_brawl_outside{};
 const StyledLine voice1_line_ladder_shot{};
 const StyledLine voice1_line_weapon_shot{};
 
+// Voices 2, 3 and 4: every line.
 const PlainLine voice2_line_elim_attempt{};
 const PlainLine voice2_line_elimination{};
 const StyledLine voice2_line_move_tier1{};

@@ -34,19 +34,15 @@ const PlainLine voice1_line_ref_bump{
 
 // The entering worker.
 const PlainLine voice1_line_last_entrant{
-    "You know the drill - nothing special happens until all 10 guys are in...so i'm just going to sit back and "
-    "wait...{f1} enters, completing the 10, and now let's see some real action. ",
+    "You know the drill - nothing special happens until all 10 guys are in...so i'm just going to sit back and wait...{f1} enters, completing the 10, and now let's see some real action. ",
 };
 
 // The worker hit by accident, his partner who attacks, the opponent.
 const PlainLine voice1_line_clothesline_miss{
     "{s1} holds {f3} in place. {f2} charges...but {s3} ducks, and in a SHOCKING MOMENT, the clothesline floors {s1}. ",
-    "{s1} grabs {f3} for {f2}, who swings...but {s3} ducks, and in a TOTALLY ORIGINAL UNSCRIPTED MOMENT (tm), the big "
-    "punch floors {s1}. ",
-    "{f2} scoops up {s3} for a slam, then turns....but {f1} accidentally gets hit in the face with the raised legs of "
-    "{s3}. ",
-    "{f1} climbs to the top rope, ready to leap at {s3}. {f2} bounces off the ropes for an elbow drop without seeing "
-    "{2:his |her }partner, and crotches {s1} by accident. ",
+    "{s1} grabs {f3} for {f2}, who swings...but {s3} ducks, and in a TOTALLY ORIGINAL UNSCRIPTED MOMENT (tm), the big punch floors {s1}. ",
+    "{f2} scoops up {s3} for a slam, then turns....but {f1} accidentally gets hit in the face with the raised legs of {s3}. ",
+    "{f1} climbs to the top rope, ready to leap at {s3}. {f2} bounces off the ropes for an elbow drop without seeing {2:his |her }partner, and crotches {s1} by accident. ",
 };
 
 // The covering worker; the second id is not named.
@@ -113,11 +109,8 @@ const PlainLine voice1_line_counter{
 // The first team's two workers, then the second team's; only the first of
 // each team is named.
 const PlainLine voice1_line_chaos_dq{
-    "Oh, this is BEAUTIFUL! Chaos reigns as everyone winds up in the ring brawling. The referee tries to separate {s1} "
-    "and {s3}, buts gets shoved away. The referee turns and calls for the bell. He's had enough, and has called this a "
-    "double DQ. ",
-    "All four of these goons end up in the ring brawling, and the referee loses control completely. Realising that "
-    "this chaos isn't going to die down, the referee calls for the bell. This is a double DQ. ",
+    "Oh, this is BEAUTIFUL! Chaos reigns as everyone winds up in the ring brawling. The referee tries to separate {s1} and {s3}, buts gets shoved away. The referee turns and calls for the bell. He's had enough, and has called this a double DQ. ",
+    "All four of these goons end up in the ring brawling, and the referee loses control completely. Realising that this chaos isn't going to die down, the referee calls for the bell. This is a double DQ. ",
 };
 
 }  // namespace narration
