@@ -127,7 +127,8 @@ constexpr int highest_worker(std::string_view text) {
 // (resolved by the set that holds it).
 class Sentence {
  public:
-  consteval Sentence(const char* text) : text_(text) {  // NOLINT: tables write bare strings
+  // Implicit, so that a table lists bare strings.
+  consteval Sentence(const char* text) : text_(text) {
     if (!well_formed(text_)) detail::sentence_holds_a_malformed_slot();
   }
   // The sentence numbered k of the same set, word for word.

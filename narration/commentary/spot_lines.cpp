@@ -1,5 +1,6 @@
 #include "narration/commentary/spot_lines.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/globals.h"

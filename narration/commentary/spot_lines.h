@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "narration/commentary/sentence.h"
