@@ -55,7 +55,7 @@ bool find_wres(int16_t id) {
 // ---- Tag teams -----------------------------------------------------------------
 
 std::string team_name(int16_t wres1, int16_t wres2) {
-  if (const auto team = find_team(wres1, wres2)) return trim(team->name);
+  if (const auto team = find_team(wres1, wres2); team && trim(team->name) != none_text) return trim(team->name);
   const std::string first = wres_id_to_short_open(wres1);
   return first + " \\ " + wres_id_to_short_open(wres2);
 }

@@ -18,7 +18,8 @@ namespace core {
 // the file (wres_pos one past it), which is nobody's answer.
 bool find_wres(int16_t id);
 
-// The pair's team name (either order), else the two short names joined by " \ ".
+// The pair's team name (either order), else (no team, or one named "None")
+// the two short names joined by " \ ".
 std::string team_name(int16_t wres1, int16_t wres2);
 // The pair's team finisher, or "None" when they are no team or have none.
 std::string team_finisher_or_none(int16_t wres1, int16_t wres2);

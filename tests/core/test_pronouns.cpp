@@ -7,29 +7,10 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "data_folder_fixture.h"
+#include "tests/support/random_draws.h"
 
 namespace common_routines_test {
 namespace {
-
-// A seed after which random_number gives these values for these ranges,
-// in this order: (range, value) pairs.
-uint32_t seed_giving(const std::vector<std::pair<int, int>>& draws) {
-  for (uint32_t seed = 0;; ++seed) {
-    seed_random(seed);
-    bool all = true;
-    for (auto [range, value] : draws) all = all && random_number(range) == value;
-    if (all) return seed;
-  }
-}
-
-// Counts draws: true when the engine now stands where `used` draws after
-// `seed` leave it.
-bool drawn_since(uint32_t seed, int used) {
-  const int next = random_number(1000000);
-  seed_random(seed);
-  for (int i = 0; i < used; ++i) (void)random_number(2);
-  return random_number(1000000) == next;
-}
 
 class WorkerFacts : public DataFolderTest {
  protected:

@@ -60,7 +60,7 @@ class TagTeams : public DataFolderTest {
     write_file<WrestlerRecord>("wrestler.dat", {worker(3, "Cal Penlow", "  Penlow"), worker(7, "Dev Orm", "Orm"),
                                                 worker(8, "Eli Stedby", "Stedby"), worker(11, "Fay Inglow", "Fay")});
     write_file<TeamRecord>("teams.dat", {team(" Iron Pact ", 7, 3, "  Pact Driver "), team("Quiet Storm", 8, 11, "None"),
-                                         team("Second Pact", 3, 7, "Other Move")});
+                                         team("Second Pact", 3, 7, "Other Move"), team("None", 8, 7, "Odd Move")});
     ASSERT_TRUE(open_file(wres_stem));
   }
   void TearDown() override {
@@ -82,6 +82,7 @@ TEST_F(TagTeams, NamesAndFinishersOfAPairInEitherOrder) {
       {3, 8, "Penlow \\ Stedby", "None"},  // no team: short names without their padding
       {11, 7, "Fay \\ Orm", "None"},
       {7, 7, "Orm \\ Orm", "None"},
+      {7, 8, "Orm \\ Stedby", "Odd Move"},  // a team named "None" is named as no team
   };
   for (const auto& c : cases) {
     EXPECT_EQ(team_name(c.a, c.b), c.name) << c.a << "," << c.b;

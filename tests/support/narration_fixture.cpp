@@ -1,0 +1,71 @@
+#include "tests/support/narration_fixture.h"
+
+#include <array>
+#include <map>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/record_file.h"
+#include "core/text.h"
+
+using namespace core;
+
+namespace {
+
+const std::array<const char*, 4> full_names{"Full One", "Full Two", "Full Three", "Full Four"};
+
+}  // namespace
+
+void NarrationTest::SetUp() {
+  make_slot();
+  keep_errors();
+  workers_ = {basic_worker(5, "Nobody First", 1)};
+  for (int k = 1; k <= 4; ++k) {
+    WrestlerRecord w = basic_worker(static_cast<int16_t>(11 * k), full_names[static_cast<std::size_t>(k - 1)], 1);
+    w.short_name = fixed_text("Short" + std::to_string(k), 10);
+    w.gender = k == 3 ? int16_t{0} : int16_t{-1};
+    workers_.push_back(w);
+  }
+  workers_.push_back(basic_worker(last_worker, "Last Worker", 1));
+  write_file("wrestler.dat", workers_);
+  ASSERT_TRUE(open_file(wres_stem));
+}
+
+void NarrationTest::TearDown() {
+  close_file(wres_stem);
+  expect_clean_finish();
+}
+
+void NarrationTest::change_worker(int16_t id, const std::function<void(WrestlerRecord&)>& change) {
+  for (WrestlerRecord& w : workers_) {
+    if (w.id == id) change(w);
+  }
+  close_file(wres_stem);
+  write_file("wrestler.dat", workers_);
+  ASSERT_TRUE(open_file(wres_stem));
+}
+
+int32_t NarrationTest::record_of(int16_t id) { return id == last_worker ? 6 : id / 11 + 1; }
+
+std::string NarrationTest::names_in(const std::string& sentence) {
+  std::map<std::size_t, std::string> found;
+  for (int k = 1; k <= 4; ++k) {
+    for (const auto& [name, tag] : {std::pair{std::string(full_names[static_cast<std::size_t>(k - 1)]), "F"},
+                                    std::pair{"Short" + std::to_string(k), "S"}}) {
+      for (auto at = sentence.find(name); at != std::string::npos; at = sentence.find(name, at + 1)) {
+        found[at] = tag + std::to_string(k);
+      }
+    }
+  }
+  std::string names;
+  for (const auto& [at, tag] : found) names += (names.empty() ? "" : " ") + tag;
+  return names;
+}
+
+void NarrationTest::mark_buffer() {
+  wres_rec = WrestlerRecord{};
+  wres_rec.id = 777;
+  wres_pos = 77;
+}
+
+bool NarrationTest::buffer_marked() { return wres_rec.id == 777 && wres_pos == 77; }

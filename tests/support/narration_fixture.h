@@ -1,0 +1,41 @@
+// A slot whose "wrestler.dat" is open as it is while a show runs, with four
+// workers whose names are easy to find in a sentence, for the tests of the
+// commentary.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/records.h"
+#include "tests/support/random_draws.h"
+#include "tests/support/save_slot_fixture.h"
+
+// Worker k (1 to 4) has id 11 * k, full name "Full One" .. "Full Four", short
+// name "Short1" .. "Short4", and sits at record k + 1; record 1 and the last
+// record (id 99, "Last Worker") belong to nobody in the sentences. Worker 3
+// is a woman, the others men.
+class NarrationTest : public SaveSlotTest {
+ protected:
+  static constexpr int16_t w1 = 11, w2 = 22, w3 = 33, w4 = 44;
+  static constexpr int16_t last_worker = 99;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Rewrites "wrestler.dat" with worker `id` changed and opens it again.
+  void change_worker(int16_t id, const std::function<void(core::WrestlerRecord&)>& change);
+  // The record number of the worker with that id in the file.
+  static int32_t record_of(int16_t id);
+  // The names a sentence holds, in order: "S1 F2" for worker 1's short name,
+  // then worker 2's full name; "" when it names nobody.
+  static std::string names_in(const std::string& sentence);
+  // Puts a worker in the buffer that no sentence names, at position 77.
+  static void mark_buffer();
+  static bool buffer_marked();
+
+ private:
+  std::vector<core::WrestlerRecord> workers_;
+};
