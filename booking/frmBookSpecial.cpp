@@ -50,6 +50,7 @@ frmBookSpecial::frmBookSpecial() : ParticipantStep("frmBookSpecial", all_entries
   cmdrem.on_click([this] { cmdrem_Click(); });
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 int16_t frmBookSpecial::entrants_required(int16_t match_type) {

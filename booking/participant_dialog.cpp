@@ -208,6 +208,7 @@ ParticipantDialog::ParticipantDialog(std::string name, ParticipantLayout layout)
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
   lay_out(layout);
 }
 

@@ -52,6 +52,7 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
   lay_out();
 }
 

@@ -76,8 +76,8 @@ frmPostShow::frmPostShow() : Form("frmPostShow") {
     for (forms::Label* cell : {&lblsegnum[k], &lbldescnum[k], &lblrating[k]}) cell->set_fore_color(light_text);
   }
   cmdback.set_caption("Finish");
-
   cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
 }
 
 void frmPostShow::Form_Load() {
