@@ -222,6 +222,27 @@ TEST_F(ShowEffectsTest, TagFeudsCountForTheTeam) {
   EXPECT_TRUE(engine_.feud_featured[0]);
 }
 
+TEST_F(ShowEffectsTest, AMatchBetweenFeudingWorkersCountsItsResult) {
+  store({worker(1), worker(2), worker(3)});
+  store_feuds({singles_feud(3, 1, 0), singles_feud(2, 1, 0)});
+  SegmentRecord clean = match_of(1, 1, 2);  // worker 1 beats worker 2, finish 1
+  run_segment(engine_, clean);
+  FeudRecord f = feud(2);
+  EXPECT_EQ(f.clean_wins2, 1) << "worker 1 is side 2 of this feud";
+  EXPECT_EQ(f.clean_wins1 + f.cheap_wins1 + f.cheap_wins2, 0);
+  EXPECT_GT(f.heat, 0) << "the heat moved toward the match";
+  EXPECT_EQ(feud(1).clean_wins2, 0) << "another feud";
+  EXPECT_EQ(feud(1).heat, 0);
+  EXPECT_LT(read_file<WrestlerRecord>("wrestler.dat").at(1).condition, 100) << "the loser is worn";
+
+  SegmentRecord draw = match_of(1, 1, 2);
+  draw.winner_id = 0;
+  draw.loser_ids[0] = 0;
+  run_segment(engine_, draw);
+  f = feud(2);
+  EXPECT_EQ(f.clean_wins1 + f.clean_wins2 + f.cheap_wins1 + f.cheap_wins2, 1) << "a draw counts for nobody";
+}
+
 // ---- Workers after a match -----------------------------------------------------------
 
 TEST_F(ShowEffectsTest, TheExpectedCardPositionTableWhole) {
@@ -466,6 +487,28 @@ TEST_F(ShowEffectsTest, OpponentsOfTheSameAlignmentDisappointTheCrowd) {
   engine_.match_crowd = 50;
   during_show([&] { engine_.same_alignment_penalty(1, 2); });
   EXPECT_EQ(engine_.match_crowd, 50);
+}
+
+TEST_F(ShowEffectsTest, ATagUpsetMovesAllFour) {
+  // Losers 60 + 60 against winners 40 + 40 (or 50 + 50: a gap of exactly 20,
+  // no upset); clean finish.
+  struct Case {
+    int16_t winners_over, crowd;
+    std::set<int> loser_changes, winner_changes;
+  };
+  for (const Case& c : std::vector<Case>{{40, 0, {-1, -2}, {1, 2}}, {40, 100, {0, -1}, {2, 3}}, {50, 100, {0}, {0}}}) {
+    std::set<int> losers, winners;
+    for (int run = 0; run < 60; ++run) {
+      store({worker(1, c.winners_over), worker(2, c.winners_over), worker(3, 60), worker(4, 60)});
+      match_rec = match_of(2, 1, 4);
+      engine_.match_crowd = c.crowd;
+      during_show([&] { engine_.tag_result_overness(1, 2, 3, 4); });
+      for (int16_t id : {3, 4}) losers.insert(stored(id).over - 60);
+      for (int16_t id : {1, 2}) winners.insert(stored(id).over - c.winners_over);
+    }
+    EXPECT_EQ(losers, c.loser_changes) << "winners at " << c.winners_over << ", crowd " << c.crowd;
+    EXPECT_EQ(winners, c.winner_changes) << "winners at " << c.winners_over << ", crowd " << c.crowd;
+  }
 }
 
 // ---- Talk ----------------------------------------------------------------------------
