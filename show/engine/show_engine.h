@@ -200,6 +200,10 @@ class ShowEngine {
   void change_overness(int16_t worker, int16_t amount, bool raise);
   // Overness from a talking segment for the worker in wres_rec (at wres_pos).
   void talk_overness(bool reduced, bool protect);
+  // The card position check of the worker in wres_rec (not written); the
+  // road-agent sentence on an overness change of the worker in wres_rec.
+  void push_check();
+  void overness_message(int change, bool is_match);
 
  private:
   // The three parts of the segment processor.
@@ -225,6 +229,13 @@ class ShowEngine {
   void touch_every_pair(int workers);
   void workers_take_part(int workers);
 
+  // Feud effects: marks a feud slot as featured in this show; lifts the
+  // crowd toward the heat of the feud in feud_rec.
+  void mark_feud(int32_t slot);
+  void lift_crowd_to_heat();
+  // The size of the player's promotion (1 Global to 6 Backyard).
+  int16_t player_size();
+
   // The production cut of the show total, by the promotion's size.
   void production_penalty();
   // The road agent's remark, to the inbox.
@@ -234,5 +245,9 @@ class ShowEngine {
 // The overall of a match from its quality and crowd (crowd counts more when
 // it is at least the quality).
 int16_t match_overall(int quality, int crowd);
+
+// The card position (1 Main Event to 6 Jobber) that a worker of that
+// overness deserves in a promotion of that size (1 Global to 6 Backyard).
+int expected_position(int size, int over);
 
 }  // namespace show

@@ -258,6 +258,7 @@ TEST_F(ShowDriverTest, AMatchFarBelowAHotCrowdsLastMatchIsALetDown) {
   EXPECT_EQ(engine_.match_crowd, 72);
   EXPECT_EQ(engine_.view.txtroad.text, "");
 
+  store_workers(w);  // the matches above moved the workers' overness
   engine_.last_crowd = 80;
   run_segment(engine_, match_of(1, 1, 2));
   EXPECT_EQ(engine_.match_crowd, 71) << "a crowd of 80 was not hot enough";
@@ -294,7 +295,10 @@ TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
 }
 
 TEST_F(ShowDriverTest, AnInterviewRatesFromItsCrowdWithoutTheOffNight) {
+  const std::vector<WrestlerRecord> before = workers();
   for (int run = 0; run < 30; ++run) {
+    // A poor interview costs the speaker overness; each run starts afresh.
+    store_workers(before);
     run_segment(engine_, interview_of(1, 1), true);
     // Worker 1 talks for Int(0.4 x 50) = 20: Int(17 + 1 to 15).
     EXPECT_EQ(engine_.match_crowd, 20);

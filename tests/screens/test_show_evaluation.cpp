@@ -124,6 +124,8 @@ TEST_F(ShowEvaluationTest, InterviewsAndAnglesRateFromTheirTalkersUnderAFixedSee
   // (a manager's advice), then d is drawn from 1 to 15. Under seed 27 d is 7
   // after no talker, 8 after one, 13 after two (also when the stable's
   // leader is its best talker) and 12 after four: 76 gives Int(64.6 + 8).
+  // An angle whose row moves the feud heat draws its heat target (1 to 15)
+  // before d, feud or not: d is then 14 after two talkers.
   const std::vector<TalkCase> cases{
       {"single worker", interview(1, {1}), 76, 72},
       {"tag team: the average", interview(2, {1, 2}), 66, 69},
@@ -132,11 +134,11 @@ TEST_F(ShowEvaluationTest, InterviewsAndAnglesRateFromTheirTalkersUnderAFixedSee
       {"stable: leader 62 and best talker 66", interview(5, {1}, "Stone Guard"), 64, 67},
       {"stable whose leader is its best talker", interview(5, {1}, "Lone Wolf"), 90, 89},
       {"authority: entry 1 alone", angle_of(2, 1, {1, 2, 3}), 76, 72},
-      {"1 vs 1: two talkers", angle_of(8, 1, {1, 2}), 66, 69},
-      {"debut: Int(83 x 1.1)", angle_of(1, 1, {3, 1}), 91, 90},
-      {"debut of two at 95: 104 held at 100", angle_of(1, 1, {10, 11}), 100, 98},
-      {"the same pair in a 1 vs 1", angle_of(8, 1, {10, 11}), 95, 93},
-      {"stable: entry 1 and the leader", angle_of(7, 1, {5}, "Stone Guard"), 64, 67},
+      {"1 vs 1: two talkers", angle_of(8, 1, {1, 2}), 66, 70},
+      {"debut: Int(83 x 1.1)", angle_of(1, 1, {3, 1}), 91, 91},
+      {"debut of two at 95: 104 held at 100", angle_of(1, 1, {10, 11}), 100, 99},
+      {"the same pair in a 1 vs 1", angle_of(8, 1, {10, 11}), 95, 94},
+      {"stable: entry 1 and the leader", angle_of(7, 1, {5}, "Stone Guard"), 64, 68},
       {"stable hype video: the leader alone", angle_of(3, 5, {}, "Stone Guard"), 62, 60},
       {"manager 13: the two talkers only", angle_of(6, 13, {1, 2, 3, 4}), 66, 69},
       {"2 vs 2: four talkers", angle_of(9, 10, {1, 2, 3, 4}), 64, 66},
@@ -144,6 +146,9 @@ TEST_F(ShowEvaluationTest, InterviewsAndAnglesRateFromTheirTalkersUnderAFixedSee
       {"an angle type without a row", angle_of(7, 9, {1}), 0, 7},
   };
   for (const TalkCase& c : cases) {
+    // Talk moves the speakers' overness: every case starts from the same roster.
+    store_workers(talkers());
+    store_stables({stable("Stone Guard", 6, {5, 6, 7, 12}), stable("Lone Wolf", 8, {8, 9})});
     seed_random(27);
     run_segment(engine_, c.segment);
     EXPECT_EQ(engine_.match_quality, 0) << c.what;

@@ -447,8 +447,10 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
       {"Handicap 2 vs 3", match_of(10, 2, 5), false, 64, 52, 58, 1},
       {"5 vs 5", match_of(11, 1, 10), false, 63, 50, 56, 1},
   };
-  store_workers(card_workers());
   for (const MatchCase& c : cases) {
+    // A match moves its workers' overness and morale: every case starts
+    // from the same roster.
+    store_workers(card_workers());
     seed_random(26);
     run_segment(engine_, c.segment, c.off_night);
     EXPECT_EQ(engine_.match_quality, c.quality) << c.what;
@@ -507,13 +509,14 @@ TEST_F(ShowRatingsTest, TagTeamExperienceCountsEachBookedPairByItsTeamsExperienc
   EXPECT_EQ(engine_.team_experience(), 14);
 
   // 12 points add random(10) to the quality and to the crowd of the tag
-  // match: after the two chemistry draws, 6 and 3 under seed 26. The four
-  // soft workers then take a tenth off the quality each: 69, 62, 55, 49, 44.
+  // match: after the two chemistry draws and those of the workers' match
+  // effects, 7 and 7 under seed 26 (63 + 7, 50 + 7). The four soft workers
+  // then take a tenth off the quality each: 70, 63, 56, 50, 45.
   seed_random(26);
   run_segment(engine_, match_of(2, 1, 4));
   EXPECT_EQ(engine_.experience_points, 12);
-  EXPECT_EQ(engine_.match_quality, 44);
-  EXPECT_EQ(engine_.match_crowd, 53);
+  EXPECT_EQ(engine_.match_quality, 45);
+  EXPECT_EQ(engine_.match_crowd, 57);
 
   run_segment(engine_, match_of(1, 1, 2));
   EXPECT_EQ(engine_.experience_points, 0) << "only the layouts of pairs count experience";

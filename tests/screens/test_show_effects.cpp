@@ -1,0 +1,601 @@
+// What a segment leaves behind: feud heat and tallies, the workers' condition,
+// morale and overness, pushes, and talk's overness.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "show/engine/show_engine.h"
+#include "tests/support/show_fixture.h"
+
+using namespace core;
+using show::ShowEngine;
+
+namespace {
+
+class ShowEffectsTest : public ShowTest {
+ protected:
+  void SetUp() override {
+    make_show_slot();
+    keep_errors();
+    seed_random(28);
+  }
+  void TearDown() override {
+    expect_clean_finish();
+    reset_globals();
+  }
+
+  // Worker `id`, brawling 50, over 50, attitude 10, at card position 2 (what
+  // over 50 deserves in the fixture's Regional promotion).
+  static WrestlerRecord worker(int16_t id, int16_t over = 50) {
+    WrestlerRecord w = plain_worker(id, 50, over);
+    w.position[0] = 2;
+    w.attitude = 10;
+    return w;
+  }
+  void store(const std::vector<WrestlerRecord>& w) { ASSERT_TRUE(rewrite_file(wres_stem, w)); }
+  WrestlerRecord stored(int16_t id) {
+    for (const WrestlerRecord& w : read_file<WrestlerRecord>("wrestler.dat")) {
+      if (w.id == id) return w;
+    }
+    return {};
+  }
+  void store_size(int16_t size) {
+    PromotionRecord mine = basic_promotion(show_fed, "Granite Valley Wrestling", "GVW");
+    mine.size = size;
+    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{mine}));
+  }
+  std::vector<MailRecord> mails() { return read_file<MailRecord>("news.dat"); }
+  void store_feuds(const std::vector<FeudRecord>& feuds) {
+    std::vector<FeudRecord> all = feuds;
+    while (all.size() < 8) all.push_back(FeudRecord::blank());
+    ASSERT_TRUE(rewrite_file(feud_stem, all));
+  }
+  FeudRecord feud(int slot) { return read_file<FeudRecord>("feudinfo.dat").at(static_cast<std::size_t>(slot - 1)); }
+
+  // One step with "wrestler.dat" and "feudinfo.dat" open, as during a show.
+  template <class Step>
+  void during_show(Step step) {
+    ASSERT_TRUE(open_file(wres_stem));
+    ASSERT_TRUE(open_file(feud_stem));
+    step();
+    close_file(feud_stem);
+    close_file(wres_stem);
+  }
+
+  ShowEngine engine_;
+};
+
+FeudRecord singles_feud(int16_t a, int16_t b, int16_t heat) {
+  FeudRecord f = FeudRecord::blank();
+  f.singles = flag_true;
+  f.wres1 = a;
+  f.wres2 = b;
+  f.heat = heat;
+  return f;
+}
+
+FeudRecord tag_feud(int16_t a1, int16_t a2, int16_t b1, int16_t b2, int16_t heat) {
+  FeudRecord f = singles_feud(a1, a2, heat);
+  f.singles = 0;
+  f.wres3 = b1;
+  f.wres4 = b2;
+  return f;
+}
+
+// ---- Feuds ---------------------------------------------------------------------------
+
+TEST_F(ShowEffectsTest, TheFeudLiftsTheCrowdUpToItsHeat) {
+  store_feuds({singles_feud(1, 2, 44)});
+  struct Case {
+    int16_t crowd, low, high;
+  };
+  for (const Case& c : std::vector<Case>{{40, 44, 44}, {30, 36, 40}, {44, 44, 44}, {50, 50, 50}}) {
+    int16_t lowest = 100, highest = 0;
+    for (int run = 0; run < 60; ++run) {
+      engine_.match_crowd = c.crowd;
+      during_show([&] { engine_.feud_crowd_lift(2, 1); });
+      lowest = std::min(lowest, engine_.match_crowd);
+      highest = std::max(highest, engine_.match_crowd);
+    }
+    EXPECT_EQ(lowest, c.low) << "crowd " << c.crowd;
+    EXPECT_EQ(highest, c.high) << "crowd " << c.crowd;
+  }
+  EXPECT_TRUE(engine_.feud_featured[0]);
+  EXPECT_FALSE(engine_.feud_featured[1]);
+
+  engine_.feud_featured.fill(false);
+  engine_.match_crowd = 10;
+  during_show([&] { engine_.feud_crowd_lift(1, 3); });
+  EXPECT_EQ(engine_.match_crowd, 10) << "no feud between them";
+  EXPECT_FALSE(engine_.feud_featured[0]);
+}
+
+TEST_F(ShowEffectsTest, AMatchMovesTheHeatTowardItsOverall) {
+  struct Case {
+    const char* what;
+    int16_t heat, quality, crowd, after;
+  };
+  const std::vector<Case> cases{
+      {"overall 67 lowers 90 by 1, 2, 3 and 4", 90, 60, 70, 80},
+      {"overall 62 raises 60 by 1 only", 60, 62, 62, 61},
+      {"overall 62 raises 55 by 1 and 2", 55, 62, 62, 58},
+      {"overall 62 raises 56 by 1 only: 57 + 5 is not below 62", 56, 62, 62, 57},
+      {"equal: no change", 62, 62, 62, 62},
+      {"overall 100 from 0: 1, 2, 3 and 4", 0, 100, 100, 10},
+      {"overall 0 from 100", 100, 0, 0, 90},
+  };
+  for (const Case& c : cases) {
+    store_feuds({singles_feud(1, 2, c.heat)});
+    match_rec = match_of(1, 1, 2);
+    engine_.match_quality = c.quality;
+    engine_.match_crowd = c.crowd;
+    during_show([&] { engine_.update_feud_heat(); });
+    EXPECT_EQ(feud(1).heat, c.after) << c.what;
+  }
+  // In a tag match entrants 1 and 2 are partners: only a feud between them moves.
+  store_feuds({tag_feud(1, 3, 2, 4, 50)});
+  match_rec = match_of(2, 1, 4);
+  engine_.match_quality = engine_.match_crowd = 90;
+  during_show([&] { engine_.update_feud_heat(); });
+  EXPECT_EQ(feud(1).heat, 60);
+  store_feuds({tag_feud(1, 2, 3, 4, 50)});
+  during_show([&] { engine_.update_feud_heat(); });
+  EXPECT_EQ(feud(1).heat, 50);
+}
+
+TEST_F(ShowEffectsTest, TalkMovesEveryFeudBetweenThemButNeverAboveItsCeilings) {
+  // Crowd 100: the target is 85 + 1..15 + 15, held at 100.
+  store_feuds({singles_feud(1, 2, 88), tag_feud(1, 3, 2, 4, 70), singles_feud(1, 3, 50)});
+  engine_.match_crowd = 100;
+  during_show([&] { engine_.interview_feud_heat(2, 1); });
+  EXPECT_EQ(feud(1).heat, 89) << "only +1 below 90";
+  EXPECT_EQ(feud(2).heat, 76) << "70: +1, +2 (71 < 86), +3 (73 < 79), no +4 (76 is not below 75)";
+  EXPECT_EQ(feud(3).heat, 50) << "another pair";
+  EXPECT_TRUE(engine_.feud_featured[0]);
+  EXPECT_TRUE(engine_.feud_featured[1]);
+  EXPECT_FALSE(engine_.feud_featured[2]);
+}
+
+TEST_F(ShowEffectsTest, WinsAreCountedForTheWinnersSideAndOneSidedFeudsCool) {
+  store_feuds({singles_feud(1, 2, 50)});
+  during_show([&] {
+    engine_.record_feud_win(2, 1, true);
+    engine_.record_feud_win(2, 1, false);
+    engine_.record_feud_win(1, 2, false);
+    engine_.record_interview_win(1, 2);
+    engine_.record_ambush(2, 1);
+    engine_.record_feud_win(1, 3, true);  // no feud between them
+  });
+  FeudRecord f = feud(1);
+  EXPECT_EQ(std::vector<int>({f.clean_wins1, f.cheap_wins1, f.other_wins1, f.ambush_wins1}),
+            std::vector<int>({0, 1, 1, 0}));
+  EXPECT_EQ(std::vector<int>({f.clean_wins2, f.cheap_wins2, f.other_wins2, f.ambush_wins2}),
+            std::vector<int>({1, 1, 0, 1}));
+  EXPECT_EQ(f.heat, 50) << "balanced";
+
+  // Side 1 leads 8 to 2 with side 2 holding one clean win: -5 a win.
+  FeudRecord lopsided = singles_feud(1, 2, 50);
+  lopsided.clean_wins1 = 4;
+  lopsided.cheap_wins1 = 4;
+  lopsided.clean_wins2 = 1;
+  lopsided.cheap_wins2 = 1;
+  for (int16_t side2_clean : {1, 0}) {
+    lopsided.clean_wins2 = side2_clean;
+    lopsided.cheap_wins2 = static_cast<int16_t>(2 - side2_clean);
+    store_feuds({lopsided});
+    during_show([&] {
+      engine_.record_feud_win(1, 2, false);
+      engine_.record_interview_win(1, 2);
+    });
+    EXPECT_EQ(feud(1).heat, side2_clean == 1 ? 40 : 50) << "side 2 clean wins " << side2_clean;
+  }
+  // More than 8 clean wins: -2 for that side.
+  FeudRecord many = singles_feud(1, 2, 50);
+  many.clean_wins2 = 8;
+  many.clean_wins1 = 8;
+  store_feuds({many});
+  during_show([&] { engine_.record_feud_win(2, 1, true); });
+  EXPECT_EQ(feud(1).heat, 48) << "9 clean wins";
+}
+
+TEST_F(ShowEffectsTest, TagFeudsCountForTheTeam) {
+  store_feuds({tag_feud(1, 2, 3, 4, 50)});
+  during_show([&] {
+    engine_.record_feud_win(4, 1, true);
+    engine_.record_tag_interview_win(1, 2, 3, 4);
+    engine_.record_tag_ambush(3, 4, 1, 0);
+    engine_.record_tag_ambush(2, 0, 3, 4);
+    engine_.record_tag_ambush(1, 3, 2, 0);  // not a team
+  });
+  FeudRecord f = feud(1);
+  EXPECT_EQ(std::vector<int>({f.clean_wins1, f.other_wins1, f.ambush_wins1}), std::vector<int>({0, 1, 1}));
+  EXPECT_EQ(std::vector<int>({f.clean_wins2, f.other_wins2, f.ambush_wins2}), std::vector<int>({1, 0, 1}));
+  EXPECT_FALSE(engine_.feud_featured[0]) << "tag wins do not mark the feud";
+  during_show([&] { engine_.touch_feud(1, 3); });
+  EXPECT_TRUE(engine_.feud_featured[0]);
+}
+
+TEST_F(ShowEffectsTest, AMatchBetweenFeudingWorkersCountsItsResult) {
+  store({worker(1), worker(2), worker(3)});
+  store_feuds({singles_feud(3, 1, 0), singles_feud(2, 1, 0)});
+  SegmentRecord clean = match_of(1, 1, 2);  // worker 1 beats worker 2, finish 1
+  run_segment(engine_, clean);
+  FeudRecord f = feud(2);
+  EXPECT_EQ(f.clean_wins2, 1) << "worker 1 is side 2 of this feud";
+  EXPECT_EQ(f.clean_wins1 + f.cheap_wins1 + f.cheap_wins2, 0);
+  EXPECT_GT(f.heat, 0) << "the heat moved toward the match";
+  EXPECT_EQ(feud(1).clean_wins2, 0) << "another feud";
+  EXPECT_EQ(feud(1).heat, 0);
+  EXPECT_LT(read_file<WrestlerRecord>("wrestler.dat").at(1).condition, 100) << "the loser is worn";
+
+  SegmentRecord draw = match_of(1, 1, 2);
+  draw.winner_id = 0;
+  draw.loser_ids[0] = 0;
+  run_segment(engine_, draw);
+  f = feud(2);
+  EXPECT_EQ(f.clean_wins1 + f.clean_wins2 + f.cheap_wins1 + f.cheap_wins2, 1) << "a draw counts for nobody";
+}
+
+// ---- Workers after a match -----------------------------------------------------------
+
+TEST_F(ShowEffectsTest, TheExpectedCardPositionTableWhole) {
+  // Bounds for positions 5, 4, 3, 2, 1 (-1: no column) and the position below them.
+  struct Row {
+    int size;
+    std::array<int, 5> bounds;
+    int otherwise;
+  };
+  const std::vector<Row> rows{{1, {20, 40, 60, 80, 90}, 6}, {2, {20, 40, 55, 70, 80}, 6},
+                              {3, {10, 20, 40, 50, 65}, 6}, {4, {10, 20, 35, 45, 55}, 6},
+                              {5, {-1, 10, 20, 30, 40}, 5}, {6, {-1, -1, -1, 5, 10}, 3}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(show::expected_position(r.size, 0), r.otherwise) << "size " << r.size;
+    for (int k = 0; k < 5; ++k) {
+      if (r.bounds[k] < 0) continue;
+      const int position = 5 - k;
+      EXPECT_EQ(show::expected_position(r.size, r.bounds[k] + 1), position) << "size " << r.size << " over " << r.bounds[k] + 1;
+      EXPECT_GT(show::expected_position(r.size, r.bounds[k]), position) << "size " << r.size << " over " << r.bounds[k];
+    }
+    EXPECT_EQ(show::expected_position(r.size, 100), 1);
+  }
+}
+
+TEST_F(ShowEffectsTest, PushedTooHighLosesOvernessKeptTooLowLosesMorale) {
+  store_size(1);
+  struct Case {
+    const char* what;
+    int16_t position, over, after_over, after_morale;
+    bool road_mail;
+  };
+  // Global: over 45 deserves position 4.
+  const std::vector<Case> cases{
+      {"main eventer at 45: three places too high", 1, 45, 42, 60, true},
+      {"position 3: one place too high", 3, 45, 44, 60, false},
+      {"position 2: two places, the mail", 2, 45, 42, 60, true},
+      {"position 4: right", 4, 45, 45, 60, false},
+      {"position 5: one low, nothing", 5, 45, 45, 60, false},
+      {"jobber: two low, -3", 6, 45, 45, 57, false},
+      {"development deal: three low, -8 and the mail", 7, 45, 45, 52, true},
+      {"non-wrestler left alone", 25, 45, 45, 60, false},
+      {"manager left alone", 50, 95, 95, 60, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(rewrite_file(news_stem, std::vector<MailRecord>{}));
+    WrestlerRecord w = worker(1, c.over);
+    w.position[0] = c.position;
+    store({w});
+    during_show([&] {
+      ASSERT_TRUE(engine_.locate_wres(1));
+      engine_.push_check();
+    });
+    EXPECT_EQ(wres_rec.over, c.after_over) << c.what;
+    EXPECT_EQ(wres_rec.morale, c.after_morale) << c.what;
+    std::vector<std::string> road;
+    for (const MailRecord& m : mails()) {
+      if (trim(m.sender) == "Road Agent") road.push_back(trim(m.text));
+    }
+    const std::string text = c.position < 4 ? "Worker 1 is losing heat because you are pushing him too much."
+                                            : "Worker 1 is losing morale because you are not pushing him enough.";
+    EXPECT_EQ(road, c.road_mail ? std::vector<std::string>{text} : std::vector<std::string>{}) << c.what;
+  }
+}
+
+
+TEST_F(ShowEffectsTest, MoraleFollowsHowTheMatchComparedWithTheWorkersWorth) {
+  // Brawling 50 and over 50: worth 50. A match of quality = crowd = q has
+  // overall q, so t = q + 15.
+  struct Case {
+    int16_t attitude, quality, change;
+  };
+  const std::vector<Case> cases{
+      {75, 36, 3},   {75, 35, 0},   {75, 34, -5},  {75, 30, -5},  {75, 29, -10}, {75, 25, -10}, {75, 24, -17},
+      {74, 36, 3},   {74, 34, -5},  {74, 29, -10}, {74, 24, -15}, {50, 24, -15}, {49, 36, 2},   {49, 34, -3},
+      {49, 29, -6},  {49, 24, -9},  {25, 24, -9},  {24, 24, 0},   {24, 36, 0},
+  };
+  for (const Case& c : cases) {
+    WrestlerRecord w = worker(1);
+    w.attitude = c.attitude;
+    store({w});
+    engine_.match_quality = engine_.match_crowd = c.quality;
+    engine_.wear_level = 1;
+    during_show([&] { engine_.match_worker_effects(1, false); });
+    EXPECT_EQ(stored(1).morale, 60 + c.change) << "attitude " << c.attitude << " quality " << c.quality;
+    EXPECT_EQ(stored(1).over, 50);
+  }
+}
+
+TEST_F(ShowEffectsTest, TheMatchWearsTheWorkersByItsLevel) {
+  struct Case {
+    int16_t wear, least, most;
+  };
+  for (const Case& c : std::vector<Case>{{1, 4, 5}, {2, 6, 10}, {3, 9, 15}, {4, 13, 28}, {5, 21, 50}}) {
+    int least = 100, most = 0;
+    for (int run = 0; run < 300; ++run) {
+      store({worker(1)});
+      engine_.wear_level = c.wear;
+      engine_.match_quality = engine_.match_crowd = 35;
+      during_show([&] { engine_.match_worker_effects(1, false); });
+      least = std::min(least, 100 - stored(1).condition);
+      most = std::max(most, 100 - stored(1).condition);
+    }
+    EXPECT_EQ(least, c.least) << "wear " << c.wear;
+    EXPECT_EQ(most, c.most) << "wear " << c.wear;
+  }
+  WrestlerRecord tired = worker(1);
+  tired.condition = 10;
+  store({tired});
+  engine_.wear_level = 5;
+  during_show([&] { engine_.match_worker_effects(1, false); });
+  EXPECT_EQ(stored(1).condition, 0);
+}
+
+TEST_F(ShowEffectsTest, GreatMatchesMakeWorkersMoreOverAndWinnersHappier) {
+  // Over 30 and quality 95: +5, then +3 while still below 40; the winner again.
+  WrestlerRecord w = worker(1, 30);
+  w.position[0] = 6;  // what over 30 deserves at 38 and 43 is 4: keep morale out of it
+  w.attitude = 10;
+  store({w});
+  engine_.match_quality = 95;
+  engine_.match_crowd = 95;
+  during_show([&] { engine_.match_worker_effects(1, false); });
+  EXPECT_EQ(stored(1).over, 38);
+  const WrestlerRecord first = stored(1);
+  during_show([&] { engine_.match_worker_effects(1, true); });
+  EXPECT_EQ(stored(1).over, 43);
+  EXPECT_GE(stored(1).morale, first.morale + 1);
+  EXPECT_LE(stored(1).morale, first.morale + 3);
+  EXPECT_EQ(stored(1).condition, first.condition) << "the winner's second pass takes no condition";
+
+  // The bounds: quality 91/90 and 66/65; over 79/80 and 39/40.
+  struct Case {
+    int16_t over, quality, after;
+  };
+  for (const Case& c : std::vector<Case>{{79, 91, 84}, {80, 91, 80}, {50, 90, 50}, {39, 66, 42}, {40, 66, 40},
+                                         {39, 65, 39}}) {
+    WrestlerRecord x = worker(1, c.over);
+    x.position[0] = 0;
+    store({x});
+    engine_.match_quality = c.quality;
+    engine_.match_crowd = 100;
+    during_show([&] { engine_.match_worker_effects(1, true); });
+    EXPECT_EQ(stored(1).over, c.after) << "over " << c.over << " quality " << c.quality;
+  }
+}
+
+TEST_F(ShowEffectsTest, OvernessChangesAreReportedOnlyWithinTheirBounds) {
+  struct Case {
+    int16_t over, amount;
+    bool raise;
+    int16_t difficulty, after;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {97, 5, true, 2, 100, ""},
+      {3, 5, false, 2, 0, ""},
+      {50, 5, false, 2, 45, "Worker 1 lost overness from this match. "},
+      {50, 5, false, 1, 45, "Worker 1 lost 5 points of overness from this match. "},
+      {50, 1, true, 1, 51, "Worker 1 gained 1 point of overness from this match. "},
+      {95, 5, true, 1, 100, "Worker 1 gained 5 points of overness from this match. "},
+      {50, 0, true, 1, 50, ""},
+  };
+  for (const Case& c : cases) {
+    store({worker(1, c.over)});
+    difficulty = c.difficulty;
+    engine_.view.txtroad.text.clear();
+    during_show([&] { engine_.change_overness(1, c.amount, c.raise); });
+    EXPECT_EQ(stored(1).over, c.after) << c.over << " by " << c.amount;
+    EXPECT_EQ(engine_.view.txtroad.text, c.text) << c.over << " by " << c.amount;
+  }
+  engine_.feud_ending = true;
+  engine_.view.txtroad.text.clear();
+  store({worker(1, 50)});
+  during_show([&] { engine_.change_overness(1, 2, true); });
+  EXPECT_EQ(engine_.view.txtroad.text, "Worker 1 gained 2 points of overness from this feud ending. ");
+
+  store({worker(1, 50)});
+  during_show([&] {
+    engine_.change_morale(1, 45, true);
+    engine_.change_morale(1, 200, false);
+  });
+  EXPECT_EQ(stored(1).morale, 0);
+  EXPECT_EQ(stored(1).over, 50);
+}
+
+TEST_F(ShowEffectsTest, AnUpsetMovesOvernessAndPostMatchScenesCostIt) {
+  // Loser 60, winner 45, clean, crowd 70: the loser keeps his overness or
+  // loses 1; the winner gains 2, or 3 with a draw of 2.
+  std::set<int> loser_after, winner_after;
+  for (int run = 0; run < 80; ++run) {
+    store({worker(1, 45), worker(2, 60)});
+    match_rec = match_of(1, 1, 2);
+    engine_.match_crowd = 70;
+    during_show([&] { engine_.singles_result_overness(1, 2); });
+    loser_after.insert(stored(2).over);
+    winner_after.insert(stored(1).over);
+  }
+  EXPECT_EQ(loser_after, (std::set<int>{59, 60}));
+  EXPECT_EQ(winner_after, (std::set<int>{47, 48}));
+
+  // Worker 1 is a face, worker 2 a heel. A face who refuses a handshake as
+  // participant 1 loses 1 to 5 whether he won or lost; a heel who shakes hands too.
+  struct Case {
+    int16_t aftermath, winner, loser;
+    int16_t who;  // the worker who pays
+  };
+  for (const Case& c : std::vector<Case>{{21, 1, 2, 1}, {21, 2, 1, 1}, {19, 1, 2, 2}, {19, 2, 1, 2}, {24, 1, 2, 1},
+                                         {18, 2, 1, 1}}) {
+    std::set<int> losses;
+    for (int run = 0; run < 60; ++run) {
+      store({worker(1, 50), worker(2, 50)});
+      match_rec = match_of(1, 1, 2);
+      match_rec.aftermath = c.aftermath;
+      match_rec.finish = 5;
+      engine_.match_crowd = 0;
+      during_show([&] { engine_.singles_result_overness(c.winner, c.loser); });
+      losses.insert(50 - stored(c.who).over);
+      EXPECT_EQ(stored(c.who == 1 ? 2 : 1).over, 50) << "aftermath " << c.aftermath;
+    }
+    const std::set<int> expected = c.aftermath == 24 || c.aftermath == 18 ? std::set<int>{2} : std::set<int>{1, 2, 3, 4, 5};
+    EXPECT_EQ(losses, expected) << "aftermath " << c.aftermath << " winner " << c.winner;
+  }
+}
+
+TEST_F(ShowEffectsTest, OpponentsOfTheSameAlignmentDisappointTheCrowd) {
+  std::vector<WrestlerRecord> w{worker(1), worker(2), worker(3), worker(4)};
+  w[2].disposition[0] = fixed_text("H", 1);
+  w[0].disposition[0] = fixed_text("T", 1);
+  w[3].disposition[0] = fixed_text("T", 1);
+  store(w);
+  engine_.match_crowd = 50;
+  during_show([&] { engine_.same_alignment_penalty(2, 3); });
+  EXPECT_EQ(engine_.match_crowd, 30) << "two heels";
+  std::set<int> drops;
+  for (int run = 0; run < 100; ++run) {
+    engine_.match_crowd = 50;
+    during_show([&] { engine_.same_alignment_penalty(1, 4); });
+    drops.insert(50 - engine_.match_crowd);
+  }
+  EXPECT_EQ(*drops.begin(), 1);
+  EXPECT_EQ(*drops.rbegin(), 10);
+  engine_.match_crowd = 50;
+  during_show([&] { engine_.same_alignment_penalty(1, 2); });
+  EXPECT_EQ(engine_.match_crowd, 50);
+}
+
+TEST_F(ShowEffectsTest, ATagUpsetMovesAllFour) {
+  // Losers 60 + 60 against winners 40 + 40 (or 50 + 50: a gap of exactly 20,
+  // no upset); clean finish.
+  struct Case {
+    int16_t winners_over, crowd;
+    std::set<int> loser_changes, winner_changes;
+  };
+  for (const Case& c : std::vector<Case>{{40, 0, {-1, -2}, {1, 2}}, {40, 100, {0, -1}, {2, 3}}, {50, 100, {0}, {0}}}) {
+    std::set<int> losers, winners;
+    for (int run = 0; run < 60; ++run) {
+      store({worker(1, c.winners_over), worker(2, c.winners_over), worker(3, 60), worker(4, 60)});
+      match_rec = match_of(2, 1, 4);
+      engine_.match_crowd = c.crowd;
+      during_show([&] { engine_.tag_result_overness(1, 2, 3, 4); });
+      for (int16_t id : {3, 4}) losers.insert(stored(id).over - 60);
+      for (int16_t id : {1, 2}) winners.insert(stored(id).over - c.winners_over);
+    }
+    EXPECT_EQ(losers, c.loser_changes) << "winners at " << c.winners_over << ", crowd " << c.crowd;
+    EXPECT_EQ(winners, c.winner_changes) << "winners at " << c.winners_over << ", crowd " << c.crowd;
+  }
+}
+
+// ---- Talk ----------------------------------------------------------------------------
+
+TEST_F(ShowEffectsTest, TalkRatedAboveOrFarBelowTheSpeakerMovesHisOverness) {
+  struct Case {
+    const char* what;
+    int16_t over, overall;
+    bool reduced, protect;
+    std::set<int> changes;
+  };
+  const std::vector<Case> cases{
+      {"55 is not above 58", 50, 55, false, false, {0}},
+      {"59 is", 50, 59, false, false, {1, 2, 3}},
+      {"a supporting speaker 0 or 1", 50, 60, true, false, {0, 1}},
+      {"96 at 97: 1 to 4, held at 100", 96, 97, false, false, {1, 2, 3, 4}},
+      {"89 at 98: the 91 band", 89, 98, false, false, {1, 2, 3, 4}},
+      {"90 at 90: nothing", 90, 90, false, false, {0}},
+      {"70 at 55: nothing", 70, 55, false, false, {0}},
+      {"70 at 54: -2", 70, 54, false, false, {-2}},
+      {"70 at 50: -2", 70, 50, false, false, {-2}},
+      {"70 at 49: -1 to -4", 70, 49, false, false, {-1, -2, -3, -4}},
+      {"supporting at 49: -2", 70, 49, true, false, {-2}},
+      {"protected: nothing", 70, 10, true, true, {0}},
+  };
+  for (const Case& c : cases) {
+    std::set<int> changes;
+    for (int run = 0; run < 40; ++run) {
+      WrestlerRecord w = worker(1, c.over);
+      store({w});
+      engine_.segment_overall = c.overall;
+      during_show([&] {
+        ASSERT_TRUE(engine_.locate_wres(1));
+        engine_.talk_overness(c.reduced, c.protect);
+      });
+      changes.insert(stored(1).over - c.over);
+    }
+    EXPECT_EQ(changes, c.changes) << c.what;
+  }
+
+  // Easy: the sentence reports the points.
+  difficulty = 1;
+  store({worker(1, 20)});
+  engine_.segment_overall = 4;
+  engine_.view.txtroad.text.clear();
+  during_show([&] {
+    ASSERT_TRUE(engine_.locate_wres(1));
+    engine_.talk_overness(true, false);
+  });
+  EXPECT_EQ(engine_.view.txtroad.text, "Worker 1 lost 2 points of overness from this segment. ");
+}
+
+TEST_F(ShowEffectsTest, APerfectSegmentMakesACharismaticSpeakerUnique) {
+  struct Case {
+    const char* what;
+    int16_t charisma, gimmick;
+    const char* disposition;
+    bool reduced;
+    bool unique;
+  };
+  for (const Case& c : std::vector<Case>{{"face", 81, 5, "F", false, true},
+                                         {"heel", 90, 5, "H", false, true},
+                                         {"charisma 80", 80, 5, "F", false, false},
+                                         {"no gimmick", 90, 0, "F", false, false},
+                                         {"tweener", 90, 5, "T", false, false},
+                                         {"supporting", 90, 5, "F", true, false}}) {
+    WrestlerRecord w = worker(1, 40);
+    w.charisma = c.charisma;
+    w.gimmick[0] = c.gimmick;
+    w.disposition[0] = fixed_text(c.disposition, 1);
+    w.employer[1] = 3;
+    w.gimmick[1] = 7;
+    store({w});
+    engine_.segment_overall = 100;
+    during_show([&] {
+      ASSERT_TRUE(engine_.locate_wres(1));
+      engine_.talk_overness(c.reduced, false);
+    });
+    const WrestlerRecord after = stored(1);
+    EXPECT_EQ(after.gimmick[0], c.unique ? 66 : c.gimmick) << c.what;
+    EXPECT_EQ(after.gimmick[1], 7) << c.what << ": another promotion's slot";
+    EXPECT_EQ(after.gimmick_freshness, c.unique ? 100 : w.gimmick_freshness) << c.what;
+    if (c.unique) {
+      EXPECT_GE(after.over, 46) << c.what;
+      EXPECT_LE(after.over, 49) << c.what;
+    }
+  }
+}
+
+}  // namespace
