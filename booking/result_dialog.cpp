@@ -45,7 +45,7 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
     labels_.push_back(std::move(label));
     auto box = std::make_unique<forms::ComboBox>(this, row.box);
     box->set_editable(false);
-    box->set_sorted(sorted);
+    box->set_sorted(sorted || row.sorted);
     boxes_.push_back(std::move(box));
   }
   cmddone.set_caption("Done");

@@ -30,6 +30,7 @@ struct BoxRow {
   std::string caption;
   std::string box;
   std::string tool_tip = {};
+  bool sorted = false;  // a list of workers: kept in alphabetical order
 };
 
 class ChoiceStep : public forms::Form {
