@@ -127,8 +127,14 @@ void smoke_participant_dialogs(const std::string& folder) {
   // Its finish, aftermath and purpose, each as first offered, and the sheet
   // with the whole match booked.
   sheet.cmdbook[6].click();
-  save_smoke_pictures(folder, "14");
-  if (forms::is_loaded<frmBook1vs1Finish>()) forms::instance<frmBook1vs1Finish>().cmddone.click();
+  if (forms::is_loaded<frmBook1vs1Finish>()) {
+    // Pictured on its longest entry.
+    auto& finish = forms::instance<frmBook1vs1Finish>();
+    finish.cmbfinish().set_list_index(finish.cmbfinish().list_count() == 9 ? 7 : 0);
+    save_smoke_pictures(folder, "14");
+    finish.cmbfinish().set_list_index(0);
+    finish.cmddone.click();
+  }
   sheet.cmdbook[7].click();
   save_smoke_pictures(folder, "15");
   if (forms::is_loaded<frmBookAfter>()) forms::instance<frmBookAfter>().cmddone.click();

@@ -39,8 +39,12 @@ std::string disposition() { return trim(slot_disposition(player_fed_id)); }
 
 // ---- The frame of the code steps ----------------------------------------------------------
 
+// Wide enough for the longest entries whole: a 25-letter name with
+// " by Jorin Finish DQ with a run in" or " shakes hands with " and another name.
+constexpr int code_step_width = 9600;
+
 CodeStep::CodeStep(std::string name, std::string heading, const std::vector<BoxRow>& rows)
-    : ChoiceStep(std::move(name), std::move(heading), rows, false) {}
+    : ChoiceStep(std::move(name), std::move(heading), rows, false, code_step_width) {}
 
 void CodeStep::clear_codes() {
   offered_.clear();
