@@ -10,6 +10,7 @@
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "booking/finish_forms.h"
 #include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
 #include "booking/frmBookSheet.h"
@@ -123,6 +124,24 @@ void smoke_participant_dialogs(const std::string& folder) {
   save_smoke_pictures(folder, "12");
   result.cmddone.click();
   save_smoke_pictures(folder, "13");
+  // Its finish, aftermath and purpose, each as first offered, and the sheet
+  // with the whole match booked.
+  sheet.cmdbook[6].click();
+  if (forms::is_loaded<frmBook1vs1Finish>()) {
+    // Pictured on its longest entry.
+    auto& finish = forms::instance<frmBook1vs1Finish>();
+    finish.cmbfinish().set_list_index(finish.cmbfinish().list_count() == 9 ? 7 : 0);
+    save_smoke_pictures(folder, "14");
+    finish.cmbfinish().set_list_index(0);
+    finish.cmddone.click();
+  }
+  sheet.cmdbook[7].click();
+  save_smoke_pictures(folder, "15");
+  if (forms::is_loaded<frmBookAfter>()) forms::instance<frmBookAfter>().cmddone.click();
+  sheet.cmdbook[8].click();
+  save_smoke_pictures(folder, "16");
+  if (forms::is_loaded<frmBookPurpose>()) forms::instance<frmBookPurpose>().cmddone.click();
+  save_smoke_pictures(folder, "17");
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

@@ -5,6 +5,7 @@
 
 #include "booking/booking_morale.h"
 #include "booking/booking_steps.h"
+#include "booking/finish_forms.h"
 #include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
 #include "booking/frmBookSpecial.h"
@@ -210,9 +211,13 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmBookSurvivor10Winner", open_dialog<frmBookSurvivor10Winner>},
       {"frmBookSpecialWinner", open_dialog<frmBookSpecialWinner>},
       {"frmBookHandicapWinner", open_dialog<frmBookHandicapWinner>},
-      // Finish: frmBook1vs1Finish, frmBook2vs2Finish, frmBook3x1Finish, frmBook3vs3Finish,
+      {"frmBook1vs1Finish", open_dialog<frmBook1vs1Finish>},
+      {"frmBook2vs2Finish", open_dialog<frmBook2vs2Finish>},
+      {"frmBookAfter", open_dialog<frmBookAfter>},
+      {"frmBookPurpose", open_dialog<frmBookPurpose>},
+      // Finish: frmBook3x1Finish, frmBook3vs3Finish,
       //   frmBook4vs4Finish, frmBookHandicapFinish, frmBook5vs5Finish, frmBookWarFinish
-      // Aftermath and purpose: frmBookAfter, frmBook2vs2After, frmBookPurpose, frmBook2vs2Purpose
+      // Aftermath and purpose: frmBook2vs2After, frmBook2vs2Purpose
       // Interview: frmIVType, frmIV1, frmIV2, frmIV1m, frmIV2m, frmIV1opp, frmIV2opp, frmIVPurpose
       // Angle: frmAngleStyle, frmAngleType, frmAnglePeople
   };

@@ -19,8 +19,8 @@ namespace {
 // ---- Geometry (twips) ----------------------------------------------------------------
 // One row a box, its label on the left. A box holds the longest title name
 // (30 letters) and team or worker name (25) whole.
-constexpr int dialog_width = 6000, margin = 240;
-constexpr int label_width = 1320, label_gap = 120, box_width = dialog_width - 2 * margin - label_width - label_gap;
+constexpr int margin = 240;
+constexpr int label_width = 1320, label_gap = 120;
 constexpr int content_top = 960, row_step = 540, box_height = 360;
 constexpr int button_inset = 480, button_width = 2040, button_height = 480;
 
@@ -28,8 +28,8 @@ constexpr int button_inset = 480, button_width = 2040, button_height = 480;
 
 // ---- The frame -------------------------------------------------------------------------
 
-ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted)
-    : Form(std::move(name)) {
+ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted, int width)
+    : Form(std::move(name)), width_(width) {
   set_caption("Tarnvale : Booking Wizard");
   lbltitle.set_caption(heading);
   lbltitle.set_font_size(16);
@@ -45,7 +45,7 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
     labels_.push_back(std::move(label));
     auto box = std::make_unique<forms::ComboBox>(this, row.box);
     box->set_editable(false);
-    box->set_sorted(sorted);
+    box->set_sorted(sorted || row.sorted);
     boxes_.push_back(std::move(box));
   }
   cmddone.set_caption("Done");
@@ -94,6 +94,8 @@ void ChoiceStep::cmdback_Click() {
 }
 
 void ChoiceStep::lay_out() {
+  const int dialog_width = width_;
+  const int box_width = dialog_width - 2 * margin - label_width - label_gap;
   const int buttons_top = content_top + rows() * row_step + 360;
   const int height = buttons_top + button_height + 360;
   set_size(dialog_width, height);

@@ -30,6 +30,7 @@ struct BoxRow {
   std::string caption;
   std::string box;
   std::string tool_tip = {};
+  bool sorted = false;  // a list of workers: kept in alphabetical order
 };
 
 class ChoiceStep : public forms::Form {
@@ -47,8 +48,10 @@ class ChoiceStep : public forms::Form {
   forms::Label lbltitle{this, "lbltitle"};
 
  protected:
-  // `sorted`: the boxes keep their entries in alphabetical order.
-  ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted);
+  // `sorted`: the boxes keep their entries in alphabetical order. `width`
+  // (twips): the default holds a title of 30 letters or a name of 25 whole.
+  ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted,
+             int width = 6000);
 
   virtual void clear_fields() = 0;
   virtual void fill_lists() = 0;
@@ -64,6 +67,7 @@ class ChoiceStep : public forms::Form {
   void cmdback_Click();
   void lay_out();
 
+  int width_;
   std::vector<std::unique_ptr<forms::Label>> labels_;
   std::vector<std::unique_ptr<forms::ComboBox>> boxes_;
 

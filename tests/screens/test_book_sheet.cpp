@@ -284,12 +284,11 @@ TEST_F(BookSheetTest, AStepWhoseDialogIsNotInTheGameDoesNothing) {
   frmBookSheet& sheet = open_sheet(1);
   SegmentRecord rec = SegmentRecord::blank();
   rec.segment_type = segment_kind::match;
-  rec.style = 1;
+  rec.style = 7;
   rec.match_type = 1;
-  rec.participants[0] = 1;
-  rec.participants[1] = 2;
+  for (int16_t k = 1; k <= 6; ++k) rec.participants[static_cast<std::size_t>(k - 1)] = k;
   rec.winner_id = 1;
-  rec.loser_ids[0] = 2;
+  rec.loser_ids[0] = 4;
   at_step(sheet, rec, 6, false);
   const std::size_t forms_before = forms::visible_forms().size();
   sheet.cmdbook[6].click();
