@@ -25,6 +25,36 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Wall time of each phase, printed when the script ends (also when a phase fails).
+phase_names=()
+phase_seconds=()
+phase_name=""
+phase_start=0
+phase() {  # phase <name>: ends the running phase and starts the next
+  local now=$SECONDS
+  if [ -n "$phase_name" ]; then
+    phase_names+=("$phase_name")
+    phase_seconds+=($((now - phase_start)))
+  fi
+  phase_name=$1
+  phase_start=$now
+}
+report_phases() {
+  local status=$?
+  phase ""
+  if [ ${#phase_names[@]} -gt 0 ]; then
+    echo
+    echo "Wall time of each phase:"
+    local i total=0
+    for i in "${!phase_names[@]}"; do
+      printf '  %-18s %3dm%02ds\n' "${phase_names[$i]}" $((phase_seconds[i] / 60)) $((phase_seconds[i] % 60))
+      total=$((total + phase_seconds[i]))
+    done
+    printf '  %-18s %3dm%02ds\n' "total" $((total / 60)) $((total % 60))
+  fi
+  return $status
+}
+
 build() {  # build <folder> [cmake options...]
   local dir=$1
   shift
@@ -49,10 +79,19 @@ case "${1:-}" in
     exec ./build/tarnvale
     ;;
   test)
+    trap report_phases EXIT
+    phase "install check"
     install_missing
+    phase "build"
     build build
+    phase "tests"
     run_tests build
-    build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF
+    # The sanitizer build compiles only what its tests need: no benchmarks,
+    # and the game folder comes from the normal build of the same sources.
+    phase "sanitizer build"
+    build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF \
+      -DTARNVALE_SHIPPED_GAMEFOLDER="$PWD/build/gamefolder"
+    phase "sanitizer tests"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
       run_tests build-sanitize
     ;;
