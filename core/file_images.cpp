@@ -65,6 +65,7 @@ bool stamp_as_ours(int fd) {
 void close_fd(FileImage& image) {
   if (image.fd >= 0) ::close(image.fd);
   image.fd = -1;
+  image.writable = false;
 }
 
 // The whole file behind fd into bytes; st describes it afterwards.
@@ -124,6 +125,7 @@ bool load(FileImage& image, int fd) {
   }
   close_fd(image);
   image.fd = fd;
+  image.writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
   image.bytes = std::move(bytes);
   image.identity = identity_of(st);
   image.trusted = changed_before_this_tick(st);
@@ -135,11 +137,27 @@ bool unchanged(const FileImage& image, const struct stat& st) {
   return image.trusted && image.identity == identity_of(st);
 }
 
-// Opens path for reading and writing, as the record files are opened.
+// Opens path for reading and writing; a missing file is created when asked.
 int open_for_update(const std::string& path, bool create) {
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT && create) fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   return fd;
+}
+
+// Opens path to be read only, so a file the game may not change (a
+// read-only install's database) still reads; a missing file is created
+// (writable) when asked, as the record files expect.
+int open_for_reading(const std::string& path, bool create) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && create) return open_for_update(path, true);
+  return fd;
+}
+
+// The folder holding path ("." for a bare name).
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -148,7 +166,7 @@ std::shared_ptr<FileImage> open_image(const std::string& path) {
   std::shared_ptr<FileImage>& image = image_slot(path);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !unchanged(*image, st)) {
-    const int fd = open_for_update(path, true);
+    const int fd = open_for_reading(path, true);
     if (fd < 0 || !load(*image, fd)) {
       if (image->users == 0) images().erase(path);
       return nullptr;
@@ -166,7 +184,7 @@ void close_image(const std::shared_ptr<FileImage>& image) {
 bool refresh_image(FileImage& image) {
   struct stat st {};
   if (::stat(image.path.c_str(), &st) == 0 && unchanged(image, st)) return true;
-  const int fd = open_for_update(image.path, false);
+  const int fd = open_for_reading(image.path, false);
   return fd >= 0 && load(image, fd);
 }
 
@@ -175,7 +193,7 @@ const std::vector<uint8_t>* current_bytes(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return nullptr;
   std::shared_ptr<FileImage>& image = image_slot(path);
   if (unchanged(*image, st)) return &image->bytes;
-  const int fd = open_for_update(path, false);
+  const int fd = open_for_reading(path, false);
   if (fd < 0 || !load(*image, fd)) {
     if (image->users == 0) images().erase(path);
     return nullptr;
@@ -185,7 +203,12 @@ const std::vector<uint8_t>* current_bytes(const std::string& path) {
 }
 
 bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes) {
-  if (image.fd < 0) image.fd = open_for_update(image.path, true);
+  // The file is held open for reading only until its first change.
+  if (image.fd < 0 || !image.writable) {
+    close_fd(image);
+    image.fd = open_for_update(image.path, true);
+    image.writable = image.fd >= 0;
+  }
   // A write past the end leaves a hole, which the disk reads as zeros.
   struct stat st {};
   const bool written = image.fd >= 0 && write_all(image.fd, bytes.data(), bytes.size(), offset) &&
@@ -218,12 +241,22 @@ bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
   return true;
 }
 
+bool flush_folder_of(const std::string& path) {
+  const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  ::close(fd);
+  return flushed;
+}
+
 bool move_twin_over(const std::string& twin, const std::string& path) {
   distrust(path);
   if (::rename(twin.c_str(), path.c_str()) != 0) {
     distrust(twin);
     return false;
   }
+  // The rename itself reaches the disk only with its folder.
+  const bool durable = flush_folder_of(path);
   // The file now holds the twin's bytes; the rename itself changed it.
   const auto moved = images().find(twin);
   struct stat st {};
@@ -234,7 +267,30 @@ bool move_twin_over(const std::string& twin, const std::string& path) {
     image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
   }
   if (moved != images().end() && moved->second->users == 0) images().erase(moved);
-  return true;
+  return durable;
+}
+
+bool write_new_file(const std::string& path, std::span<const uint8_t> bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+bool flush_file(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && flushed;
+}
+
+bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool read = read_whole(fd, bytes, st);
+  ::close(fd);
+  return read;
 }
 
 void remove_stale_twin(const std::string& twin) {

@@ -40,13 +40,15 @@ struct FileImage {
   // looked at, since a change within that same tick could go unseen.
   bool trusted = false;
   int users = 0;  // open file numbers holding the image
-  int fd = -1;    // open for writing while it has users
+  int fd = -1;    // open while it has users
+  bool writable = false;  // fd was opened for writing (at the first change)
 };
 
 // The image of the file at `path` (a real path, as resolve_path gives it)
 // for one more user, read afresh when the file changed on disk; a missing
 // file is created empty. nullptr when the file can be neither opened for
-// reading and writing nor created.
+// reading nor created. The file is opened for reading only; it is opened
+// for writing at its first change, so read-only files read as any other.
 std::shared_ptr<FileImage> open_image(const std::string& path);
 // One user fewer; the last one closes the file.
 void close_image(const std::shared_ptr<FileImage>& image);
@@ -68,9 +70,21 @@ bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> 
 // the twin could not be written. The twin's image then holds the bytes.
 bool write_twin(const std::string& twin, std::span<const uint8_t> bytes);
 // Renames the twin over the file in one step: a crash leaves either the old
-// or the new file, never neither. The file's image takes over the twin's
-// bytes, for every open file number holding it.
+// or the new file, never neither; the folder is flushed after it, so the
+// new file survives a power cut. The file's image takes over the twin's
+// bytes, for every open file number holding it. False when the rename
+// failed or could not be made durable.
 bool move_twin_over(const std::string& twin, const std::string& path);
+// Flushes the folder holding path to the disk, so a rename or a new file in
+// it survives a power cut.
+bool flush_folder_of(const std::string& path);
+// The whole file at path, opened for reading only, without keeping an image.
+bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes);
+// Writes a file that is not one of the game's record files (a copy kept
+// aside) and flushes it to the disk; no image is kept of it.
+bool write_new_file(const std::string& path, std::span<const uint8_t> bytes);
+// Flushes a file's changes in place to the disk.
+bool flush_file(const std::string& path);
 // Removes a twin left by an interrupted run, if any.
 void remove_stale_twin(const std::string& twin);
 

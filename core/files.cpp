@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/file_images.h"
 #include "core/text.h"
 
 namespace core {
@@ -133,12 +134,12 @@ bool copy_file(const std::string& from, const std::string& to) {
   if (!source) return false;
   const std::string target = resolve_path(to);
   const std::string twin = target + ".copying";
-  std::error_code ec;
-  fs::copy_file(*source, twin, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(twin, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(twin, ignored);
+  // The source is only read, and the copy is the game's own: writable even
+  // when the source is not, and on the disk before it takes the target's name.
+  std::vector<uint8_t> bytes;
+  if (!read_file_bytes(*source, bytes) || !write_twin(twin, bytes)) return false;
+  if (!move_twin_over(twin, target)) {
+    remove_stale_twin(twin);
     return false;
   }
   return true;

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -14,7 +16,9 @@ namespace core {
 
 std::string slot_folder(int slot) { return "s" + std::to_string(slot) + "/"; }
 
-bool slot_in_use(int slot) { return file_exists(slot_folder(slot) + "gameinfo.dat"); }
+bool slot_in_use(int slot) {
+  return file_exists(slot_folder(slot) + "gameinfo.dat") && !world_half_made(slot_folder(slot));
+}
 
 int current_slot() {
   const std::string folder = trim(data_folder);
@@ -64,16 +68,10 @@ bool write_notes(const std::string& text) {
   // leaves half a notepad.
   const std::string path = resolve_path(data_path("notes.dat"));
   const std::string twin = twin_path(path);
-  {
-    std::ofstream out(twin, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(twin, ec);
-      report_file_error("written", path);
-      return false;
-    }
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  if (!write_twin(twin, std::span<const uint8_t>(data, text.size()))) {
+    report_file_error("written", path);
+    return false;
   }
   return replace_with_twin(path);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/closure.h"
+#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/game_state.h"
@@ -380,6 +381,9 @@ bool set_up_slot(int slot, std::string_view save_name) {
     report_file_error("created", folder);
     return false;
   }
+  // Half-made until end_new_world: listed as empty should the game stop
+  // before the world is whole.
+  if (!begin_new_world(folder)) return false;
   // Nothing of an earlier game may leak into the new one; without its
   // game-info record the slot already lists as empty.
   if (!remove_reported(folder + "gameinfo.dat")) return false;

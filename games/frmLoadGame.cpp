@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/slot_check.h"
 #include "core/text.h"
 #include "games/frmGameMenu.h"
 #include "games/save_slots.h"
@@ -18,8 +20,11 @@ using namespace core;
 namespace {
 
 
-// A slot holds a game when its folder has "gameinfo.dat" under exactly that name.
-bool holds_game(int slot) { return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat"; }
+// A slot holds a game when its folder has "gameinfo.dat" under exactly that
+// name and its world was made whole.
+bool holds_game(int slot) {
+  return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat" && !world_half_made(slot_folder(slot));
+}
 
 std::string level_text(int16_t level) {
   for (const auto& entry : difficulty_levels)
@@ -73,6 +78,17 @@ void frmLoadGame::cmdload_Click(int index) {
   if (!holds_game(slot)) {
     // The game went away since the list was made.
     list_slots();
+    return;
+  }
+  // A day cut short by a crash is put back to its start before anything else.
+  if (day_unfinished(slot_folder(slot))) {
+    if (!roll_back_day(slot_folder(slot))) return;
+    forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
+  }
+  // A damaged slot is refused whole, before anything of it is read or made.
+  const std::string damage = slot_damage(slot_folder(slot));
+  if (!damage.empty()) {
+    forms::msg_box(damaged_slot_message(slot, damage), forms::Buttons::ok, forms::Icon::critical, "Error!");
     return;
   }
   data_folder = slot_folder(slot);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -71,6 +72,12 @@ void frmPickSaveSlot::cmdload_Click(int index) {
     return;
   }
   first_message();
+  if (!end_new_world(slot_folder(slot))) {
+    forms::unload<frmWait>();
+    abandon_slot(slot, source);
+    list_slots();
+    return;
+  }
   forms::unload<frmWait>();
   forms::load<frmMainScreen>();  // it restores the game's globals from the slot
   forms::unload<frmGameMenu>();

@@ -6,6 +6,8 @@
 
 #include "core/closure.h"
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
@@ -132,7 +134,27 @@ DayStepTable game_steps() {
   return table;
 }
 
-bool step_done(std::string_view name) { return day_step_table().steps.at(std::string(name))(); }
+// The day stops at a step boundary: a write of the step failed, or the test
+// hook cut the day short as a crash would.
+struct DayStopped {
+  bool write_failed;
+};
+
+int steps_run = 0;
+int errors_at_start = 0;
+
+// After every step: a failed write stops the day, and so may the test hook.
+void step_boundary() {
+  ++steps_run;
+  if (core::file_errors_reported() != errors_at_start) throw DayStopped{true};
+  if (day_stop_hook && day_stop_hook(steps_run)) throw DayStopped{false};
+}
+
+bool step_done(std::string_view name) {
+  const bool done = day_step_table().steps.at(std::string(name))();
+  step_boundary();
+  return done;
+}
 
 void run_until_done(std::string_view name) {
   while (!step_done(name)) {
@@ -161,7 +183,10 @@ void plan_months_events() {
     promo_rec = promotions[k];
     promo_pos = static_cast<int32_t>(k + 1);
     int16_t fed_id = promo_rec.id;
-    if (fed_id != player_fed_id) day_step_table().plan_cpu_events(fed_id);
+    if (fed_id != player_fed_id) {
+      day_step_table().plan_cpu_events(fed_id);
+      step_boundary();
+    }
   }
 }
 
@@ -202,11 +227,49 @@ bool is_week_day() { return trim(format_date(game_date, "dddd")) == trim(day_nam
 
 bool is_month_start() { return format_date(game_date, "dd") == "01"; }
 
+namespace {
+void run_day(bool& show_cancelled);
+}  // namespace
+
 void advance_day(bool& show_cancelled) {
+  // The whole day is one change of the slot: kept aside before its first
+  // step, and put back when any of its writes fails.
+  const std::string folder = data_folder;
+  const Date day_start = game_date;
+  if (!begin_day(folder)) return;
+  steps_run = 0;
+  errors_at_start = file_errors_reported();
+  try {
+    run_day(show_cancelled);
+  } catch (const DayStopped& stopped) {
+    forms::unload<frmWait>();
+    if (!stopped.write_failed) return;  // as a crash leaves it: put back at the next load
+    const bool restored = roll_back_day(folder);
+    game_date = day_start;
+    read_game_info();
+    if (restored) {
+      forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
+                     forms::Icon::critical, "Error!");
+    }
+    return;
+  }
+  if (!end_day(folder)) {
+    roll_back_day(folder);
+    game_date = day_start;
+    read_game_info();
+  }
+}
+
+namespace {
+
+// The steps of the day in their order.
+void run_day(bool& show_cancelled) {
   read_player_fed();
   player_fed_size = promo_rec.size;
   while (!day_step_table().my_shows_today(show_cancelled)) {
+    step_boundary();
   }
+  step_boundary();
   run_until_done("cpu_shows_today");
 
   forms::load<frmWait>();
@@ -223,6 +286,7 @@ void advance_day(bool& show_cancelled) {
   }
   label(3, "Processing owners");
   if (game_read) write_game_info();
+  step_boundary();
   // The player's shows of today may have moved his promotion's size.
   read_player_fed();
   player_fed_size = promo_rec.size;
@@ -250,6 +314,8 @@ void advance_day(bool& show_cancelled) {
   label(92, "Processing menu screens");
   forms::unload<frmWait>();
 }
+
+}  // namespace
 
 int16_t wres_amount(int16_t size, int16_t image) {
   // Columns: public image 75-100, 50-74, 25-49, 0-24.

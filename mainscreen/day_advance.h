@@ -32,7 +32,21 @@ void restore_day_steps();
 // shows, the wait window, the new date stored in the game, the daily, weekly
 // and monthly steps, the incidents and the removal of closed promotions and
 // TV shows. The main screen's post_booking wraps it.
+// The day is one change of the save slot: a failed write stops it, the slot
+// is put back as it was before the day, the date does not move and the
+// player is told.
 void advance_day(bool& show_cancelled);
+
+// What the player is told when a day was stopped by a failed write; the
+// day's date follows.
+inline const std::string day_not_finished_message =
+    "The day could not be finished because a file could not be written. Nothing of it was kept: the game is "
+    "back at the start of ";
+
+// For tests: called after every step of the day with the number of steps run
+// so far; true stops the day there as a crash would, leaving the slot for the
+// next load to put back.
+inline std::function<bool(int steps_run)> day_stop_hook;
 
 // Reads "promos.dat" up to the player's promotion and leaves it in promo_rec;
 // false, with a blank promo_rec, when no record has his id.

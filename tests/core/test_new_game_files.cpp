@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -18,12 +19,14 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/new_game.h"
 #include "core/random.h"
+#include "core/slot_check.h"
 #include "tests/support/shipped_folder.h"
 
 namespace fs = std::filesystem;
@@ -125,6 +128,83 @@ TEST_F(NewGameFiles, SameSeedGivesTheGoldenFiles) {
   }
   ASSERT_TRUE(fs::exists(golden)) << golden;
   EXPECT_EQ(made, file_text(golden));
+}
+
+// A slot damaged in any of the ways a crash, a full disk or another program
+// leaves it is refused, naming the file and what is wrong with it.
+TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
+  make_new_game();
+  close_all_files();
+  const fs::path slot = folder_ / "s1";
+  ASSERT_EQ(slot_damage("s1/"), "");
+  const fs::path saved = folder_ / "saved";
+  fs::copy(slot, saved, fs::copy_options::recursive);
+  auto cut_to = [](const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); };
+  auto set_byte = [](const fs::path& file, std::streamoff at, char value) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(at);
+    f.put(value);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"missing", [&] { fs::remove(slot / "teams.dat"); }, "the file \"teams.dat\" is missing."},
+      {"cut mid-record", [&] { cut_to(slot / "staff.dat", fs::file_size(slot / "staff.dat") - 3); },
+       "ends in the middle of record"},
+      {"zero length", [&] { cut_to(slot / "wrestler.dat", 0); }, "the file \"wrestler.dat\" is empty."},
+      {"zero-length game info", [&] { cut_to(slot / "gameinfo.dat", 0); }, "the file \"gameinfo.dat\" is empty."},
+      {"bad version mark on a later record",
+       [&] { set_byte(slot / "wrestler.dat", static_cast<std::streamoff>(2 * WrestlerRecord::length), '3'); },
+       "record 3 of \"wrestler.dat\" is not from version 4.0."},
+      {"a folder in its place",
+       [&] {
+         fs::remove(slot / "belt.dat");
+         fs::create_directory(slot / "belt.dat");
+       },
+       "\"belt.dat\" is a folder where a file should be."},
+      {"a cut optional file", [&] { cut_to(slot / "news.dat", 1); }, "the file \"news.dat\" ends in the middle of record 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(slot);
+    fs::copy(saved, slot, fs::copy_options::recursive);
+    c.damage();
+    const std::string damage = slot_damage("s1/");
+    EXPECT_NE(damage.find(c.expected), std::string::npos) << damage;
+    EXPECT_NE(damaged_slot_message(1, damage).find(damage), std::string::npos);
+  }
+}
+
+// A new game stopped anywhere before its world is whole leaves a slot that
+// lists as empty; an earlier game's unfinished day does not come back.
+TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
+  fs::create_directories(folder_ / "s1.daystart");  // left by the slot's earlier game
+  make_new_game();  // the slot's files made, the world not yet declared whole
+  EXPECT_FALSE(slot_in_use(1));
+  EXPECT_FALSE(fs::exists(folder_ / "s1.daystart"));
+  ASSERT_TRUE(end_new_world("s1/"));
+  EXPECT_TRUE(slot_in_use(1));
+  EXPECT_FALSE(world_half_made("s1/"));
+
+  // Set up again over it and stopped before the world: empty again.
+  data_folder = "data/";
+  ASSERT_TRUE(set_up_slot(1, "Again"));
+  EXPECT_FALSE(slot_in_use(1));
+}
+
+// A read-only database (a shared install) still starts a new game, the same
+// one, and the slot gets its own copies the game can change.
+TEST_F(NewGameFiles, AReadOnlyDatabaseStartsANewGameWithWritableSlotCopies) {
+  for (const auto& entry : fs::directory_iterator(folder_ / "data"))
+    fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  make_new_game();
+  EXPECT_EQ(manifest_of(folder_ / "s1"), file_text(golden_manifest()));
+  for (const auto& entry : fs::directory_iterator(folder_ / "s1"))
+    EXPECT_NE(fs::status(entry.path()).permissions() & fs::perms::owner_write, fs::perms::none)
+        << entry.path();
 }
 
 }  // namespace

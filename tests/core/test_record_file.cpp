@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "data_folder_fixture.h"
@@ -333,6 +334,42 @@ TEST_F(RecordFileTest, EveryWriteReachesTheDiskAndEveryOpenNumberAtOnce) {
   EXPECT_EQ(decode_record<TinyRecord>(bytes).number, 9);
   raw_close(second);
   close_file(tiny);
+}
+
+// How the file named `name` is open in this process: O_RDONLY, O_RDWR or
+// O_WRONLY of its descriptors, or -1 when it is not open.
+int open_mode_of(const std::string& name) {
+  namespace fs = std::filesystem;
+  int mode = -1;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(entry.path(), ec);
+    if (ec || target.filename() != name) continue;
+    std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+    std::string key;
+    int flags = 0;
+    while (info >> key) {
+      if (key == "flags:") {
+        info >> std::oct >> flags;
+        mode = flags & 3;
+      }
+    }
+  }
+  return mode;
+}
+
+TEST_F(RecordFileTest, AFileOnlyReadIsOpenedForReadingUntilItsFirstChange) {
+  write_records(2);
+  forget_file_images();  // read from the disk at the open
+  ASSERT_TRUE(open_file(tiny));
+  read_record(tiny, 1);
+  EXPECT_EQ(open_mode_of("tiny.dat"), 0);  // O_RDONLY
+  tiny_rec.number = 7;
+  ASSERT_TRUE(write_record(tiny, 2));
+  EXPECT_EQ(open_mode_of("tiny.dat"), 2);  // O_RDWR
+  close_file(tiny);
+  EXPECT_EQ(read_file<TinyRecord>("tiny.dat").back().number, 7);
+  EXPECT_EQ(open_mode_of("tiny.dat"), -1);
 }
 
 TEST_F(RecordFileTest, WritingPastTheEndFillsTheGapWithZeros) {

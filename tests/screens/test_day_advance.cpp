@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/errors.h"
+#include "core/mail.h"
 #include "core/globals.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -475,3 +481,123 @@ TEST_F(DayAdvanceTest, NobodyTakenAwayChangesNothing) {
 }
 
 }  // namespace
+
+// ---- The day as one change of the slot ----------------------------------------------
+
+namespace {
+
+// Every file of a folder by name, as its bytes.
+std::map<std::string, std::string> files_of(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return files;
+}
+
+}  // namespace
+
+class DayTransactionTest : public DayAdvanceTest {
+ protected:
+  void SetUp() override {
+    DayAdvanceTest::SetUp();
+    // A Monday that is the 1st, so every step runs, and each of them writes:
+    // a mail (a file the day creates) and the player's promotion.
+    store_game(make_date(2003, 11, 30), flag_true, 4);
+    std::map<std::string, std::function<bool()>> writes;
+    for (const auto& [name, step] : day_step_table().steps) writes[name] = [] { return write_something(); };
+    record_steps(writes);
+    close_all_files();
+    before_ = files_of(game_.path() / "s1");
+  }
+  void TearDown() override {
+    day_stop_hook = {};
+    DayAdvanceTest::TearDown();
+  }
+
+  static bool write_something() {
+    add_mail("Owner", "A step ran.", "");
+    update_records<PromotionRecord>(promo_stem, [](PromotionRecord& p) {
+      if (p.id != player_fed) return false;
+      p.image = static_cast<int16_t>(p.image + 1);
+      return true;
+    });
+    return true;
+  }
+
+  bool day_kept_aside() const { return std::filesystem::exists(game_.path() / "s1.daystart"); }
+
+  std::map<std::string, std::string> before_;
+};
+
+TEST_F(DayTransactionTest, ACompletedDayKeepsItsWritesAndLeavesNoCopyBehind) {
+  int steps = 0;
+  day_stop_hook = [&steps](int n) {
+    steps = n;
+    return false;
+  };
+  advance();
+  EXPECT_GT(steps, 40);
+  EXPECT_FALSE(day_kept_aside());
+  EXPECT_FALSE(day_unfinished("s1/"));
+  EXPECT_NE(files_of(game_.path() / "s1"), before_);
+  EXPECT_EQ(stored_game().current_date, make_date(2003, 12, 1));
+  for (const auto& entry : std::filesystem::directory_iterator(game_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".daystart"), std::string::npos) << entry.path();
+}
+
+// A crash after any step leaves a slot that loads on the old date with every
+// file as it was before the day.
+TEST_F(DayTransactionTest, ADayCutShortAfterAnyStepIsPutBackWhole) {
+  int steps = 0;
+  day_stop_hook = [&steps](int n) {
+    steps = n;
+    return false;
+  };
+  advance();
+  const int all_steps = steps;
+  for (int stop_after = 1; stop_after <= all_steps; ++stop_after) {
+    SCOPED_TRACE("stopped after step " + std::to_string(stop_after));
+    // Back to the start of the day for the next try.
+    close_all_files();
+    for (const auto& [name, bytes] : files_of(game_.path() / "s1"))
+      if (before_.count(name) == 0) std::filesystem::remove(game_.path() / "s1" / name);
+    for (const auto& [name, bytes] : before_) std::ofstream(game_.path() / "s1" / name, std::ios::binary) << bytes;
+    game_date = make_date(2003, 11, 30);
+    ASSERT_EQ(files_of(game_.path() / "s1"), before_);
+
+    day_stop_hook = [stop_after](int n) { return n == stop_after; };
+    advance();
+    ASSERT_TRUE(day_unfinished("s1/"));
+    ASSERT_TRUE(roll_back_day("s1/"));  // as the slot's next load does
+    EXPECT_FALSE(day_unfinished("s1/"));
+    EXPECT_EQ(files_of(game_.path() / "s1"), before_);
+    EXPECT_EQ(stored_game().current_date, make_date(2003, 11, 30));
+  }
+}
+
+// A write that fails stops the day at once: the slot is put back, the date
+// has not moved and the player is told.
+TEST_F(DayTransactionTest, AFailedWriteStopsTheDayAndPutsTheSlotBack) {
+  keep_errors();
+  day_step_table().steps["daily_morale"] = [] {
+    write_something();
+    report_file_error("written", "promos.dat");  // what every failed write reports
+    return true;
+  };
+  dialogs_.answer_next(forms::Answer::ok);
+  advance();
+  // The steps before it ran, none after it.
+  EXPECT_NE(std::find(log_.begin(), log_.end(), "daily_sponsor_deals"), log_.end());
+  EXPECT_EQ(std::find(log_.begin(), log_.end(), "weekly_cpu_card_positions"), log_.end());
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_FALSE(day_unfinished("s1/"));
+  close_all_files();
+  EXPECT_EQ(files_of(game_.path() / "s1"), before_);
+  EXPECT_EQ(game_date, make_date(2003, 11, 30));
+  EXPECT_EQ(stored_game().current_date, make_date(2003, 11, 30));
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].title, "Error!");
+  EXPECT_EQ(dialogs_.shown()[0].text, day_not_finished_message + "Sunday, 30 November 2003.");
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -49,6 +50,30 @@ class LoadGameTest : public ::testing::Test {
     const auto bytes = encode_record(info);
     std::ofstream(slot_folder(slot) + file_name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  template <class Rec>
+  static void store_one(int slot, const std::string& file_name) {
+    Rec rec{};
+    rec.version = "4";
+    rec.id = 1;
+    rec.name = fixed_text("Ada Brook", static_cast<int>(rec.name.size()));
+    const auto bytes = encode_record(rec);
+    std::ofstream(slot_folder(slot) + file_name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // A whole saved game: the game info, one blank feud, one worker, promotion
+  // and staff member, and every other file the game needs, empty.
+  static void store_whole(int slot, const GameInfoRecord& info) {
+    store(slot, info);
+    std::ofstream(slot_folder(slot) + "feudinfo.dat", std::ios::binary) << std::string(FeudRecord::length, '\0');
+    store_one<WrestlerRecord>(slot, "wrestler.dat");
+    store_one<PromotionRecord>(slot, "promos.dat");
+    store_one<StaffRecord>(slot, "staff.dat");
+    for (const char* name : {"teams.dat", "stables.dat", "belt.dat", "network.dat", "sponsor.dat", "event.dat", "tv.dat",
+                             "alter.dat", "relate.dat"})
+      std::ofstream(slot_folder(slot) + name, std::ios::binary);
   }
 
   frmLoadGame& open() {
@@ -120,7 +145,7 @@ TEST_F(LoadGameTest, LoadingAGameRunsItFromItsSlotWithItsOwnSkin) {
   info.skin_button = fixed_text("Night_Button.jpg", 30);
   info.skin_button_down = fixed_text("Night_Down.jpg", 30);
   info.skin_button_off = fixed_text("Night_Off.jpg", 30);
-  store(8, info);
+  store_whole(8, info);
   for (const char* picture : {"Night_Back.jpg", "Night_Button.jpg", "Night_Down.jpg", "Night_Off.jpg"})
     game_.make_file(std::string("gfx/") + picture);
   frmLoadGame& frm = open();
@@ -137,6 +162,45 @@ TEST_F(LoadGameTest, LoadingAGameRunsItFromItsSlotWithItsOwnSkin) {
   EXPECT_TRUE(forms::instance<frmMainScreen>().visible());
   EXPECT_EQ(game_date, info.current_date);
   EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(LoadGameTest, ADamagedSlotIsRefusedNamingTheFileAndNothingIsMade) {
+  store_whole(2, game("Damaged", 2));
+  fs::resize_file("s2/wrestler.dat", WrestlerRecord::length - 5);
+  frmLoadGame& frm = open();
+  ASSERT_TRUE(frm.cmdload[1].enabled());
+  dialogs_.answer_next(forms::Answer::ok);
+  frm.cmdload[1].click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].title, "Error!");
+  EXPECT_EQ(dialogs_.shown()[0].text,
+            "The saved game in slot 2 is damaged and cannot be loaded: the file \"wrestler.dat\" ends in the middle "
+            "of record 1. Nothing was changed.");
+  EXPECT_TRUE(forms::is_loaded<frmLoadGame>());
+  EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+  EXPECT_EQ(fs::file_size("s2/wrestler.dat"), static_cast<std::uintmax_t>(WrestlerRecord::length - 5));
+  EXPECT_FALSE(fs::exists("s2/news.dat"));  // nothing recreated behind the player's back
+}
+
+TEST_F(LoadGameTest, ADayCutShortIsPutBackBeforeTheGameLoads) {
+  store_whole(1, game("Cut Short", 2));
+  // The day had begun: its copy of the slot is kept aside, and the slot
+  // already holds the next date and a file the day made.
+  fs::create_directories("s1.daystart");
+  for (const auto& entry : fs::directory_iterator("s1")) fs::copy_file(entry.path(), "s1.daystart" / entry.path().filename());
+  GameInfoRecord moved = game("Cut Short", 2);
+  moved.current_date = make_date(2005, 6, 15);
+  store(1, moved);
+  std::ofstream("s1/history.dat") << "";
+  frmLoadGame& frm = open();
+  dialogs_.answer_next(forms::Answer::ok);
+  frm.cmdload[0].click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].text, unfinished_day_message);
+  ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
+  EXPECT_EQ(game_date, make_date(2005, 6, 14));
+  EXPECT_FALSE(fs::exists("s1.daystart"));
+  EXPECT_FALSE(fs::exists("s1/history.dat"));
 }
 
 }  // namespace

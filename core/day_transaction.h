@@ -1,0 +1,44 @@
+// A day advance changes a save slot as one whole. Before its first step every
+// file of the slot is copied aside, beside the slot folder ("s1.daystart");
+// once the last step has run the copy is dropped in one rename. A day that
+// fails is put back from the copy; a day cut short by a crash leaves the copy
+// behind, and the slot is put back from it when it is next loaded. Either way
+// the slot is as it was at the start of the day, never half of each.
+#pragma once
+
+#include <string>
+
+namespace core {
+
+// What the player is told when a slot is loaded after a day cut short.
+inline constexpr const char* unfinished_day_message =
+    "The last day of this game was not finished: the game was closed while it ran. The game has been put back "
+    "to the start of that day.";
+
+// Keeps the files of the slot folder (as "s1/") aside for the day. Any day
+// left unfinished is rolled back first. False, with the failure reported,
+// when the copy could not be made: the day must not run.
+bool begin_day(const std::string& folder);
+// The day is whole: its writes are flushed to the disk and the copy is
+// dropped. False, reported, when that could not be done (the copy is then
+// kept and the day is rolled back at the next load).
+bool end_day(const std::string& folder);
+// A day was begun and never ended.
+bool day_unfinished(const std::string& folder);
+// Puts every file of the slot back as it was when the day began, removes the
+// files the day created and drops the copy. Every record file is closed
+// first. False, reported, when a file could not be put back: the copy is
+// kept, so a later try starts over.
+bool roll_back_day(const std::string& folder);
+
+// A new game's world is made in the slot while a mark beside it
+// ("s1.making") says the slot is half-made: such a slot lists as empty, and
+// a new game made there later starts over. The mark is written (and on the
+// disk) before anything of the slot changes, and removed once the world is
+// whole and flushed. Any copy of an earlier game's unfinished day is dropped
+// with the old game.
+bool begin_new_world(const std::string& folder);
+bool end_new_world(const std::string& folder);
+bool world_half_made(const std::string& folder);
+
+}  // namespace core

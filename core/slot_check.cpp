@@ -1,0 +1,96 @@
+#include "core/slot_check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <sys/stat.h>
+#include <vector>
+
+#include "core/file_images.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/text.h"
+
+namespace core {
+namespace {
+
+enum class Need { required, required_not_empty, optional };
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// The file's bytes, or what keeps them from being read.
+std::string read_slot_file(const std::string& folder, std::string_view name, Need need, std::vector<uint8_t>& bytes) {
+  const std::string path = resolve_path(folder + std::string(name));
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return need == Need::optional ? "" : "the file " + quoted(name) + " is missing.";
+  if (S_ISDIR(st.st_mode)) return quoted(name) + " is a folder where a file should be.";
+  if (!S_ISREG(st.st_mode)) return quoted(name) + " is not an ordinary file.";
+  if (!read_file_bytes(path, bytes)) return "the file " + quoted(name) + " cannot be read.";
+  if (bytes.empty() && need == Need::required_not_empty) return "the file " + quoted(name) + " is empty.";
+  return "";
+}
+
+template <class Rec>
+concept MarkedRecord = requires(Rec rec) { rec.version; };
+
+template <class Rec>
+std::string file_damage(const std::string& folder, std::string_view name, Need need) {
+  std::vector<uint8_t> bytes;
+  std::string damage = read_slot_file(folder, name, need, bytes);
+  if (!damage.empty()) return damage;
+  const std::size_t length = static_cast<std::size_t>(Rec::length);
+  const std::size_t whole = bytes.size() / length;
+  if (bytes.size() % length != 0)
+    return "the file " + quoted(name) + " ends in the middle of record " + std::to_string(whole + 1) + ".";
+  if constexpr (MarkedRecord<Rec>) {
+    for (std::size_t i = 0; i < whole; ++i) {
+      const auto rec = decode_stored_record<Rec>(std::span<const uint8_t>(bytes).subspan(i * length, length));
+      if (trim(rec.version) != "4")
+        return "record " + std::to_string(i + 1) + " of " + quoted(name) + " is not from version 4.0.";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string slot_damage(const std::string& folder) {
+  // The game-info record first: without it the slot is not a saved game.
+  using Check = std::string (*)(const std::string&, std::string_view, Need);
+  struct Entry {
+    Check check;
+    std::string_view name;
+    Need need;
+  };
+  static const Entry entries[] = {
+      {file_damage<GameInfoRecord>, "gameinfo.dat", Need::required_not_empty},
+      {file_damage<FeudRecord>, "feudinfo.dat", Need::required_not_empty},
+      {file_damage<WrestlerRecord>, "wrestler.dat", Need::required_not_empty},
+      {file_damage<PromotionRecord>, "promos.dat", Need::required_not_empty},
+      {file_damage<StaffRecord>, "staff.dat", Need::required_not_empty},
+      {file_damage<TeamRecord>, "teams.dat", Need::required},
+      {file_damage<StableRecord>, "stables.dat", Need::required},
+      {file_damage<BeltRecord>, "belt.dat", Need::required},
+      {file_damage<NetworkRecord>, "network.dat", Need::required},
+      {file_damage<SponsorRecord>, "sponsor.dat", Need::required},
+      {file_damage<EventRecord>, "event.dat", Need::required},
+      {file_damage<TvShowRecord>, "tv.dat", Need::required},
+      {file_damage<AlterEgoRecord>, "alter.dat", Need::required},
+      {file_damage<RelationshipRecord>, "relate.dat", Need::required},
+      {file_damage<MailRecord>, "news.dat", Need::optional},
+      {file_damage<HistoryRecord>, "history.dat", Need::optional},
+      {file_damage<SegmentRecord>, "match.dat", Need::optional},
+  };
+  for (const Entry& entry : entries) {
+    std::string damage = entry.check(folder, entry.name, entry.need);
+    if (!damage.empty()) return damage;
+  }
+  return "";
+}
+
+std::string damaged_slot_message(int slot, const std::string& damage) {
+  return "The saved game in slot " + std::to_string(slot) + " is damaged and cannot be loaded: " + damage +
+         " Nothing was changed.";
+}
+
+}  // namespace core
