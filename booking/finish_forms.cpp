@@ -131,22 +131,22 @@ bool sick_bump_taken(const std::vector<int16_t>& ids) {
 
 }  // namespace
 
-frmBook1vs1Finish::frmBook1vs1Finish()
-    : CodeStep("frmBook1vs1Finish", "Book Step 7",
-               {{"lblstyle", "Finish", "cmbfinish", "How the match will end"}, run_in_row()}) {}
-
-void frmBook1vs1Finish::clear_fields() {
-  match_rec.finish = 0;
-  match_rec.run_in1 = 0;
-}
-
-void frmBook1vs1Finish::fill_lists() {
+void FinishStep::fill_lists() {
   if (match_rec.winner_id != 0) {
     fill_win_finishes();
   } else {
     fill_draw_finishes();
   }
   if (main_list().list_count() > 0) main_list().set_list_index(0);
+}
+
+frmBook1vs1Finish::frmBook1vs1Finish()
+    : FinishStep("frmBook1vs1Finish", "Book Step 7",
+                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"}, run_in_row()}) {}
+
+void frmBook1vs1Finish::clear_fields() {
+  match_rec.finish = 0;
+  match_rec.run_in1 = 0;
 }
 
 void frmBook1vs1Finish::fill_win_finishes() {
@@ -246,24 +246,15 @@ constexpr int16_t cage = 3, ladder = 4, tag_guest_referee = 6;
 }  // namespace
 
 frmBook2vs2Finish::frmBook2vs2Finish()
-    : CodeStep("frmBook2vs2Finish", "Book Step 7",
-               {{"lblstyle", "Finish", "cmbfinish", "How the match will end"},
-                {"lblrunin", "Run In(s)", "lstrun", "Who will run in on this match", true},
-                {"lblrunin2", "", "lstrun2", "Who will run in on this match", true}}) {}
+    : FinishStep("frmBook2vs2Finish", "Book Step 7",
+                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"},
+                  {"lblrunin", "Run In(s)", "lstrun", "Who will run in on this match", true},
+                  {"lblrunin2", "", "lstrun2", "Who will run in on this match", true}}) {}
 
 void frmBook2vs2Finish::clear_fields() {
   match_rec.finish = 0;
   match_rec.run_in1 = 0;
   match_rec.run_in2 = 0;
-}
-
-void frmBook2vs2Finish::fill_lists() {
-  if (match_rec.winner_id != 0) {
-    fill_win_finishes();
-  } else {
-    fill_draw_finishes();
-  }
-  if (main_list().list_count() > 0) main_list().set_list_index(0);
 }
 
 void frmBook2vs2Finish::fill_win_finishes() {

@@ -75,9 +75,21 @@ MatchRoles match_roles();
 // Trimmed names of the ids ("" for 0), "wrestler.dat" read once.
 std::vector<std::string> names_of(const std::vector<int16_t>& ids);
 
+// ---- A match's finish: the list depends on whether the result has a winner ------------------
+
+class FinishStep : public CodeStep {
+ protected:
+  using CodeStep::CodeStep;
+  void fill_lists() override;
+  virtual void fill_win_finishes() = 0;
+  virtual void fill_draw_finishes() = 0;
+
+  std::string winner_name;
+};
+
 // ---- The finish of a singles match -----------------------------------------------------------
 
-class frmBook1vs1Finish : public CodeStep {
+class frmBook1vs1Finish : public FinishStep {
  public:
   frmBook1vs1Finish();
   forms::ComboBox& cmbfinish() { return main_list(); }
@@ -85,21 +97,18 @@ class frmBook1vs1Finish : public CodeStep {
 
  protected:
   void clear_fields() override;
-  void fill_lists() override;
   void cmddone_Click() override;
+  void fill_win_finishes() override;
+  void fill_draw_finishes() override;
 
  private:
-  void fill_win_finishes();
-  void fill_draw_finishes();
   bool sick_bump_check();
   bool loser_refusal_check();
-
-  std::string winner_name;
 };
 
 // ---- The finish of a tag match ------------------------------------------------------------------
 
-class frmBook2vs2Finish : public CodeStep {
+class frmBook2vs2Finish : public FinishStep {
  public:
   frmBook2vs2Finish();
   forms::ComboBox& cmbfinish() { return main_list(); }
@@ -108,16 +117,14 @@ class frmBook2vs2Finish : public CodeStep {
 
  protected:
   void clear_fields() override;
-  void fill_lists() override;
   void cmddone_Click() override;
+  void fill_win_finishes() override;
+  void fill_draw_finishes() override;
 
  private:
-  void fill_win_finishes();
-  void fill_draw_finishes();
   bool same_run_in_check();
   bool loser_refusal_check();
 
-  std::string winner_name;
   std::string partner_name;
 };
 
