@@ -22,6 +22,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -69,11 +70,7 @@ class BookSheetTest : public CardTest {
     store_show();
     ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{worker(1, "North"), worker(2, "South"),
                                                                        worker(3), worker(4, "North", 2)}));
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [](bool&) { return true; };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    quiet_day_steps();
     forms::load<frmMainScreen>();
   }
   void TearDown() override {

@@ -17,6 +17,7 @@
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -59,14 +60,10 @@ class EventCardTest : public CardTest {
     event.month = 3;
     event.date = saturday;
     ASSERT_TRUE(rewrite_file(event_stem, std::vector<EventRecord>{event, old_event}));
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [this](bool& cancelled) {
+    quiet_day_steps([this](bool& cancelled) {
       shows_seen_.push_back(cancelled);
       return true;
-    };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    });
     main_ = &forms::load<frmMainScreen>();
   }
   void TearDown() override {

@@ -21,6 +21,7 @@
 #include "simulation/show_recap.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -76,14 +77,10 @@ class PostShowTest : public CardTest {
 
   // The main screen with the day's steps standing still, as when a show ends.
   frmMainScreen& main_screen() {
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [this](bool& cancelled) {
+    quiet_day_steps([this](bool& cancelled) {
       shows_seen_.push_back(cancelled);
       return true;
-    };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    });
     frmMainScreen& main = forms::load<frmMainScreen>();
     main.set_enabled(false);  // as the card left it
     return main;

@@ -26,6 +26,7 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/show_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -48,14 +49,10 @@ class ShowScreenTest : public CardTest {
     std::vector<WrestlerRecord> workers;
     for (int16_t id = 1; id <= 10; ++id) workers.push_back(plain_worker(id, id % 2 == 1 ? 80 : 56, 60));
     ASSERT_TRUE(rewrite_file(wres_stem, workers));
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [this](bool& cancelled) {
+    quiet_day_steps([this](bool& cancelled) {
       shows_seen_.push_back(cancelled);
       return true;
-    };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    });
     main_ = &forms::load<frmMainScreen>();
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -97,15 +98,11 @@ class StaffBookerTest : public CardTest {
     ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{staff(1, "Oren Vale", player_fed, 65),
                                                                    staff(2, "Rival Booker", 2, 90)}));
 
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [this](bool& cancelled) {
+    quiet_day_steps([this](bool& cancelled) {
       shows_seen_.push_back(cancelled);
       rating_seen_ = show_rating;
       return true;
-    };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    });
     main_ = &forms::load<frmMainScreen>();
   }
   void TearDown() override {

@@ -17,6 +17,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 
@@ -49,14 +50,10 @@ class TvCardTest : public CardTest {
     store_fed("None", {"None", "None", "None", "None"});
     store_show("P");
     ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{worker(1, 3), worker(2, 2)}));
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [this](bool& cancelled) {
+    quiet_day_steps([this](bool& cancelled) {
       shows_seen_.push_back(cancelled);
       return true;
-    };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    });
     main_ = &forms::load<frmMainScreen>();
   }
   void TearDown() override {

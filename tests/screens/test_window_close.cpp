@@ -30,6 +30,7 @@
 #include "mainscreen/frmNews.h"
 #include "mainscreen/frmTalk.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/quiet_day_steps.h"
 
 using namespace core;
 namespace fs = std::filesystem;
@@ -99,11 +100,7 @@ class WindowCloseTest : public CardTest {
     booker.booker = flag_true;
     ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{booker}));
     game_.make_file(slot + "/notes.dat", "notes before");
-    DayStepTable& table = day_step_table();
-    table.my_shows_today = [](bool&) { return true; };
-    table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    for (auto& [name, step] : table.steps) step = [] { return true; };
+    quiet_day_steps();
     forms::load<frmMainScreen>();
   }
 
