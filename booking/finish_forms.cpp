@@ -14,16 +14,13 @@
 
 using namespace core;
 
-namespace {
-
 bool is_one_of(int16_t value, std::initializer_list<int16_t> codes) {
   return std::find(codes.begin(), codes.end(), value) != codes.end();
 }
 
+BoxRow finish_row() { return {"lblstyle", "Finish", "cmbfinish", "How the match will end"}; }
 BoxRow run_in_row() { return {"lblrunin", "Run In", "lstrun", "Who will run in on this match", true}; }
 
-// A refusal that cannot be talked round here: the worker's name and sentence,
-// "Refusal!", OK, stop icon.
 void refusal_box(const std::string& text) {
   forms::msg_box(text, forms::Buttons::ok, forms::Icon::critical, "Refusal!");
 }
@@ -31,6 +28,8 @@ void refusal_box(const std::string& text) {
 bool go_on_anyway(std::string_view question) {
   return forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Continue?") == forms::Answer::yes;
 }
+
+namespace {
 
 // The worker's disposition in the player's promotion, wres_rec holding him.
 std::string disposition() { return trim(slot_disposition(player_fed_id)); }
@@ -142,7 +141,7 @@ void FinishStep::fill_lists() {
 
 frmBook1vs1Finish::frmBook1vs1Finish()
     : FinishStep("frmBook1vs1Finish", "Book Step 7",
-                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"}, run_in_row()}) {}
+                 {finish_row(), run_in_row()}) {}
 
 void frmBook1vs1Finish::clear_fields() {
   match_rec.finish = 0;
@@ -247,7 +246,7 @@ constexpr int16_t cage = 3, ladder = 4, tag_guest_referee = 6;
 
 frmBook2vs2Finish::frmBook2vs2Finish()
     : FinishStep("frmBook2vs2Finish", "Book Step 7",
-                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"},
+                 {finish_row(),
                   {"lblrunin", "Run In(s)", "lstrun", "Who will run in on this match", true},
                   {"lblrunin2", "", "lstrun2", "Who will run in on this match", true}}) {}
 
@@ -525,9 +524,6 @@ bool feud_between(const FeudRecord& slot, int16_t a, int16_t b) {
   return (side1(a) && side2(b)) || (side1(b) && side2(a));
 }
 
-namespace {
-
-// Calls `each` with every feud slot in use; stops when it answers true.
 bool some_feud_slot(const std::function<bool(const FeudRecord&)>& each) {
   if (!open_file(feud_stem)) return false;
   bool found = false;
@@ -538,8 +534,6 @@ bool some_feud_slot(const std::function<bool(const FeudRecord&)>& each) {
   close_file(feud_stem);
   return found;
 }
-
-}  // namespace
 
 bool any_feud(const std::vector<std::pair<int16_t, int16_t>>& pairs) {
   return some_feud_slot([&](const FeudRecord& slot) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "booking/frmBookSheet.h"
 #include "booking/frmBooking.h"
 #include "booking/result_forms.h"
+#include "booking/tag_after_forms.h"
+#include "booking/team_finish_forms.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -29,19 +32,22 @@ constexpr int16_t man = -1, woman = 0;
 // Alpha One and Bravo Two wrestle. Charlie Three and Delta Four may run in;
 // Echo Five is touring Japan today, Foxtrot Six is a non-wrestler (he may run
 // in), Golf Seven is on a development deal, Hotel Eight is injured.
+// A face of the player's promotion, free to be booked, who has debuted.
+void make_available(WrestlerRecord& w) {
+  w.employer[0] = player_fed;
+  w.position[0] = 3;
+  w.disposition[0] = "F";
+  w.status = fixed_text("Nor", 3);
+  w.gender = man;
+  w.over = 50;
+  w.attitude = 100;
+  w.high_spots = -1;
+  w.debuted = -1;
+}
+
 std::vector<WrestlerRecord> roster() {
   std::vector<WrestlerRecord> workers = lettered_workers(8);
-  for (WrestlerRecord& w : workers) {
-    w.employer[0] = player_fed;
-    w.position[0] = 3;
-    w.disposition[0] = "F";
-    w.status = fixed_text("Nor", 3);
-    w.gender = man;
-    w.over = 50;
-    w.attitude = 100;
-    w.high_spots = -1;
-    w.debuted = -1;
-  }
+  for (WrestlerRecord& w : workers) make_available(w);
   workers[4].japan = "AJ";  // AJW tours all March
   workers[5].position[0] = 25;
   workers[6].position[0] = 7;
@@ -103,25 +109,32 @@ class FinishTest : public CardTest {
   void store() { ASSERT_TRUE(rewrite_file(wres_stem, workers_)); }
   void store_feuds() { ASSERT_TRUE(rewrite_file(feud_stem, feuds_)); }
 
-  // The sheet of TV slot 1 at `step` of a singles match of `type` between
-  // Alpha One and Bravo Two, won by `winner` (0: drawn).
-  static frmBookSheet& sheet_at(int step, int16_t type, int16_t winner) {
+  // The sheet of TV slot 1 at `step` of a match of the layout and type
+  // between the workers, in participant order, won by `winner` over `loser`
+  // (winner 0: drawn, and 1 in the loser's place as the result step leaves it).
+  static frmBookSheet& match_at(int step, int16_t layout, int16_t type, const std::vector<int16_t>& workers,
+                                int16_t winner, int16_t loser, int16_t referee = 0) {
     forms::load<frmBooking>();
     ppv_card = flag_false;
     match_pos = 1;
     frmBookSheet& sheet = forms::load<frmBookSheet>();
     match_rec.segment_type = segment_kind::match;
-    match_rec.style = 1;
+    match_rec.style = layout;
     match_rec.match_type = type;
-    match_rec.participants[0] = 1;
-    match_rec.participants[1] = 2;
-    if (type == 20) match_rec.referee_id = 3;
+    std::copy(workers.begin(), workers.end(), match_rec.participants.begin());
+    match_rec.referee_id = referee;
     match_rec.title_name = fixed_text("None", 30);
     match_rec.winner_id = winner;
-    match_rec.loser_ids[0] = winner == 0 ? 1 : 3 - winner;
+    match_rec.loser_ids[0] = winner == 0 ? 1 : loser;
     sheet.section = static_cast<int16_t>(step);
     sheet.set_up_screen();
     return sheet;
+  }
+
+  // The same for a singles match of `type` between Alpha One and Bravo Two
+  // (guest referee Charlie Three in type 20).
+  static frmBookSheet& sheet_at(int step, int16_t type, int16_t winner) {
+    return match_at(step, 1, type, {1, 2}, winner, static_cast<int16_t>(3 - winner), type == 20 ? 3 : 0);
   }
 
   template <class Step>
@@ -388,15 +401,7 @@ class TagFinishTest : public FinishTest {
     // India Nine and Juliet Ten may run in as well.
     for (WrestlerRecord w : lettered_workers(10)) {
       if (w.id < 9) continue;
-      w.employer[0] = player_fed;
-      w.position[0] = 3;
-      w.disposition[0] = "F";
-      w.status = fixed_text("Nor", 3);
-      w.gender = man;
-      w.over = 50;
-      w.attitude = 100;
-      w.high_spots = -1;
-      w.debuted = -1;
+      make_available(w);
       workers_.push_back(w);
     }
     store();
@@ -406,21 +411,11 @@ class TagFinishTest : public FinishTest {
   // between `winner` and `loser` (winner 0: drawn). Guest referee India Nine
   // in match type 6.
   static frmBook2vs2Finish* open_tag_finish(int16_t type, int16_t winner, int16_t loser) {
-    forms::load<frmBooking>();
-    ppv_card = flag_false;
-    match_pos = 1;
-    frmBookSheet& sheet = forms::load<frmBookSheet>();
-    match_rec.segment_type = segment_kind::match;
-    match_rec.style = 2;
-    match_rec.match_type = type;
-    for (int16_t k = 1; k <= 4; ++k) match_rec.participants[static_cast<std::size_t>(k - 1)] = k;
-    if (type == 6) match_rec.referee_id = 9;
-    match_rec.title_name = fixed_text("None", 30);
-    match_rec.winner_id = winner;
-    match_rec.loser_ids[0] = winner == 0 ? 1 : loser;
-    sheet.section = 6;
-    sheet.set_up_screen();
+    tag_at(6, type, winner, loser);
     return open_at<frmBook2vs2Finish>(6);
+  }
+  static frmBookSheet& tag_at(int step, int16_t type, int16_t winner, int16_t loser) {
+    return match_at(step, 2, type, {1, 2, 3, 4}, winner, loser, type == 6 ? 9 : 0);
   }
 
   std::vector<Box> done_tag(frmBook2vs2Finish& step, const std::string& entry, const std::string& first,
@@ -681,6 +676,35 @@ TEST_F(FinishTest, ARunInSceneNeedsAWorkerAndBackClearsOnlyTheAftermath) {
   EXPECT_TRUE(forms::instance<frmBookSheet>().enabled());
 }
 
+TEST_F(FinishTest, TheSheetsBackTakesAwayTheRunInTheAftermathBrought) {
+  for (const char* entry : {"Run in attack on Bravo Two", "Failed run in attack on Alpha One",
+                            "Failed run in attack on Bravo Two"}) {
+    SCOPED_TRACE(entry);
+    frmBookAfter* step = open_aftermath(1, 1, 1, 0);
+    ASSERT_NE(step, nullptr);
+    const std::vector<int16_t> offered_first = codes_of(*step);
+    EXPECT_TRUE(done(*step, entry, "Delta Four").empty());
+    EXPECT_EQ(match_rec.run_in1, 4);
+    frmBookSheet& sheet = forms::instance<frmBookSheet>();
+    sheet.cmdback[8].click();
+    EXPECT_EQ(sheet.section, 7);
+    EXPECT_EQ(match_rec.aftermath, 0);
+    EXPECT_EQ(match_rec.run_in1, 0);
+    // Opened again, the step offers the run-in scenes of a match without a run-in.
+    step = open_at<frmBookAfter>(7);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(codes_of(*step), offered_first);
+    forms::unload_all();
+  }
+  // The finish's own run-in stays when a scene without one is undone.
+  frmBookAfter* step = open_aftermath(1, 1, 3, 3);
+  ASSERT_NE(step, nullptr);
+  EXPECT_TRUE(done(*step, "Run in for the save", "Delta Four").empty());
+  forms::instance<frmBookSheet>().cmdback[8].click();
+  EXPECT_EQ(match_rec.run_in1, 3);
+  EXPECT_EQ(match_rec.run_in2, 0);
+}
+
 TEST_F(FinishTest, AWorkerRefusesAnAftermathThatHurtsHim) {
   struct Case {
     std::string what;
@@ -881,6 +905,303 @@ TEST_F(FinishTest, TheLoserRefusesToEndAFeudAgainstAMuchLessPopularWinner) {
     }
     forms::unload_all();
   }
+}
+
+// ---- The finishes that end their match --------------------------------------------------------------
+
+// Thirteen workers: those of the singles roster (Echo Five touring Japan,
+// Foxtrot Six a non-wrestler, Golf Seven on a development deal, Hotel Eight
+// injured) and India Nine to Mike Thirteen, all free.
+class SidesFinishTest : public FinishTest {
+ protected:
+  void SetUp() override {
+    FinishTest::SetUp();
+    workers_ = thirteen();
+    store();
+  }
+  static std::vector<WrestlerRecord> thirteen() {
+    std::vector<WrestlerRecord> all = roster();
+    for (WrestlerRecord w : lettered_workers(13)) {
+      if (w.id < 9) continue;
+      make_available(w);
+      all.push_back(w);
+    }
+    return all;
+  }
+};
+
+// The suffixes of the winner's finishes of a team match, in list order.
+const std::vector<std::string> team_suffixes{" cleanly",           " by interference",
+                                             " by botched interference", " by DQ through interference",
+                                             " by Jorin Finish DQ", " by Jorin Finish DQ with a run in",
+                                             " by cheating"};
+
+TEST_F(SidesFinishTest, TeamMatchesOfferTheWinnersFinishesAndTheLosersTeamMatesWhoTurn) {
+  struct Case {
+    std::string what;
+    int16_t layout;
+    std::vector<int16_t> workers;
+    int16_t winner, loser;
+    std::vector<int16_t> prepared;     // workers with a turn prepared
+    std::vector<int16_t> turn_codes;   // the " turns" codes offered after the seven finishes
+    std::vector<std::string> turners;  // their names, in order
+    std::vector<std::string> run_ins;
+  };
+  const std::vector<int16_t> three{1, 2, 3, 4, 9, 10}, four{1, 2, 3, 4, 9, 10, 11, 12},
+      five{1, 2, 3, 4, 9, 10, 11, 12, 13, 8};
+  const std::vector<std::string> run_ins3{"Foxtrot Six", "Kilo Eleven", "Lima Twelve", "Mike Thirteen", "None"};
+  const std::vector<std::string> run_ins4{"Foxtrot Six", "Mike Thirteen", "None"};
+  const std::vector<std::string> run_ins5{"Foxtrot Six", "None"};
+  const std::vector<Case> cases{
+      {"3 vs 3, nobody prepared", 7, three, 4, 3, {}, {}, {}, run_ins3},
+      {"3 vs 3, loser at entry 3", 7, three, 4, 3, {1, 2, 3, 4, 9}, {3, 4}, {"Alpha One turns", "Bravo Two turns"},
+       run_ins3},
+      {"3 vs 3, loser at entry 5", 7, three, 1, 9, {4, 10}, {8, 6}, {"Juliet Ten turns", "Delta Four turns"}, run_ins3},
+      {"4 vs 4, loser at entry 6", 8, four, 1, 10, {9, 11, 12}, {9, 10, 7},
+       {"Kilo Eleven turns", "Lima Twelve turns", "India Nine turns"}, run_ins4},
+      {"4 vs 4, one prepared", 8, four, 1, 10, {12}, {10}, {"Lima Twelve turns"}, run_ins4},
+      {"5 vs 5, loser at entry 7", 11, five, 1, 11, {8, 10, 12, 13}, {10, 16, 17, 8},
+       {"Lima Twelve turns", "Mike Thirteen turns", "Hotel Eight turns", "Juliet Ten turns"}, run_ins5},
+      {"5 vs 5, loser at entry 1", 11, five, 10, 1, {2, 3, 4, 9}, {4, 5, 6, 7},
+       {"Bravo Two turns", "Charlie Three turns", "Delta Four turns", "India Nine turns"}, run_ins5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    workers_ = thirteen();
+    for (int16_t id : c.prepared) worker(id).turn_prepared = -1;
+    store();
+    match_at(6, c.layout, 1, c.workers, c.winner, c.loser);
+    SidesFinish* step = c.layout == 7   ? static_cast<SidesFinish*>(open_at<frmBook3vs3Finish>(6))
+                        : c.layout == 8 ? static_cast<SidesFinish*>(open_at<frmBook4vs4Finish>(6))
+                                        : static_cast<SidesFinish*>(open_at<frmBook5vs5Finish>(6));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->lbltitle.caption(), "Book Step 7");
+    EXPECT_EQ(step->label(1).caption(), "Run In");
+    const std::string w = trim(worker(c.winner).name);
+    std::vector<std::string> texts = won_by(w, team_suffixes);
+    texts.insert(texts.end(), c.turners.begin(), c.turners.end());
+    EXPECT_EQ(entries_of(step->cmbfinish()), texts);
+    std::vector<int16_t> codes = c.layout == 7 ? std::vector<int16_t>{1, 9, 10, 11, 12, 13, 2}
+                                               : std::vector<int16_t>{1, 11, 12, 13, 14, 15, 2};
+    codes.insert(codes.end(), c.turn_codes.begin(), c.turn_codes.end());
+    EXPECT_EQ(codes_of(*step), codes);
+    EXPECT_EQ(step->cmbfinish().text(), w + " cleanly");
+    EXPECT_EQ(entries_of(step->lstrun()), c.run_ins);
+    EXPECT_EQ(step->lstrun().text(), "None");
+    forms::unload_all();
+  }
+}
+
+TEST_F(SidesFinishTest, ATeamFinishStoresItsCodeAndOnlyARunInThatInterferesAndEndsTheMatch) {
+  struct Case {
+    int16_t layout;
+    std::string entry, run_in;
+    int16_t finish, run_in1;
+    std::string row, tip;
+  };
+  worker(2).turn_prepared = -1;
+  worker(13).turn_prepared = -1;
+  store();
+  const std::vector<Case> cases{
+      {7, "Delta Four by interference", "Kilo Eleven", 9, 11, "Finish = Outside Interference", "From Kilo Eleven"},
+      {7, "Delta Four by Jorin Finish DQ", "", 12, 0, "Finish = Jorin Finish For A DQ", ""},
+      {7, "Delta Four cleanly", "Kilo Eleven", 1, 0, "Finish = Clean", ""},
+      {7, "Bravo Two turns", "", 4, 0, "Finish = Bravo Two turns", ""},
+      {8, "Delta Four by botched interference", "Foxtrot Six", 12, 6, "Finish = Botched Interference",
+       "From Foxtrot Six"},
+      {8, "Delta Four by cheating", "Foxtrot Six", 2, 0, "Finish = Cheating", ""},
+      {11, "Delta Four by Jorin Finish DQ with a run in", "Foxtrot Six", 15, 6,
+       "Finish = Jorin Finish For A DQ With Run In", "From Foxtrot Six"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    // Delta Four beats Alpha One; in 5 vs 5 Mike Thirteen is Alpha One's team-mate.
+    const std::vector<int16_t> workers =
+        c.layout == 7 ? std::vector<int16_t>{1, 2, 3, 4, 9, 10}
+        : c.layout == 8 ? std::vector<int16_t>{1, 2, 3, 9, 4, 10, 11, 12}
+                        : std::vector<int16_t>{1, 2, 3, 13, 9, 4, 10, 11, 12, 8};
+    frmBookSheet& sheet = match_at(6, c.layout, 1, workers, 4, 1);
+    sheet.cmdbook[6].click();
+    auto* step = dynamic_cast<SidesFinish*>(forms::visible_forms().back());
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(done(*step, c.entry, c.run_in).empty());
+    EXPECT_EQ(match_rec.finish, c.finish);
+    EXPECT_EQ(match_rec.run_in1, c.run_in1);
+    EXPECT_EQ(sheet.section, 7);
+    EXPECT_TRUE(sheet.finished);
+    EXPECT_TRUE(sheet.cmdcomplete.enabled());
+    EXPECT_TRUE(sheet.enabled());
+    EXPECT_EQ(sheet.txtdesc[6].caption(), c.row);
+    EXPECT_EQ(sheet.txtdesc[6].tool_tip(), c.tip);
+    forms::unload_all();
+  }
+
+  // A finish that needs a run-in without one: refused, the code written,
+  // the run-in untouched; Back clears both and leaves the step.
+  frmBookSheet& sheet = match_at(6, 7, 1, {1, 2, 3, 4, 9, 10}, 4, 1);
+  match_rec.run_in2 = 5;
+  sheet.cmdbook[6].click();
+  frmBook3vs3Finish* step = &forms::instance<frmBook3vs3Finish>();
+  EXPECT_EQ(done(*step, "Delta Four by Jorin Finish DQ with a run in", "", {forms::Answer::ok}),
+            std::vector<Box>{error("You must select someone to run in if you want interference")});
+  EXPECT_EQ(match_rec.finish, 13);
+  EXPECT_EQ(match_rec.run_in1, 0);
+  EXPECT_EQ(sheet.section, 6);
+  EXPECT_FALSE(sheet.finished);
+  SegmentRecord expected = match_rec;
+  expected.finish = 0;
+  step->cmdback.click();
+  EXPECT_EQ(match_rec, expected) << "Back clears the finish and its run-in only";
+  EXPECT_EQ(sheet.section, 6);
+  EXPECT_FALSE(sheet.cmdcomplete.enabled());
+  EXPECT_TRUE(sheet.enabled());
+}
+
+TEST_F(SidesFinishTest, ThreeWayFourWayAndHandicapMatchesOfferFourFinishesWithTheirOwnCodes) {
+  struct Case {
+    int16_t layout, type;
+    std::vector<int16_t> workers;
+    std::vector<int16_t> codes;
+    std::vector<std::string> run_ins;
+  };
+  // Every free worker but the match's own.
+  auto free_but = [](const std::vector<int16_t>& workers) {
+    std::vector<std::string> names;
+    for (int16_t id : {3, 4, 6, 9, 10, 11, 12, 13}) {
+      if (std::find(workers.begin(), workers.end(), id) == workers.end()) names.push_back(trim(thirteen()[id - 1].name));
+    }
+    names.push_back("None");
+    return names;
+  };
+  const std::vector<Case> cases{
+      {3, 1, {1, 2, 3}, {1, 3, 4, 5}, free_but({1, 2, 3})},
+      {3, 2, {1, 2, 3}, {1, 3, 4, 5}, free_but({1, 2, 3})},
+      {3, 3, {1, 2, 3}, {1, 3, 4, 5}, free_but({1, 2, 3})},
+      {3, 4, {1, 2, 3}, {1, 3, 4}, free_but({1, 2, 3})},
+      {5, 1, {1, 2, 3, 9}, {1, 3, 4, 5}, free_but({1, 2, 3, 9})},
+      {5, 2, {1, 2, 3, 4}, {1, 3, 4, 5}, free_but({1, 2, 3, 4})},
+      {10, 1, {1, 2, 9}, {1, 2, 3, 4}, free_but({1, 2, 9})},
+      {10, 2, {1, 2, 9, 10, 11}, {1, 2, 3, 4}, free_but({1, 2, 9, 10, 11})},
+  };
+  EXPECT_EQ(free_but({1, 2, 9, 10, 11}),
+            (std::vector<std::string>{"Charlie Three", "Delta Four", "Foxtrot Six", "Lima Twelve", "Mike Thirteen",
+                                      "None"}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.layout) + ", type " + std::to_string(c.type));
+    frmBookSheet& sheet = match_at(6, c.layout, c.type, c.workers, 2, 1);
+    sheet.cmdbook[6].click();
+    SidesFinish* step = c.layout == 10 ? static_cast<SidesFinish*>(&forms::instance<frmBookHandicapFinish>())
+                                       : static_cast<SidesFinish*>(&forms::instance<frmBook3x1Finish>());
+    ASSERT_TRUE(step->visible());
+    std::vector<std::string> texts = won_by("Bravo Two", {" cleanly", " by interference", " by botched interference",
+                                                          " by cheating"});
+    texts.resize(c.codes.size());
+    EXPECT_EQ(entries_of(step->cmbfinish()), texts);
+    EXPECT_EQ(codes_of(*step), c.codes);
+    EXPECT_EQ(step->cmbfinish().text(), "Bravo Two cleanly");
+    EXPECT_EQ(entries_of(step->lstrun()), c.run_ins);
+    forms::unload_all();
+  }
+
+  struct Done {
+    int16_t layout;
+    std::string entry, run_in;
+    int16_t finish, run_in1;  // finish 0: refused
+    std::string row;
+  };
+  const std::vector<Done> picks{
+      {3, "Bravo Two by interference", "Juliet Ten", 3, 10, "Finish = Outside Interference"},
+      {3, "Bravo Two by cheating", "Juliet Ten", 5, 0, "Finish = Cheating"},
+      {5, "Bravo Two cleanly", "Juliet Ten", 1, 0, "Finish = Clean"},
+      {10, "Bravo Two by interference", "Juliet Ten", 2, 10, "Finish = Outside Interference"},
+      {10, "Bravo Two by botched interference", "Juliet Ten", 3, 10, "Finish = Botched Interference"},
+      {10, "Bravo Two by cheating", "Juliet Ten", 4, 0, "Finish = Cheating"},
+      {3, "Bravo Two by botched interference", "", 0, 0, ""},
+      {10, "Bravo Two by botched interference", "", 0, 0, ""},
+  };
+  for (const Done& d : picks) {
+    SCOPED_TRACE(std::to_string(d.layout) + ": " + d.entry + " / " + d.run_in);
+    frmBookSheet& sheet = match_at(6, d.layout, 1, {1, 2, 3, 4, 5}, 2, 1);
+    sheet.cmdbook[6].click();
+    auto* step = dynamic_cast<SidesFinish*>(forms::visible_forms().back());
+    ASSERT_NE(step, nullptr);
+    const bool refused = d.finish == 0;
+    const std::vector<Box> boxes = done(*step, d.entry, d.run_in, refused ? std::vector{forms::Answer::ok}
+                                                                           : std::vector<forms::Answer>{});
+    EXPECT_EQ(boxes, refused ? std::vector<Box>{error("You must select someone to run in if you want interference")}
+                             : std::vector<Box>{});
+    EXPECT_EQ(sheet.finished, !refused);
+    EXPECT_EQ(match_rec.run_in1, d.run_in1);
+    if (!refused) {
+      EXPECT_EQ(match_rec.finish, d.finish);
+      EXPECT_EQ(sheet.txtdesc[6].caption(), d.row);
+      EXPECT_EQ(sheet.txtdesc[6].tool_tip(), d.run_in1 == 0 ? "" : "From Juliet Ten");
+    }
+    forms::unload_all();
+  }
+}
+
+TEST_F(SidesFinishTest, WarGamesIsWonBySubmissionOrKnockOutAndEndsTheMatch) {
+  struct Case {
+    int16_t layout, type;
+    std::array<int16_t, 3> finisher;
+    int16_t winner;
+    std::vector<std::string> texts;
+    std::vector<int16_t> codes;
+  };
+  const std::vector<Case> cases{
+      {8, 3, {-1, 0, 0}, 1, {"Alpha One via clean submission", "Alpha One via weapon KO"}, {1, 4}},
+      {11, 2, {-1, 0, 0}, 1, {"Alpha One via clean submission", "Alpha One via weapon KO"}, {1, 4}},
+      {8, 3, {-1, -1, 0}, 1, {"Alpha One via finisher KO", "Alpha One via multiple finisher KO", "Alpha One via weapon KO"},
+       {2, 3, 4}},
+      {11, 2, {0, 0, 0}, 1, {"Alpha One via finisher KO", "Alpha One via multiple finisher KO", "Alpha One via weapon KO"},
+       {2, 3, 4}},
+      {8, 3, {-1, 0, 0}, 0, {" via finisher KO", " via multiple finisher KO", " via weapon KO"}, {2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.layout) + ", winner " + std::to_string(c.winner) + ", finisher " +
+                 std::to_string(c.finisher[0]) + std::to_string(c.finisher[1]));
+    worker(1).finisher1_type = c.finisher;
+    worker(2).finisher1_type = {0, 0, 0};
+    store();
+    const std::vector<int16_t> workers = c.layout == 8 ? std::vector<int16_t>{1, 2, 3, 4, 9, 10, 11, 12}
+                                                       : std::vector<int16_t>{1, 2, 3, 4, 6, 9, 10, 11, 12, 13};
+    frmBookSheet& sheet = match_at(6, c.layout, c.type, workers, c.winner, 9);
+    match_rec.run_in1 = 7;
+    sheet.cmdbook[6].click();
+    ASSERT_TRUE(forms::is_loaded<frmBookWarFinish>());
+    frmBookWarFinish& step = forms::instance<frmBookWarFinish>();
+    EXPECT_EQ(step.rows(), 1) << "nobody runs in";
+    EXPECT_EQ(step.lbltitle.caption(), "Book Step 7");
+    EXPECT_EQ(match_rec.run_in1, 0);
+    EXPECT_EQ(entries_of(step.cmbfinish()), c.texts);
+    EXPECT_EQ(codes_of(step), c.codes);
+    EXPECT_EQ(step.cmbfinish().list_index(), 0);
+    EXPECT_TRUE(done(step, c.texts.back()).empty());
+    EXPECT_EQ(match_rec.finish, 4);
+    EXPECT_EQ(match_rec.run_in1, 0);
+    EXPECT_TRUE(sheet.finished);
+    EXPECT_TRUE(sheet.cmdcomplete.enabled());
+    EXPECT_EQ(sheet.txtdesc[6].caption(), "Finish = Weapon KO");
+    forms::unload_all();
+  }
+  // The second entry, and Back.
+  worker(1).finisher1_type = {0, -1, 0};
+  store();
+  frmBookSheet& sheet = match_at(6, 8, 3, {1, 2, 3, 4, 9, 10, 11, 12}, 1, 9);
+  sheet.cmdbook[6].click();
+  EXPECT_TRUE(done(forms::instance<frmBookWarFinish>(), "Alpha One via multiple finisher KO").empty());
+  EXPECT_EQ(match_rec.finish, 3);
+  EXPECT_EQ(sheet.txtdesc[6].caption(), "Finish = Multiple Finisher KO");
+  sheet.cmdback[6].click();
+  EXPECT_EQ(match_rec.finish, 0);
+  EXPECT_EQ(sheet.section, 6);
+  sheet.cmdbook[6].click();
+  match_rec.finish = 2;
+  forms::instance<frmBookWarFinish>().cmdback.click();
+  EXPECT_EQ(match_rec.finish, 0);
+  EXPECT_EQ(sheet.section, 6);
+  EXPECT_FALSE(sheet.cmdcomplete.enabled());
 }
 
 // ---- A whole singles match -----------------------------------------------------------------------------
