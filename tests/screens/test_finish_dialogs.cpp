@@ -418,10 +418,11 @@ class TagFinishTest : public FinishTest {
     return match_at(step, 2, type, {1, 2, 3, 4}, winner, loser, type == 6 ? 9 : 0);
   }
 
-  std::vector<Box> done_tag(frmBook2vs2Finish& step, const std::string& entry, const std::string& first,
+  // Done with a worker list under each of the first two (the finish's run-ins, the aftermath's attackers).
+  std::vector<Box> done_tag(CodeStep& step, const std::string& entry, const std::string& first,
                             const std::string& second, const std::vector<forms::Answer>& answers = {}) {
-    step.lstrun2().set_text(second);
-    EXPECT_EQ(step.lstrun2().text(), second);
+    step.box(2).set_text(second);
+    EXPECT_EQ(step.box(2).text(), second);
     return done(step, entry, first, answers);
   }
 };
@@ -907,6 +908,446 @@ TEST_F(FinishTest, TheLoserRefusesToEndAFeudAgainstAMuchLessPopularWinner) {
   }
 }
 
+// ---- The aftermath of a tag match ------------------------------------------------------------------
+
+// Alpha One and Bravo Two (no team: "Alpha \ Bravo") against Charlie Three
+// and Delta Four ("Twin Peaks", stored the other way round).
+class TagAfterTest : public TagFinishTest {
+ protected:
+  void SetUp() override {
+    TagFinishTest::SetUp();
+    ASSERT_TRUE(rewrite_file(team_stem, std::vector{tag_team("Twin Peaks", 4, 3)}));
+  }
+
+  // What the finish and aftermath left: the match of `type` won by
+  // `winner` over `loser` (winner 0: drawn).
+  struct Play {
+    int16_t type = 1, winner = 1, loser = 3, finish = 1, aftermath = 1;
+    int16_t r1 = 0, r2 = 0, a1 = 0, a2 = 0;
+  };
+  static void set_up(int step, const Play& play) {
+    tag_at(step, play.type, play.winner, play.loser);
+    match_rec.finish = play.finish;
+    match_rec.run_in1 = play.r1;
+    match_rec.run_in2 = play.r2;
+    match_rec.aftermath = step == 7 ? 0 : play.aftermath;
+    match_rec.attacker1 = play.a1;
+    match_rec.attacker2 = play.a2;
+  }
+  static frmBook2vs2After* open_tag_after(const Play& play) {
+    set_up(7, play);
+    return open_at<frmBook2vs2After>(7);
+  }
+  static frmBook2vs2Purpose* open_tag_purpose(const Play& play) {
+    set_up(8, play);
+    return open_at<frmBook2vs2Purpose>(8);
+  }
+};
+
+std::vector<int16_t> joined(std::vector<std::vector<int16_t>> parts) {
+  std::vector<int16_t> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// The run-in scenes after a match without run-ins: codes 20 to 27 and 31 to 36.
+const std::vector<int16_t> run_in_scenes{20, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 34, 35, 36};
+
+TEST_F(TagAfterTest, TheAftermathsOfferedFollowTheResultTheFinishAndTheRunIns) {
+  struct Case {
+    std::string what;
+    Play play;
+    std::vector<int16_t> prepared;
+    std::vector<int16_t> codes;
+    std::vector<std::string> attackers;
+  };
+  const std::vector<std::string> everyone{"Foxtrot Six", "India Nine", "Juliet Ten", "None"};
+  const std::vector<Case> cases{
+      {"clean win, a loser prepared", {}, {4, 1}, joined({{28, 2, 3, 7, 16}, run_in_scenes, {1}}), everyone},
+      {"partner turned", {.finish = 12}, {}, joined({{28, 17}, run_in_scenes, {1}}), everyone},
+      {"interference, one run-in", {.finish = 3, .r1 = 6}, {}, {28, 2, 3, 16, 12, 18, 19, 1},
+       {"India Nine", "Juliet Ten", "None"}},
+      {"interference, two run-ins", {.finish = 3, .r1 = 6, .r2 = 10}, {}, {28, 2, 3, 16, 11, 18, 19, 15, 1},
+       {"India Nine", "None"}},
+      {"Jorin finish with a run in, two run-ins", {.finish = 17, .r1 = 6, .r2 = 10}, {}, {28, 2, 3, 16, 14, 11, 18, 19, 1},
+       {"India Nine", "None"}},
+      {"Jorin finish with a run in, one run-in", {.finish = 17, .r1 = 6}, {}, {28, 2, 3, 16, 13, 12, 18, 19, 1},
+       {"India Nine", "Juliet Ten", "None"}},
+      {"botched, two run-ins", {.finish = 4, .r1 = 6, .r2 = 10}, {}, {28, 2, 3, 16, 14, 18, 19, 15, 1},
+       {"India Nine", "None"}},
+      {"no contest, two run-ins", {.winner = 0, .finish = 8, .r1 = 6, .r2 = 10}, {}, {8, 9, 10, 15, 1},
+       {"India Nine", "None"}},
+      {"no contest, one run-in", {.winner = 0, .finish = 8, .r1 = 6}, {}, {8, 9, 10, 1},
+       {"India Nine", "Juliet Ten", "None"}},
+      {"double DQ", {.winner = 0, .finish = 6}, {}, joined({{8, 9, 10}, run_in_scenes, {1}}), everyone},
+      {"guest referee, quick count, team 2 wins", {.type = 6, .winner = 3, .loser = 1, .finish = 19}, {1},
+       joined({{28, 2, 3, 4, 16, 29, 30}, run_in_scenes, {1}}), {"Foxtrot Six", "Juliet Ten", "None"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (WrestlerRecord& w : workers_) w.turn_prepared = 0;
+    for (int16_t id : c.prepared) worker(id).turn_prepared = -1;
+    store();
+    frmBook2vs2After* step = open_tag_after(c.play);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->lbltitle.caption(), "Book Step 8");
+    EXPECT_EQ(step->label(1).caption(), "Run In #1");
+    EXPECT_EQ(step->label(2).caption(), "Run In #2");
+    EXPECT_EQ(codes_of(*step), c.codes);
+    EXPECT_EQ(step->cmbafter().text(), "Nothing");
+    EXPECT_EQ(entries_of(step->lstrun1()), c.attackers);
+    EXPECT_EQ(entries_of(step->lstrun2()), c.attackers);
+    EXPECT_TRUE(step->lstrun1().enabled() && step->lstrun2().enabled());
+    EXPECT_EQ(step->lstrun1().text(), "None");
+    forms::unload_all();
+  }
+
+  // The texts, named by team and by worker.
+  for (WrestlerRecord& w : workers_) w.turn_prepared = 0;
+  worker(4).turn_prepared = -1;
+  store();
+  frmBook2vs2After* step = open_tag_after({});
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(entries_of(step->cmbafter()),
+            (std::vector<std::string>{"Alpha \\ Bravo celebrate",
+                                      "Twin Peaks get revenge",
+                                      "Twin Peaks get beaten down",
+                                      "Delta Four turns",
+                                      "Losers Argue",
+                                      "Brawl to the back",
+                                      "Run in attack on Alpha One",
+                                      "Run in attack on Bravo Two",
+                                      "Run in attack on Charlie Three",
+                                      "Run in attack on Delta Four",
+                                      "Run in attack on Alpha \\ Bravo",
+                                      "Run in attack on Twin Peaks",
+                                      "Run in attack on both teams",
+                                      "Failed run in attack on Alpha One",
+                                      "Failed run in attack on Bravo Two",
+                                      "Failed run in attack on Charlie Three",
+                                      "Failed run in attack on Delta Four",
+                                      "Failed run in attack on Alpha \\ Bravo",
+                                      "Failed run in attack on Twin Peaks",
+                                      "Nothing"}));
+  forms::unload_all();
+  worker(4).turn_prepared = 0;
+  store();
+  step = open_tag_after({.finish = 17, .r1 = 6});
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(entries_of(step->cmbafter()),
+            (std::vector<std::string>{"Alpha \\ Bravo celebrate", "Twin Peaks get revenge", "Twin Peaks get beaten down",
+                                      "Losers Argue", "Twin Peaks attack Foxtrot Six", "Three-on-two on Alpha \\ Bravo",
+                                      "Run in for the save", "Run in for failed save attempt", "Nothing"}));
+  forms::unload_all();
+  step = open_tag_after({.type = 6, .winner = 0, .finish = 8, .r1 = 6, .r2 = 10});
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(entries_of(step->cmbafter()),
+            (std::vector<std::string>{"Continue brawling", "Alpha \\ Bravo beat-down Twin Peaks",
+                                      "Twin Peaks beat-down Alpha \\ Bravo", "Three team brawl", "Nothing"}));
+  forms::unload_all();
+  step = open_tag_after({.type = 6, .winner = 3, .loser = 1, .finish = 18, .r1 = 6, .r2 = 10});
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(entries_of(step->cmbafter()),
+            (std::vector<std::string>{"Twin Peaks celebrate", "Alpha \\ Bravo get revenge", "Alpha \\ Bravo get beaten down",
+                                      "Losers Argue", "India Nine beats down Alpha One", "Alpha One attacks India Nine",
+                                      "Nothing"}));
+}
+
+TEST_F(TagAfterTest, TheAftermathStoresItsCodeAndItsAttackersAfterCheckingThem) {
+  worker(4).turn_prepared = -1;
+  store();
+  struct Case {
+    std::string what;
+    Play play;
+    std::string entry, first, second;
+    std::string error;  // "" when booked
+    int16_t code, a1, a2;
+    std::string row, tip;
+  };
+  const std::vector<Case> cases{
+      {"nobody in the first list", {}, "Run in attack on Twin Peaks", "None", "Juliet Ten",
+       "You must select someone to run in for this aftermath", 0, 0, 0, "", ""},
+      {"the same worker twice", {}, "Run in attack on Twin Peaks", "Foxtrot Six", "Foxtrot Six",
+       "You can't select the same person to run in twice!", 0, 0, 0, "", ""},
+      {"one attacker", {}, "Run in attack on Twin Peaks", "Foxtrot Six", "None", "", 26, 6, 0,
+       "Aftermath = Run In Attack On Twin Peaks", "From Foxtrot Six"},
+      {"two attackers", {}, "Failed run in attack on Charlie Three", "Foxtrot Six", "Juliet Ten", "", 33, 6, 10,
+       "Aftermath = Failed Run In Attack On Charlie Three", "From Foxtrot \\ Juliet"},
+      {"workers picked for a scene without attackers", {}, "Losers Argue", "Foxtrot Six", "Juliet Ten", "", 16, 0, 0,
+       "Aftermath = Losers Argue", ""},
+      {"the same worker twice for a scene without attackers", {}, "Brawl to the back", "Foxtrot Six", "Foxtrot Six",
+       "", 20, 0, 0, "Aftermath = Brawl To Back", ""},
+      {"a loser turns", {}, "Delta Four turns", "None", "None", "", 7, 0, 0, "Aftermath = Delta Four Turns", ""},
+      {"three on the losers", {.finish = 3, .r1 = 6}, "Three-on-two on Twin Peaks", "None", "None", "", 12, 0, 0,
+       "Aftermath = Three-On-Two Beating", ""},
+      {"three on the winners", {.finish = 13, .r1 = 6}, "Three-on-two on Alpha \\ Bravo", "None", "None", "", 12, 0, 0,
+       "Aftermath = Three-On-Two Beating", ""},
+      {"the save", {.finish = 3, .r1 = 6}, "Run in for the save", "Juliet Ten", "None", "", 18, 10, 0,
+       "Aftermath = Run In For The Save", "From Juliet Ten"},
+      {"the losers on the run-ins", {.finish = 4, .r1 = 6, .r2 = 10}, "Twin Peaks attack Foxtrot \\ Juliet", "None",
+       "None", "", 14, 0, 0, "Aftermath = Revenge Attack On Foxtrot \\ Juliet", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmBook2vs2After* step = open_tag_after(c.play);
+    ASSERT_NE(step, nullptr);
+    const bool refused = !c.error.empty();
+    EXPECT_EQ(done_tag(*step, c.entry, c.first, c.second, refused ? std::vector{forms::Answer::ok}
+                                                                  : std::vector<forms::Answer>{}),
+              refused ? std::vector<Box>{error(c.error)} : std::vector<Box>{});
+    EXPECT_EQ(match_rec.aftermath, c.code);
+    EXPECT_EQ(match_rec.attacker1, c.a1);
+    EXPECT_EQ(match_rec.attacker2, c.a2);
+    EXPECT_EQ(match_rec.run_in1, c.play.r1) << "the finish's run-ins stay";
+    EXPECT_EQ(match_rec.run_in2, c.play.r2);
+    frmBookSheet& sheet = forms::instance<frmBookSheet>();
+    EXPECT_EQ(forms::is_loaded<frmBook2vs2After>(), refused);
+    EXPECT_EQ(sheet.section, refused ? 7 : 8);
+    EXPECT_FALSE(sheet.finished);
+    if (!refused) {
+      EXPECT_EQ(sheet.txtdesc[7].caption(), c.row);
+      EXPECT_EQ(sheet.txtdesc[7].tool_tip(), c.tip);
+      EXPECT_EQ(sheet.txtdesc[8].caption(), "Select Purpose");
+    }
+    forms::unload_all();
+  }
+
+  // Opening and Back clear the scene and its attackers, nothing else.
+  set_up(7, {.finish = 3, .r1 = 6, .r2 = 10});
+  match_rec.aftermath = 9;
+  match_rec.attacker1 = 9;
+  match_rec.attacker2 = 7;
+  SegmentRecord expected = match_rec;
+  expected.aftermath = 0;
+  expected.attacker1 = 0;
+  expected.attacker2 = 0;
+  frmBook2vs2After* step = open_at<frmBook2vs2After>(7);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(match_rec, expected);
+  EXPECT_EQ(done_tag(*step, "Run in for the save", "None", "None", {forms::Answer::ok}).size(), 1u);
+  match_rec.attacker1 = 9;
+  step->cmdback.click();
+  EXPECT_EQ(match_rec, expected);
+  EXPECT_EQ(forms::instance<frmBookSheet>().section, 7);
+  EXPECT_TRUE(forms::instance<frmBookSheet>().enabled());
+}
+
+// ---- The purpose of a tag match ------------------------------------------------------------------
+
+TEST_F(TagAfterTest, ThePurposesOfferedFollowTheResultTheFeudsTheTurnsAndTheDebuts) {
+  frmBook2vs2Purpose* step = open_tag_purpose({});
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->lbltitle.caption(), "Book Step 9");
+  EXPECT_EQ(step->label(0).caption(), "Purpose");
+  EXPECT_EQ(entries_of(step->cmbpurpose()),
+            (std::vector<std::string>{"Put Alpha \\ Bravo over", "Put Twin Peaks over", "Put Alpha One over",
+                                      "Put Bravo Two over", "Put Charlie Three over", "Put Delta Four over",
+                                      "Put on a good match", "Build up to future match", "None"}));
+  EXPECT_EQ(step->cmbpurpose().text(), "None");
+  forms::unload_all();
+
+  struct Case {
+    std::string what;
+    Play play;
+    std::vector<FeudRecord> feuds = {};
+    std::vector<std::pair<int16_t, std::string>> prepared = {};  // worker, disposition; a turn prepared
+    std::vector<int16_t> new_workers = {};                        // not yet debuted
+    std::vector<int16_t> before = {}, after = {};                 // codes around the put-overs
+  };
+  const FeudRecord tag_of_four{.singles = 0, .wres1 = 3, .wres2 = 1, .wres3 = 4, .wres4 = 2};
+  const std::vector<Case> cases{
+      {.what = "debuts of pairs, run-ins and an attacker", .play = {.finish = 3, .aftermath = 18, .r1 = 6, .r2 = 10, .a1 = 9},
+       .new_workers = {1, 2, 4, 6, 10, 9}, .before = {22, 27, 28, 39}, .after = {21, 37}},
+      {.what = "debut of one of a pair and of a lone run-in", .play = {.finish = 3, .r1 = 6}, .new_workers = {2, 6},
+       .before = {25, 29}, .after = {20}},
+      {.what = "a tag feud of the four, other pairs", .play = {}, .feuds = {tag_of_four}, .after = {5, 6}},
+      {.what = "a singles feud across", .play = {}, .feuds = {{.singles = -1, .wres1 = 1, .wres2 = 3}}, .after = {5}},
+      {.what = "a tag feud of the four in a draw", .play = {.winner = 0, .finish = 6}, .feuds = {tag_of_four},
+       .after = {5}},
+      {.what = "an attacker's feud with the worker he attacked", .play = {.aftermath = 21, .a1 = 9},
+       .feuds = {{.singles = -1, .wres1 = 9, .wres2 = 1}}, .after = {5, 37}},
+      {.what = "the same after a draw", .play = {.winner = 0, .finish = 6, .aftermath = 21, .a1 = 9},
+       .feuds = {{.singles = -1, .wres1 = 9, .wres2 = 1}}, .after = {37}},
+      {.what = "the guest referee's feud with the loser", .play = {.type = 6, .finish = 18},
+       .feuds = {{.singles = -1, .wres1 = 3, .wres2 = 9}}, .after = {5}},
+      {.what = "a run-in's tag feud", .play = {.finish = 3, .r1 = 6},
+       .feuds = {{.singles = 0, .wres1 = 6, .wres2 = 10, .wres3 = 2, .wres4 = 1}}, .after = {5, 20}},
+      {.what = "a partner turned after the match", .play = {.aftermath = 5}, .after = {13}},
+      {.what = "the winners cheated, both prepared", .play = {.finish = 5}, .prepared = {{1, "F"}, {2, "H"}},
+       .after = {16}},
+      {.what = "the losers prepared", .play = {.finish = 5}, .prepared = {{3, "F"}, {4, "F"}}},
+      {.what = "a run-in and a face loser", .play = {.finish = 3, .r1 = 6}, .prepared = {{6, "F"}}, .after = {20, 18}},
+      {.what = "a heel run-in and a face loser", .play = {.finish = 3, .r1 = 6}, .prepared = {{6, "H"}}, .after = {20}},
+      {.what = "two tweeners", .play = {.finish = 3, .r1 = 6}, .prepared = {{6, "T"}, {3, "T"}}, .after = {20}},
+      {.what = "both run-ins", .play = {.finish = 3, .r1 = 6, .r2 = 10}, .prepared = {{6, "F"}, {10, "T"}},
+       .after = {18, 21, 33, 19}},
+      {.what = "botched, against the winner", .play = {.finish = 4, .r1 = 6}, .prepared = {{6, "F"}, {1, "H"}},
+       .after = {20}},
+      {.what = "two attackers against the worker they attacked", .play = {.aftermath = 21, .a1 = 9, .a2 = 10},
+       .prepared = {{9, "F"}, {10, "F"}}, .after = {34, 38, 35, 36}},
+      {.what = "an attacker of a team", .play = {.aftermath = 25, .a1 = 9}, .prepared = {{9, "F"}}, .after = {37, 34}},
+      {.what = "an attacker of both teams", .play = {.aftermath = 27, .a1 = 9}, .prepared = {{9, "F"}}, .after = {37}},
+      {.what = "the guest referee after his finish", .play = {.type = 6, .finish = 19}, .prepared = {{9, "F"}},
+       .after = {43}},
+      {.what = "the guest referee after another finish", .play = {.type = 6, .finish = 1}, .prepared = {{9, "F"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (WrestlerRecord& w : workers_) {
+      make_available(w);
+      w.turn_prepared = 0;
+    }
+    for (const auto& [id, disposition] : c.prepared) {
+      worker(id).disposition[0] = disposition;
+      worker(id).turn_prepared = -1;
+    }
+    for (int16_t id : c.new_workers) worker(id).debuted = 0;
+    store();
+    feuds_.assign(8, FeudRecord{});
+    std::copy(c.feuds.begin(), c.feuds.end(), feuds_.begin());
+    store_feuds();
+    step = open_tag_purpose(c.play);
+    ASSERT_NE(step, nullptr);
+    std::vector<int16_t> put_overs{2, 3, 8, 9, 10, 11, 4};
+    if (c.play.winner == 0) put_overs.push_back(7);
+    EXPECT_EQ(codes_of(*step), joined({c.before, put_overs, c.after, {42, 1}}));
+    forms::unload_all();
+  }
+}
+
+TEST_F(TagAfterTest, TheLosingTeamRefusesToEndAFeudAgainstALessPopularTeam) {
+  feuds_[2] = {.singles = 0, .wres1 = 1, .wres2 = 2, .wres3 = 3, .wres4 = 4};
+  store_feuds();
+  const std::string league = ": We are not losing this feud, they are not in our league.";
+  const std::string plain = ": We are not losing this feud.";
+  struct Case {
+    int16_t winner, loser;
+    std::array<int16_t, 2> win_over, lose_over, lose_attitude;
+    std::string refusal;  // "" when none
+  };
+  const std::vector<Case> cases{
+      {1, 3, {50, 49}, {70, 70}, {100, 100}, "Twin Peaks" + league},
+      {1, 3, {50, 50}, {70, 70}, {64, 65}, "Twin Peaks" + league},
+      {1, 3, {50, 50}, {70, 70}, {65, 65}, ""},
+      {1, 3, {50, 50}, {51, 50}, {49, 50}, "Twin Peaks" + plain},
+      {1, 3, {50, 50}, {51, 50}, {50, 50}, ""},
+      {1, 3, {50, 50}, {50, 50}, {0, 0}, ""},
+      {4, 2, {50, 49}, {70, 70}, {100, 100}, "Alpha \\ Bravo" + league},
+  };
+  for (const Case& c : cases) {
+    for (forms::Answer answer : {forms::Answer::no, forms::Answer::yes}) {
+      SCOPED_TRACE("winners " + std::to_string(c.win_over[0] + c.win_over[1]) + ", losers " +
+                   std::to_string(c.lose_over[0] + c.lose_over[1]) + " of attitude " +
+                   std::to_string(c.lose_attitude[0] + c.lose_attitude[1]) + (answer == forms::Answer::yes ? ", Yes" : ", No"));
+      const bool first_won = c.winner <= 2;
+      for (std::size_t k = 0; k < 2; ++k) {
+        WrestlerRecord& w = worker(static_cast<int16_t>((first_won ? 1 : 3) + k));
+        WrestlerRecord& l = worker(static_cast<int16_t>((first_won ? 3 : 1) + k));
+        w.over = c.win_over[k];
+        l.over = c.lose_over[k];
+        l.attitude = c.lose_attitude[k];
+      }
+      store();
+      frmBook2vs2Purpose* step = open_tag_purpose({.winner = c.winner, .loser = c.loser});
+      ASSERT_NE(step, nullptr);
+      std::vector<Box> expected;
+      std::vector<forms::Answer> answers;
+      if (!c.refusal.empty()) {
+        expected = {refusal(c.refusal), question("Continue Anyway?")};
+        answers = {forms::Answer::ok, answer};
+      }
+      EXPECT_EQ(done(*step, "End Feud", "", answers), expected);
+      EXPECT_EQ(match_rec.purpose, 6);
+      const bool booked = c.refusal.empty() || answer == forms::Answer::yes;
+      frmBookSheet& sheet = forms::instance<frmBookSheet>();
+      EXPECT_EQ(forms::is_loaded<frmBook2vs2Purpose>(), !booked);
+      EXPECT_EQ(sheet.finished, booked);
+      EXPECT_EQ(sheet.cmdcomplete.enabled(), booked);
+      if (booked) {
+        EXPECT_EQ(sheet.section, 9);
+        EXPECT_EQ(sheet.txtdesc[8].caption(), "Purpose = End Feud");
+      } else {
+        step->cmdback.click();
+        EXPECT_EQ(match_rec.purpose, 0);
+        EXPECT_EQ(sheet.section, 8);
+      }
+      forms::unload_all();
+      if (c.refusal.empty()) break;
+    }
+  }
+}
+
+TEST_F(TagAfterTest, TwoPurposesThatReadAlikeStoreTheCodeOfTheOnePicked) {
+  // India Nine ran in on the losers and attacked Alpha One after the match:
+  // a turn is offered to him in each role.
+  worker(9).turn_prepared = -1;
+  store();
+  for (int16_t expected_code : {18, 34}) {
+    frmBook2vs2Purpose* step = open_tag_purpose({.finish = 3, .aftermath = 21, .r1 = 9, .a1 = 9});
+    ASSERT_NE(step, nullptr);
+    const std::vector<std::string> entries = entries_of(step->cmbpurpose());
+    std::vector<int> places;
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+      if (entries[static_cast<std::size_t>(k)] == "Turn India Nine") places.push_back(k);
+    }
+    ASSERT_EQ(places.size(), 2u);
+    step->cmbpurpose().set_list_index(places[expected_code == 18 ? 0 : 1]);
+    step->cmddone.click();
+    EXPECT_EQ(match_rec.purpose, expected_code);
+    EXPECT_EQ(forms::instance<frmBookSheet>().txtdesc[8].caption(), "Purpose = Turn India Nine");
+    forms::unload_all();
+  }
+}
+
+// ---- Whole matches ----------------------------------------------------------------------------------
+
+TEST_F(TagAfterTest, ATagMatchIsBookedFromItsFinishToCompleteAndStored) {
+  frmBookSheet& sheet = tag_at(6, 1, 2, 4);
+  auto* finish = open_at<frmBook2vs2Finish>(6);
+  ASSERT_NE(finish, nullptr);
+  EXPECT_TRUE(done_tag(*finish, "Bravo Two by interference", "Foxtrot Six", "None").empty());
+  auto* after = open_at<frmBook2vs2After>(7);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(done_tag(*after, "Run in for the save", "Juliet Ten", "India Nine").empty());
+  EXPECT_FALSE(sheet.cmdcomplete.enabled());
+  auto* purpose = open_at<frmBook2vs2Purpose>(8);
+  ASSERT_NE(purpose, nullptr);
+  EXPECT_TRUE(done(*purpose, "Put Foxtrot Six over").empty());
+  EXPECT_TRUE(sheet.finished);
+  EXPECT_TRUE(sheet.cmdcomplete.enabled());
+  EXPECT_EQ(sheet.txtdesc[6].caption(), "Finish = Outside Interference");
+  EXPECT_EQ(sheet.txtdesc[7].caption(), "Aftermath = Run In For The Save");
+  EXPECT_EQ(sheet.txtdesc[7].tool_tip(), "From Juliet \\ India");
+  EXPECT_EQ(sheet.txtdesc[8].caption(), "Purpose = Put Foxtrot Six over");
+
+  // The sheet's Back undoes the purpose, then the aftermath: its attackers
+  // go, the finish's run-in stays.
+  sheet.cmdback[8].click();
+  sheet.cmdback[8].click();
+  EXPECT_EQ(sheet.section, 7);
+  EXPECT_EQ(match_rec.aftermath, 0);
+  EXPECT_EQ(match_rec.attacker1, 0);
+  EXPECT_EQ(match_rec.attacker2, 0);
+  EXPECT_EQ(match_rec.run_in1, 6);
+  after = open_at<frmBook2vs2After>(7);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(done_tag(*after, "Run in for the save", "Juliet Ten", "None").empty());
+  purpose = open_at<frmBook2vs2Purpose>(8);
+  ASSERT_NE(purpose, nullptr);
+  EXPECT_TRUE(done(*purpose, "Put Juliet Ten over").empty());
+
+  const SegmentRecord booked = match_rec;
+  EXPECT_EQ(booked.finish, 3);
+  EXPECT_EQ(booked.run_in1, 6);
+  EXPECT_EQ(booked.aftermath, 18);
+  EXPECT_EQ(booked.attacker1, 10);
+  EXPECT_EQ(booked.purpose, 37);
+  sheet.cmdcomplete.click();
+  const std::vector<SegmentRecord> card = card_file();
+  ASSERT_GE(card.size(), 1u);
+  EXPECT_EQ(card[0], booked);
+}
+
 // ---- The finishes that end their match --------------------------------------------------------------
 
 // Thirteen workers: those of the singles roster (Echo Five touring Japan,
@@ -1202,6 +1643,56 @@ TEST_F(SidesFinishTest, WarGamesIsWonBySubmissionOrKnockOutAndEndsTheMatch) {
   EXPECT_EQ(match_rec.finish, 0);
   EXPECT_EQ(sheet.section, 6);
   EXPECT_FALSE(sheet.cmdcomplete.enabled());
+}
+
+TEST_F(SidesFinishTest, EveryLayoutWhoseFinishEndsItIsBookedFromItsResultToCompleteAndStored) {
+  struct Case {
+    int16_t layout, type;
+    int workers;
+    std::string result, finish;
+  };
+  const std::vector<Case> cases{
+      {3, 1, 3, "frmBook3x1eWinner", "frmBook3x1Finish"},   {3, 4, 3, "frmBook3x1Winner", "frmBook3x1Finish"},
+      {5, 1, 4, "frmBook4x1eWinner", "frmBook3x1Finish"},   {5, 2, 4, "frmBook3x1Winner", "frmBook3x1Finish"},
+      {7, 1, 6, "frmBook3vs3Winner", "frmBook3vs3Finish"},  {8, 1, 8, "frmBook4vs4Winner", "frmBook4vs4Finish"},
+      {8, 3, 8, "frmBook4vs4Winner", "frmBookWarFinish"},   {10, 1, 3, "frmBookHandicapWinner", "frmBookHandicapFinish"},
+      {10, 2, 5, "frmBookHandicapWinner", "frmBookHandicapFinish"},
+      {11, 1, 10, "frmBook5vs5Winner", "frmBook5vs5Finish"}, {11, 2, 10, "frmBook5vs5Winner", "frmBookWarFinish"},
+  };
+  const std::vector<int16_t> ten{1, 2, 3, 4, 6, 9, 10, 11, 12, 13};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finish + ", layout " + std::to_string(c.layout) + ", type " + std::to_string(c.type));
+    frmBookSheet& sheet = match_at(5, c.layout, c.type, std::vector<int16_t>(ten.begin(), ten.begin() + c.workers), 0, 0);
+    match_rec.loser_ids[0] = 0;
+    sheet.cmdbook[5].click();
+    auto* result = dynamic_cast<ResultDialog*>(forms::visible_forms().back());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->name(), c.result);
+    // The first worker wins; every other box names a different worker from the end.
+    for (int row = 1; row < result->rows(); ++row) result->box(row).set_list_index(result->box(row).list_count() - row);
+    result->cmddone.click();
+    ASSERT_EQ(sheet.section, 6);
+    EXPECT_EQ(match_rec.winner_id, 1);
+
+    sheet.cmdbook[6].click();
+    auto* finish = dynamic_cast<CodeStep*>(forms::visible_forms().back());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->name(), c.finish);
+    EXPECT_FALSE(sheet.cmdcomplete.enabled());
+    finish->cmddone.click();
+    EXPECT_EQ(sheet.section, 7);
+    EXPECT_TRUE(sheet.finished);
+    ASSERT_TRUE(sheet.cmdcomplete.enabled());
+    EXPECT_TRUE(sheet.txtdesc[6].caption().starts_with("Finish = ")) << sheet.txtdesc[6].caption();
+    const SegmentRecord booked = match_rec;
+    EXPECT_NE(booked.finish, 0);
+    sheet.cmdcomplete.click();
+    EXPECT_FALSE(forms::is_loaded<frmBookSheet>());
+    const std::vector<SegmentRecord> card = card_file();
+    ASSERT_GE(card.size(), 1u);
+    EXPECT_EQ(card[0], booked);
+    forms::unload_all();
+  }
 }
 
 // ---- A whole singles match -----------------------------------------------------------------------------
