@@ -559,17 +559,33 @@ bool frmBookPurpose::turner(int16_t x, int16_t y) {
   return !((d1 == "H" && d2 == "F") || (d1 == "F" && d2 == "H") || (d1 == "T" && d2 == "T"));
 }
 
-frmBookPurpose::frmBookPurpose()
-    : CodeStep("frmBookPurpose", "Book Step 9", {{"lblstyle", "Purpose", "cmbpurpose", "The purpose of this match"}}) {}
+PurposeStep::PurposeStep(std::string name, std::string question)
+    : CodeStep(std::move(name), "Book Step 9", {{"lblstyle", "Purpose", "cmbpurpose", "The purpose of this match"}}),
+      question_(std::move(question)) {}
 
-void frmBookPurpose::clear_fields() { match_rec.purpose = 0; }
+void PurposeStep::clear_fields() { match_rec.purpose = 0; }
 
-void frmBookPurpose::fill_lists() { fill_purposes(); }
+void PurposeStep::fill_lists() {
+  clear_codes();
+  fill_purposes();
+  offer(42, "Build up to future match");
+  offer(1, "None");
+  main_list().set_list_index(main_list().list_count() - 1);
+}
+
+void PurposeStep::cmddone_Click() {
+  match_rec.purpose = chosen_code();
+  const Verdict verdict = check_refusal();
+  if (verdict == Verdict::unjudged) return;
+  if (verdict == Verdict::refused && !go_on_anyway(question_)) return;
+  hand_over(true);
+}
+
+frmBookPurpose::frmBookPurpose() : PurposeStep("frmBookPurpose", "Continue anyway?") {}
 
 void frmBookPurpose::fill_purposes() {
   const MatchRoles r = match_roles();
   const int16_t f = match_rec.finish, a = match_rec.aftermath;
-  clear_codes();
   // The feud slots are read before the worker file is opened: one file at a time.
   const bool ends_feud = r.w != 0 && singles_feud(r.p1, r.p2);
   const bool feud = any_feud({{r.p1, r.p2}, {r.w, r.r1}, {r.l, r.r1}, {r.r1, r.r2}, {r.ref, r.l}});
@@ -629,17 +645,6 @@ void frmBookPurpose::fill_purposes() {
     if (feud) offer(7, "Continue feud");
   }
   close_file(wres_stem);
-  offer(42, "Build up to future match");
-  offer(1, "None");
-  main_list().set_list_index(main_list().list_count() - 1);
-}
-
-void frmBookPurpose::cmddone_Click() {
-  match_rec.purpose = chosen_code();
-  const Verdict verdict = check_refusal();
-  if (verdict == Verdict::unjudged) return;
-  if (verdict == Verdict::refused && !go_on_anyway("Continue anyway?")) return;
-  hand_over(true);
 }
 
 Verdict frmBookPurpose::check_refusal() {

@@ -168,10 +168,30 @@ class frmBookAfter : public CodeStep {
 
 // ---- The purpose of a singles match ------------------------------------------------------------
 
-class frmBookPurpose : public CodeStep {
+// The purpose, the last step of a match with an aftermath. Its list ends
+// with "Build up to future match" and "None", "None" selected; Done asks
+// `question` ("Continue?", Yes/No) after the losers refuse to end the feud.
+class PurposeStep : public CodeStep {
+ public:
+  forms::ComboBox& cmbpurpose() { return main_list(); }
+
+ protected:
+  PurposeStep(std::string name, std::string question);
+
+  void clear_fields() override;
+  void fill_lists() override;
+  void cmddone_Click() override;
+  // Fills the list up to its last two entries.
+  virtual void fill_purposes() = 0;
+  virtual Verdict check_refusal() = 0;
+
+ private:
+  std::string question_;
+};
+
+class frmBookPurpose : public PurposeStep {
  public:
   frmBookPurpose();
-  forms::ComboBox& cmbpurpose() { return main_list(); }
 
   // X may be offered a turn against Y (0: against nobody): X has a turn
   // prepared, and the two stand on the same side or exactly one is a tweener.
@@ -179,13 +199,8 @@ class frmBookPurpose : public CodeStep {
   static bool turner(int16_t x, int16_t y);
 
  protected:
-  void clear_fields() override;
-  void fill_lists() override;
-  void cmddone_Click() override;
-
- private:
-  void fill_purposes();
-  Verdict check_refusal();
+  void fill_purposes() override;
+  Verdict check_refusal() override;
 };
 
 // Calls `each` with every feud slot in use, in file order, until it answers

@@ -154,15 +154,9 @@ void frmBook2vs2After::cmddone_Click() {
 
 // ---- The purpose of a tag match -----------------------------------------------------------
 
-frmBook2vs2Purpose::frmBook2vs2Purpose()
-    : CodeStep("frmBook2vs2Purpose", "Book Step 9",
-               {{"lblstyle", "Purpose", "cmbpurpose", "The purpose of this match"}}) {}
+frmBook2vs2Purpose::frmBook2vs2Purpose() : PurposeStep("frmBook2vs2Purpose", "Continue Anyway?") {}
 
 bool frmBook2vs2Purpose::turner(int16_t x) { return find_wres(x) && wres_rec.turn_prepared == -1; }
-
-void frmBook2vs2Purpose::clear_fields() { match_rec.purpose = 0; }
-
-void frmBook2vs2Purpose::fill_lists() { fill_purposes(); }
 
 namespace {
 
@@ -238,7 +232,6 @@ void frmBook2vs2Purpose::fill_purposes() {
   const MatchRoles r = match_roles();
   const auto p = tag_workers();
   const int16_t f = match_rec.finish, a1 = match_rec.attacker1, a2 = match_rec.attacker2;
-  clear_codes();
   // The feud slots are read before the worker file is opened: one file at a time.
   const bool feud = any_feud(feuding_pairs(r, p));
   const bool ends_feud = r.w != 0 && match_is_feud(p);
@@ -318,17 +311,6 @@ void frmBook2vs2Purpose::fill_purposes() {
   }
   if (r.ref != 0 && r.w != 0 && is_one_of(f, {18, 19, 20}) && turner2(r.ref, r.l)) offer(43, "Turn " + full_name(r.ref));
   close_file(wres_stem);
-  offer(42, "Build up to future match");
-  offer(1, "None");
-  main_list().set_list_index(main_list().list_count() - 1);
-}
-
-void frmBook2vs2Purpose::cmddone_Click() {
-  match_rec.purpose = chosen_code();
-  const Verdict verdict = check_refusal();
-  if (verdict == Verdict::unjudged) return;
-  if (verdict == Verdict::refused && !go_on_anyway("Continue Anyway?")) return;
-  hand_over(true);
 }
 
 Verdict frmBook2vs2Purpose::check_refusal() {

@@ -34,10 +34,9 @@ class frmBook2vs2After : public CodeStep {
 
 // ---- The purpose of a tag match -----------------------------------------------------------
 
-class frmBook2vs2Purpose : public CodeStep {
+class frmBook2vs2Purpose : public PurposeStep {
  public:
   frmBook2vs2Purpose();
-  forms::ComboBox& cmbpurpose() { return main_list(); }
 
   // X has a turn prepared. "wrestler.dat" must be open.
   static bool turner(int16_t x);
@@ -45,11 +44,6 @@ class frmBook2vs2Purpose : public CodeStep {
   static bool turner2(int16_t x, int16_t y) { return frmBookPurpose::turner(x, y); }
 
  protected:
-  void clear_fields() override;
-  void fill_lists() override;
-  void cmddone_Click() override;
-
- private:
-  void fill_purposes();
-  Verdict check_refusal();
+  void fill_purposes() override;
+  Verdict check_refusal() override;
 };

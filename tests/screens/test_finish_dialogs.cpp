@@ -185,6 +185,16 @@ class FinishTest : public CardTest {
     return out;
   }
 
+  // Complete stores the segment, as booked, at the card slot.
+  static void expect_completed_as_booked(frmBookSheet& sheet) {
+    const SegmentRecord booked = match_rec;
+    sheet.cmdcomplete.click();
+    EXPECT_FALSE(forms::is_loaded<frmBookSheet>());
+    const std::vector<SegmentRecord> card = card_file();
+    ASSERT_GE(card.size(), 1u);
+    EXPECT_EQ(card[0], booked);
+  }
+
   std::vector<WrestlerRecord> workers_;
   std::vector<FeudRecord> feuds_;
 };
@@ -1336,16 +1346,12 @@ TEST_F(TagAfterTest, ATagMatchIsBookedFromItsFinishToCompleteAndStored) {
   ASSERT_NE(purpose, nullptr);
   EXPECT_TRUE(done(*purpose, "Put Juliet Ten over").empty());
 
-  const SegmentRecord booked = match_rec;
-  EXPECT_EQ(booked.finish, 3);
-  EXPECT_EQ(booked.run_in1, 6);
-  EXPECT_EQ(booked.aftermath, 18);
-  EXPECT_EQ(booked.attacker1, 10);
-  EXPECT_EQ(booked.purpose, 37);
-  sheet.cmdcomplete.click();
-  const std::vector<SegmentRecord> card = card_file();
-  ASSERT_GE(card.size(), 1u);
-  EXPECT_EQ(card[0], booked);
+  EXPECT_EQ(match_rec.finish, 3);
+  EXPECT_EQ(match_rec.run_in1, 6);
+  EXPECT_EQ(match_rec.aftermath, 18);
+  EXPECT_EQ(match_rec.attacker1, 10);
+  EXPECT_EQ(match_rec.purpose, 37);
+  expect_completed_as_booked(sheet);
 }
 
 // ---- The finishes that end their match --------------------------------------------------------------
@@ -1684,13 +1690,8 @@ TEST_F(SidesFinishTest, EveryLayoutWhoseFinishEndsItIsBookedFromItsResultToCompl
     EXPECT_TRUE(sheet.finished);
     ASSERT_TRUE(sheet.cmdcomplete.enabled());
     EXPECT_TRUE(sheet.txtdesc[6].caption().starts_with("Finish = ")) << sheet.txtdesc[6].caption();
-    const SegmentRecord booked = match_rec;
-    EXPECT_NE(booked.finish, 0);
-    sheet.cmdcomplete.click();
-    EXPECT_FALSE(forms::is_loaded<frmBookSheet>());
-    const std::vector<SegmentRecord> card = card_file();
-    ASSERT_GE(card.size(), 1u);
-    EXPECT_EQ(card[0], booked);
+    EXPECT_NE(match_rec.finish, 0);
+    expect_completed_as_booked(sheet);
     forms::unload_all();
   }
 }
@@ -1736,17 +1737,13 @@ TEST_F(FinishTest, ASinglesMatchIsBookedFromItsResultToCompleteAndStored) {
   ASSERT_NE(purpose, nullptr);
   EXPECT_TRUE(done(*purpose, "Put Charlie Three over").empty());
 
-  const SegmentRecord booked = match_rec;
-  EXPECT_EQ(booked.winner_id, 1);
-  EXPECT_EQ(booked.finish, 3);
-  EXPECT_EQ(booked.run_in1, 4);
-  EXPECT_EQ(booked.aftermath, 26);
-  EXPECT_EQ(booked.run_in2, 3);
-  EXPECT_EQ(booked.purpose, 32);
-  sheet.cmdcomplete.click();
-  const std::vector<SegmentRecord> card = card_file();
-  ASSERT_GE(card.size(), 1u);
-  EXPECT_EQ(card[0], booked);
+  EXPECT_EQ(match_rec.winner_id, 1);
+  EXPECT_EQ(match_rec.finish, 3);
+  EXPECT_EQ(match_rec.run_in1, 4);
+  EXPECT_EQ(match_rec.aftermath, 26);
+  EXPECT_EQ(match_rec.run_in2, 3);
+  EXPECT_EQ(match_rec.purpose, 32);
+  expect_completed_as_booked(sheet);
 }
 
 }  // namespace
