@@ -18,7 +18,7 @@ int16_t participant(int entry) { return match_rec.participants.at(static_cast<st
 
 }  // namespace
 
-// ---- War Games ----------------------------------------------------------------------------
+// ---- Cage Siege ---------------------------------------------------------------------------
 
 frmBookWarFinish::frmBookWarFinish() : CodeStep("frmBookWarFinish", "Book Step 7", {finish_row()}) {}
 

@@ -1,4 +1,4 @@
-// The finishes of the matches whose branch ends with the finish: War Games,
+// The finishes of the matches whose branch ends with the finish: Cage Siege,
 // the team matches of three, four and five a side, the three-way and
 // four-way matches and the handicap matches. Done marks the match finished.
 //
@@ -7,7 +7,7 @@
 // the team matches a team-mate of the loser who turns on him.
 //
 //   dialog                  layouts (types)                     run-in list
-//   frmBookWarFinish        4 vs 4 (3), 5 vs 5 (2)               none
+//   frmBookWarFinish        4 vs 4, 5 vs 5 (Cage Siege)          none
 //   frmBook3vs3Finish       3 vs 3                               yes
 //   frmBook4vs4Finish       4 vs 4 (Tag)                         yes
 //   frmBook5vs5Finish       5 vs 5 (Tag)                         yes
@@ -25,7 +25,7 @@
 
 #include "booking/finish_forms.h"
 
-// ---- War Games ----------------------------------------------------------------------------
+// ---- Cage Siege ---------------------------------------------------------------------------
 
 class frmBookWarFinish : public CodeStep {
  public:

@@ -1588,7 +1588,7 @@ TEST_F(SidesFinishTest, ThreeWayFourWayAndHandicapMatchesOfferFourFinishesWithTh
   }
 }
 
-TEST_F(SidesFinishTest, WarGamesIsWonBySubmissionOrKnockOutAndEndsTheMatch) {
+TEST_F(SidesFinishTest, ACageSiegeIsWonBySubmissionOrKnockOutAndEndsTheMatch) {
   struct Case {
     int16_t layout, type;
     std::array<int16_t, 3> finisher;
