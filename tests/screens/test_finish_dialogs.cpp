@@ -1260,6 +1260,8 @@ TEST_F(TagAfterTest, TheLosingTeamRefusesToEndAFeudAgainstALessPopularTeam) {
       store();
       frmBook2vs2Purpose* step = open_tag_purpose({.winner = c.winner, .loser = c.loser});
       ASSERT_NE(step, nullptr);
+      SegmentRecord opened = match_rec;
+      opened.purpose = 0;
       std::vector<Box> expected;
       std::vector<forms::Answer> answers;
       if (!c.refusal.empty()) {
@@ -1278,8 +1280,9 @@ TEST_F(TagAfterTest, TheLosingTeamRefusesToEndAFeudAgainstALessPopularTeam) {
         EXPECT_EQ(sheet.txtdesc[8].caption(), "Purpose = End Feud");
       } else {
         step->cmdback.click();
-        EXPECT_EQ(match_rec.purpose, 0);
+        EXPECT_EQ(match_rec, opened) << "Back clears the purpose only";
         EXPECT_EQ(sheet.section, 8);
+        EXPECT_TRUE(sheet.enabled());
       }
       forms::unload_all();
       if (c.refusal.empty()) break;
@@ -1644,9 +1647,11 @@ TEST_F(SidesFinishTest, ACageSiegeIsWonBySubmissionOrKnockOutAndEndsTheMatch) {
   EXPECT_EQ(match_rec.finish, 0);
   EXPECT_EQ(sheet.section, 6);
   sheet.cmdbook[6].click();
+  const SegmentRecord opened = match_rec;
   match_rec.finish = 2;
+  match_rec.run_in1 = 7;
   forms::instance<frmBookWarFinish>().cmdback.click();
-  EXPECT_EQ(match_rec.finish, 0);
+  EXPECT_EQ(match_rec, opened) << "Back clears the finish and run_in1 only";
   EXPECT_EQ(sheet.section, 6);
   EXPECT_FALSE(sheet.cmdcomplete.enabled());
 }
