@@ -106,11 +106,12 @@ void smoke_team_matches(const std::string& folder) {
     sheet.cmdbook[5].click();
     auto* result = top_dialog<WinnerLoserDialog>();
     if (result == nullptr) return;
-    // The first pair of workers the losers accept (a refusal keeps the
-    // dialog open and the sheet on its step).
-    const int workers_listed = result->cmbloser().list_count();
+    // The first worker of one team and of the other whose result the
+    // losers accept (a refusal keeps the dialog open and the sheet on its step).
+    const int workers_listed = result->cmbloser().list_count(), team = workers_listed / 2;
     for (int won = 0; won < workers_listed && sheet.section == 5; ++won) {
-      for (int lost = workers_listed - 1; lost >= 0 && sheet.section == 5; --lost) {
+      const int first_lost = won < team ? team : 0;
+      for (int lost = first_lost; lost < first_lost + team && sheet.section == 5; ++lost) {
         result->cmbwinner().set_text(result->cmbloser().list(won));
         result->cmbloser().set_list_index(lost);
         result->cmddone.click();
