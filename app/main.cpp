@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "app/game_folder.h"
 #include "core/errors.h"
@@ -60,6 +61,74 @@ void save_smoke_pictures(const std::string& folder, const std::string& step) {
   for (forms::Form* form : forms::visible_forms()) {
     form->save_picture(folder + "/" + step + "-" + form->name() + ".png");
     std::cout << "window: " << form->caption() << std::endl;
+  }
+}
+
+// The topmost window, when it is a dialog of that kind.
+template <class Dialog>
+Dialog* top_dialog() {
+  const std::vector<forms::Form*> shown = forms::visible_forms();
+  return shown.empty() ? nullptr : dynamic_cast<Dialog*>(shown.back());
+}
+
+// The sheet's Back, pressed until the segment is back at `step`.
+void sheet_back_to(frmBookSheet& sheet, int step) {
+  while (sheet.section > step) {
+    const int before = sheet.section;
+    sheet.cmdback[sheet.finished ? before - 1 : before].click();
+    if (sheet.section == before) return;
+  }
+}
+
+// After the singles match, a tag match and a 3 vs 3 match of the first
+// workers, each won by the first over the last; every step after the result
+// pictured as first offered, then the sheet with the match booked.
+void smoke_team_matches(const std::string& folder) {
+  auto& sheet = forms::instance<frmBookSheet>();
+  int shot = 18;
+  const std::pair<const char*, const char*> matches[] = {{"2 vs 2", "Tag"}, {"3 vs 3", "Tag"}};
+  for (const auto& [layout, type] : matches) {
+    sheet_back_to(sheet, 1);
+    if (sheet.section != 1) return;
+    sheet.cmdbook[1].click();
+    forms::instance<frmBookType>().cmbstyle.set_text(layout);
+    forms::instance<frmBookType>().cmddone.click();
+    sheet.cmdbook[2].click();
+    forms::instance<frmBookMatchStyle>().cmbstyle.set_text(type);
+    forms::instance<frmBookMatchStyle>().cmddone.click();
+    sheet.cmdbook[3].click();
+    auto* workers = top_dialog<ParticipantDialog>();
+    if (workers == nullptr) return;
+    for (int k = 1; k <= workers->worker_lists(); ++k) workers->lstwres(k).set_list_index(k - 1);
+    workers->cmddone.click();
+    sheet.cmdbook[4].click();
+    if (forms::is_loaded<frmBookBelt>()) forms::instance<frmBookBelt>().cmddone.click();
+    sheet.cmdbook[5].click();
+    auto* result = top_dialog<WinnerLoserDialog>();
+    if (result == nullptr) return;
+    // The first worker of one team and of the other whose result the
+    // losers accept (a refusal keeps the dialog open and the sheet on its step).
+    const int workers_listed = result->cmbloser().list_count(), team = workers_listed / 2;
+    for (int won = 0; won < workers_listed && sheet.section == 5; ++won) {
+      const int first_lost = won < team ? team : 0;
+      for (int lost = first_lost; lost < first_lost + team && sheet.section == 5; ++lost) {
+        result->cmbwinner().set_text(result->cmbloser().list(won));
+        result->cmbloser().set_list_index(lost);
+        result->cmddone.click();
+      }
+    }
+    for (int step = 6; step <= 8 && !sheet.finished && sheet.section == step; ++step) {
+      sheet.cmdbook[step].click();
+      auto* dialog = top_dialog<CodeStep>();
+      if (dialog == nullptr) return;
+      save_smoke_pictures(folder, std::to_string(shot++));
+      const int entries = dialog->main_list().list_count();
+      for (int entry = 0; entry < entries && sheet.section == step; ++entry) {
+        if (entry > 0) dialog->main_list().set_list_index(entry);
+        dialog->cmddone.click();
+      }
+    }
+    save_smoke_pictures(folder, std::to_string(shot++));
   }
 }
 
@@ -142,6 +211,7 @@ void smoke_participant_dialogs(const std::string& folder) {
   save_smoke_pictures(folder, "16");
   if (forms::is_loaded<frmBookPurpose>()) forms::instance<frmBookPurpose>().cmddone.click();
   save_smoke_pictures(folder, "17");
+  smoke_team_matches(folder);
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

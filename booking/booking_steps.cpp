@@ -277,9 +277,16 @@ void clear_match_step(SegmentRecord& rec, int step) {
       rec.run_in2 = 0;
       break;
     case 7:
-      // The aftermath's own run-ins share the finish's fields.
-      if (rec.aftermath >= 4 && rec.aftermath <= 6) rec.run_in1 = 0;
-      if (rec.style == 1) rec.run_in2 = 0;
+      // A singles aftermath's run-in shares the finish's fields: the run-in
+      // attacks (offered only after a finish without a run-in) write run_in1,
+      // the saves run_in2. A tag aftermath's workers are the attackers.
+      if (rec.style == 1) {
+        if (rec.aftermath == 4 || rec.aftermath == 5 || rec.aftermath == 6 || rec.aftermath == 36 ||
+            rec.aftermath == 37) {
+          rec.run_in1 = 0;
+        }
+        rec.run_in2 = 0;
+      }
       rec.attacker1 = 0;
       rec.attacker2 = 0;
       rec.aftermath = 0;

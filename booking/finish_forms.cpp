@@ -14,16 +14,13 @@
 
 using namespace core;
 
-namespace {
-
 bool is_one_of(int16_t value, std::initializer_list<int16_t> codes) {
   return std::find(codes.begin(), codes.end(), value) != codes.end();
 }
 
+BoxRow finish_row() { return {"lblstyle", "Finish", "cmbfinish", "How the match will end"}; }
 BoxRow run_in_row() { return {"lblrunin", "Run In", "lstrun", "Who will run in on this match", true}; }
 
-// A refusal that cannot be talked round here: the worker's name and sentence,
-// "Refusal!", OK, stop icon.
 void refusal_box(const std::string& text) {
   forms::msg_box(text, forms::Buttons::ok, forms::Icon::critical, "Refusal!");
 }
@@ -31,6 +28,8 @@ void refusal_box(const std::string& text) {
 bool go_on_anyway(std::string_view question) {
   return forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Continue?") == forms::Answer::yes;
 }
+
+namespace {
 
 // The worker's disposition in the player's promotion, wres_rec holding him.
 std::string disposition() { return trim(slot_disposition(player_fed_id)); }
@@ -142,7 +141,7 @@ void FinishStep::fill_lists() {
 
 frmBook1vs1Finish::frmBook1vs1Finish()
     : FinishStep("frmBook1vs1Finish", "Book Step 7",
-                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"}, run_in_row()}) {}
+                 {finish_row(), run_in_row()}) {}
 
 void frmBook1vs1Finish::clear_fields() {
   match_rec.finish = 0;
@@ -247,7 +246,7 @@ constexpr int16_t cage = 3, ladder = 4, tag_guest_referee = 6;
 
 frmBook2vs2Finish::frmBook2vs2Finish()
     : FinishStep("frmBook2vs2Finish", "Book Step 7",
-                 {{"lblstyle", "Finish", "cmbfinish", "How the match will end"},
+                 {finish_row(),
                   {"lblrunin", "Run In(s)", "lstrun", "Who will run in on this match", true},
                   {"lblrunin2", "", "lstrun2", "Who will run in on this match", true}}) {}
 
@@ -525,9 +524,6 @@ bool feud_between(const FeudRecord& slot, int16_t a, int16_t b) {
   return (side1(a) && side2(b)) || (side1(b) && side2(a));
 }
 
-namespace {
-
-// Calls `each` with every feud slot in use; stops when it answers true.
 bool some_feud_slot(const std::function<bool(const FeudRecord&)>& each) {
   if (!open_file(feud_stem)) return false;
   bool found = false;
@@ -538,8 +534,6 @@ bool some_feud_slot(const std::function<bool(const FeudRecord&)>& each) {
   close_file(feud_stem);
   return found;
 }
-
-}  // namespace
 
 bool any_feud(const std::vector<std::pair<int16_t, int16_t>>& pairs) {
   return some_feud_slot([&](const FeudRecord& slot) {
@@ -565,17 +559,33 @@ bool frmBookPurpose::turner(int16_t x, int16_t y) {
   return !((d1 == "H" && d2 == "F") || (d1 == "F" && d2 == "H") || (d1 == "T" && d2 == "T"));
 }
 
-frmBookPurpose::frmBookPurpose()
-    : CodeStep("frmBookPurpose", "Book Step 9", {{"lblstyle", "Purpose", "cmbpurpose", "The purpose of this match"}}) {}
+PurposeStep::PurposeStep(std::string name, std::string question)
+    : CodeStep(std::move(name), "Book Step 9", {{"lblstyle", "Purpose", "cmbpurpose", "The purpose of this match"}}),
+      question_(std::move(question)) {}
 
-void frmBookPurpose::clear_fields() { match_rec.purpose = 0; }
+void PurposeStep::clear_fields() { match_rec.purpose = 0; }
 
-void frmBookPurpose::fill_lists() { fill_purposes(); }
+void PurposeStep::fill_lists() {
+  clear_codes();
+  fill_purposes();
+  offer(42, "Build up to future match");
+  offer(1, "None");
+  main_list().set_list_index(main_list().list_count() - 1);
+}
+
+void PurposeStep::cmddone_Click() {
+  match_rec.purpose = chosen_code();
+  const Verdict verdict = check_refusal();
+  if (verdict == Verdict::unjudged) return;
+  if (verdict == Verdict::refused && !go_on_anyway(question_)) return;
+  hand_over(true);
+}
+
+frmBookPurpose::frmBookPurpose() : PurposeStep("frmBookPurpose", "Continue anyway?") {}
 
 void frmBookPurpose::fill_purposes() {
   const MatchRoles r = match_roles();
   const int16_t f = match_rec.finish, a = match_rec.aftermath;
-  clear_codes();
   // The feud slots are read before the worker file is opened: one file at a time.
   const bool ends_feud = r.w != 0 && singles_feud(r.p1, r.p2);
   const bool feud = any_feud({{r.p1, r.p2}, {r.w, r.r1}, {r.l, r.r1}, {r.r1, r.r2}, {r.ref, r.l}});
@@ -635,17 +645,6 @@ void frmBookPurpose::fill_purposes() {
     if (feud) offer(7, "Continue feud");
   }
   close_file(wres_stem);
-  offer(42, "Build up to future match");
-  offer(1, "None");
-  main_list().set_list_index(main_list().list_count() - 1);
-}
-
-void frmBookPurpose::cmddone_Click() {
-  match_rec.purpose = chosen_code();
-  const Verdict verdict = check_refusal();
-  if (verdict == Verdict::unjudged) return;
-  if (verdict == Verdict::refused && !go_on_anyway("Continue anyway?")) return;
-  hand_over(true);
 }
 
 Verdict frmBookPurpose::check_refusal() {

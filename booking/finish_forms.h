@@ -13,14 +13,33 @@
 //   frmBook2vs2Finish   2 vs 2   7      finish, run_in1, run_in2             no
 //   frmBookAfter        1 vs 1   8      aftermath, run_in1 or run_in2        no
 //   frmBookPurpose      1 vs 1   9      purpose                              yes
+//
+// The tag match's aftermath and purpose are in tag_after_forms.h, the
+// finishes that end their match in team_finish_forms.h.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "booking/result_dialog.h"
 #include "core/records.h"
+
+// The value is one of the codes.
+bool is_one_of(int16_t value, std::initializer_list<int16_t> codes);
+
+// The rows of a finish: the list of finishes and the run-in list under it.
+BoxRow finish_row();
+BoxRow run_in_row();
+
+// A refusal that cannot be talked round in the box itself: the worker's name
+// and sentence, "Refusal!", OK, stop icon.
+void refusal_box(const std::string& text);
+// The Yes/No question "Continue?" after a refusal: true for Yes.
+bool go_on_anyway(std::string_view question);
 
 // One entry of a code list: the text shown and the code Done stores.
 struct CodeEntry {
@@ -149,10 +168,30 @@ class frmBookAfter : public CodeStep {
 
 // ---- The purpose of a singles match ------------------------------------------------------------
 
-class frmBookPurpose : public CodeStep {
+// The purpose, the last step of a match with an aftermath. Its list ends
+// with "Build up to future match" and "None", "None" selected; Done asks
+// `question` ("Continue?", Yes/No) after the losers refuse to end the feud.
+class PurposeStep : public CodeStep {
+ public:
+  forms::ComboBox& cmbpurpose() { return main_list(); }
+
+ protected:
+  PurposeStep(std::string name, std::string question);
+
+  void clear_fields() override;
+  void fill_lists() override;
+  void cmddone_Click() override;
+  // Fills the list up to its last two entries.
+  virtual void fill_purposes() = 0;
+  virtual Verdict check_refusal() = 0;
+
+ private:
+  std::string question_;
+};
+
+class frmBookPurpose : public PurposeStep {
  public:
   frmBookPurpose();
-  forms::ComboBox& cmbpurpose() { return main_list(); }
 
   // X may be offered a turn against Y (0: against nobody): X has a turn
   // prepared, and the two stand on the same side or exactly one is a tweener.
@@ -160,14 +199,13 @@ class frmBookPurpose : public CodeStep {
   static bool turner(int16_t x, int16_t y);
 
  protected:
-  void clear_fields() override;
-  void fill_lists() override;
-  void cmddone_Click() override;
-
- private:
-  void fill_purposes();
-  Verdict check_refusal();
+  void fill_purposes() override;
+  Verdict check_refusal() override;
 };
+
+// Calls `each` with every feud slot in use, in file order, until it answers
+// true; true when one did. "feudinfo.dat" is opened and closed here.
+bool some_feud_slot(const std::function<bool(const core::FeudRecord&)>& each);
 
 // The feud slots as the purpose steps read them. A slot whose first worker
 // is 0 is empty. feud_between: a and b on opposite sides of the slot in

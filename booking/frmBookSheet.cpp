@@ -16,6 +16,8 @@
 #include "booking/participant_forms.h"
 #include "booking/result_forms.h"
 #include "booking/sheet_rows.h"
+#include "booking/tag_after_forms.h"
+#include "booking/team_finish_forms.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/text.h"
@@ -213,11 +215,16 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmBookHandicapWinner", open_dialog<frmBookHandicapWinner>},
       {"frmBook1vs1Finish", open_dialog<frmBook1vs1Finish>},
       {"frmBook2vs2Finish", open_dialog<frmBook2vs2Finish>},
+      {"frmBook3x1Finish", open_dialog<frmBook3x1Finish>},
+      {"frmBook3vs3Finish", open_dialog<frmBook3vs3Finish>},
+      {"frmBook4vs4Finish", open_dialog<frmBook4vs4Finish>},
+      {"frmBook5vs5Finish", open_dialog<frmBook5vs5Finish>},
+      {"frmBookHandicapFinish", open_dialog<frmBookHandicapFinish>},
+      {"frmBookWarFinish", open_dialog<frmBookWarFinish>},
       {"frmBookAfter", open_dialog<frmBookAfter>},
+      {"frmBook2vs2After", open_dialog<frmBook2vs2After>},
       {"frmBookPurpose", open_dialog<frmBookPurpose>},
-      // Finish: frmBook3x1Finish, frmBook3vs3Finish,
-      //   frmBook4vs4Finish, frmBookHandicapFinish, frmBook5vs5Finish, frmBookWarFinish
-      // Aftermath and purpose: frmBook2vs2After, frmBook2vs2Purpose
+      {"frmBook2vs2Purpose", open_dialog<frmBook2vs2Purpose>},
       // Interview: frmIVType, frmIV1, frmIV2, frmIV1m, frmIV2m, frmIV1opp, frmIV2opp, frmIVPurpose
       // Angle: frmAngleStyle, frmAngleType, frmAnglePeople
   };

@@ -277,11 +277,11 @@ TEST_F(BookSheetTest, ADialogClosedWithoutDoneOrBackGivesTheSheetBack) {
   EXPECT_EQ(sheet.section, 0);
 }
 
-TEST_F(BookSheetTest, AStepWhoseDialogIsNotInTheGameDoesNothing) {
+TEST_F(BookSheetTest, AStepTheSegmentDoesNotHaveDoesNothing) {
   frmBookSheet& sheet = open_sheet(1);
   SegmentRecord rec = SegmentRecord::blank();
   rec.segment_type = segment_kind::match;
-  rec.style = 7;
+  rec.style = 4;  // a 2 vs 2 vs 2 match ends with its result
   rec.match_type = 1;
   for (int16_t k = 1; k <= 6; ++k) rec.participants[static_cast<std::size_t>(k - 1)] = k;
   rec.winner_id = 1;

@@ -269,13 +269,39 @@ TEST(BookingSteps, EachBackClearsExactlyTheFieldsOfItsStep) {
          s.attacker2 = 0;
          s.aftermath = 0;
        }},
+      {"aftermath 36 of a 1 vs 1", clear_match_step, 7, [](SegmentRecord& s) { s.aftermath = 36; },
+       [](SegmentRecord& s) {
+         s.run_in1 = 0;
+         s.run_in2 = 0;
+         s.attacker1 = 0;
+         s.attacker2 = 0;
+         s.aftermath = 0;
+       }},
+      {"aftermath 37 of a 1 vs 1", clear_match_step, 7, [](SegmentRecord& s) { s.aftermath = 37; },
+       [](SegmentRecord& s) {
+         s.run_in1 = 0;
+         s.run_in2 = 0;
+         s.attacker1 = 0;
+         s.attacker2 = 0;
+         s.aftermath = 0;
+       }},
+      // A tag aftermath's workers are its attackers; the run-ins are the finish's.
       {"aftermath 4 of a 2 vs 2", clear_match_step, 7,
        [](SegmentRecord& s) {
          s.style = 2;
          s.aftermath = 4;
        },
        [](SegmentRecord& s) {
-         s.run_in1 = 0;
+         s.attacker1 = 0;
+         s.attacker2 = 0;
+         s.aftermath = 0;
+       }},
+      {"aftermath 21 of a 2 vs 2", clear_match_step, 7,
+       [](SegmentRecord& s) {
+         s.style = 2;
+         s.aftermath = 21;
+       },
+       [](SegmentRecord& s) {
          s.attacker1 = 0;
          s.attacker2 = 0;
          s.aftermath = 0;
