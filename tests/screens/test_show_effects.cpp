@@ -19,75 +19,7 @@ using show::ShowEngine;
 
 namespace {
 
-class ShowEffectsTest : public ShowTest {
- protected:
-  void SetUp() override {
-    make_show_slot();
-    keep_errors();
-    seed_random(28);
-  }
-  void TearDown() override {
-    expect_clean_finish();
-    reset_globals();
-  }
-
-  // Worker `id`, brawling 50, over 50, attitude 10, at card position 2 (what
-  // over 50 deserves in the fixture's Regional promotion).
-  static WrestlerRecord worker(int16_t id, int16_t over = 50) {
-    WrestlerRecord w = plain_worker(id, 50, over);
-    w.position[0] = 2;
-    w.attitude = 10;
-    return w;
-  }
-  void store(const std::vector<WrestlerRecord>& w) { ASSERT_TRUE(rewrite_file(wres_stem, w)); }
-  WrestlerRecord stored(int16_t id) {
-    for (const WrestlerRecord& w : read_file<WrestlerRecord>("wrestler.dat")) {
-      if (w.id == id) return w;
-    }
-    return {};
-  }
-  void store_size(int16_t size) {
-    PromotionRecord mine = basic_promotion(show_fed, "Granite Valley Wrestling", "GVW");
-    mine.size = size;
-    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{mine}));
-  }
-  std::vector<MailRecord> mails() { return read_file<MailRecord>("news.dat"); }
-  void store_feuds(const std::vector<FeudRecord>& feuds) {
-    std::vector<FeudRecord> all = feuds;
-    while (all.size() < 8) all.push_back(FeudRecord::blank());
-    ASSERT_TRUE(rewrite_file(feud_stem, all));
-  }
-  FeudRecord feud(int slot) { return read_file<FeudRecord>("feudinfo.dat").at(static_cast<std::size_t>(slot - 1)); }
-
-  // One step with "wrestler.dat" and "feudinfo.dat" open, as during a show.
-  template <class Step>
-  void during_show(Step step) {
-    ASSERT_TRUE(open_file(wres_stem));
-    ASSERT_TRUE(open_file(feud_stem));
-    step();
-    close_file(feud_stem);
-    close_file(wres_stem);
-  }
-
-  ShowEngine engine_;
-};
-
-FeudRecord singles_feud(int16_t a, int16_t b, int16_t heat) {
-  FeudRecord f = FeudRecord::blank();
-  f.singles = flag_true;
-  f.wres1 = a;
-  f.wres2 = b;
-  f.heat = heat;
-  return f;
-}
-
-FeudRecord tag_feud(int16_t a1, int16_t a2, int16_t b1, int16_t b2, int16_t heat) {
-  FeudRecord f = singles_feud(a1, a2, heat);
-  f.singles = 0;
-  f.wres3 = b1;
-  f.wres4 = b2;
-  return f;
-}
+class ShowEffectsTest : public SegmentEffectsTest {};
 
 // ---- Feuds ---------------------------------------------------------------------------
 
