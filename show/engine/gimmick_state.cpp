@@ -23,6 +23,7 @@ namespace {
 // What the fit of a gimmick looks at.
 struct Traits {
   bool man, light, heavy;
+  bool named_skelvar;
   int16_t nationality;
   int16_t charisma, over, brawl, tech, speed, age;
   bool high_spots, menacing, superstar, diva, speaks;
@@ -97,6 +98,7 @@ const std::vector<FitEntry>& person_table() {
       {{27, 28, 29, 33, 48, 63, 123, 124, 125, 126, 131, 174}, -10, [](const Traits& t) { return t.man; }},
       {{163}, -3, [](const Traits& t) { return t.man; }},
       {{203}, -1, [](const Traits& t) { return !t.light; }},
+      {{203}, -1, [](const Traits& t) { return !t.named_skelvar; }},
       {{196, 168}, -1, [](const Traits& t) { return !t.light; }},
       {{14}, -2, [](const Traits& t) { return !t.light; }},
       {{24}, -2, [](const Traits& t) { return t.light; }},
@@ -185,6 +187,7 @@ Traits traits_of_buffered_worker(int16_t risk) {
   return Traits{w.gender == flag_true,
                 weight == "L",
                 weight == "H",
+                trim(w.name) == "Skelvar",
                 w.nationality,
                 w.charisma,
                 w.over,
