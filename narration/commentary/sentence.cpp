@@ -59,6 +59,12 @@ std::string build_sentence(std::string_view text, std::span<const int16_t> ids) 
       case Piece::Kind::pronoun:
         out += pronoun_of(piece, id, last);
         break;
+      case Piece::Kind::side:
+        if (id_of(ids, piece.partner) == 0) {
+          out += name_of(Piece::Kind::full_name, id, last);
+          break;
+        }
+        [[fallthrough]];
       case Piece::Kind::team:
         out += core::team_name(id, id_of(ids, piece.partner));
         last.id = LastLookUp::no_one;  // whoever the team look-up left in the buffer

@@ -6,6 +6,8 @@
 //   {f2}              the worker's full name
 //   {t12}             the team name of workers 1 and 2 (their tag team, else
 //                     both short names joined by " \ ")
+//   {n34}             the name of a side of one or two: worker 3's full name
+//                     when worker 4 is nobody (id 0), else {t34}
 //   {2:his |her }     a pronoun of worker 2: the first form for a man (gender
 //                     -1), the second for anyone else
 //   {2:his |her |}    three forms: man (-1), woman (0), any other value
@@ -29,7 +31,7 @@ namespace narration {
 
 // One piece of a sentence: fixed text or a slot.
 struct Piece {
-  enum class Kind { text, short_name, full_name, pronoun, team };
+  enum class Kind { text, short_name, full_name, pronoun, team, side };
   Kind kind = Kind::text;
   std::string_view text;  // the fixed text
   int worker = 0;         // 1 for the first id; the first of a team
@@ -54,8 +56,8 @@ constexpr Piece parse_slot(std::string_view inside) {
     p.worker = worker_digit(inside[1]);
     return p;
   }
-  if (inside.size() == 3 && inside[0] == 't') {
-    p.kind = Piece::Kind::team;
+  if (inside.size() == 3 && (inside[0] == 't' || inside[0] == 'n')) {
+    p.kind = inside[0] == 't' ? Piece::Kind::team : Piece::Kind::side;
     p.worker = worker_digit(inside[1]);
     p.partner = worker_digit(inside[2]);
     if (p.partner == 0) p.worker = 0;

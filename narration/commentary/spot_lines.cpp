@@ -93,26 +93,21 @@ std::string StyledLine::speak(std::span<const int16_t> ids) const {
   // Nobody to read a skill from: no band, no sentence.
   if (!core::find_wres(attacker)) return {};
 
-  const StyleSet* set = nullptr;
-  int skill = -1;
-  if (letter == "B") {
-    set = &brawling_;
-    skill = core::wres_rec.brawl;
-  }
-  if (letter == "S") {
-    set = &speed_;
-    skill = core::wres_rec.speed;
-  }
-  if (letter == "T") {
-    set = &technical_;
-    skill = core::wres_rec.tech;
-  }
+  const StyleSet* set = style_set(letter);
   if (set == nullptr) return {};
+  const int skill = letter == "B" ? core::wres_rec.brawl : letter == "S" ? core::wres_rec.speed : core::wres_rec.tech;
 
   const int band = band_of(skill, bands_);
   if (band == 0) return {};
   const int number = core::random_number(set->runs.draw_size(band)) + set->runs.offset(band);
   return build_sentence(set->sentences.text(number), ids);
+}
+
+const StyleSet* StyledLine::style_set(std::string_view letter) const {
+  if (letter == "B") return &brawling_;
+  if (letter == "S") return &speed_;
+  if (letter == "T") return &technical_;
+  return nullptr;
 }
 
 int StyledLine::highest_worker() const {

@@ -154,6 +154,9 @@ class StyledLine final : public SpotLine {
   bool written() const override { return brawling_.sentences.size() > 0; }
   int highest_worker() const override;
   std::string fault() const override;
+  Bands bands() const { return bands_; }
+  // The set of a style letter ("B", "S" or "T"), or nullptr for another.
+  const StyleSet* style_set(std::string_view letter) const;
 
  private:
   Bands bands_ = Bands::three;

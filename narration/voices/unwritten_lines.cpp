@@ -4,15 +4,6 @@
 
 namespace narration {
 
-// Voice 1's moves, brawls outside the ring, ladder and weapon shots.
-const StyledLine voice1_line_move_tier1{};
-const StyledLine voice1_line_move_tier2{};
-const StyledLine voice1_line_move_tier3{};
-const StyledLine voice1_line_move_tier4{};
-const StyledLine voice1_line_brawl_outside{};
-const StyledLine voice1_line_ladder_shot{};
-const StyledLine voice1_line_weapon_shot{};
-
 // Voices 2, 3 and 4: every line.
 const PlainLine voice2_line_elim_attempt{};
 const PlainLine voice2_line_elimination{};

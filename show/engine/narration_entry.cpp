@@ -1,14 +1,20 @@
 #include "show/engine/narration_entry.h"
 
+#include "core/globals.h"
+#include "narration/voices/voice1_interview_review.h"
+
 namespace show {
 
-// The narration writes nothing yet: the report holds the segment's details
-// and ratings only.
+// Not written yet: the play-by-play, the angles' stories, the reviews of
+// voices 2 to 4 and the match verdicts; those segments' reports hold their
+// details and ratings only.
 
 void narrate_match(ShowEngine&) {}
 void narrate_angle(ShowEngine&) {}
 
-void voice1_review_interview(ShowEngine&) {}
+void voice1_review_interview(ShowEngine& show) {
+  show.view.txtreport.text += narration::voice1_review_interview(core::match_rec, show.match_crowd);
+}
 void voice2_review_interview(ShowEngine&) {}
 void voice3_review_interview(ShowEngine&) {}
 void voice4_review_interview(ShowEngine&) {}

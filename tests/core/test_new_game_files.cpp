@@ -27,23 +27,13 @@
 #include "core/new_game.h"
 #include "core/random.h"
 #include "core/slot_check.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
 namespace fs = std::filesystem;
 using namespace core;
 
 namespace {
-
-// The manifest beside this source. The compiler names the source relative to
-// the build folder (the game folder's parent) or by its full path.
-fs::path golden_manifest() {
-#ifdef TARNVALE_BUILT_GAMEFOLDER
-  const fs::path build = fs::path(TARNVALE_BUILT_GAMEFOLDER).parent_path();
-#else
-  const fs::path build = fs::current_path();
-#endif
-  return (build / fs::path(__FILE__)).lexically_normal().parent_path() / "golden" / "new_game_slot.txt";
-}
 
 // FNV-1a, 64 bits: enough to tell two files apart.
 uint64_t fingerprint(const std::vector<char>& bytes) {
@@ -121,8 +111,8 @@ TEST_F(NewGameFiles, SameSeedGivesTheGoldenFiles) {
   make_new_game();
   const std::string made = manifest_of(folder_ / "s1");
   ASSERT_FALSE(made.empty());
-  const fs::path golden = golden_manifest();
-  if (std::getenv("TARNVALE_UPDATE_GOLDEN") != nullptr) {
+  const fs::path golden = golden_file(__FILE__, "new_game_slot.txt");
+  if (updating_golden_files()) {
     std::ofstream(golden, std::ios::binary) << made;
     GTEST_SKIP() << "golden manifest written to " << golden;
   }
@@ -201,7 +191,7 @@ TEST_F(NewGameFiles, AReadOnlyDatabaseStartsANewGameWithWritableSlotCopies) {
   for (const auto& entry : fs::directory_iterator(folder_ / "data"))
     fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   make_new_game();
-  EXPECT_EQ(manifest_of(folder_ / "s1"), file_text(golden_manifest()));
+  EXPECT_EQ(manifest_of(folder_ / "s1"), file_text(golden_file(__FILE__, "new_game_slot.txt")));
   for (const auto& entry : fs::directory_iterator(folder_ / "s1"))
     EXPECT_NE(fs::status(entry.path()).permissions() & fs::perms::owner_write, fs::perms::none)
         << entry.path();

@@ -120,6 +120,9 @@ TEST_F(ShowEvaluationTest, InterviewsAndAnglesRateFromTheirTalkersUnderAFixedSee
   store_workers(talkers());
   store_stables({stable("Stone Guard", 6, {5, 6, 7, 12}), stable("Lone Wolf", 8, {8, 9})});
   store_writers({90, 100});  // cap Int((95 + 100) / 2) + 10 = 107: no cut
+  // No commentary voice reviews the interviews: a review draws its own picks
+  // and may cut the crowd, and only the ratings are under test here.
+  gameinfo_rec.commentary_voice = -1;
   // The overall is Int(0.85 x crowd + d): every talker found draws 1 to 10
   // (a manager's advice), then d is drawn from 1 to 15. Under seed 27 d is 7
   // after no talker, 8 after one, 13 after two (also when the stable's

@@ -31,6 +31,7 @@ static_assert(!well_formed("a } b"));
 static_assert(!well_formed("{2:his}"));
 static_assert(!well_formed("{2:a|b|c|d}"));
 static_assert(!well_formed("{t1}"));
+static_assert(well_formed("{n34}") && !well_formed("{n3}"));
 static_assert(highest_worker("{s1} and {t34}") == 4);
 static_assert(highest_worker("Nobody. ") == 0);
 
@@ -248,6 +249,11 @@ TEST_F(SpotLines, ATeamSlotNamesTheTagTeamElseBothShortNames) {
   write_file("teams.dat", std::vector<TeamRecord>{team});
   const int16_t ids[] = {w1, w2, w3, w4};
   EXPECT_EQ(build_sentence("{t12} beat {t34}. ", ids), "The Pair beat Short3 \\ Short4. ");
+  // A side is a team, or one worker in full when the second is nobody.
+  EXPECT_EQ(build_sentence("{n12} beat {n34}. ", ids), "The Pair beat Short3 \\ Short4. ");
+  const int16_t alone[] = {w1, w2, w3, 0};
+  EXPECT_EQ(build_sentence("{n12} beat {n34}. ", alone), "The Pair beat Full Three. ");
+  EXPECT_EQ(wres_rec.id, w3);
 }
 
 // ---- The dispatchers ----------------------------------------------------------------

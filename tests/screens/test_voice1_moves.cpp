@@ -1,0 +1,308 @@
+// Voice 1's styled lines (the four move tiers, brawls outside the ring,
+// ladder and weapon shots): who each sentence names and how, which numbers
+// repeat which, and which band of the attacker's skill reaches which
+// sentences, spoken through the dispatchers with the option on voice 1.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "narration/commentary/dispatch.h"
+#include "narration/commentary/sentence.h"
+#include "narration/voices/voices.h"
+#include "tests/support/narration_fixture.h"
+
+using namespace core;
+using namespace narration;
+
+namespace {
+
+struct Line {
+  const char* name;
+  const StyledLine* line;
+  std::string (*dispatch)(int16_t, int16_t);
+};
+
+const Line tier1{"move tier 1", &voice1_line_move_tier1, line_move_tier1};
+const Line tier2{"move tier 2", &voice1_line_move_tier2, line_move_tier2};
+const Line tier3{"move tier 3", &voice1_line_move_tier3, line_move_tier3};
+const Line tier4{"move tier 4", &voice1_line_move_tier4, line_move_tier4};
+const Line brawl{"brawl outside", &voice1_line_brawl_outside, line_brawl_outside};
+const Line ladder{"ladder shot", &voice1_line_ladder_shot, line_ladder_shot};
+const Line weapon{"weapon shot", &voice1_line_weapon_shot, line_weapon_shot};
+const Line* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
+
+// The workers each sentence of a letter's set names, in number order, one
+// entry per sentence separated by ";": S1 / F1 the attacker's short / full
+// name, S2 / F2 the defender's, P1 the attacker's pronoun, "none" nobody.
+struct NamesOfSet {
+  const Line* line;
+  const char* letter;
+  const char* names;
+};
+
+const NamesOfSet designed_names[] = {
+    {&tier1, "B",
+     "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
+     "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
+     "S1 F2; S2; F1; S2; F1; F1; S2; S2 F1; S1; S1 F2"},
+    {&tier1, "S",
+     "S1; S1 F2; F1; S1 S2; S1; S1 S2; S1 S2; F2 S1; S2 S1; S1 S2;"
+     "S1 F2; F1 S2; F1 S2; S2; S1 S2; S1 S2; F2 S1; S2 S1; S1; S1 S2;"
+     "S1; S2; F1; S2 F1; F1 S2; F1; F1 S2; F1 S2; S1; S2 F1"},
+    {&tier1, "T",
+     "S1 P1; S1; F1; S1 S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
+     "S1 F2; F1; F1 S2; S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
+     "S1; F1 S2; F1; S2; F1; S2; F1 S2; F2 S1; S2 S1; S1 S2"},
+    {&tier2, "B",
+     "S1 S2; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
+     "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
+     "S1 F2; F1 S2; S1; S2; F1; S2; F1; F2 S1; S2; S1 S2"},
+    {&tier2, "S",
+     "S1; S1; F1; S1 S2; S1 F2; S1 S2; S1 S2; F2 S1; S2 S1; S1 S2;"
+     "S1 F2; F1; F1 S2; S2; S1 S2; S1 S2; F2 S1; S2 S1; S1; S1 S2;"
+     "S1 F2; F1; none; S2; F1; S2; F1; F1 S2; S1; S2 F1"},
+    {&tier2, "T",
+     "S1; S1; F1 S2; S1 S2; S1 S2; F2 F1; S2 F1; F1 S2; S2 S1; S1 S2;"
+     "S1 F2; F1; F1 S2; S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
+     "F1 S2; S2; F1; S2; F1; S1; F1 F2; F2 S1; S2 S1; S1 S2"},
+    {&tier3, "B",
+     "S1; S1; F1; S1 F2; F1 S2; F1 S2; F1; S2; S2; S2; F1; F1; S2; S1 F2; F1; S2; F1; F1; S2; S1 F2; S2; S1 S2"},
+    {&tier3, "S",
+     "S1; S1 S2; F1; S1 F2; F1; F1 S2; S1 S2; S2 F1; none; S2; F1; S2; S1 S2; S1 S2; F1; S1 S2; S1 S2; S2; F1; S2; "
+     "S1; none"},
+    {&tier3, "T",
+     "S1; S1 F2; F1 F2; S1 F2; F1; F1 S2; F1 F2; S2; F2; S2; F1; S2; F1; F1 S2; S2; F2; S2; F1; F1; S2 S1; S1 F2; "
+     "S1 S2"},
+    {&tier4, "B",
+     "S1; S1 S2; F1; S1 F2; F1; F1 S2; F1; S2; S1; S2; F1; S2; F1 F2; F1; F1 F2; F1; S2; F1; S1; S1 S2; F1 F2; S1 S2"},
+    {&tier4, "S",
+     "S1; S1; F1; S1 F2; F1 S2; F1; F1; S2; F1; S2; F1; S2; F1; F1 S2; F1 S2; F1; S2; F1; S2; F1; S1 S2; S2 S1"},
+    {&tier4, "T",
+     "S1; S1; F1; S1 F2; F1; S1; F1 S2; S2; S1; S2; F1; S2; S1 F2; F1 S2; F1 S2; F1; S2; F1 S2; S2; S1; S1 S2; "
+     "F1 S2"},
+    {&brawl, "B", "S1; S1; F1; S1 F2; F1; F1 S2; S2; F1 S2; S2; F1; S2; F1"},
+    {&brawl, "S", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
+    {&brawl, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
+    {&ladder, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; S1; S2; F1; S2; F1"},
+    {&ladder, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
+    {&ladder, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1"},
+    {&weapon, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; none; S2; F1; S2; F1"},
+    {&weapon, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
+    {&weapon, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1 F2"},
+};
+
+// The numbers that repeat an earlier one of the same set, "k=j": sentence k
+// is sentence j word for word. Every other two numbers of a set differ.
+const NamesOfSet designed_repeats[] = {
+    {&tier1, "B", "16=7 30=21"},
+    {&tier1, "S", "15=6 16=7 17=8 18=9 20=10"},
+    {&tier1, "T", "15=5 16=6 17=7 18=8 19=9 20=10 26=14 27=13"},
+    {&tier2, "B", "16=7 21=11"},
+    {&tier2, "S", "11=5 15=6 21=5 22=12"},
+    {&tier2, "T", "15=5 21=13"},
+    {&tier3, "B", "11=7 15=12 16=13 18=7 21=8"},
+    {&tier3, "S", "19=11 20=10"},
+    {&tier3, "T", ""},
+    {&tier4, "B", "18=11"},
+    {&tier4, "S", ""},
+    {&tier4, "T", ""},
+};
+
+std::vector<std::string> split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, by);) {
+    const auto first = part.find_first_not_of(' ');
+    const auto last = part.find_last_not_of(' ');
+    parts.push_back(first == std::string::npos ? "" : part.substr(first, last - first + 1));
+  }
+  return parts;
+}
+
+class Voice1Moves : public NarrationTest {
+ protected:
+  void SetUp() override {
+    NarrationTest::SetUp();
+    gameinfo_rec.commentary_voice = 0;
+  }
+
+  // The attacker (worker 1) with `skill` for the letter and the other two
+  // skills 40 below, so that the letter always comes out.
+  void attacker_with(const std::string& letter, int16_t skill) {
+    const auto other = static_cast<int16_t>(skill - 40);
+    change_worker(w1, [&](WrestlerRecord& w) {
+      w.brawl = letter == "B" ? skill : other;
+      w.speed = letter == "S" ? skill : other;
+      w.tech = letter == "T" ? skill : other;
+    });
+  }
+
+  static std::string sentence(const Line& line, const std::string& letter, int k, int16_t attacker = w1,
+                              int16_t defender = w2) {
+    const int16_t ids[] = {attacker, defender};
+    return build_sentence(line.line->style_set(letter)->sentences.text(k), ids);
+  }
+};
+
+TEST_F(Voice1Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
+  for (const NamesOfSet& set : designed_names) {
+    const std::vector<std::string> names = split(set.names, ';');
+    ASSERT_EQ(set.line->line->style_set(set.letter)->sentences.size(), static_cast<int>(names.size()))
+        << set.line->name << " " << set.letter;
+    for (std::size_t k = 1; k <= names.size(); ++k) {
+      std::string expected = names[k - 1];
+      const bool pronoun = expected.find("P1") != std::string::npos;
+      if (pronoun) expected = expected.substr(0, expected.find(" P1"));
+      if (expected == "none") expected = "";
+      const std::string text = sentence(*set.line, set.letter, static_cast<int>(k));
+      const std::string where = std::string(set.line->name) + " " + set.letter + std::to_string(k) + ": " + text;
+      EXPECT_EQ(names_in(text), expected) << where;
+      // The attacker's pronoun reads his gender; no other sentence has one.
+      const std::string as_woman = sentence(*set.line, set.letter, static_cast<int>(k), w3, w2);
+      const std::string as_man = sentence(*set.line, set.letter, static_cast<int>(k), w4, w2);
+      EXPECT_EQ(as_woman.find(" she ") != std::string::npos && as_man.find(" he ") != std::string::npos, pronoun)
+          << where;
+    }
+  }
+}
+
+TEST_F(Voice1Moves, EverySentenceIsOneLineEndingInOneBlank) {
+  std::map<std::string, int> exclaimed;  // sentences ending in "! ", by line
+  for (const Line* const each : all_lines) {
+    const Line& line = *each;
+    for (const char* letter : {"B", "S", "T"}) {
+      const SentenceSet& set = line.line->style_set(letter)->sentences;
+      for (int k = 1; k <= set.size(); ++k) {
+        const std::string text = sentence(line, letter, k);
+        const std::string where = std::string(line.name) + " " + letter + std::to_string(k) + ": " + text;
+        const bool butt_bomb = &line == &tier3 && std::string(letter) == "S" && k == 16;
+        // One blank after the last mark; the Butt Bomb alone has two.
+        const std::string end = butt_bomb ? "  " : " ";
+        ASSERT_GT(text.size(), end.size() + 1) << where;
+        EXPECT_EQ(text.substr(text.size() - end.size()), end) << where;
+        EXPECT_TRUE(std::string(".!?").find(text[text.size() - end.size() - 1]) != std::string::npos) << where;
+        EXPECT_NE(text.front(), ' ') << where;
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << where;
+        if (&line == &brawl || &line == &ladder || &line == &weapon) {
+          EXPECT_EQ(text.find("... "), std::string::npos) << "an ellipsis runs on: " << where;
+        }
+        if (text.substr(text.size() - 2) == "! ") ++exclaimed[line.name];
+      }
+    }
+  }
+  // Two of the ninety basic moves end in "! " (tier 2: speed 25, technical 25).
+  EXPECT_EQ(exclaimed[tier1.name], 2);
+  EXPECT_EQ(exclaimed[tier2.name], 2);
+  EXPECT_EQ(sentence(tier2, "S", 25).substr(sentence(tier2, "S", 25).size() - 2), "! ");
+  EXPECT_EQ(sentence(tier2, "T", 25).substr(sentence(tier2, "T", 25).size() - 2), "! ");
+}
+
+TEST_F(Voice1Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
+  for (const NamesOfSet& set : designed_repeats) {
+    const SentenceSet& sentences = set.line->line->style_set(set.letter)->sentences;
+    // Numbers that hold the same text share a root.
+    std::vector<int> root(static_cast<std::size_t>(sentences.size() + 1));
+    for (int k = 0; k <= sentences.size(); ++k) root[static_cast<std::size_t>(k)] = k;
+    for (const std::string& pair : split(set.names, ' ')) {
+      if (pair.empty()) continue;
+      const auto parts = split(pair, '=');
+      const int k = std::stoi(parts[0]), j = std::stoi(parts[1]);
+      ASSERT_LT(j, k) << pair;
+      root[static_cast<std::size_t>(k)] = root[static_cast<std::size_t>(j)];
+    }
+    for (int a = 1; a <= sentences.size(); ++a) {
+      for (int b = a + 1; b <= sentences.size(); ++b) {
+        EXPECT_EQ(sentences.text(a) == sentences.text(b),
+                  root[static_cast<std::size_t>(a)] == root[static_cast<std::size_t>(b)])
+            << set.line->name << " " << set.letter << a << " and " << set.letter << b;
+      }
+    }
+  }
+  // The nested lists repeat nothing within a list.
+  for (const Line* line : {&brawl, &ladder, &weapon}) {
+    for (const char* letter : {"B", "S", "T"}) {
+      const SentenceSet& sentences = line->line->style_set(letter)->sentences;
+      std::set<std::string_view> texts;
+      for (int k = 1; k <= sentences.size(); ++k) texts.insert(sentences.text(k));
+      EXPECT_EQ(texts.size(), 12u) << line->name << " " << letter;
+    }
+  }
+}
+
+TEST_F(Voice1Moves, TierTwoSharesTheDesignedSentencesOfTierOne) {
+  const std::map<std::string, std::set<int>> shared{
+      {"B", {4, 5, 7, 16, 18, 20}}, {"S", {4, 6, 8, 15, 18}}, {"T", {4, 5, 8, 10, 13, 15, 16}}};
+  for (const auto& [letter, numbers] : shared) {
+    for (int k = 1; k <= 30; ++k) {
+      EXPECT_EQ(sentence(tier1, letter, k) == sentence(tier2, letter, k), numbers.count(k) == 1) << letter << k;
+    }
+  }
+  // The speed and technical ladder lists share their third sentence only.
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(sentence(ladder, "S", k) == sentence(ladder, "T", k), k == 3) << k;
+}
+
+TEST_F(Voice1Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) {
+  struct Band {
+    int16_t low, high;
+    int n, offset;  // draws random_number(n) + offset
+  };
+  const std::vector<Band> three_of_ten{{0, 39, 10, 0}, {40, 64, 10, 10}, {65, 100, 10, 20}};
+  const std::vector<Band> runs_of_3478{{0, 39, 3, 0}, {40, 64, 4, 3}, {65, 90, 7, 7}, {91, 100, 8, 14}};
+  const std::vector<Band> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
+  const std::map<const Line*, const std::vector<Band>*> bands_of{
+      {&tier1, &three_of_ten}, {&tier2, &three_of_ten}, {&tier3, &runs_of_3478}, {&tier4, &runs_of_3478},
+      {&brawl, &nested},       {&ladder, &nested},      {&weapon, &nested}};
+  for (const Line* const each : all_lines) {
+    const Line& line = *each;
+    for (const char* letter : {"B", "S", "T"}) {
+      for (const Band& band : *bands_of.at(&line)) {
+        for (int16_t skill : {band.low, band.high}) {
+          attacker_with(letter, skill);
+          for (int r = 1; r <= band.n; ++r) {
+            const uint32_t seed = seed_giving({{10, 0}, {10, 0}, {10, 0}, {band.n, r}});
+            seed_random(seed);
+            mark_buffer();
+            const std::string text = line.dispatch(w1, w2);
+            const int k = band.offset + r;
+            const std::string where =
+                std::string(line.name) + " " + letter + ", skill " + std::to_string(skill) + ", draw " + std::to_string(r);
+            EXPECT_EQ(text, sentence(line, letter, k)) << where << ": sentence " << k;
+            EXPECT_TRUE(drawn_since(seed, 4)) << where << ": the letter's three rolls and one draw";
+            // The buffer ends on the worker named last, else on the attacker.
+            const std::string names = names_in(text);
+            const int16_t last = names.empty() ? w1 : names.back() == '1' ? w1 : w2;
+            EXPECT_EQ(wres_rec.id, last) << where;
+          }
+        }
+      }
+      // Below every band: nothing is said and nothing more is drawn.
+      attacker_with(letter, -1);
+      seed_random(41);
+      EXPECT_EQ(line.dispatch(w1, w2), "") << line.name << " " << letter;
+      EXPECT_TRUE(drawn_since(41, 3)) << line.name << " " << letter;
+    }
+  }
+}
+
+TEST_F(Voice1Moves, TheDefendersSkillsAndTheAttackersGenderChangeNothingButOnePronoun) {
+  attacker_with("T", 20);
+  const uint32_t seed = seed_giving({{10, 0}, {10, 0}, {10, 0}, {10, 1}});
+  seed_random(seed);
+  EXPECT_EQ(line_move_tier1(w1, w2), "Kick from Short1, although hilariously he almost falls over as a result. HAH! ");
+  change_worker(w1, [](WrestlerRecord& w) { w.gender = 0; });
+  change_worker(w2, [](WrestlerRecord& w) { w.brawl = w.speed = w.tech = 100; });
+  seed_random(seed);
+  EXPECT_EQ(line_move_tier1(w1, w2), "Kick from Short1, although hilariously she almost falls over as a result. HAH! ");
+  // The fixed "he" of the massive lariat stays "he" for a woman.
+  attacker_with("B", 95);
+  seed_random(seed_giving({{10, 0}, {10, 0}, {10, 0}, {8, 5}}));
+  EXPECT_EQ(line_move_tier4(w1, w2), "Massive lariat, Short1 looked really pissed off when he hit that! ");
+}
+
+}  // namespace
