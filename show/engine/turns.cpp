@@ -193,11 +193,32 @@ void ShowEngine::match_turns() {
         if (purpose == 35 || purpose == 36) complete_turn(s.attacker2, victim2);
         handled = true;
       }
-      if (!handled && f != 12) {
+      if (!handled && f != 12 && a >= 4 && a <= 7) {
         if (a == 4) complete_turn(entry(1), entry(2));
         if (a == 5) complete_turn(entry(2), entry(1));
         if (a == 6) complete_turn(entry(3), entry(4));
         if (a == 7) complete_turn(entry(4), entry(3));
+        handled = true;
+      }
+      // A turn booked as the match's purpose, when nothing above carried it
+      // out (a pair turning after a win by cheating, say).
+      if (!handled) {
+        if (f != 12) {
+          if (purpose == 12) complete_turn(entry(1), entry(2));
+          if (purpose == 13) complete_turn(entry(2), entry(1));
+          if (purpose == 14) complete_turn(entry(3), entry(4));
+          if (purpose == 15) complete_turn(entry(4), entry(3));
+        }
+        if (purpose == 16) {
+          complete_turn(entry(1), entry(3));
+          complete_turn(entry(2), entry(4));
+        }
+        if (purpose == 17) {
+          complete_turn(entry(3), entry(1));
+          complete_turn(entry(4), entry(2));
+        }
+        if (purpose == 18 || purpose == 19) complete_turn(run_in1, loser1);
+        if (purpose == 19 && run_in2 != 0) complete_turn(run_in2, loser1);
       }
       break;
     }

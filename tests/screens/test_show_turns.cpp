@@ -132,7 +132,9 @@ TEST_F(ShowTurnsTest, EachOutcomeMovesOvernessMoraleAndTheCrowdWithinItsRange) {
       morale_high = std::max<int>(morale_high, after.morale);
       fresh_low = std::min<int>(fresh_low, after.gimmick_freshness);
       fresh_high = std::max<int>(fresh_high, after.gimmick_freshness);
-      if (c.outcome == not_prepared) EXPECT_EQ(after.disposition[0], "F") << "an unprepared worker keeps his side";
+      if (c.outcome == not_prepared) {
+        EXPECT_EQ(after.disposition[0], "F") << "an unprepared worker keeps his side";
+      }
     }
     EXPECT_EQ(crowd_low, c.crowd_low) << c.what;
     EXPECT_EQ(crowd_high, c.crowd_high) << c.what;
@@ -261,7 +263,11 @@ TEST_F(ShowTurnsTest, AMatchTurnsTheWorkersItsBookingNames) {
       {"2 vs 2, attack without a turn purpose", 2, 1, 1, 25, 0, 3, {}},
       {"2 vs 2, p1 turns after the match", 2, 1, 1, 4, 0, 3, {1}},
       {"2 vs 2, p4 turns after the match", 2, 1, 1, 7, 0, 3, {4}},
-      {"2 vs 2, turn purpose without its aftermath", 2, 1, 1, 0, 12, 3, {}},
+      {"2 vs 2, p1 turns after the match, as booked", 2, 1, 1, 4, 12, 3, {1}},
+      {"2 vs 2, the first pair turns after cheating to win", 2, 1, 5, 0, 16, 3, {1, 2}},
+      {"2 vs 2, the second pair turns", 2, 1, 5, 0, 17, 3, {3, 4}},
+      {"2 vs 2, a run-in finish leaves a pair's turn purpose alone", 2, 1, 3, 0, 16, 3, {}},
+      {"2 vs 2, no purpose, no scene", 2, 1, 5, 0, 0, 3, {}},
       {"3 vs 3, finish 3", 7, 1, 3, 0, 0, 4, {1}},
       {"3 vs 3, finish 8", 7, 1, 8, 0, 0, 4, {6}},
       {"3 vs 3, finish 9", 7, 1, 9, 0, 0, 4, {}},
