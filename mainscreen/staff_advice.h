@@ -68,8 +68,8 @@ bool pushed_too_little(int16_t size);
 bool pushed_too_much(int16_t size);
 
 // How well the gimmick of the worker in wres_rec works in the player's
-// promotion (below 0 it does not). The show screen's judgement is plugged in
-// here; until it is, every gimmick counts as working.
+// promotion, held in promo_rec (below 0 it does not): the show screen's
+// judgement, which tests may replace.
 std::function<int16_t()>& gimmick_state();
 
 // The head writer's review. Fills the top fives when a top draw is named.

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "mainscreen/staff_advice.h"
+#include "show/engine/show_engine.h"
 
 using namespace core;
 
@@ -85,7 +86,11 @@ bool pushed_too_much(int16_t size) {
 }
 
 std::function<int16_t()>& gimmick_state() {
-  static std::function<int16_t()> judge = [] { return int16_t{0}; };
+  // The show screen's judgement, without its note to the road agent.
+  static std::function<int16_t()> judge = [] {
+    show::ShowEngine show;
+    return show.gimmick_state(false);
+  };
   return judge;
 }
 

@@ -5,10 +5,14 @@
 // these work on the open "feudinfo.dat" and write a changed slot at once.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/globals.h"
+#include "core/mail.h"
 #include "core/random.h"
+#include "core/reaction_mails.h"
 #include "core/record_file.h"
+#include "core/text.h"
 #include "show/engine/arithmetic.h"
 #include "show/engine/show_engine.h"
 
@@ -229,6 +233,163 @@ void ShowEngine::record_tag_ambush(int16_t attacker, int16_t partner, int16_t vi
     write_record(feud_stem, slot);
     return true;
   });
+}
+
+// ---- The end of a feud -----------------------------------------------------------------
+
+namespace {
+
+// What the workers of a feud say about it, by the verdict on it.
+enum class Verdict { none, short_feud, comeback, long_feud, one_sided };
+
+// Tag teams' words, for the team of side 1 and the team of side 2, when side
+// 1 won and when side 2 won.
+struct TagWords {
+  const char* side1_won_team1;
+  const char* side1_won_team2;
+  const char* side2_won_team1;
+  const char* side2_won_team2;
+};
+
+TagWords tag_words(Verdict v) {
+  switch (v) {
+    case Verdict::short_feud: {
+      const char* mine = "Such a short feud has done us no favours at all. ";
+      const char* theirs = "Why waste time with such a short 'feud'? No effort was put into booking it. ";
+      return {mine, theirs, mine, theirs};
+    }
+    case Verdict::comeback:
+      return {"The previous feud was excellent. ", "That last feud was well booked, thank you. ",
+              "Great feud, thanks for booking it. ", "That last feud ruled, we hope the next one is just as good! "};
+    case Verdict::long_feud:
+      return {"The last feud was well booked, and has really helped us both. Thanks! ", nullptr, nullptr,
+              "Great feud, that helped both us and our opponents get over. "};
+    case Verdict::one_sided:
+      return {nullptr, "That last feud was terrible for us, it has hurt our image. ",
+              "That last feud sucked, we were much better off before. ", nullptr};
+    default:
+      return {nullptr, nullptr, nullptr, nullptr};
+  }
+}
+
+// Singles workers' reactions: wres1 and wres2, when side 1 won and when side
+// 2 won (0: no mail).
+struct SinglesReactions {
+  int16_t side1_won_wres1, side1_won_wres2, side2_won_wres1, side2_won_wres2;
+};
+
+SinglesReactions singles_reactions(Verdict v) {
+  switch (v) {
+    case Verdict::short_feud:
+      return {14, 15, 14, 15};
+    case Verdict::comeback:
+      return {16, 17, 20, 21};
+    case Verdict::long_feud:
+      return {18, 0, 0, 22};
+    case Verdict::one_sided:
+      return {0, 19, 23, 0};
+    default:
+      return {0, 0, 0, 0};
+  }
+}
+
+}  // namespace
+
+// A match booked to end a feud: the whole feud is judged by its tallies,
+// its workers gain or lose overness by the verdict and say what they
+// thought of it, and the slot is emptied.
+void ShowEngine::feud_end_reviews() {
+  feud_ending = true;
+  const int16_t p1 = match_rec.participants[0], p2 = match_rec.participants[1];
+  const int16_t p3 = match_rec.participants[2], p4 = match_rec.participants[3];
+  int32_t found = 0;
+  visit_feuds([&](int32_t slot) {
+    if (is_singles()) {
+      const bool among = (feud_rec.wres1 == p1 || feud_rec.wres1 == p2) && (feud_rec.wres2 == p1 || feud_rec.wres2 == p2);
+      if (among) found = slot;
+    } else if ((in_team1(p1) && in_team1(p2) && in_team2(p3) && in_team2(p4)) ||
+               (in_team2(p1) && in_team2(p2) && in_team1(p3) && in_team1(p4))) {
+      found = slot;
+    }
+    return found != 0;
+  });
+  if (found == 0) {
+    feud_ending = false;
+    return;
+  }
+  FeudRecord f = feud_rec;
+  mark_feud(found);
+  const bool singles = is_singles();
+  const int t1 = f.clean_wins1 + f.cheap_wins1 + f.other_wins1 + f.ambush_wins1;
+  const int t2 = f.clean_wins2 + f.cheap_wins2 + f.other_wins2 + f.ambush_wins2;
+  const std::array<int16_t, 4> workers{f.wres1, f.wres2, f.wres3, f.wres4};
+  const int count = singles ? 2 : 4;
+  // Side 1 is wres1 (singles) or wres1 and wres2 (tag).
+  auto on_side1 = [&](int k) { return singles ? k == 0 : k < 2; };
+  std::array<int, 4> d{};
+  auto everyone = [&](int change) {
+    for (int k = 0; k < count; ++k) d[static_cast<std::size_t>(k)] += change;
+  };
+
+  Verdict verdict = Verdict::none;
+  const int16_t winner = match_rec.winner_id;
+  const bool side1_won = singles ? winner == f.wres1 : (winner == f.wres1 || winner == f.wres2);
+  if (t1 + t2 < 4) {
+    everyone(-5);
+    verdict = Verdict::short_feud;
+  } else {
+    const int tw = side1_won ? t1 : t2, tl = side1_won ? t2 : t1;
+    const int clean_w = side1_won ? f.clean_wins1 : f.clean_wins2;
+    const int cheap_l = side1_won ? f.cheap_wins2 : f.cheap_wins1;
+    auto sides = [&](int won, int lost) {
+      for (int k = 0; k < count; ++k) d[static_cast<std::size_t>(k)] += on_side1(k) == side1_won ? won : lost;
+    };
+    sides(2, -2);
+    if (f.cheap_wins1 == 0 && f.cheap_wins2 == 0) everyone(-3);
+    if (tw + 5 < tl && tw == 1 && clean_w == 1 && cheap_l > 3) {
+      everyone(7);
+      verdict = Verdict::comeback;
+    } else if (t1 + t2 > (singles ? 12 : 13)) {
+      sides(7, singles && side1_won ? 5 : 4);
+      verdict = Verdict::long_feud;
+    } else if (t1 == t2) {
+      everyone(singles ? 4 : 3);
+    } else if (singles ? tw > tl + 5 : tw + 5 > tl) {
+      sides(4, -7);
+      verdict = Verdict::one_sided;
+    } else if (tw + 5 < tl) {
+      everyone(3);
+    }
+  }
+
+  // Their verdicts in the inbox.
+  if (singles) {
+    const SinglesReactions r = singles_reactions(verdict);
+    const int16_t to1 = side1_won ? r.side1_won_wres1 : r.side2_won_wres1;
+    const int16_t to2 = side1_won ? r.side1_won_wres2 : r.side2_won_wres2;
+    if (to1 != 0) worker_reaction_mail(lookup_wres_name(f.wres1), to1, "None");
+    if (to2 != 0) worker_reaction_mail(lookup_wres_name(f.wres2), to2, "None");
+  } else {
+    const TagWords w = tag_words(verdict);
+    const char* team1 = side1_won ? w.side1_won_team1 : w.side2_won_team1;
+    const char* team2 = side1_won ? w.side1_won_team2 : w.side2_won_team2;
+    if (team1 != nullptr) add_mail(trim(lookup_team_name(f.wres1, f.wres2)), team1, "None");
+    if (team2 != nullptr) add_mail(trim(lookup_team_name(f.wres3, f.wres4)), team2, "None");
+  }
+
+  // A minor feud (slots 4 to 8) can only do so much good.
+  for (int k = 0; k < count; ++k) {
+    int& change = d[static_cast<std::size_t>(k)];
+    if (found >= 4) change = std::min(change, 4);
+    const int16_t id = workers[static_cast<std::size_t>(k)];
+    if (change > 0) change_overness(id, to_i16(change), true);
+    if (change < 0) change_overness(id, to_i16(-change), false);
+  }
+
+  f.wres1 = f.wres2 = f.wres3 = f.wres4 = 0;
+  feud_rec = f;
+  write_record(feud_stem, found);
+  feud_ending = false;
 }
 
 // A feud left alone cools: now and then it loses a tenth of its heat.

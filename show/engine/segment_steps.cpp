@@ -1,7 +1,6 @@
-// The steps of a segment that the report and the effects fill in. Until they
-// do, each keeps to what the rest of the show relies on: the detail builders
-// show the rating boxes, and no effect but the cooling of feuds changes a
-// record.
+// The steps of a segment that the report fills in. Until it does, each
+// keeps to what the rest of the show relies on: the detail builders show
+// the rating boxes.
 #include <algorithm>
 
 #include "core/globals.h"
@@ -39,17 +38,5 @@ void ShowEngine::angle_details() {
   view.txtreport.text.clear();
   for (Shown* shown : {&view.lblanalysis, &view.lbloverall, &view.txtoverall}) shown->visible = true;
 }
-
-// ---- Effects on titles, teams, turns and gimmicks ---------------------------------
-
-void ShowEngine::check_title_change() {}
-void ShowEngine::set_belt_stats() {}
-void ShowEngine::team_experience_pass() {}
-void ShowEngine::belt_image() {}
-void ShowEngine::match_turns() {}
-void ShowEngine::interview_turns() {}
-void ShowEngine::angle_turns() {}
-void ShowEngine::gimmick_pass() {}
-void ShowEngine::feud_end_reviews() {}
 
 }  // namespace show

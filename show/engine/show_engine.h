@@ -169,13 +169,32 @@ class ShowEngine {
   // The two hold the title in belt_rec together.
   bool is_title_team(int16_t a, int16_t b);
   // Effects on titles, teams, turns and gimmicks.
+  // A match with a winner: hands the title at stake to the winner's side
+  // when the finish lets it change hands.
   void check_title_change();
+  // The player's title of that name passes to the match winner (or his
+  // pair) unless they hold it already.
+  void change_champion(const std::string& title_name);
+  // The title in belt_rec: its reigns move one place older and a new one
+  // starts today, still under the old holder's text.
   void set_belt_stats();
   void team_experience_pass();
+  // The team in team_rec is the two workers, in either order.
+  bool is_team_pair(int16_t a, int16_t b);
+  // Two partners of a tag team who have no relationship get one.
+  void team_relationship(int16_t a, int16_t b);
   void belt_image();
+  // A worker turns (against the target, or on his own with target 0) in
+  // the player's promotion; the crowd takes it well or badly.
+  void complete_turn(int16_t turner, int16_t target);
   void match_turns();
   void interview_turns();
   void angle_turns();
+  // How well the gimmick of the worker in wres_rec fits him in the player's
+  // promotion (promo_rec holds it): 0 when it works, below 0 when it does
+  // not. With `report`, a gimmick that does not work is noted to the road
+  // agent's box.
+  int16_t gimmick_state(bool report);
   void gimmick_pass();
   void interview_overness();
   // Feud effects, on the open "feudinfo.dat".

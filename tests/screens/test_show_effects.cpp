@@ -9,6 +9,7 @@
 
 #include "core/globals.h"
 #include "core/random.h"
+#include "core/reaction_mails.h"
 #include "core/record_file.h"
 #include "core/text.h"
 #include "show/engine/show_engine.h"
@@ -19,75 +20,7 @@ using show::ShowEngine;
 
 namespace {
 
-class ShowEffectsTest : public ShowTest {
- protected:
-  void SetUp() override {
-    make_show_slot();
-    keep_errors();
-    seed_random(28);
-  }
-  void TearDown() override {
-    expect_clean_finish();
-    reset_globals();
-  }
-
-  // Worker `id`, brawling 50, over 50, attitude 10, at card position 2 (what
-  // over 50 deserves in the fixture's Regional promotion).
-  static WrestlerRecord worker(int16_t id, int16_t over = 50) {
-    WrestlerRecord w = plain_worker(id, 50, over);
-    w.position[0] = 2;
-    w.attitude = 10;
-    return w;
-  }
-  void store(const std::vector<WrestlerRecord>& w) { ASSERT_TRUE(rewrite_file(wres_stem, w)); }
-  WrestlerRecord stored(int16_t id) {
-    for (const WrestlerRecord& w : read_file<WrestlerRecord>("wrestler.dat")) {
-      if (w.id == id) return w;
-    }
-    return {};
-  }
-  void store_size(int16_t size) {
-    PromotionRecord mine = basic_promotion(show_fed, "Granite Valley Wrestling", "GVW");
-    mine.size = size;
-    ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{mine}));
-  }
-  std::vector<MailRecord> mails() { return read_file<MailRecord>("news.dat"); }
-  void store_feuds(const std::vector<FeudRecord>& feuds) {
-    std::vector<FeudRecord> all = feuds;
-    while (all.size() < 8) all.push_back(FeudRecord::blank());
-    ASSERT_TRUE(rewrite_file(feud_stem, all));
-  }
-  FeudRecord feud(int slot) { return read_file<FeudRecord>("feudinfo.dat").at(static_cast<std::size_t>(slot - 1)); }
-
-  // One step with "wrestler.dat" and "feudinfo.dat" open, as during a show.
-  template <class Step>
-  void during_show(Step step) {
-    ASSERT_TRUE(open_file(wres_stem));
-    ASSERT_TRUE(open_file(feud_stem));
-    step();
-    close_file(feud_stem);
-    close_file(wres_stem);
-  }
-
-  ShowEngine engine_;
-};
-
-FeudRecord singles_feud(int16_t a, int16_t b, int16_t heat) {
-  FeudRecord f = FeudRecord::blank();
-  f.singles = flag_true;
-  f.wres1 = a;
-  f.wres2 = b;
-  f.heat = heat;
-  return f;
-}
-
-FeudRecord tag_feud(int16_t a1, int16_t a2, int16_t b1, int16_t b2, int16_t heat) {
-  FeudRecord f = singles_feud(a1, a2, heat);
-  f.singles = 0;
-  f.wres3 = b1;
-  f.wres4 = b2;
-  return f;
-}
+class ShowEffectsTest : public SegmentEffectsTest {};
 
 // ---- Feuds ---------------------------------------------------------------------------
 
@@ -241,6 +174,124 @@ TEST_F(ShowEffectsTest, AMatchBetweenFeudingWorkersCountsItsResult) {
   run_segment(engine_, draw);
   f = feud(2);
   EXPECT_EQ(f.clean_wins1 + f.clean_wins2 + f.cheap_wins1 + f.cheap_wins2, 1) << "a draw counts for nobody";
+}
+
+// ---- The end of a feud ---------------------------------------------------------------
+
+// A feud's tallies after its deciding match: clean and cheap wins of each side.
+FeudRecord tallied(FeudRecord f, int16_t clean1, int16_t cheap1, int16_t clean2, int16_t cheap2) {
+  f.clean_wins1 = clean1;
+  f.cheap_wins1 = cheap1;
+  f.clean_wins2 = clean2;
+  f.cheap_wins2 = cheap2;
+  return f;
+}
+
+TEST_F(ShowEffectsTest, AFeudEndingMatchJudgesTheWholeFeud) {
+  using Mail = std::pair<std::string, std::string>;
+  auto said = [](int16_t worker, int16_t kind) {
+    return Mail{"Worker " + std::to_string(worker), trim(reaction_text(kind, ""))};
+  };
+  struct Case {
+    const char* what;
+    FeudRecord feud;
+    int slot;
+    int16_t winner;
+    std::vector<int> change;  // workers 1 to 4
+    std::vector<Mail> mails;
+  };
+  const FeudRecord one = singles_feud(1, 2, 50);
+  const FeudRecord pairs = tag_feud(1, 2, 3, 4, 50);
+  const std::vector<Case> cases{
+      {"short: 2 to 1", tallied(one, 1, 1, 1, 0), 1, 2, {-5, -5, 0, 0}, {said(1, 14), said(2, 15)}},
+      {"short tag feud", tallied(pairs, 1, 1, 1, 0), 1, 1, {-5, -5, -5, -5},
+       {{"W1 \\ W2", "Such a short feud has done us no favours at all."},
+        {"W3 \\ W4", "Why waste time with such a short 'feud'? No effort was put into booking it."}}},
+      {"4 to 3 with cheap wins on both sides", tallied(one, 2, 2, 2, 1), 1, 1, {2, -2, 0, 0}, {}},
+      {"4 to 3, all clean: 3 more off", tallied(one, 4, 0, 3, 0), 1, 1, {-1, -5, 0, 0}, {}},
+      {"a draw counts as a win of side 2", tallied(one, 2, 1, 2, 2), 1, 0, {-2, 2, 0, 0}, {}},
+      {"long: 8 to 6, side 1", tallied(one, 4, 4, 3, 3), 1, 1, {9, 3, 0, 0}, {said(1, 18)}},
+      {"long: 6 to 8, side 2", tallied(one, 3, 3, 4, 4), 1, 2, {2, 9, 0, 0}, {said(2, 22)}},
+      {"long in a minor slot", tallied(one, 4, 4, 3, 3), 5, 1, {4, 3, 0, 0}, {said(1, 18)}},
+      {"12 segments is not long", tallied(one, 4, 3, 3, 2), 1, 1, {2, -2, 0, 0}, {}},
+      {"long tag feud: 14, side 2", tallied(pairs, 3, 4, 4, 3), 1, 3, {2, 2, 9, 9},
+       {{"W3 \\ W4", "Great feud, that helped both us and our opponents get over."}}},
+      {"13 is not long for a tag feud", tallied(pairs, 3, 3, 4, 3), 1, 1, {6, 6, -9, -9},
+       {{"W3 \\ W4", "That last feud was terrible for us, it has hurt our image."}}},
+      {"comeback of side 1", tallied(one, 1, 0, 3, 4), 1, 1, {9, 5, 0, 0}, {said(1, 16), said(2, 17)}},
+      {"comeback of side 2", tallied(one, 3, 4, 1, 0), 1, 2, {5, 9, 0, 0}, {said(1, 20), said(2, 21)}},
+      {"no comeback with 3 cheap wins: late turnaround", tallied(one, 1, 0, 4, 3), 1, 1, {5, 1, 0, 0}, {}},
+      {"comeback tag feud of side 1", tallied(pairs, 1, 0, 3, 4), 1, 2, {9, 9, 5, 5},
+       {{"W1 \\ W2", "The previous feud was excellent."}, {"W3 \\ W4", "That last feud was well booked, thank you."}}},
+      {"even singles feud", tallied(one, 3, 2, 3, 2), 1, 1, {6, 2, 0, 0}, {}},
+      {"even tag feud", tallied(pairs, 3, 2, 3, 2), 1, 1, {5, 5, 1, 1}, {}},
+      {"singles 6 to 3 is not one-sided", tallied(one, 3, 3, 2, 1), 1, 1, {2, -2, 0, 0}, {}},
+      {"singles 9 to 3 is", tallied(one, 5, 4, 2, 1), 1, 1, {6, -9, 0, 0}, {said(2, 19)}},
+      {"singles 3 to 9, side 2", tallied(one, 2, 1, 5, 4), 1, 2, {-9, 6, 0, 0}, {said(1, 23)}},
+      {"tag 6 to 3 is one-sided", tallied(pairs, 3, 3, 2, 1), 1, 1, {6, 6, -9, -9},
+       {{"W3 \\ W4", "That last feud was terrible for us, it has hurt our image."}}},
+      {"tag one-sided for side 2", tallied(pairs, 2, 1, 3, 3), 1, 4, {-9, -9, 6, 6},
+       {{"W1 \\ W2", "That last feud sucked, we were much better off before."}}},
+      {"late turnaround: 2 to 8", tallied(one, 1, 1, 4, 4), 1, 1, {5, 1, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    store({worker(1), worker(2), worker(3), worker(4)});
+    ASSERT_TRUE(rewrite_file(news_stem, std::vector<MailRecord>{}));
+    std::vector<FeudRecord> slots(static_cast<std::size_t>(c.slot - 1), FeudRecord::blank());
+    slots.push_back(c.feud);
+    store_feuds(slots);
+    match_rec = match_of(c.feud.singles != 0 ? 1 : 2, 1, c.feud.singles != 0 ? 2 : 4);
+    match_rec.winner_id = c.winner;
+    engine_.feud_featured.fill(false);
+    engine_.view.txtroad.text.clear();
+    during_show([&] { engine_.feud_end_reviews(); });
+
+    for (int16_t w = 1; w <= 4; ++w) {
+      EXPECT_EQ(stored(w).over - 50, c.change[static_cast<std::size_t>(w - 1)]) << c.what << ", worker " << w;
+    }
+    std::vector<Mail> sent;
+    for (const MailRecord& m : mails()) sent.emplace_back(trim(m.sender), trim(m.text));
+    EXPECT_EQ(sent, c.mails) << c.what;
+    EXPECT_NE(engine_.view.txtroad.text.find("overness from this feud ending. "), std::string::npos) << c.what;
+    EXPECT_FALSE(engine_.feud_ending) << c.what;
+    EXPECT_TRUE(engine_.feud_featured[static_cast<std::size_t>(c.slot - 1)]) << c.what;
+    FeudRecord ended = c.feud;
+    ended.wres1 = ended.wres2 = ended.wres3 = ended.wres4 = 0;
+    EXPECT_EQ(feud(c.slot), ended) << c.what << ": the slot is empty, its tallies and heat kept";
+  }
+}
+
+TEST_F(ShowEffectsTest, AFeudEndsOnlyBetweenItsOwnSides) {
+  store({worker(1), worker(2), worker(3), worker(4)});
+  const FeudRecord other = tallied(singles_feud(1, 3, 50), 1, 1, 1, 0);
+  const FeudRecord split = tallied(tag_feud(1, 3, 2, 4, 50), 1, 1, 1, 0);
+  store_feuds({other, split});
+  match_rec = match_of(1, 1, 2);  // 1 vs 2: neither feud
+  during_show([&] { engine_.feud_end_reviews(); });
+  match_rec = match_of(2, 1, 4);  // 1 and 2 against 3 and 4: neither feud
+  during_show([&] { engine_.feud_end_reviews(); });
+  EXPECT_EQ(feud(1), other);
+  EXPECT_EQ(feud(2), split);
+  EXPECT_EQ(stored(1).over, 50);
+  EXPECT_TRUE(mails().empty());
+  EXPECT_FALSE(engine_.feud_ending);
+}
+
+TEST_F(ShowEffectsTest, AFeudEndingMatchOnTheCardEndsTheFeudOnce) {
+  store({worker(1), worker(2)});
+  store_feuds({tallied(singles_feud(2, 1, 0), 1, 1, 0, 0)});
+  SegmentRecord blow_off = match_of(1, 1, 2);
+  blow_off.purpose = 4;
+  run_segment(engine_, blow_off);
+  // Worker 1 won: 3 decided segments, a short feud.
+  EXPECT_EQ(feud(1).wres1, 0);
+  EXPECT_EQ(feud(1).clean_wins2, 1) << "the deciding match was counted first";
+  ASSERT_EQ(mails().size(), 2u);
+  EXPECT_EQ(trim(mails()[0].sender), "Worker 2");
+  EXPECT_NE(engine_.view.txtroad.text.find("feud ending. "), std::string::npos);
+  run_segment(engine_, blow_off);
+  EXPECT_EQ(mails().size(), 2u) << "the feud is over";
+  EXPECT_EQ(engine_.view.txtroad.text.find("feud ending. "), std::string::npos);
 }
 
 // ---- Workers after a match -----------------------------------------------------------

@@ -98,6 +98,9 @@ std::string joined(const Remarks& remarks) {
 
 class StaffAdviceTest : public SaveSlotTest {
  protected:
+  // The gimmick judge a test may replace, put back afterwards.
+  std::function<int16_t()> saved_judge_ = gimmick_state();
+
   void SetUp() override {
     make_slot();
     player_fed_id = player;
@@ -113,7 +116,7 @@ class StaffAdviceTest : public SaveSlotTest {
   }
   void TearDown() override {
     expect_clean_finish();
-    gimmick_state() = [] { return int16_t{0}; };
+    gimmick_state() = saved_judge_;
     reset_globals();
   }
 

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/globals.h"
+#include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
 
@@ -81,4 +82,66 @@ SegmentRecord angle_of(int16_t category, int16_t type, std::vector<int16_t> cast
   for (std::size_t k = 0; k < cast.size(); ++k) s.participants[k] = cast[k];
   s.stable_name = fixed_text(stable, 25);
   return s;
+}
+
+void SegmentEffectsTest::SetUp() {
+  make_show_slot();
+  keep_errors();
+  seed_random(28);
+}
+
+void SegmentEffectsTest::TearDown() {
+  expect_clean_finish();
+  reset_globals();
+}
+
+WrestlerRecord SegmentEffectsTest::worker(int16_t id, int16_t over) {
+  WrestlerRecord w = plain_worker(id, 50, over);
+  w.position[0] = 2;
+  w.attitude = 10;
+  return w;
+}
+
+void SegmentEffectsTest::store(const std::vector<WrestlerRecord>& w) { ASSERT_TRUE(rewrite_file(wres_stem, w)); }
+
+WrestlerRecord SegmentEffectsTest::stored(int16_t id) {
+  for (const WrestlerRecord& w : read_file<WrestlerRecord>("wrestler.dat")) {
+    if (w.id == id) return w;
+  }
+  return {};
+}
+
+void SegmentEffectsTest::store_size(int16_t size) {
+  PromotionRecord mine = basic_promotion(show_fed, "Granite Valley Wrestling", "GVW");
+  mine.size = size;
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{mine}));
+}
+
+std::vector<MailRecord> SegmentEffectsTest::mails() { return read_file<MailRecord>("news.dat"); }
+
+void SegmentEffectsTest::store_feuds(const std::vector<FeudRecord>& feuds) {
+  std::vector<FeudRecord> all = feuds;
+  while (all.size() < 8) all.push_back(FeudRecord::blank());
+  ASSERT_TRUE(rewrite_file(feud_stem, all));
+}
+
+FeudRecord SegmentEffectsTest::feud(int slot) {
+  return read_file<FeudRecord>("feudinfo.dat").at(static_cast<std::size_t>(slot - 1));
+}
+
+FeudRecord singles_feud(int16_t a, int16_t b, int16_t heat) {
+  FeudRecord f = FeudRecord::blank();
+  f.singles = flag_true;
+  f.wres1 = a;
+  f.wres2 = b;
+  f.heat = heat;
+  return f;
+}
+
+FeudRecord tag_feud(int16_t a1, int16_t a2, int16_t b1, int16_t b2, int16_t heat) {
+  FeudRecord f = singles_feud(a1, a2, heat);
+  f.singles = 0;
+  f.wres3 = b1;
+  f.wres4 = b2;
+  return f;
 }

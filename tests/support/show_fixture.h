@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/globals.h"
+#include "core/record_file.h"
 #include "core/records.h"
 #include "show/engine/show_engine.h"
 #include "tests/support/save_slot_fixture.h"
@@ -37,3 +39,38 @@ core::SegmentRecord match_of(int16_t layout, int16_t type, int workers, int16_t 
 core::SegmentRecord interview_of(int16_t type, int16_t speaker, const std::string& stable = "None");
 core::SegmentRecord angle_of(int16_t category, int16_t type, std::vector<int16_t> cast,
                              const std::string& stable = "None");
+
+// A show slot for the effects of a segment, with random numbers seeded and
+// every error kept; the test ends with every file closed and no error left
+// unexpected.
+class SegmentEffectsTest : public ShowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Worker `id`, brawling 50, over 50, attitude 10, at card position 2 (what
+  // over 50 deserves in the fixture's Regional promotion).
+  static core::WrestlerRecord worker(int16_t id, int16_t over = 50);
+  void store(const std::vector<core::WrestlerRecord>& w);
+  core::WrestlerRecord stored(int16_t id);
+  void store_size(int16_t size);
+  std::vector<core::MailRecord> mails();
+  // The feud slots given, then blank ones up to eight.
+  void store_feuds(const std::vector<core::FeudRecord>& feuds);
+  core::FeudRecord feud(int slot);
+
+  // One step with "wrestler.dat" and "feudinfo.dat" open, as during a show.
+  template <class Step>
+  void during_show(Step step) {
+    ASSERT_TRUE(core::open_file(core::wres_stem));
+    ASSERT_TRUE(core::open_file(core::feud_stem));
+    step();
+    core::close_file(core::feud_stem);
+    core::close_file(core::wres_stem);
+  }
+
+  show::ShowEngine engine_;
+};
+
+core::FeudRecord singles_feud(int16_t a, int16_t b, int16_t heat);
+core::FeudRecord tag_feud(int16_t a1, int16_t a2, int16_t b1, int16_t b2, int16_t heat);
