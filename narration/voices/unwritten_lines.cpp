@@ -4,26 +4,7 @@
 
 namespace narration {
 
-// Voices 2, 3 and 4: every line.
-const PlainLine voice2_line_elim_attempt{};
-const PlainLine voice2_line_elimination{};
-const StyledLine voice2_line_move_tier1{};
-const StyledLine voice2_line_move_tier2{};
-const StyledLine voice2_line_move_tier3{};
-const StyledLine voice2_line_move_tier4{};
-const StyledLine voice2_line_brawl_outside{};
-const StyledLine voice2_line_ladder_shot{};
-const StyledLine voice2_line_weapon_shot{};
-const PlainLine voice2_line_ref_bump{};
-const PlainLine voice2_line_last_entrant{};
-const PlainLine voice2_line_clothesline_miss{};
-const PlainLine voice2_line_no_ref_pin{};
-const PlainLine voice2_line_two_count{};
-const PlainLine voice2_line_near_fall{};
-const PlainLine voice2_line_pin_win{};
-const PlainLine voice2_line_counter{};
-const PlainLine voice2_line_chaos_dq{};
-
+// Voices 3 and 4: every line.
 const PlainLine voice3_line_elim_attempt{};
 const PlainLine voice3_line_elimination{};
 const StyledLine voice3_line_move_tier1{};

@@ -12,24 +12,18 @@
 #include "narration/voices/voice1_interview_review.h"
 
 #include <array>
-#include <span>
 
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/teams.h"
-#include "narration/commentary/spot_lines.h"
+#include "narration/commentary/interview_review.h"
 
 namespace narration {
 
 namespace {
 
-namespace kind {
-constexpr int16_t single = 1, tag_team = 2, with_manager = 3, team_with_manager = 4, stable = 5;
-}
-namespace purpose {
-constexpr int16_t verbal_attack = 1, hype_match = 2, turn = 3, continue_feud = 4, self_promotion = 5, none = 6,
-                  stable_promotion = 7;
-}
+namespace kind = interview_kind;
+namespace purpose = interview_purpose;
 
 // Three pools for the alignment of one worker: face, heel, tweener.
 struct ByAlignment {
@@ -335,29 +329,19 @@ std::string alignment_of(int16_t id) {
 // Loads the worker; true when it is a man.
 bool loads_a_man(int16_t id) { return core::find_wres(id) && core::wres_rec.gender == -1; }
 
-class Review {
+class Review final : public InterviewReview {
  public:
-  explicit Review(const core::SegmentRecord& segment) : segment_(segment) {}
-
-  std::string write(int16_t& match_crowd);
+  using InterviewReview::InterviewReview;
 
  private:
-  int16_t entry(int k) const { return segment_.participants[static_cast<std::size_t>(k - 1)]; }
-  void say(const PlainLine& line) {
-    text_ += line.speak(std::span<const int16_t>(segment_.participants.data(), 5));
-  }
-  void stable();
-  void self_promotion();
+  void stable() override;
+  void self_promotion() override;
   // The openings of each speaker, then what was said for the purpose.
-  void single();
-  void tag_team();
-  void with_manager();
-  void team_with_manager();
+  void single() override;
+  void tag_team() override;
+  void with_manager() override;
+  void team_with_manager() override;
   void close(const Closings& closings);
-
-  const core::SegmentRecord& segment_;
-  std::string text_;
-  bool pointless_ = false;  // costs the crowd 10
 };
 
 void Review::stable() {
@@ -366,7 +350,7 @@ void Review::stable() {
       say(stable_put_over);
     } else {
       say(stable_nothing_to_say);
-      pointless_ = true;
+      mark_pointless();
     }
     return;
   }
@@ -380,7 +364,7 @@ void Review::stable() {
       break;
     case purpose::none:
       say(stable_pointless);
-      pointless_ = true;
+      mark_pointless();
       break;
     default:
       break;
@@ -455,7 +439,7 @@ void Review::close(const Closings& closings) {
   switch (segment_.purpose) {
     case purpose::none:
       closing = &closings.pointless;
-      pointless_ = true;
+      mark_pointless();
       break;
     case purpose::verbal_attack:
       closing = &closings.verbal_attack;
@@ -477,35 +461,6 @@ void Review::close(const Closings& closings) {
   } else {
     say(closing->pools->of(alignment_of(entry(closing->entry))));
   }
-}
-
-std::string Review::write(int16_t& match_crowd) {
-  if (segment_.style == kind::stable) {
-    stable();
-  } else if (segment_.purpose == purpose::self_promotion) {
-    self_promotion();
-  } else {
-    switch (segment_.style) {
-      case kind::single:
-        single();
-        break;
-      case kind::tag_team:
-        tag_team();
-        break;
-      case kind::with_manager:
-        with_manager();
-        break;
-      case kind::team_with_manager:
-        team_with_manager();
-        break;
-      default:
-        break;
-    }
-  }
-  int crowd = match_crowd;
-  if (pointless_) crowd -= 10;
-  match_crowd = static_cast<int16_t>(crowd < 0 ? 0 : crowd);
-  return text_;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "core/globals.h"
 #include "narration/voices/voice1_interview_review.h"
+#include "narration/voices/voice2_interview_review.h"
+#include "narration/voices/voice2_match_verdict.h"
 
 namespace show {
 
 // Not written yet: the play-by-play, the angles' stories, the reviews of
-// voices 2 to 4 and the match verdicts; those segments' reports hold their
+// voices 3 and 4 and voice 4's verdict; those segments' reports hold their
 // details and ratings only.
 
 void narrate_match(ShowEngine&) {}
@@ -15,11 +17,13 @@ void narrate_angle(ShowEngine&) {}
 void voice1_review_interview(ShowEngine& show) {
   show.view.txtreport.text += narration::voice1_review_interview(core::match_rec, show.match_crowd);
 }
-void voice2_review_interview(ShowEngine&) {}
+void voice2_review_interview(ShowEngine& show) {
+  show.view.txtreport.text += narration::voice2_review_interview(core::match_rec, show.match_crowd);
+}
 void voice3_review_interview(ShowEngine&) {}
 void voice4_review_interview(ShowEngine&) {}
 
-std::string voice2_rate_match(int) { return ""; }
+std::string voice2_rate_match(int v) { return narration::voice2_rate_match(static_cast<int16_t>(v)); }
 std::string voice4_rate_match(int) { return ""; }
 
 }  // namespace show

@@ -3,6 +3,8 @@
 // cooling of feuds, and the passes over workers and titles after the show.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "narration/voices/voice2_match_verdict.h"
 #include "show/engine/show_engine.h"
+#include "tests/support/random_draws.h"
 #include "tests/support/show_fixture.h"
 
 using namespace core;
@@ -285,7 +289,16 @@ TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
   run_segment(engine_, match_of(9, 2, 20));
   EXPECT_EQ(engine_.view.txtreport.text, "I don't rate battle royals. ");
   run_segment(engine_, match_of(9, 1, 30));
-  EXPECT_EQ(engine_.view.txtreport.text, "") << "the Royal Rumble is rated";
+  const std::string rumble = engine_.view.txtreport.text;
+  EXPECT_FALSE(rumble.empty()) << "the Royal Rumble is rated";
+  // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, with nothing before it.
+  const auto value = static_cast<int16_t>(std::lround(0.8 * engine_.match_quality + 0.2 * engine_.match_crowd));
+  std::set<std::string> wordings;
+  for (int pick = 1; pick <= 3; ++pick) {
+    seed_random(seed_giving({{3, pick}}));
+    wordings.insert(narration::voice2_rate_match(value));
+  }
+  EXPECT_EQ(wordings.count(rumble), 1u) << rumble;
   gameinfo_rec.commentary_voice = 3;
   run_segment(engine_, match_of(9, 2, 20));
   EXPECT_EQ(engine_.view.txtreport.text.rfind("\r\n\r\nMy Opinion: ", 0), 0u);

@@ -15,7 +15,7 @@
 #include "narration/commentary/dispatch.h"
 #include "narration/commentary/sentence.h"
 #include "narration/voices/voices.h"
-#include "tests/support/narration_fixture.h"
+#include "tests/support/styled_line_checks.h"
 
 using namespace core;
 using namespace narration;
@@ -114,45 +114,22 @@ const NamesOfSet designed_repeats[] = {
     {&tier4, "T", ""},
 };
 
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, by);) {
-    const auto first = part.find_first_not_of(' ');
-    const auto last = part.find_last_not_of(' ');
-    parts.push_back(first == std::string::npos ? "" : part.substr(first, last - first + 1));
-  }
-  return parts;
-}
-
-class Voice1Moves : public NarrationTest {
+class Voice1Moves : public StyledLineTest {
  protected:
   void SetUp() override {
-    NarrationTest::SetUp();
+    StyledLineTest::SetUp();
     gameinfo_rec.commentary_voice = 0;
-  }
-
-  // The attacker (worker 1) with `skill` for the letter and the other two
-  // skills 40 below, so that the letter always comes out.
-  void attacker_with(const std::string& letter, int16_t skill) {
-    const auto other = static_cast<int16_t>(skill - 40);
-    change_worker(w1, [&](WrestlerRecord& w) {
-      w.brawl = letter == "B" ? skill : other;
-      w.speed = letter == "S" ? skill : other;
-      w.tech = letter == "T" ? skill : other;
-    });
   }
 
   static std::string sentence(const Line& line, const std::string& letter, int k, int16_t attacker = w1,
                               int16_t defender = w2) {
-    const int16_t ids[] = {attacker, defender};
-    return build_sentence(line.line->style_set(letter)->sentences.text(k), ids);
+    return StyledLineTest::sentence(*line.line, letter, k, attacker, defender);
   }
 };
 
 TEST_F(Voice1Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
   for (const NamesOfSet& set : designed_names) {
-    const std::vector<std::string> names = split(set.names, ';');
+    const std::vector<std::string> names = split_list(set.names, ';');
     ASSERT_EQ(set.line->line->style_set(set.letter)->sentences.size(), static_cast<int>(names.size()))
         << set.line->name << " " << set.letter;
     for (std::size_t k = 1; k <= names.size(); ++k) {
@@ -205,24 +182,8 @@ TEST_F(Voice1Moves, EverySentenceIsOneLineEndingInOneBlank) {
 
 TEST_F(Voice1Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
   for (const NamesOfSet& set : designed_repeats) {
-    const SentenceSet& sentences = set.line->line->style_set(set.letter)->sentences;
-    // Numbers that hold the same text share a root.
-    std::vector<int> root(static_cast<std::size_t>(sentences.size() + 1));
-    for (int k = 0; k <= sentences.size(); ++k) root[static_cast<std::size_t>(k)] = k;
-    for (const std::string& pair : split(set.names, ' ')) {
-      if (pair.empty()) continue;
-      const auto parts = split(pair, '=');
-      const int k = std::stoi(parts[0]), j = std::stoi(parts[1]);
-      ASSERT_LT(j, k) << pair;
-      root[static_cast<std::size_t>(k)] = root[static_cast<std::size_t>(j)];
-    }
-    for (int a = 1; a <= sentences.size(); ++a) {
-      for (int b = a + 1; b <= sentences.size(); ++b) {
-        EXPECT_EQ(sentences.text(a) == sentences.text(b),
-                  root[static_cast<std::size_t>(a)] == root[static_cast<std::size_t>(b)])
-            << set.line->name << " " << set.letter << a << " and " << set.letter << b;
-      }
-    }
+    expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.names,
+                                 std::string(set.line->name) + " " + set.letter);
   }
   // The nested lists repeat nothing within a list.
   for (const Line* line : {&brawl, &ladder, &weapon}) {
@@ -248,44 +209,15 @@ TEST_F(Voice1Moves, TierTwoSharesTheDesignedSentencesOfTierOne) {
 }
 
 TEST_F(Voice1Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) {
-  struct Band {
-    int16_t low, high;
-    int n, offset;  // draws random_number(n) + offset
-  };
-  const std::vector<Band> three_of_ten{{0, 39, 10, 0}, {40, 64, 10, 10}, {65, 100, 10, 20}};
-  const std::vector<Band> runs_of_3478{{0, 39, 3, 0}, {40, 64, 4, 3}, {65, 90, 7, 7}, {91, 100, 8, 14}};
-  const std::vector<Band> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
-  const std::map<const Line*, const std::vector<Band>*> bands_of{
+  const std::vector<DrawBand> three_of_ten{{0, 39, 10, 0}, {40, 64, 10, 10}, {65, 100, 10, 20}};
+  const std::vector<DrawBand> runs_of_3478{{0, 39, 3, 0}, {40, 64, 4, 3}, {65, 90, 7, 7}, {91, 100, 8, 14}};
+  const std::vector<DrawBand> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
+  const std::map<const Line*, const std::vector<DrawBand>*> bands_of{
       {&tier1, &three_of_ten}, {&tier2, &three_of_ten}, {&tier3, &runs_of_3478}, {&tier4, &runs_of_3478},
       {&brawl, &nested},       {&ladder, &nested},      {&weapon, &nested}};
-  for (const Line* const each : all_lines) {
-    const Line& line = *each;
+  for (const Line* const line : all_lines) {
     for (const char* letter : {"B", "S", "T"}) {
-      for (const Band& band : *bands_of.at(&line)) {
-        for (int16_t skill : {band.low, band.high}) {
-          attacker_with(letter, skill);
-          for (int r = 1; r <= band.n; ++r) {
-            const uint32_t seed = seed_giving({{10, 0}, {10, 0}, {10, 0}, {band.n, r}});
-            seed_random(seed);
-            mark_buffer();
-            const std::string text = line.dispatch(w1, w2);
-            const int k = band.offset + r;
-            const std::string where =
-                std::string(line.name) + " " + letter + ", skill " + std::to_string(skill) + ", draw " + std::to_string(r);
-            EXPECT_EQ(text, sentence(line, letter, k)) << where << ": sentence " << k;
-            EXPECT_TRUE(drawn_since(seed, 4)) << where << ": the letter's three rolls and one draw";
-            // The buffer ends on the worker named last, else on the attacker.
-            const std::string names = names_in(text);
-            const int16_t last = names.empty() ? w1 : names.back() == '1' ? w1 : w2;
-            EXPECT_EQ(wres_rec.id, last) << where;
-          }
-        }
-      }
-      // Below every band: nothing is said and nothing more is drawn.
-      attacker_with(letter, -1);
-      seed_random(41);
-      EXPECT_EQ(line.dispatch(w1, w2), "") << line.name << " " << letter;
-      EXPECT_TRUE(drawn_since(41, 3)) << line.name << " " << letter;
+      expect_bands_reach(*line->line, line->dispatch, letter, *bands_of.at(line), line->name);
     }
   }
 }

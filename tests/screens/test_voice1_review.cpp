@@ -11,62 +11,19 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "narration/voices/voice1_interview_review.h"
-#include "show/engine/show_engine.h"
-#include "tests/support/narration_fixture.h"
-#include "tests/support/show_fixture.h"
+#include "tests/support/review_fixture.h"
 
 using namespace core;
 
 namespace {
-
-// Interview kinds and purposes as the booking stores them.
-enum : int16_t { single = 1, tag_team = 2, with_manager = 3, team_with_manager = 4, stable = 5 };
-enum : int16_t { verbal_attack = 1, hype_match = 2, turn = 3, continue_feud = 4, self_promotion = 5, none = 6,
-                 stable_promotion = 7 };
 
 const std::string missed_the_beer =
     "I went downstairs to get a beer. When i came back, i caught the end of this interview. I think ";
 const std::string phone_rang =
     "I know i'm supposed to be reviewing this, but the phone rang, and i missed this segment. I think ";
 
-class Voice1Review : public NarrationTest {
- protected:
-  // Worker 1 a face, 2 a heel, 4 a tweener, all three of the player's
-  // promotion; worker 3 works elsewhere. Workers 3 and 4 are women. Nobody
-  // lacks charisma or has the most of it. Workers 4 and 5 are the tag team
-  // "Far Side", 2 and 3 "The Pair".
-  void SetUp() override {
-    NarrationTest::SetUp();
-    player_fed_id = 1;
-    const std::pair<int16_t, const char*> alignments[] = {{w1, "F"}, {w2, "H"}, {w3, "F"}, {w4, "T"}};
-    for (const auto& [id, alignment] : alignments) {
-      change_worker(id, [&](WrestlerRecord& w) {
-        w.charisma = 60;
-        w.disposition[0] = alignment;
-        if (w.id == w3) w.employer[0] = 2;
-        if (w.id == w4) w.gender = 0;
-      });
-    }
-    TeamRecord far_side = TeamRecord::new_record();
-    far_side.name = fixed_text("Far Side", 25);
-    far_side.wres1 = w4;
-    far_side.wres2 = 5;
-    TeamRecord pair = TeamRecord::new_record();
-    pair.name = fixed_text("The Pair", 25);
-    pair.wres1 = w3;
-    pair.wres2 = w2;
-    write_file("teams.dat", std::vector<TeamRecord>{far_side, pair});
-  }
-
-  static SegmentRecord interview(int16_t kind, int16_t purpose, const std::vector<int16_t>& cast) {
-    SegmentRecord s = SegmentRecord::blank();
-    s.segment_type = segment_kind::interview;
-    s.style = kind;
-    s.purpose = purpose;
-    for (std::size_t k = 0; k < cast.size(); ++k) s.participants[k] = cast[k];
-    return s;
-  }
-};
+using namespace interview_codes;
+using Voice1Review = ReviewTest;
 
 TEST_F(Voice1Review, EachKindOfInterviewPutsItsPiecesTogether) {
   struct Case {
@@ -213,24 +170,7 @@ TEST_F(Voice1Review, CharismaBelowFortyOpensAndAWomanAboveEightyGetsAnAside) {
   }
 }
 
-// On the show: the review follows the interview's report with nothing
-// between, and its cut is what the overall rating is worked out from.
-class Voice1ReviewOnTheShow : public ShowTest {
- protected:
-  void SetUp() override { make_show_slot(); }
-
-  // The report and the crowd rating of a pointless single-worker interview.
-  std::pair<std::string, int16_t> run_with_voice(int16_t option) {
-    write_file("wrestler.dat", std::vector<WrestlerRecord>{plain_worker(1, 50, 70)});
-    gameinfo_rec.commentary_voice = option;
-    SegmentRecord s = interview_of(1, 1);
-    s.purpose = 6;
-    seed_random(12);
-    show::ShowEngine engine;
-    run_segment(engine, s);
-    return {engine.view.txtreport.text, engine.match_crowd};
-  }
-};
+using Voice1ReviewOnTheShow = ReviewOnTheShow;
 
 TEST_F(Voice1ReviewOnTheShow, TheReviewFollowsTheReportAndCutsTheCrowd) {
   const auto [silent_report, silent_crowd] = run_with_voice(-1);

@@ -27,33 +27,6 @@ class Voice1Spots : public NarrationTest {
     NarrationTest::SetUp();
     gameinfo_rec.commentary_voice = 0;
   }
-
-  // The sentence drawn as `r` of a pool of `n` (a pool of one draws nothing),
-  // checked against the contract: one draw, one trailing blank, and the
-  // buffer on the last worker named (untouched when nobody is named), the
-// worker file left open under the same number.
-  std::string spoken(const std::function<std::string()>& spot, int n, int r, const std::string& names,
-                     const std::vector<int16_t>& ids) {
-    const uint32_t seed = n == 1 ? 1u : seed_giving({{n, r}});
-    seed_random(seed);
-    mark_buffer();
-    const int16_t file = wres_file;
-    const std::string text = spot();
-    const std::string where = "sentence " + std::to_string(r) + ": " + text;
-    EXPECT_EQ(wres_file, file) << "the worker file stays open as the show keeps it: " << where;
-    EXPECT_EQ(names_in(text), names) << where;
-    EXPECT_TRUE(drawn_since(seed, n == 1 ? 0 : 1)) << where;
-    EXPECT_TRUE(text.size() >= 2 && text.back() == ' ' && text[text.size() - 2] != ' ') << where;
-    EXPECT_NE(text.front(), ' ') << where;
-    if (names.empty()) {
-      EXPECT_TRUE(buffer_marked()) << where;
-    } else {
-      const int16_t last = ids[static_cast<std::size_t>(names.back() - '1')];
-      EXPECT_EQ(wres_rec.id, last) << where;
-      EXPECT_EQ(wres_pos, record_of(last) + 1) << where;
-    }
-    return text;
-  }
 };
 
 struct Sentence {

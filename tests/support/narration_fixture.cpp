@@ -1,5 +1,7 @@
 #include "tests/support/narration_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <map>
 
@@ -60,6 +62,29 @@ std::string NarrationTest::names_in(const std::string& sentence) {
   std::string names;
   for (const auto& [at, tag] : found) names += (names.empty() ? "" : " ") + tag;
   return names;
+}
+
+std::string NarrationTest::spoken(const std::function<std::string()>& spot, int n, int r, const std::string& names,
+                                  const std::vector<int16_t>& ids) {
+  const uint32_t seed = n == 1 ? 1u : seed_giving({{n, r}});
+  seed_random(seed);
+  mark_buffer();
+  const int16_t file = wres_file;
+  const std::string text = spot();
+  const std::string where = "sentence " + std::to_string(r) + ": " + text;
+  EXPECT_EQ(wres_file, file) << "the worker file stays open as the show keeps it: " << where;
+  EXPECT_EQ(names_in(text), names) << where;
+  EXPECT_TRUE(drawn_since(seed, n == 1 ? 0 : 1)) << where;
+  EXPECT_TRUE(text.size() >= 2 && text.back() == ' ' && text[text.size() - 2] != ' ') << where;
+  EXPECT_NE(text.front(), ' ') << where;
+  if (names.empty()) {
+    EXPECT_TRUE(buffer_marked()) << where;
+  } else {
+    const int16_t last = ids[static_cast<std::size_t>(names.back() - '1')];
+    EXPECT_EQ(wres_rec.id, last) << where;
+    EXPECT_EQ(wres_pos, record_of(last) + 1) << where;
+  }
+  return text;
 }
 
 void NarrationTest::mark_buffer() {

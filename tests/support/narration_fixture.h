@@ -32,6 +32,13 @@ class NarrationTest : public SaveSlotTest {
   // The names a sentence holds, in order: "S1 F2" for worker 1's short name,
   // then worker 2's full name; "" when it names nobody.
   static std::string names_in(const std::string& sentence);
+  // The sentence a plain line draws as `r` of its pool of `n` (a pool of one
+  // draws nothing), checked against the contract: one draw, one trailing
+  // blank, the names in order, the buffer on the last worker named
+  // (untouched when nobody is named), the worker file left open under the
+  // same number.
+  std::string spoken(const std::function<std::string()>& spot, int n, int r, const std::string& names,
+                     const std::vector<int16_t>& ids);
   // Puts a worker in the buffer that no sentence names, at position 77.
   static void mark_buffer();
   static bool buffer_marked();
