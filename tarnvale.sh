@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ lld ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
   local missing=()
