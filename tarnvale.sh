@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ lld ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
   local missing=()
@@ -24,6 +24,9 @@ install_missing() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 2)
+# The whole test run starts each test program a few times per core, each
+# running its share of the tests, rather than once per test.
+shards=$((jobs * 4 < 8 ? 8 : jobs * 4))
 
 # Wall time of each phase, printed when the script ends (also when a phase fails).
 phase_names=()
@@ -64,12 +67,18 @@ build() {  # build <folder> [cmake options...]
 
 run_tests() {  # run_tests <folder>
   # A private runtime folder and no display: every test runs offscreen.
-  local runtime
-  runtime=$(mktemp -d)
+  # The tests' save slots go to a scratch folder in memory where there is one:
+  # the game flushes every file it replaces to the disk, and on a disk those
+  # flushes, not the tests, would take most of the run.
+  local runtime scratch_root=${TMPDIR:-/tmp}
+  [ -d /dev/shm ] && [ -w /dev/shm ] && scratch_root=/dev/shm
+  runtime=$(mktemp -d "$scratch_root/tarnvale-tests.XXXXXX")
   chmod 700 "$runtime"
-  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+  local status=0
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" TMPDIR="$runtime" \
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600 || status=$?
   rm -rf "$runtime"
+  return $status
 }
 
 case "${1:-}" in
@@ -83,13 +92,13 @@ case "${1:-}" in
     phase "install check"
     install_missing
     phase "build"
-    build build
+    build build -DTARNVALE_TEST_SHARDS="$shards"
     phase "tests"
     run_tests build
     # The sanitizer build compiles only what its tests need: no benchmarks,
     # and the game folder comes from the normal build of the same sources.
     phase "sanitizer build"
-    build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF \
+    build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF -DTARNVALE_TEST_SHARDS="$shards" \
       -DTARNVALE_SHIPPED_GAMEFOLDER="$PWD/build/gamefolder"
     phase "sanitizer tests"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
