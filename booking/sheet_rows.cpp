@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "booking/angle_names.h"
+#include "core/angle_catalogue.h"
 #include "booking/booking_steps.h"
 #include "booking/segment_summary.h"
 #include "core/globals.h"
@@ -377,14 +377,14 @@ Text segment_type_row(const SegmentRecord& seg) {
 
 Text angle_style_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::angle) return std::nullopt;
-  const auto name = angle_category_name(seg.style);
-  if (!name) return std::nullopt;
-  return "Style = " + std::string(*name);
+  const core::AngleCategory* category = core::angle_category(seg.style);
+  if (category == nullptr) return std::nullopt;
+  return "Style = " + std::string(category->sheet_name);
 }
 
 Text angle_type_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::angle) return std::nullopt;
-  const auto name = angle_name(seg.style, seg.match_type);
+  const auto name = core::angle_name(seg.style, seg.match_type);
   if (!name) return std::nullopt;
   return "Angle = " + std::string(*name);
 }
