@@ -64,19 +64,6 @@ Text prompt_from(const std::array<std::string_view, N>& prompts, int16_t section
   return std::string(prompts[static_cast<std::size_t>(section)]);
 }
 
-// ---- Interview codes -------------------------------------------------------------
-
-constexpr std::array<CodeText, 7> interview_purposes{{
-    {1, "Verbal Attack"},
-    {2, "Hype Upcoming Match"},
-    {3, "Turn"},
-    {4, "Continue Feud"},
-    {5, "Self Promotion"},
-    {6, "None"},
-    {7, "Stable Promotion"},
-}};
-
-
 // ---- Sides of a match ------------------------------------------------------------
 
 std::string pair_of(const SegmentRecord& seg, int first) { return pair_name(p(seg, first), p(seg, first + 1)); }
@@ -445,7 +432,7 @@ Text interview_targets_row(const SegmentRecord& seg, int16_t section) {
 
 Text interview_purpose_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::interview) return std::nullopt;
-  return prefixed("Purpose = ", code_text(interview_purposes, seg.purpose));
+  return prefixed("Purpose = ", code_text(core::interview_purposes, seg.purpose));
 }
 
 // ---- Matches ---------------------------------------------------------------------------------
