@@ -12,9 +12,10 @@ using namespace core;
 namespace {
 
 // ---- Geometry (twips) ----------------------------------------------------------------
-// Wide enough for the longest type name whole ("Diva Walks In On An
-// Unintentional Compromising Situation") and a description of two lines.
-constexpr int angle_step_width = 9000;
+// The type step is wide enough for the longest type name whole ("Diva Walks
+// In On An Unintentional Compromising Situation"); the category step is as
+// wide as the other step dialogs. Descriptions get two lines.
+constexpr int type_step_width = 9000, category_step_width = 6000;
 constexpr int margin = 240, line_height = 270, gap = 120;
 
 constexpr int16_t writer_role = 6;
@@ -23,26 +24,32 @@ constexpr int16_t writer_role = 6;
 
 // ---- The frame -------------------------------------------------------------------------
 
-CatalogueStep::CatalogueStep(std::string name, std::string heading, const BoxRow& row, int description_lines)
-    : ChoiceStep(std::move(name), std::move(heading), {row}, true, angle_step_width) {
+CatalogueStep::CatalogueStep(std::string name, std::string heading, const BoxRow& row, int width,
+                             int description_lines)
+    : ChoiceStep(std::move(name), std::move(heading), {row}, true, width) {
   cards::light(lbldesc, 10, false);
   lbldesc.set_caption("???");
   // The description goes between the list and the buttons.
   const int top = cmbstyle().top() + cmbstyle().height() + gap;
   const int height = description_lines * line_height;
-  lbldesc.place(margin, top, angle_step_width - 2 * margin, height);
-  const int shift = height + gap;
-  cmddone.set_top(cmddone.top() + shift);
-  cmdback.set_top(cmdback.top() + shift);
-  set_size(angle_step_width, imgback.height() + shift);
-  imgback.place(0, 0, angle_step_width, imgback.height() + shift);
+  lbldesc.place(margin, top, width - 2 * margin, height);
+  make_room(height + gap);
   cmbstyle().on_click([this] { show_description(); });
+}
+
+void CatalogueStep::make_room(int height) {
+  cmddone.set_top(cmddone.top() + height);
+  cmdback.set_top(cmdback.top() + height);
+  const int width = imgback.width();
+  set_size(width, imgback.height() + height);
+  imgback.place(0, 0, width, imgback.height() + height);
 }
 
 // ---- The category -----------------------------------------------------------------------
 
 frmAngleStyle::frmAngleStyle()
-    : CatalogueStep("frmAngleStyle", "Book Step 2", {"lblstyle", "Style", "cmbstyle", "The content of this segment"}, 2) {}
+    : CatalogueStep("frmAngleStyle", "Book Step 2", {"lblstyle", "Style", "cmbstyle", "The content of this segment"},
+                    category_step_width, 2) {}
 
 bool frmAngleStyle::enough_writers() {
   int shows = 1;
@@ -94,18 +101,15 @@ void frmAngleStyle::cmddone_Click() {
 
 // ---- The type ----------------------------------------------------------------------------
 
-frmAngleType::frmAngleType() : CatalogueStep("frmAngleType", "Book Step 3", {"lblstyle", "", "cmbstyle"}, 2) {
+frmAngleType::frmAngleType()
+    : CatalogueStep("frmAngleType", "Book Step 3", {"lblstyle", "", "cmbstyle"}, type_step_width, 2) {
   // The list has no heading: it takes the whole width.
   label(0).set_visible(false);
-  cmbstyle().place(margin, cmbstyle().top(), angle_step_width - 2 * margin, cmbstyle().height());
+  cmbstyle().place(margin, cmbstyle().top(), type_step_width - 2 * margin, cmbstyle().height());
   cards::light(lblnote, 9, false);
   lblnote.set_caption("Note: Angles marked with a * will cause a worker to turn if set.");
-  const int shift = line_height + gap;
-  lblnote.place(margin, lbldesc.top() + lbldesc.height() + gap / 2, angle_step_width - 2 * margin, line_height);
-  cmddone.set_top(cmddone.top() + shift);
-  cmdback.set_top(cmdback.top() + shift);
-  set_size(angle_step_width, imgback.height() + shift);
-  imgback.place(0, 0, angle_step_width, imgback.height() + shift);
+  lblnote.place(margin, lbldesc.top() + lbldesc.height() + gap / 2, type_step_width - 2 * margin, line_height);
+  make_room(line_height + gap);
 }
 
 void frmAngleType::clear_fields() { match_rec.match_type = 0; }

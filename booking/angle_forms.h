@@ -23,7 +23,11 @@ class CatalogueStep : public ChoiceStep {
   forms::Label lbldesc{this, "lbldesc"};
 
  protected:
-  CatalogueStep(std::string name, std::string heading, const BoxRow& row, int description_lines);
+  // `width` in twips; the description label is `description_lines` high.
+  CatalogueStep(std::string name, std::string heading, const BoxRow& row, int width, int description_lines);
+
+  // Moves the buttons down and lengthens the dialog by `height` twips.
+  void make_room(int height);
 
   // The description of the entry picked (or of the entry put in place).
   virtual void show_description() = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/shipped_folder.h"
 
 using namespace core;
 
@@ -386,6 +388,34 @@ TEST_F(AngleTest, AnAngleIsBookedOnTheSheetUpToItsCastAndUndone) {
   sheet.cmdback[2].click();
   EXPECT_EQ(match_rec.style, 0);
   EXPECT_EQ(sheet.section, 1);
+}
+
+// ---- The look ------------------------------------------------------------------------------
+
+TEST_F(AngleTest, TheLongestNameAndDescriptionShowWhole) {
+  const std::filesystem::path pictures = skinned_picture_folder(game_.path());
+  graphical_buttons = flag_true;
+  use_default_skin();
+  frmAngleStyle* style = open_style();
+  ASSERT_NE(style, nullptr);
+  style->cmbstyle().set_text("Host Angles");
+  EXPECT_TRUE(style->save_picture((pictures / "frmAngleStyle.png").string()));
+  forms::unload_all();
+  writers(0);
+  style = open_style();
+  ASSERT_NE(style, nullptr);
+  EXPECT_TRUE(style->save_picture((pictures / "frmAngleStyle-no-writers.png").string()));
+  forms::unload_all();
+  promotion(100, promotion_size::global);
+  frmAngleType* type = open_type(11);
+  ASSERT_NE(type, nullptr);
+  type->cmbstyle().set_text("Diva Walks In On An Unintentional Compromising Situation");
+  EXPECT_TRUE(type->save_picture((pictures / "frmAngleType.png").string()));
+  forms::unload_all();
+  type = open_type(4);
+  ASSERT_NE(type, nullptr);
+  type->cmbstyle().set_text("Tag Heel Turn By Joining Manager");
+  EXPECT_TRUE(type->save_picture((pictures / "frmAngleType-turn.png").string()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // clear.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/shipped_folder.h"
 
 using namespace core;
 
@@ -557,6 +559,52 @@ TEST_F(InterviewTest, ThePurposesOfferedFollowTheTargetsTurnsAndFeuds) {
   EXPECT_TRUE(done(*step, {"None"}).empty());
   EXPECT_EQ(match_rec.purpose, 6);
   EXPECT_TRUE(forms::instance<frmBookSheet>().finished);
+}
+
+// ---- The look ------------------------------------------------------------------------------
+
+TEST_F(InterviewTest, EveryStepShowsItsLongestEntriesWhole) {
+  const std::filesystem::path pictures = skinned_picture_folder(game_.path());
+  graphical_buttons = flag_true;
+  use_default_skin();
+  worker(1).name = fixed_text("Genevieve Sauvageau", 25);
+  worker(2).name = fixed_text("Marguerite Delacroix", 25);
+  worker(1).turn_prepared = -1;
+  store();
+  stables_.push_back(stable("Brotherhood Of The Anvils", player_fed, {1, 2, 3}));
+  store_stables();
+  struct Shot {
+    const char* dialog;
+    int step;
+    int16_t type;
+    std::vector<int16_t> entries;
+    Names picks;
+  };
+  const std::vector<Shot> shots{
+      {"frmIVType", 1, 0, {}, {"Single Worker With Manager"}},
+      {"frmIV1", 2, 1, {}, {"Marguerite Delacroix"}},
+      {"frmIV1-stable", 2, 5, {}, {"Brotherhood Of The Anvils"}},
+      {"frmIV2", 2, 2, {}, {"Genevieve Sauvageau", "Marguerite Delacroix"}},
+      {"frmIV1m", 2, 3, {}, {"Charlie Three", "Marguerite Delacroix"}},
+      {"frmIV2m", 2, 4, {}, {"Charlie Three", "Genevieve Sauvageau", "Marguerite Delacroix"}},
+      {"frmIV1opp", 3, 1, {3}, {"Marguerite Delacroix"}},
+      {"frmIV2opp", 3, 2, {3, 4}, {"Genevieve Sauvageau", "Marguerite Delacroix"}},
+      {"frmIVPurpose", 4, 1, {1, 2}, {"Hype Upcoming Match"}},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.dialog);
+    frmBookSheet& sheet = sheet_at(s.step, s.type);
+    for (std::size_t k = 0; k < s.entries.size(); ++k) match_rec.participants[k] = s.entries[k];
+    sheet.cmdbook[s.step].click();
+    auto* step = dynamic_cast<ChoiceStep*>(forms::visible_forms().back());
+    ASSERT_NE(step, nullptr);
+    for (std::size_t row = 0; row < s.picks.size(); ++row) {
+      step->box(static_cast<int>(row)).set_text(s.picks[row]);
+      EXPECT_EQ(step->box(static_cast<int>(row)).text(), s.picks[row]);
+    }
+    EXPECT_TRUE(step->save_picture((pictures / (std::string(s.dialog) + ".png")).string()));
+    forms::unload_all();
+  }
 }
 
 }  // namespace
