@@ -1,5 +1,7 @@
 #include "booking/angle_forms.h"
 
+#include <algorithm>
+
 #include "booking/card_common.h"
 #include "core/angle_catalogue.h"
 #include "core/dates.h"
@@ -17,8 +19,6 @@ namespace {
 // wide as the other step dialogs. Descriptions get two lines.
 constexpr int type_step_width = 9000, category_step_width = 6000;
 constexpr int margin = 240, line_height = 270, gap = 120;
-
-constexpr int16_t writer_role = 6;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool frmAngleStyle::enough_writers() {
   std::vector<StaffRecord> staff;
   read_all_records(staff_stem, staff);
   const int writers = static_cast<int>(std::count_if(staff.begin(), staff.end(), [](const StaffRecord& s) {
-    return s.employer == player_fed_id && s.role == writer_role;
+    return s.employer == player_fed_id && s.role == staff_role::writer;
   }));
   const int needed = shows == 0 ? 1 : shows == 1 ? 2 : shows == 2 ? 4 : shows == 3 ? 6 : 10;
   return writers >= needed;
