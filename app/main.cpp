@@ -11,6 +11,7 @@
 #include "app/game_folder.h"
 #include "core/errors.h"
 #include "forms/forms.h"
+#include "booking/angle_forms.h"
 #include "booking/finish_forms.h"
 #include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
@@ -19,6 +20,7 @@
 #include "booking/frmBookStyle.h"
 #include "booking/frmBookType.h"
 #include "booking/frmBooking.h"
+#include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
 #include "games/frmDisclaimer.h"
@@ -214,6 +216,52 @@ void smoke_participant_dialogs(const std::string& folder) {
   smoke_team_matches(folder);
 }
 
+// The next slots of the card: an interview of a single worker with its first
+// speaker, no target and the purpose "None", completed; then an angle taken
+// through its category and type as first offered (its cast is not there yet),
+// when the promotion employs writers enough for angles. The sheet is pictured
+// after each.
+void smoke_interview_and_angle(const std::string& folder) {
+  auto& sheet = forms::instance<frmBookSheet>();
+  if (!sheet.cmdcomplete.enabled()) return;
+  sheet.cmdcomplete.click();
+  if (!forms::is_loaded<frmBooking>()) return;
+  forms::instance<frmBooking>().cmdbook[2].click();
+  if (!forms::is_loaded<frmBookSheet>()) return;
+  auto& next = forms::instance<frmBookSheet>();
+  next.cmdbook[0].click();
+  forms::instance<frmBookStyle>().cmbstyle.set_text("Interview");
+  forms::instance<frmBookStyle>().cmddone.click();
+  next.cmdbook[1].click();
+  forms::instance<frmIVType>().cmddone.click();
+  next.cmdbook[2].click();
+  if (forms::is_loaded<frmIV1>()) forms::instance<frmIV1>().cmddone.click();
+  next.cmdbook[3].click();
+  if (forms::is_loaded<frmIV1opp>()) forms::instance<frmIV1opp>().cmddone.click();
+  next.cmdbook[4].click();
+  save_smoke_pictures(folder, "18");
+  if (forms::is_loaded<frmIVPurpose>()) forms::instance<frmIVPurpose>().cmddone.click();
+  save_smoke_pictures(folder, "19");
+  if (!next.cmdcomplete.enabled()) return;
+  next.cmdcomplete.click();
+  forms::instance<frmBooking>().cmdbook[3].click();
+  if (!forms::is_loaded<frmBookSheet>()) return;
+  auto& angle = forms::instance<frmBookSheet>();
+  angle.cmdbook[0].click();
+  forms::instance<frmBookStyle>().cmbstyle.set_text("Angle");
+  forms::instance<frmBookStyle>().cmddone.click();
+  angle.cmdbook[1].click();
+  save_smoke_pictures(folder, "20");
+  if (!forms::is_loaded<frmAngleStyle>()) return;
+  auto& style = forms::instance<frmAngleStyle>();
+  if (!style.cmddone.enabled()) return style.cmdback.click();
+  style.cmddone.click();
+  angle.cmdbook[2].click();
+  save_smoke_pictures(folder, "21");
+  if (forms::is_loaded<frmAngleType>()) forms::instance<frmAngleType>().cmddone.click();
+  save_smoke_pictures(folder, "22");
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -254,6 +302,7 @@ void smoke_walk(const std::string& folder) {
       forms::instance<frmBooking>().cmdbook[1].click();
       save_smoke_pictures(folder, "8");
       if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
+      if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
     }
   }
   forms::end_program();

@@ -306,7 +306,8 @@ void clear_interview_step(SegmentRecord& rec, int step) {
       clear_entries(rec, 1, 6);
       break;
     case 3:
-      if (rec.style == 1) {
+      // A single worker's and a stable's target is entry 2.
+      if (rec.style == 1 || rec.style == 5) {
         clear_entries(rec, 2, 5);
       } else if (rec.style == 4) {
         clear_entries(rec, 4, 5);

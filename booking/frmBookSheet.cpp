@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "booking/angle_forms.h"
 #include "booking/booking_morale.h"
 #include "booking/booking_steps.h"
 #include "booking/finish_forms.h"
@@ -13,6 +14,7 @@
 #include "booking/frmBookType.h"
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "booking/interview_forms.h"
 #include "booking/participant_forms.h"
 #include "booking/result_forms.h"
 #include "booking/sheet_rows.h"
@@ -225,8 +227,17 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmBook2vs2After", open_dialog<frmBook2vs2After>},
       {"frmBookPurpose", open_dialog<frmBookPurpose>},
       {"frmBook2vs2Purpose", open_dialog<frmBook2vs2Purpose>},
-      // Interview: frmIVType, frmIV1, frmIV2, frmIV1m, frmIV2m, frmIV1opp, frmIV2opp, frmIVPurpose
-      // Angle: frmAngleStyle, frmAngleType, frmAnglePeople
+      {"frmIVType", open_dialog<frmIVType>},
+      {"frmIV1", open_dialog<frmIV1>},
+      {"frmIV2", open_dialog<frmIV2>},
+      {"frmIV1m", open_dialog<frmIV1m>},
+      {"frmIV2m", open_dialog<frmIV2m>},
+      {"frmIV1opp", open_dialog<frmIV1opp>},
+      {"frmIV2opp", open_dialog<frmIV2opp>},
+      {"frmIVPurpose", open_dialog<frmIVPurpose>},
+      {"frmAngleStyle", open_dialog<frmAngleStyle>},
+      {"frmAngleType", open_dialog<frmAngleType>},
+      // Angle cast: frmAnglePeople
   };
   const auto dialog = dialogs.find(step_screen(match_rec, index));
   if (dialog != dialogs.end()) dialog->second();

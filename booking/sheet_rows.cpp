@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "booking/angle_names.h"
+#include "core/angle_catalogue.h"
 #include "booking/booking_steps.h"
 #include "booking/segment_summary.h"
 #include "core/globals.h"
@@ -63,19 +63,6 @@ Text prompt_from(const std::array<std::string_view, N>& prompts, int16_t section
   if (section < 0 || static_cast<std::size_t>(section) >= N) return std::nullopt;
   return std::string(prompts[static_cast<std::size_t>(section)]);
 }
-
-// ---- Interview codes -------------------------------------------------------------
-
-constexpr std::array<CodeText, 7> interview_purposes{{
-    {1, "Verbal Attack"},
-    {2, "Hype Upcoming Match"},
-    {3, "Turn"},
-    {4, "Continue Feud"},
-    {5, "Self Promotion"},
-    {6, "None"},
-    {7, "Stable Promotion"},
-}};
-
 
 // ---- Sides of a match ------------------------------------------------------------
 
@@ -377,14 +364,14 @@ Text segment_type_row(const SegmentRecord& seg) {
 
 Text angle_style_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::angle) return std::nullopt;
-  const auto name = angle_category_name(seg.style);
-  if (!name) return std::nullopt;
-  return "Style = " + std::string(*name);
+  const core::AngleCategory* category = core::angle_category(seg.style);
+  if (category == nullptr) return std::nullopt;
+  return "Style = " + std::string(category->sheet_name);
 }
 
 Text angle_type_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::angle) return std::nullopt;
-  const auto name = angle_name(seg.style, seg.match_type);
+  const auto name = core::angle_name(seg.style, seg.match_type);
   if (!name) return std::nullopt;
   return "Angle = " + std::string(*name);
 }
@@ -445,7 +432,7 @@ Text interview_targets_row(const SegmentRecord& seg, int16_t section) {
 
 Text interview_purpose_row(const SegmentRecord& seg) {
   if (seg.segment_type != kind::interview) return std::nullopt;
-  return prefixed("Purpose = ", code_text(interview_purposes, seg.purpose));
+  return prefixed("Purpose = ", code_text(core::interview_purposes, seg.purpose));
 }
 
 // ---- Matches ---------------------------------------------------------------------------------

@@ -155,6 +155,17 @@ inline constexpr std::array<CodeText, 5> interview_types{{
     {5, "Stable"},
 }};
 
+// `purpose` of an interview.
+inline constexpr std::array<CodeText, 7> interview_purposes{{
+    {1, "Verbal Attack"},
+    {2, "Hype Upcoming Match"},
+    {3, "Turn"},
+    {4, "Continue Feud"},
+    {5, "Self Promotion"},
+    {6, "None"},
+    {7, "Stable Promotion"},
+}};
+
 struct IncidentRecord {
   static constexpr int32_t length = 4;
 

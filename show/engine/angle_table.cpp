@@ -223,11 +223,23 @@ const std::vector<AngleRow>& angle_rows() {
   return rows;
 }
 
+const AngleRow* angle_row(const core::AngleType& type) {
+  // One row (or none) for each type of the catalogue, by its place there.
+  static const std::vector<const AngleRow*> by_type = [] {
+    std::vector<const AngleRow*> index(core::angle_catalogue().size(), nullptr);
+    for (const AngleRow& row : angle_rows()) {
+      for (int16_t number : row.types) {
+        if (const core::AngleType* t = core::angle_type(row.category, number)) index[core::angle_index(*t)] = &row;
+      }
+    }
+    return index;
+  }();
+  return by_type[core::angle_index(type)];
+}
+
 const AngleRow* angle_row(int16_t category, int16_t type) {
-  for (const AngleRow& row : angle_rows()) {
-    if (row.category == category && std::ranges::find(row.types, type) != row.types.end()) return &row;
-  }
-  return nullptr;
+  const core::AngleType* t = core::angle_type(category, type);
+  return t == nullptr ? nullptr : angle_row(*t);
 }
 
 }  // namespace show

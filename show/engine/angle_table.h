@@ -1,14 +1,17 @@
 // What each angle type is made of for its rating: whose talking the crowd
 // hears, which feuds it feeds (ambush credits, the pull of the crowd toward
 // a feud's heat, the shift of the heat) and which of the cast gain or lose
-// overness afterwards. Rows are keyed by the angle catalogue's pair
-// (category, number), the pair an angle segment stores in style and
-// match_type.
+// overness afterwards. Rows name the types of the angle catalogue
+// (core/angle_catalogue.h) by their pair (category, number), the pair an
+// angle segment stores in style and match_type; a pair that is no type of
+// the catalogue has no row.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "core/angle_catalogue.h"
 
 namespace show {
 
@@ -35,7 +38,10 @@ struct AngleRow {
 
 // Every row of the table.
 const std::vector<AngleRow>& angle_rows();
-// The row of angle type `type` of `category`, or nullptr when none has it.
+// The row of a type of the catalogue, or nullptr when none has it.
+const AngleRow* angle_row(const core::AngleType& type);
+// The row of angle type `type` of `category`; nullptr when the pair is no
+// type of the catalogue or no row has it.
 const AngleRow* angle_row(int16_t category, int16_t type);
 
 }  // namespace show

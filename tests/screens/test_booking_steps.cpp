@@ -318,7 +318,10 @@ TEST(BookingSteps, EachBackClearsExactlyTheFieldsOfItsStep) {
       {"targets, single worker", clear_interview_step, 3, none, [](SegmentRecord& s) { clear_entries(s, 2, 5); }},
       {"targets, tag team with manager", clear_interview_step, 3, [](SegmentRecord& s) { s.style = 4; },
        [](SegmentRecord& s) { clear_entries(s, 4, 5); }},
+      // A stable's target is entry 2, as a single worker's.
       {"targets, stable", clear_interview_step, 3, [](SegmentRecord& s) { s.style = 5; },
+       [](SegmentRecord& s) { clear_entries(s, 2, 5); }},
+      {"targets, single worker with manager", clear_interview_step, 3, [](SegmentRecord& s) { s.style = 3; },
        [](SegmentRecord& s) { clear_entries(s, 3, 5); }},
       {"interview purpose", clear_interview_step, 4, none, [](SegmentRecord& s) { s.purpose = 0; }},
       {"angle kind", clear_angle_step, 0, none, [](SegmentRecord& s) { s.segment_type = 0; }},

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "booking/angle_names.h"
 #include "booking/sheet_rows.h"
+#include "core/angle_catalogue.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"

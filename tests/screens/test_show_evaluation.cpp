@@ -4,11 +4,12 @@
 // stiffness, gimmick debuts and title matches without their champion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "booking/angle_names.h"
+#include "core/angle_catalogue.h"
 #include "core/globals.h"
 #include "core/random.h"
 #include "core/reaction_mails.h"
@@ -304,16 +305,19 @@ TEST_F(ShowEvaluationTest, TheTurnOnALeaderKeepsAnUnfitLeaderAndFindsOneWhenTher
 
 TEST_F(ShowEvaluationTest, EveryAngleTypeOfTheCatalogueHasExactlyOneRow) {
   int pairs = 0;
-  for (int16_t category = 1; category <= angle_category_count; ++category) {
-    for (const CodeText& type : angle_types(category)) {
-      ++pairs;
-      int rows = 0;
-      for (const show::AngleRow& row : show::angle_rows()) {
-        if (row.category != category) continue;
-        for (int16_t t : row.types) rows += t == type.code ? 1 : 0;
-      }
-      EXPECT_EQ(rows, 1) << category << " / " << type.code;
+  for (const AngleType& type : angle_catalogue()) {
+    ++pairs;
+    int rows = 0;
+    for (const show::AngleRow& row : show::angle_rows()) {
+      if (row.category != type.category) continue;
+      for (int16_t t : row.types) rows += t == type.number ? 1 : 0;
     }
+    EXPECT_EQ(rows, 1) << type.category << " / " << type.number;
+    const show::AngleRow* found = show::angle_row(type);
+    ASSERT_NE(found, nullptr) << type.name;
+    EXPECT_EQ(found, show::angle_row(type.category, type.number));
+    EXPECT_EQ(found->category, type.category);
+    EXPECT_NE(std::ranges::find(found->types, type.number), found->types.end()) << type.name;
   }
   EXPECT_EQ(pairs, 314);
   // Every row's types are angle types, its roles cast entries 1 to 6 or the
