@@ -51,6 +51,17 @@ class ShowDriverTest : public ShowTest {
     return {};
   }
 
+  // An event's announce team of two staff members good enough for any
+  // promotion, so it costs the show nothing.
+  void hire_event_team() {
+    StaffRecord lead = basic_staff(71, "Lead Voice", 2, show_fed);
+    StaffRecord colour = basic_staff(72, "Colour Voice", 2, show_fed);
+    lead.talent = colour.talent = 100;
+    ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{lead, colour}));
+    show_announcer = 71;
+    show_colour = 72;
+  }
+
   ShowEngine engine_;
 };
 
@@ -83,6 +94,7 @@ TEST_F(ShowDriverTest, EachNextRunsOneBookedSegmentAndTheClickAfterTheLastCloses
 
 TEST_F(ShowDriverTest, AnEventsFirstSlotIsRunAndStoredButNotCounted) {
   engine_.ppv = true;
+  hire_event_team();
   write_card(event_card_slots, {{1, match_of(1, 1, 2)}, {3, match_of(3, 2, 3)}});
   EXPECT_TRUE(engine_.open_show());
   EXPECT_EQ(show_segment_count, 0);
@@ -97,6 +109,7 @@ TEST_F(ShowDriverTest, AnEventsFirstSlotIsRunAndStoredButNotCounted) {
 
 TEST_F(ShowDriverTest, AnEventWithAnEmptyFirstSlotCountsItsFirstSegment) {
   engine_.ppv = true;
+  hire_event_team();
   write_card(event_card_slots, {{2, match_of(1, 1, 2)}});
   EXPECT_TRUE(engine_.open_show());
   EXPECT_EQ(match_pos, 2);
@@ -283,15 +296,16 @@ TEST_F(ShowDriverTest, TheRatingBoxesShowTheSegmentsNumbers) {
 TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
   gameinfo_rec.commentary_voice = 1;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "I don't rate battle royals. ");
+  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal : I don't rate battle royals. ");
   run_segment(engine_, match_of(9, 1, 30));
-  EXPECT_EQ(engine_.view.txtreport.text, "") << "the Royal Rumble is rated";
+  EXPECT_EQ(engine_.view.txtreport.text.rfind("Grand Melee : ", 0), 0u);
+  EXPECT_EQ(engine_.view.txtreport.text.find("I don't rate"), std::string::npos) << "the Grand Melee is rated";
   gameinfo_rec.commentary_voice = 3;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text.rfind("\r\n\r\nMy Opinion: ", 0), 0u);
+  EXPECT_NE(engine_.view.txtreport.text.find("The Match: \r\n\r\nMy Opinion: "), std::string::npos);
   gameinfo_rec.commentary_voice = 2;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "");
+  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal\r\n\r\n");
 }
 
 TEST_F(ShowDriverTest, AnInterviewRatesFromItsCrowdWithoutTheOffNight) {

@@ -45,7 +45,14 @@ class ShowScreenTest : public CardTest {
     store_fed("None");
     TvShowRecord mine = tv_show("Midweek Mayhem", show_fed, "Wednesday");
     mine.slot = "P";
+    mine.announcer = 71;
+    mine.colour = 72;
     ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{mine}));
+    // An announce team good enough for a Regional promotion, and a road agent.
+    std::vector<StaffRecord> staff{basic_staff(71, "Dale Corbin", 2, show_fed), basic_staff(72, "Rita Vance", 2, show_fed),
+                                   basic_staff(74, "Hank Ollis", 7, show_fed)};
+    for (StaffRecord& s : staff) s.talent = 60;
+    ASSERT_TRUE(rewrite_file(staff_stem, staff));
     std::vector<WrestlerRecord> workers;
     for (int16_t id = 1; id <= 10; ++id) workers.push_back(plain_worker(id, id % 2 == 1 ? 80 : 56, 60));
     ASSERT_TRUE(rewrite_file(wres_stem, workers));
