@@ -1,6 +1,6 @@
 // The entrants of a battle royal: the player moves workers from the roster
 // list into the entrants list until the match type's number is reached (30
-// for the Royal Rumble, 20 and 10 for the battle royals). Done writes them
+// for the Grand Melee, 20 and 10 for the battle royals). Done writes them
 // into participants in alphabetical order of name; the entries after them
 // stay 0.
 // A step dialog of the booking sheet: the sheet takes no input while it is open.

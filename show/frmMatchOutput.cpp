@@ -1,5 +1,6 @@
 #include "show/frmMatchOutput.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/files.h"
@@ -58,26 +59,26 @@ frmMatchOutput::frmMatchOutput() : Form("frmMatchOutput") {
   lblreportedby.place(240, 660, 8000, 285);
   lblannouncers.place(240, 960, 1320, 285);
   txtannouncers.place(1680, 960, 8000, 285);
-  lblinfo.place(240, 1440, 3660, 300);
-  lbltype.place(240, 1800, 1200, 285);
-  txttype.place(1500, 1800, 2400, 285);
-  lblstyle.place(240, 2160, 1200, 285);
-  txtstyle.place(1500, 2160, 2400, 285);
-  lblstip.place(240, 2520, 1200, 285);
-  txtstip.place(1500, 2520, 2400, 285);
-  lblbelt.place(240, 2880, 1200, 285);
-  txtbelt.place(1500, 2880, 2400, 285);
-  lblwinner.place(240, 3240, 3660, 285);
-  lblanalysis.place(240, 3720, 3660, 300);
+  lblinfo.place(240, 1440, 4260, 300);
+  lbltype.place(240, 1800, 1080, 285);
+  txttype.place(1380, 1800, 3120, 285);
+  lblstyle.place(240, 2160, 1080, 285);
+  txtstyle.place(1380, 2160, 3120, 285);
+  lblstip.place(240, 2520, 1080, 285);
+  txtstip.place(1380, 2520, 3120, 285);
+  lblbelt.place(240, 2880, 1080, 285);
+  txtbelt.place(1380, 2880, 3120, 285);
+  lblwinner.place(240, 3240, 4260, 285);
+  lblanalysis.place(240, 3720, 4260, 300);
   lblquality.place(240, 4080, 1800, 285);
   txtquality.place(2160, 4080, 1200, 285);
   lblcrowd.place(240, 4440, 1800, 285);
   txtcrowd.place(2160, 4440, 1200, 285);
   lbloverall.place(240, 4800, 1800, 285);
   txtoverall.place(2160, 4800, 1200, 285);
-  lblroad.place(240, 5280, 3660, 300);
-  txtroad.place(240, 5640, 3660, 1500);
-  txtreport.place(4140, 1440, 7620, 5700);
+  lblroad.place(240, 5280, 4260, 300);
+  txtroad.place(240, 5640, 4260, 1500);
+  txtreport.place(4740, 1440, 7020, 5700);
   lbldiv.place(240, 7320, 11520, 60);
   cmdnotepad.place(240, 7560, 2160, 600);
   cmdnext.place(9600, 7560, 2160, 600);
@@ -158,6 +159,7 @@ void frmMatchOutput::show_logo() {
   imglogo.set_picture(path);
   lbltitle.set_left(1440);
   lbltitle.set_width(8775);
+  lblreportedby.set_left(1440);
   lblannouncers.set_left(1440);
   txtannouncers.set_left(2880);
 }
@@ -186,6 +188,37 @@ void frmMatchOutput::show_segment() {
   copy(lblroad, v.lblroad);
   copy(txtroad, v.txtroad);
   copy(txtreport, v.txtreport);
+  stack_details();
+}
+
+// The detail panel shows only the rows of the segment's kind: the rows shown
+// follow each other down the panel, and the road agent's box takes what is
+// left above the line.
+void frmMatchOutput::stack_details() {
+  struct Row {
+    forms::Control* label;
+    forms::Control* value;
+    bool heading;
+  };
+  const Row rows[] = {{&lblinfo, nullptr, true},        {&lbltype, &txttype, false},
+                      {&lblstyle, &txtstyle, false},    {&lblstip, &txtstip, false},
+                      {&lblbelt, &txtbelt, false},      {&lblwinner, nullptr, false},
+                      {&lblanalysis, nullptr, true},    {&lblquality, &txtquality, false},
+                      {&lblcrowd, &txtcrowd, false},    {&lbloverall, &txtoverall, false},
+                      {&lblroad, nullptr, true}};
+  int top = lblinfo.top();
+  bool first = true;
+  for (const Row& row : rows) {
+    if (!row.label->visible()) continue;
+    if (row.heading && !first) top += 120;
+    row.label->set_top(top);
+    if (row.value != nullptr) row.value->set_top(top);
+    top += row.label->height() + 75;
+    first = false;
+  }
+  const int bottom = lbldiv.top() - 180;
+  txtroad.set_top(top);
+  txtroad.set_height(std::max(bottom - top, 600));
 }
 
 // The recap of the show takes over; its Finish moves the day on.

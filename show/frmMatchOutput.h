@@ -59,6 +59,8 @@ class frmMatchOutput : public forms::Form {
   void show_logo();
   // Copies what the engine wrote onto the controls.
   void show_segment();
+  // Lays the shown rows of the detail panel one under the other.
+  void stack_details();
   // The show is over: the recap opens and the screen closes.
   void close_show();
 };

@@ -115,7 +115,7 @@ std::string match_line(const SegmentRecord& s) {
       return two_sides(quad_name(p(1), p(2), p(3), p(4)), {p(1), p(2), p(3), p(4)},
                        quad_name(p(5), p(6), p(7), p(8)), {p(5), p(6), p(7), p(8)});
     case 9:
-      if (s.match_type == 1) return name(w) + " won a Royal Rumble";
+      if (s.match_type == 1) return name(w) + " won a Grand Melee";
       if (s.match_type == 2) return name(w) + " won a 20 Man Battle Royal";
       if (s.match_type == 3) return name(w) + " won a 10 Man Battle Royal";
       return error_text;

@@ -84,6 +84,8 @@ std::string ShowEngine::lookup_wres_short_name(int16_t id) {
   return lookup_wres_record(id) ? trim(wres_rec.short_name) : std::string(not_found_text);
 }
 
+bool ShowEngine::lookup_staff_record(int16_t id) { return find_staff(id); }
+
 std::string ShowEngine::lookup_staff_name(int16_t id) {
   return find_staff(id) ? trim(staff_rec.name) : std::string(not_found_text);
 }

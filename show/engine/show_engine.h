@@ -122,6 +122,9 @@ class ShowEngine {
   bool locate_wres(int16_t id);
   std::string wres_name(int16_t id);
   std::string lookup_staff_name(int16_t id);
+  // Leaves the staff member in staff_rec; false when no record has the id.
+  // Uses "staff.dat" when it is open, else opens it for the search.
+  bool lookup_staff_record(int16_t id);
   std::string lookup_team_name(int16_t a, int16_t b);
   std::string lookup_team_full_name(int16_t a, int16_t b);
   std::string lookup_trio_name(int16_t a, int16_t b, int16_t c);
@@ -135,10 +138,42 @@ class ShowEngine {
 
   // ---- Steps the segment processor and the rating engine call --------------
   // Report and details.
+  // The header: the show's name, its announcers and reporter, the announce
+  // team's cost to show_rating, the road agent.
   void report_header();
+  // Takes from show_rating what the commentators fall short of the talent a
+  // promotion of the player's size expects (ids 0 = none).
+  void announce_team_effect(int16_t announcer, int16_t colour, bool colour_is_wrestler);
   void match_details();
+  void show_winner();
+  // The match's title line in the chosen voice replaces the report.
+  void match_preview();
+  void voice1_title_line();
+  void voice2_title_line();
+  void voice3_title_line();
+  void voice4_title_line();
+  // The full names of one side (1, else 2) of a 4 vs 4 or 5 vs 5 match.
+  std::string side_members_four(int16_t side);
+  std::string side_members_five(int16_t side);
   void interview_details();
+  void interview_title_line();
   void angle_details();
+  // Voice 4's background notes on a match; each note ends in ". ".
+  std::string background_notes();
+  std::string worker_notes(int16_t id);
+  std::string stipulation_note();
+  std::string debut_note(int16_t id);
+  // Initials of a promotion ("" when none has the id); "promos.dat" open.
+  std::string fed_initials(int16_t id);
+  std::string retirement_note(int16_t id);
+  std::string tag_team_note(int16_t a, int16_t b);
+  // Workers (0 = nobody) who know each other from a Japanese promotion.
+  std::string japan_connection_note(int16_t a, int16_t b, int16_t c, int16_t d);
+  std::string feud_history_notes();
+  std::string title_notes();
+  bool is_match_participant(int16_t id);
+  // The player's first stable holding both workers, or "".
+  std::string shared_stable_name(int16_t a, int16_t b);
   // Evaluations and checks.
   void match_worker_checks();
   void talk_worker_checks();
@@ -225,6 +260,10 @@ class ShowEngine {
   void overness_message(int change, bool is_match);
 
  private:
+  // The sides of the match, joined by " vs ", as every voice's title line
+  // opens; voice 4 leaves out the member lists and ends it.
+  std::string vs_line(bool voice4);
+
   // The three parts of the segment processor.
   void process_match();
   void process_interview();

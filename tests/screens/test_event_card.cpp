@@ -232,8 +232,9 @@ TEST_F(EventCardTest, StartPaysForTheExtraAndAddsItsBonus) {
   EXPECT_EQ(dialogs_.shown()[0].title, "Sure?");
   EXPECT_EQ(stored_fed().money, 95'000);
   // The show has run its first segment, whose workers are not on file: it
-  // rates 0.
-  EXPECT_EQ(show_rating, 4 + bonus);
+  // rates 0. A Backyard promotion expects no talent, but its colour worker
+  // does not speak on air: 100 off.
+  EXPECT_EQ(show_rating, 4 + bonus - 100);
   EXPECT_EQ(show_announcer, 31);
   EXPECT_EQ(show_colour, 40);
   EXPECT_EQ(show_colour_is_wrestler, flag_true);

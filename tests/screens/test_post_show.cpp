@@ -128,7 +128,7 @@ TEST_F(PostShowTest, EveryKindOfSegmentHasItsLine) {
       {match(7, 1, {1, 2, 6, 3, 4, 7}, 0), "Alpha\\Bravo\\Foxtrot drew Charlie\\Delta\\Golf"},
       {match(8, 1, {1, 2, 3, 4, 5, 6, 7, 8}, 2), "Iron Circle beat Night Court"},
       {match(8, 1, {1, 6, 2, 7, 3, 8, 4, 10}, 0), "Team Alpha drew Team Charlie"},
-      {match(9, 1, {}, 5), "Echo Five won a Royal Rumble"},
+      {match(9, 1, {}, 5), "Echo Five won a Grand Melee"},
       {match(9, 2, {}, 5), "Echo Five won a 20 Man Battle Royal"},
       {match(9, 3, {}, 5), "Echo Five won a 10 Man Battle Royal"},
       {match(10, 1, {1, 3, 4}, 1), "Alpha One beat Twin Peaks"},

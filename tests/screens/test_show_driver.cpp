@@ -55,6 +55,17 @@ class ShowDriverTest : public ShowTest {
     return {};
   }
 
+  // An event's announce team of two staff members good enough for any
+  // promotion, so it costs the show nothing.
+  void hire_event_team() {
+    StaffRecord lead = basic_staff(71, "Lead Voice", 2, show_fed);
+    StaffRecord colour = basic_staff(72, "Colour Voice", 2, show_fed);
+    lead.talent = colour.talent = 100;
+    ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{lead, colour}));
+    show_announcer = 71;
+    show_colour = 72;
+  }
+
   ShowEngine engine_;
 };
 
@@ -87,6 +98,7 @@ TEST_F(ShowDriverTest, EachNextRunsOneBookedSegmentAndTheClickAfterTheLastCloses
 
 TEST_F(ShowDriverTest, AnEventsFirstSlotIsRunAndStoredButNotCounted) {
   engine_.ppv = true;
+  hire_event_team();
   write_card(event_card_slots, {{1, match_of(1, 1, 2)}, {3, match_of(3, 2, 3)}});
   EXPECT_TRUE(engine_.open_show());
   EXPECT_EQ(show_segment_count, 0);
@@ -101,6 +113,7 @@ TEST_F(ShowDriverTest, AnEventsFirstSlotIsRunAndStoredButNotCounted) {
 
 TEST_F(ShowDriverTest, AnEventWithAnEmptyFirstSlotCountsItsFirstSegment) {
   engine_.ppv = true;
+  hire_event_team();
   write_card(event_card_slots, {{2, match_of(1, 1, 2)}});
   EXPECT_TRUE(engine_.open_show());
   EXPECT_EQ(match_pos, 2);
@@ -287,11 +300,14 @@ TEST_F(ShowDriverTest, TheRatingBoxesShowTheSegmentsNumbers) {
 TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
   gameinfo_rec.commentary_voice = 1;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "I don't rate battle royals. ");
+  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal : I don't rate battle royals. ");
   run_segment(engine_, match_of(9, 1, 30));
-  const std::string rumble = engine_.view.txtreport.text;
-  EXPECT_FALSE(rumble.empty()) << "the Royal Rumble is rated";
-  // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, with nothing before it.
+  const std::string report = engine_.view.txtreport.text;
+  const std::string title = "Grand Melee : ";
+  ASSERT_EQ(report.rfind(title, 0), 0u) << report;
+  const std::string rumble = report.substr(title.size());
+  EXPECT_FALSE(rumble.empty()) << "the Grand Melee is rated";
+  // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, right after the title line.
   const auto value = static_cast<int16_t>(std::lround(0.8 * engine_.match_quality + 0.2 * engine_.match_crowd));
   std::set<std::string> wordings;
   for (int pick = 1; pick <= 3; ++pick) {
@@ -301,10 +317,10 @@ TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
   EXPECT_EQ(wordings.count(rumble), 1u) << rumble;
   gameinfo_rec.commentary_voice = 3;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text.rfind("\r\n\r\nMy Opinion: ", 0), 0u);
+  EXPECT_NE(engine_.view.txtreport.text.find("The Match: \r\n\r\nMy Opinion: "), std::string::npos);
   gameinfo_rec.commentary_voice = 2;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "");
+  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal\r\n\r\n");
 }
 
 TEST_F(ShowDriverTest, AnInterviewRatesFromItsCrowdWithoutTheOffNight) {

@@ -441,7 +441,7 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
       {"2 vs 2 ladder", match_of(2, 4, 4), false, 44, 53, 50, 4},
       {"1 vs 1 vs 1 triangle", match_of(3, 2, 3), false, 66, 53, 59, 1},
       {"2 vs 2 vs 2 TLC", match_of(4, 4, 6), false, 69, 61, 65, 4},
-      {"Royal Rumble", match_of(9, 1, 30), false, 63, 50, 56, 1},
+      {"Grand Melee", match_of(9, 1, 30), false, 63, 50, 56, 1},
       {"20 man battle royal", match_of(9, 2, 20), false, 56, 50, 53, 1},
       {"Special layout of no type", match_of(9, 4, 30), false, 0, 0, 0, 1},
       {"Handicap 2 vs 3", match_of(10, 2, 5), false, 64, 52, 58, 1},

@@ -16,6 +16,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
+#include "forms/layout_check.h"
 #include "games/frmNotepad.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/day_steps.h"
@@ -45,7 +46,14 @@ class ShowScreenTest : public CardTest {
     store_fed("None");
     TvShowRecord mine = tv_show("Midweek Mayhem", show_fed, "Wednesday");
     mine.slot = "P";
+    mine.announcer = 71;
+    mine.colour = 72;
     ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{mine}));
+    // An announce team good enough for a Regional promotion, and a road agent.
+    std::vector<StaffRecord> staff{basic_staff(71, "Dale Corbin", 2, show_fed), basic_staff(72, "Rita Vance", 2, show_fed),
+                                   basic_staff(74, "Hank Ollis", 7, show_fed)};
+    for (StaffRecord& s : staff) s.talent = 60;
+    ASSERT_TRUE(rewrite_file(staff_stem, staff));
     std::vector<WrestlerRecord> workers;
     for (int16_t id = 1; id <= 10; ++id) workers.push_back(plain_worker(id, id % 2 == 1 ? 80 : 56, 60));
     ASSERT_TRUE(rewrite_file(wres_stem, workers));
@@ -152,6 +160,7 @@ TEST_F(ShowScreenTest, TheHeaderMovesRightForThePromotionsLogo) {
   EXPECT_TRUE(screen.imglogo.visible());
   EXPECT_EQ(screen.lbltitle.left(), 1440);
   EXPECT_EQ(screen.lbltitle.width(), 8775);
+  EXPECT_EQ(screen.lblreportedby.left(), 1440) << "clear of the logo";
   EXPECT_EQ(screen.lblannouncers.left(), 1440);
   EXPECT_EQ(screen.txtannouncers.left(), 2880);
   forms::unload<frmMatchOutput>();
@@ -215,8 +224,11 @@ TEST_F(ShowScreenTest, TheShowRunGoesIntoTheHistoryAndTheNextDayJudgesIt) {
   EXPECT_TRUE(reported);
 }
 
-// Saves the screen after the first match, and after the interview, for a
-// look at the layout (into $TARNVALE_SHOTS when set).
+// Saves the screen as the player reads it, for a look at the layout (into
+// $TARNVALE_SHOTS when set): a TV show's title match and interview and an
+// event's tag match, in voice 4, whose reports are the longest, with long
+// names and a road agent. No caption may be cut and the report box keeps
+// every line of the report.
 TEST_F(ShowScreenTest, TheScreenDrawsIntoAPicture) {
   // The shipped interface pictures, when the build made them.
   const std::filesystem::path gfx = std::filesystem::path(shipped_game_folder()) / "gfx";
@@ -225,16 +237,85 @@ TEST_F(ShowScreenTest, TheScreenDrawsIntoAPicture) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     use_default_skin();
   }
-  frmMatchOutput& screen = start(card_of_eight);
-  screen.engine.view.txtroad.text = "Worker 1 and Worker 2 work pretty well together due to their similar styles.";
-  screen.txtroad.set_text(screen.engine.view.txtroad.text);
-  screen.txtroad.set_visible(true);
-  screen.lblroad.set_visible(true);
+  // A shipped logo beside the TV show's header.
+  const std::filesystem::path logos = std::filesystem::path(shipped_game_folder()) / "logos";
+  if (std::filesystem::exists(logos)) {
+    for (const auto& entry : std::filesystem::directory_iterator(logos)) {
+      game_.make_folders({"logos"});
+      std::filesystem::copy(entry.path(), game_.path() / "logos" / entry.path().filename());
+      store_fed(entry.path().filename().string());
+      break;
+    }
+  }
+  gameinfo_rec.commentary_voice = 3;
+  std::vector<WrestlerRecord> workers = read_file<WrestlerRecord>("wrestler.dat");
+  const std::vector<std::string> names{"Bartholomew Quenneville", "Maximilian Thunderstone", "Christabel Northwood",
+                                       "Ignatius Blackwater"};
+  for (std::size_t k = 0; k < names.size(); ++k) workers[k].name = fixed_text(names[k], 25);
+  workers[2].gender = 0;
+  workers[0].retiring = flag_true;
+  ASSERT_TRUE(rewrite_file(wres_stem, workers));
+  TeamRecord team = TeamRecord::new_record();
+  team.name = fixed_text("The Northwood Blackwaters", 25);
+  team.wres1 = 3;
+  team.wres2 = 4;
+  ASSERT_TRUE(rewrite_file(team_stem, std::vector<TeamRecord>{team}));
+  ASSERT_TRUE(rewrite_file(feud_stem, std::vector<FeudRecord>(8, FeudRecord::blank())));
+  SegmentRecord title_match = match_of(1, 15, 2);
+  title_match.title_name = fixed_text("Granite Valley Heavyweight", 30);
+  title_match.referee_id = 9;
+  std::vector<std::pair<int, SegmentRecord>> card = card_of_eight;
+  card[0].second = title_match;
+  card[1].second = interview_of(1, 3);
+
   const char* shots = std::getenv("TARNVALE_SHOTS");
   const std::filesystem::path folder = shots != nullptr ? std::filesystem::path(shots) : game_.path();
-  EXPECT_TRUE(screen.save_picture((folder / "show_match.png").string()));
-  screen.cmdnext.click();
-  EXPECT_TRUE(screen.save_picture((folder / "show_interview.png").string()));
+  const auto look = [&](frmMatchOutput& screen, const std::string& picture) {
+    EXPECT_TRUE(screen.save_picture((folder / picture).string()));
+    for (const std::string& fault : forms::layout_faults(screen)) ADD_FAILURE() << picture << ": " << fault;
+    // The box shows the report whole, its lines broken only where the
+    // report breaks them.
+    std::string expected;
+    for (char c : screen.engine.view.txtreport.text) {
+      if (c != '\r') expected += c;
+    }
+    EXPECT_EQ(screen.txtreport.text(), expected) << picture;
+    EXPECT_TRUE(screen.txtreport.visible());
+  };
+
+  frmMatchOutput& tv = start(card);
+  EXPECT_EQ(tv.lbltitle.caption(), "Event Report For Midweek Mayhem");
+  EXPECT_EQ(tv.txtannouncers.caption(), "Dale Corbin and Rita Vance");
+  EXPECT_EQ(tv.lblreportedby.caption(), "Reported By The Verrow");
+  EXPECT_TRUE(tv.txtroad.visible()) << "the promotion has a road agent";
+  EXPECT_EQ(tv.txtstip.caption(), "Devil's Cage");
+  EXPECT_EQ(tv.lblwinner.caption(), "Winner : Bartholomew Quenneville");
+  look(tv, "show_match.png");
+  tv.cmdnext.click();
+  EXPECT_EQ(tv.txtreport.text().rfind("Christabel Northwood is backstage. ", 0), 0u);
+  look(tv, "show_interview.png");
+  forms::unload<frmMatchOutput>();
+
+  // The event of the month, called by the same team, without a road agent.
+  name_the_months();
+  EventRecord spring;
+  spring.name = fixed_text("Spring Reckoning Extravaganza", 32);
+  spring.fed_id = show_fed;
+  spring.month = 3;
+  ASSERT_TRUE(rewrite_file(event_stem, std::vector<EventRecord>{spring}));
+  std::vector<StaffRecord> staff = read_file<StaffRecord>("staff.dat");
+  staff.pop_back();
+  ASSERT_TRUE(rewrite_file(staff_stem, staff));
+  show_announcer = 71;
+  show_colour = 72;
+  write_slots({{1, match_of(1, 1, 2, 5)}, {2, match_of(2, 6, 4)}});
+  start_show(true);
+  frmMatchOutput& event = forms::instance<frmMatchOutput>();
+  event.cmdnext.click();
+  EXPECT_EQ(event.lbltitle.caption(), "Event Report For Spring Reckoning Extravaganza");
+  EXPECT_FALSE(event.txtroad.visible()) << "no road agent";
+  EXPECT_EQ(event.lblwinner.caption(), "Winner : W1 \\ W2");
+  look(event, "show_event.png");
 }
 
 }  // namespace
