@@ -76,7 +76,7 @@ const PlainLine team_put_over{
 const PlainLine manager_puts_worker_over{
     "put {s2} over.",
     "told us how great {s2} is, and that {2:he|she} will go all the way.",
-    "talked up {s2}, saying that nobody can beat {2:him|her}.",
+    "talked up {s2}, saying that {2:he|she} cannot be beaten.",
 };
 
 const PlainLine manager_puts_team_over{

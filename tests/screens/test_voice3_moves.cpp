@@ -175,6 +175,24 @@ TEST_F(Voice3Moves, EverySentenceIsOneLineClosingWhereDesigned) {
   }
 }
 
+TEST_F(Voice3Moves, TheBigMovesStartWithANameOnlyWhereDesigned) {
+  // Tiers 3 and 4 share one shape a number: 3, 4, 6 and 7 open with a name,
+  // the others with words.
+  const std::set<int> open_with_a_name{3, 4, 6, 7};
+  for (const Line* const line : {&tier3, &tier4}) {
+    for (const char* letter : {"B", "S", "T"}) {
+      for (int k = 1; k <= 12; ++k) {
+        const std::string text = sentence(*line, letter, k);
+        bool named_first = false;
+        for (const char* name : {"Short1", "Short2", "Full One", "Full Two"}) {
+          named_first = named_first || text.rfind(name, 0) == 0;
+        }
+        EXPECT_EQ(named_first, open_with_a_name.count(k) == 1) << line->name << " " << letter << k << ": " << text;
+      }
+    }
+  }
+}
+
 TEST_F(Voice3Moves, TheQuotedSentencesReadExactly) {
   const struct {
     const Line* line;
