@@ -1,5 +1,8 @@
 #include "narration/commentary/interview_review.h"
 
+#include "core/globals.h"
+#include "core/teams.h"
+
 namespace narration {
 
 std::string InterviewReview::write(int16_t& match_crowd) {
@@ -29,6 +32,83 @@ std::string InterviewReview::write(int16_t& match_crowd) {
   if (pointless_) crowd -= 10;
   match_crowd = static_cast<int16_t>(crowd < 0 ? 0 : crowd);
   return text_;
+}
+
+bool InterviewReview::man_or_woman(int k) const {
+  if (!core::find_wres(entry(k))) return false;
+  return core::wres_rec.gender == -1 || core::wres_rec.gender == 0;
+}
+
+void InterviewReview::close(const Purposes& purposes, const std::function<void()>& turn) {
+  switch (segment_.purpose) {
+    case interview_purpose::none:
+      say(purposes.pointless);
+      mark_pointless();
+      break;
+    case interview_purpose::verbal_attack:
+      say(purposes.verbal_attack);
+      break;
+    case interview_purpose::hype_match:
+      say(purposes.hype_match);
+      break;
+    case interview_purpose::turn:
+      turn();
+      break;
+    case interview_purpose::continue_feud:
+      say(purposes.continue_feud);
+      break;
+    default:
+      break;
+  }
+}
+
+void InterviewReview::stable_block(const StablePools& pools) {
+  if (entry(2) == 0) {
+    if (segment_.purpose == interview_purpose::stable_promotion) {
+      say(pools.put_over);
+    } else {
+      say(pools.nothing_to_say);
+      mark_pointless();
+    }
+    return;
+  }
+  switch (segment_.purpose) {
+    case interview_purpose::verbal_attack:
+      say_for(pools.verbal_attack, 2);
+      break;
+    case interview_purpose::hype_match:
+      say_for(pools.hype_match, 2);
+      break;
+    case interview_purpose::none:
+      say(pools.pointless);
+      mark_pointless();
+      break;
+    default:
+      break;
+  }
+}
+
+void InterviewReview::self_promotion_block(const SelfPromotionPools& pools) {
+  switch (segment_.style) {
+    case interview_kind::single:
+      say_for(pools.he_or_she, 1);
+      say_for(pools.single, 1);
+      break;
+    case interview_kind::tag_team:
+      say(pools.they);
+      say(pools.team);
+      break;
+    case interview_kind::with_manager:
+      say_for(pools.he_or_she, 1);
+      say_for(pools.manager_worker, 2);
+      break;
+    case interview_kind::team_with_manager:
+      say_for(pools.he_or_she, 1);
+      say(pools.manager_team);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace narration

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -32,6 +33,33 @@ class InterviewReview {
   // interview pointless costs the crowd 10; a crowd below 0 is raised to 0.
   std::string write(int16_t& match_crowd);
 
+  // The pools of the purposes every speaker has; a turn is the speaker's own.
+  struct Purposes {
+    const PlainLine& pointless;
+    const PlainLine& verbal_attack;
+    const PlainLine& hype_match;
+    const PlainLine& continue_feud;
+  };
+  // A stable's pools: against its target (the attack and the hype worded for
+  // a man or a woman), and without one.
+  struct StablePools {
+    const PlainLine& verbal_attack;
+    const PlainLine& hype_match;
+    const PlainLine& pointless;
+    const PlainLine& put_over;
+    const PlainLine& nothing_to_say;
+  };
+  // The self-promotion pools: the openers, then the speakers putting
+  // themselves (or the manager his worker or team) over.
+  struct SelfPromotionPools {
+    const PlainLine& he_or_she;  // worded for a man or a woman
+    const PlainLine& they;
+    const PlainLine& single;        // of the speaker's gender
+    const PlainLine& team;
+    const PlainLine& manager_worker;  // of the worker's gender
+    const PlainLine& manager_team;
+  };
+
  protected:
   virtual void stable() = 0;
   virtual void self_promotion() = 0;
@@ -47,6 +75,27 @@ class InterviewReview {
     return line.speak(std::span<const int16_t>(segment_.participants.data(), segment_.participants.size()));
   }
   void say(const PlainLine& line) { text_ += speak(line); }
+  // Loads the worker of entry k: true for a man or a woman (gender -1 or 0),
+  // false for anyone else or an id the file lacks.
+  bool man_or_woman(int k) const;
+  // A pool worded for a man or a woman throughout: loads the worker of
+  // entry k and draws only for one of them.
+  void say_for(const PlainLine& line, int k) {
+    if (man_or_woman(k)) say(line);
+  }
+
+  // What was said for the interview's purpose: the purpose's pool ("None"
+  // marks the interview pointless), the speaker's own `turn`, or nothing for
+  // a purpose the speaker has no words for.
+  void close(const Purposes& purposes, const std::function<void()>& turn);
+  // A stable's review: against its target by the purpose ("None" is
+  // pointless; a purpose without words says nothing); without a target it
+  // puts itself over, or, for any other purpose, had nothing to say.
+  void stable_block(const StablePools& pools);
+  // A self promotion by the speakers' type. A man or a woman speaking alone
+  // is named by a pronoun and puts himself or herself over; a manager's
+  // opener is his or her own, and a worker put over is of his or her gender.
+  void self_promotion_block(const SelfPromotionPools& pools);
   // The interview had no point: the crowd pays for it.
   void mark_pointless() { pointless_ = true; }
 

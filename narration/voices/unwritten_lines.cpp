@@ -4,26 +4,7 @@
 
 namespace narration {
 
-// Voices 3 and 4: every line.
-const PlainLine voice3_line_elim_attempt{};
-const PlainLine voice3_line_elimination{};
-const StyledLine voice3_line_move_tier1{};
-const StyledLine voice3_line_move_tier2{};
-const StyledLine voice3_line_move_tier3{};
-const StyledLine voice3_line_move_tier4{};
-const StyledLine voice3_line_brawl_outside{};
-const StyledLine voice3_line_ladder_shot{};
-const StyledLine voice3_line_weapon_shot{};
-const PlainLine voice3_line_ref_bump{};
-const PlainLine voice3_line_last_entrant{};
-const PlainLine voice3_line_clothesline_miss{};
-const PlainLine voice3_line_no_ref_pin{};
-const PlainLine voice3_line_two_count{};
-const PlainLine voice3_line_near_fall{};
-const PlainLine voice3_line_pin_win{};
-const PlainLine voice3_line_counter{};
-const PlainLine voice3_line_chaos_dq{};
-
+// Voice 4: every line.
 const PlainLine voice4_line_elim_attempt{};
 const PlainLine voice4_line_elimination{};
 const StyledLine voice4_line_move_tier1{};

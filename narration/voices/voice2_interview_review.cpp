@@ -290,14 +290,7 @@ Worker load(int16_t id) {
           core::slot_disposition(core::player_fed_id)};
 }
 
-// The pools of the purposes that every speaker has; a turn is the speaker's
-// own.
-struct Purposes {
-  const PlainLine& pointless;
-  const PlainLine& verbal_attack;
-  const PlainLine& hype_match;
-  const PlainLine& continue_feud;
-};
+using Purposes = InterviewReview::Purposes;
 
 const Purposes single_purposes{single_pointless, single_attack, single_hype, single_feud};
 const Purposes tag_purposes{tag_pointless, tag_attack, tag_hype, tag_feud};
@@ -310,11 +303,6 @@ class Review final : public InterviewReview {
   using InterviewReview::InterviewReview;
 
  private:
-  // A pool worded for a man or a woman throughout: loads the worker and
-  // draws only for one of them.
-  void say_for(const PlainLine& line, int k) {
-    if (load(entry(k)).man_or_woman()) say(line);
-  }
   // A pool drawn whoever speaks, whose sentences are all worded for a man
   // or a woman: anyone else's draw is left unsaid.
   void say_drawn_for(const PlainLine& line, int k) {
@@ -328,7 +316,6 @@ class Review final : public InterviewReview {
   void tag_team() override;
   void with_manager() override;
   void team_with_manager() override;
-  void close(const Purposes& purposes, void (Review::*turn)());
   void single_turn();
   void tag_turn();
   void manager_turn();
@@ -336,52 +323,12 @@ class Review final : public InterviewReview {
 };
 
 void Review::stable() {
-  if (entry(2) == 0) {
-    if (segment_.purpose == purpose::stable_promotion) {
-      say(stable_put_over);
-    } else {
-      say(stable_nothing_to_say);
-      mark_pointless();
-    }
-    return;
-  }
-  switch (segment_.purpose) {
-    case purpose::verbal_attack:
-      say_for(stable_attack, 2);
-      break;
-    case purpose::hype_match:
-      say_for(stable_hype, 2);
-      break;
-    case purpose::none:
-      say(stable_pointless);
-      mark_pointless();
-      break;
-    default:
-      break;
-  }
+  stable_block({stable_attack, stable_hype, stable_pointless, stable_put_over, stable_nothing_to_say});
 }
 
 void Review::self_promotion() {
-  switch (segment_.style) {
-    case kind::single:
-      say_for(speaker_opens, 1);
-      say_for(single_put_over, 1);
-      break;
-    case kind::tag_team:
-      say(they_open);
-      say(team_put_over);
-      break;
-    case kind::with_manager:
-      say_for(speaker_opens, 1);
-      say_for(manager_puts_worker_over, 2);
-      break;
-    case kind::team_with_manager:
-      say_for(speaker_opens, 1);
-      say(manager_puts_team_over);
-      break;
-    default:
-      break;
-  }
+  self_promotion_block({speaker_opens, they_open, single_put_over, team_put_over, manager_puts_worker_over,
+                        manager_puts_team_over});
 }
 
 void Review::single() {
@@ -392,7 +339,7 @@ void Review::single() {
     say(single_cannot_talk);
   }
   say(speaker_opens);
-  close(single_purposes, &Review::single_turn);
+  close(single_purposes, [this] { single_turn(); });
 }
 
 void Review::single_turn() {
@@ -414,7 +361,7 @@ void Review::tag_team() {
     say(nobody_can_talk);
   }
   say(they_open);
-  close(tag_purposes, &Review::tag_turn);
+  close(tag_purposes, [this] { tag_turn(); });
 }
 
 void Review::tag_turn() { say(tag_turns); }
@@ -424,7 +371,7 @@ void Review::with_manager() {
   const Worker worker = load(entry(2));
   if (worker.charisma > manager && worker.speaks == -1) say_drawn_for(worker_talks_better, 2);
   say(manager_opens);
-  close(manager_purposes, &Review::manager_turn);
+  close(manager_purposes, [this] { manager_turn(); });
 }
 
 void Review::manager_turn() {
@@ -444,33 +391,10 @@ void Review::team_with_manager() {
   const int second = load(entry(3)).charisma;
   if ((first + second) / 2 > manager) say(team_talks_for_itself);
   say(manager_opens);
-  close(team_manager_purposes, &Review::team_manager_turn);
+  close(team_manager_purposes, [this] { team_manager_turn(); });
 }
 
 void Review::team_manager_turn() { say(team_manager_turns); }
-
-void Review::close(const Purposes& purposes, void (Review::*turn)()) {
-  switch (segment_.purpose) {
-    case purpose::none:
-      say(purposes.pointless);
-      mark_pointless();
-      break;
-    case purpose::verbal_attack:
-      say(purposes.verbal_attack);
-      break;
-    case purpose::hype_match:
-      say(purposes.hype_match);
-      break;
-    case purpose::turn:
-      (this->*turn)();
-      break;
-    case purpose::continue_feud:
-      say(purposes.continue_feud);
-      break;
-    default:
-      break;
-  }
-}
 
 }  // namespace
 

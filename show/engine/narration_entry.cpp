@@ -4,12 +4,12 @@
 #include "narration/voices/voice1_interview_review.h"
 #include "narration/voices/voice2_interview_review.h"
 #include "narration/voices/voice2_match_verdict.h"
+#include "narration/voices/voice3_interview_review.h"
 
 namespace show {
 
-// Not written yet: the play-by-play, the angles' stories, the reviews of
-// voices 3 and 4 and voice 4's verdict; those segments' reports hold their
-// details and ratings only.
+// Not written yet: the play-by-play, the angles' stories, voice 4's review
+// and verdict; those segments' reports hold their details and ratings only.
 
 void narrate_match(ShowEngine&) {}
 void narrate_angle(ShowEngine&) {}
@@ -20,7 +20,9 @@ void voice1_review_interview(ShowEngine& show) {
 void voice2_review_interview(ShowEngine& show) {
   show.view.txtreport.text += narration::voice2_review_interview(core::match_rec, show.match_crowd);
 }
-void voice3_review_interview(ShowEngine&) {}
+void voice3_review_interview(ShowEngine& show) {
+  show.view.txtreport.text += narration::voice3_review_interview(core::match_rec, show.match_crowd);
+}
 void voice4_review_interview(ShowEngine&) {}
 
 std::string voice2_rate_match(int v) { return narration::voice2_rate_match(static_cast<int16_t>(v)); }

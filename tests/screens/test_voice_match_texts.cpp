@@ -1,7 +1,7 @@
 // A tag match told by each written voice, spot by spot through the
 // dispatchers, under a fixed seed: the whole text is kept in golden/ beside
-// this source, voice1_match.txt and voice2_match.txt (see golden_files.h to
-// write them afresh after a deliberate change).
+// this source, voice1_match.txt, voice2_match.txt and voice3_match.txt (see
+// golden_files.h to write them afresh after a deliberate change).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,5 +101,7 @@ TEST_F(VoiceMatchText, VoiceTwoTellsTheGoldenTagMatchAndRatesIt) {
   text += voice2_rate_match(74) + "\n";
   expect_golden(text, "voice2_match.txt");
 }
+
+TEST_F(VoiceMatchText, VoiceThreeTellsTheGoldenTagMatch) { expect_golden(told_by(2), "voice3_match.txt"); }
 
 }  // namespace
