@@ -63,6 +63,12 @@ bool day_unfinished(const std::string& folder) {
   return fs::is_directory(kept(folder), ec);
 }
 
+bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  const std::string path = kept(folder) + "/" + name;
+  return day_unfinished(folder) && fs::is_regular_file(path, ec) && read_file_bytes(path, bytes);
+}
+
 bool begin_day(const std::string& folder) {
   if (day_unfinished(folder) && !roll_back_day(folder)) return false;
   remove_folder(being_made(folder));

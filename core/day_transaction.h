@@ -6,7 +6,9 @@
 // the slot is as it was at the start of the day, never half of each.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -25,6 +27,10 @@ bool begin_day(const std::string& folder);
 bool end_day(const std::string& folder);
 // A day was begun and never ended.
 bool day_unfinished(const std::string& folder);
+// The file `name` of the slot as it was when the unfinished day began, as
+// the slot is put back to at its next load; false when no day is
+// unfinished or the copy holds no such file. Nothing is created or changed.
+bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes);
 // Puts every file of the slot back as it was when the day began, removes the
 // files the day created and drops the copy. Every record file is closed
 // first. False, reported, when a file could not be put back: the copy is
