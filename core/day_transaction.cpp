@@ -30,6 +30,17 @@ std::string being_made(const std::string& folder) { return kept(folder) + ".new"
 std::string being_dropped(const std::string& folder) { return kept(folder) + ".old"; }
 std::string making_mark(const std::string& folder) { return slot_path(folder) + ".making"; }
 
+// The slot (as an absolute path) whose day this program began and has not
+// yet ended or put back: its copy is the start of a day still running, not
+// one a crash left behind.
+std::string day_running;
+
+std::string absolute_slot(const std::string& folder) {
+  std::error_code ec;
+  const fs::path path = fs::absolute(slot_path(folder), ec);
+  return ec ? slot_path(folder) : path.string();
+}
+
 std::vector<std::string> files_in(const std::string& path) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -70,6 +81,7 @@ bool read_day_start_file(const std::string& folder, const std::string& name, std
 }
 
 bool begin_day(const std::string& folder) {
+  if (day_unfinished(folder) && day_running == absolute_slot(folder)) return true;
   if (day_unfinished(folder) && !roll_back_day(folder)) return false;
   remove_folder(being_made(folder));
   remove_folder(being_dropped(folder));
@@ -105,6 +117,7 @@ bool begin_day(const std::string& folder) {
     remove_folder(kept(folder));
     return false;
   }
+  day_running = absolute_slot(folder);
   return true;
 }
 
@@ -124,9 +137,14 @@ bool flush_slot(const std::string& folder) {
   return true;
 }
 
-bool end_day(const std::string& folder) { return flush_slot(folder) && drop_copy(folder); }
+bool end_day(const std::string& folder) {
+  if (!flush_slot(folder) || !drop_copy(folder)) return false;
+  day_running.clear();
+  return true;
+}
 
 bool begin_new_world(const std::string& folder) {
+  day_running.clear();
   const std::string mark = making_mark(folder);
   if (!write_new_file(mark, {}) || !flush_folder_of(mark)) {
     report_file_error("written", mark);
@@ -156,6 +174,8 @@ bool world_half_made(const std::string& folder) {
 }
 
 bool roll_back_day(const std::string& folder) {
+  // Should the roll-back itself fail, the next begin or load starts it over.
+  day_running.clear();
   close_all_files();
   const std::string slot = slot_path(folder);
   const std::string copy = kept(folder);

@@ -17,7 +17,9 @@ inline constexpr const char* unfinished_day_message =
     "The last day of this game was not finished: the game was closed while it ran. The game has been put back "
     "to the start of that day.";
 
-// Keeps the files of the slot folder (as "s1/") aside for the day. Any day
+// Keeps the files of the slot folder (as "s1/") aside for the day. A day
+// this program began and has not ended goes on with the copy it has (the
+// player's show begins the day before the day advance runs); any other day
 // left unfinished is rolled back first. False, with the failure reported,
 // when the copy could not be made: the day must not run.
 bool begin_day(const std::string& folder);

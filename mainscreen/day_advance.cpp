@@ -227,6 +227,8 @@ bool is_week_day() { return trim(format_date(game_date, "dddd")) == trim(day_nam
 
 bool is_month_start() { return format_date(game_date, "dd") == "01"; }
 
+bool begin_show_day() { return begin_day(data_folder); }
+
 namespace {
 void run_day(bool& show_cancelled);
 }  // namespace
