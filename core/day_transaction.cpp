@@ -34,6 +34,8 @@ std::string making_mark(const std::string& folder) { return slot_path(folder) + 
 // yet ended or put back: its copy is the start of a day still running, not
 // one a crash left behind.
 std::string day_running;
+// How many file errors had been reported when that day began.
+int errors_when_day_began = 0;
 
 std::string absolute_slot(const std::string& folder) {
   std::error_code ec;
@@ -118,8 +120,11 @@ bool begin_day(const std::string& folder) {
     return false;
   }
   day_running = absolute_slot(folder);
+  errors_when_day_began = file_errors_reported();
   return true;
 }
+
+int file_errors_at_day_start() { return day_running.empty() ? file_errors_reported() : errors_when_day_began; }
 
 // Every file of the slot and the slot folder itself on the disk.
 bool flush_slot(const std::string& folder) {

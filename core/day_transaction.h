@@ -23,6 +23,10 @@ inline constexpr const char* unfinished_day_message =
 // left unfinished is rolled back first. False, with the failure reported,
 // when the copy could not be made: the day must not run.
 bool begin_day(const std::string& folder);
+// How many file errors had been reported (see core/errors.h) when the day
+// this program is running began, its show included; with no day running,
+// the count now. A day with more than that has a write that failed.
+int file_errors_at_day_start();
 // The day is whole: its writes are flushed to the disk and the copy is
 // dropped. False, reported, when that could not be done (the copy is then
 // kept and the day is rolled back at the next load).

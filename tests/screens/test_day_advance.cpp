@@ -624,3 +624,21 @@ TEST_F(DayTransactionTest, AShowBeginsTheDayAndTheDayKeepsOrPutsBackItsWrites) {
   EXPECT_NE(files_of(game_.path() / "s1")["news.dat"].find("The show ran."), std::string::npos);
   EXPECT_EQ(stored_game().current_date, make_date(2003, 12, 1));
 }
+
+// A write of the show that fails stops the day at its first step: the show's
+// writes are put back with the rest and the date has not moved.
+TEST_F(DayTransactionTest, AFailedWriteOfTheShowStopsTheDay) {
+  keep_errors();
+  ASSERT_TRUE(begin_show_day());
+  add_mail("Owner", "The show ran.", "");
+  report_file_error("written", "wrestler.dat");  // what every failed write reports
+  dialogs_.answer_next(forms::Answer::ok);
+  advance();
+  EXPECT_EQ(log_, std::vector<std::string>{"my_shows_today"});  // no step after the first
+  EXPECT_FALSE(day_unfinished("s1/"));
+  close_all_files();
+  EXPECT_EQ(files_of(game_.path() / "s1"), before_);
+  EXPECT_EQ(game_date, make_date(2003, 11, 30));
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].text, day_not_finished_message + "Sunday, 30 November 2003.");
+}
