@@ -17,7 +17,7 @@
 //
 // Every state a slot rests in (a world just made, a game just loaded, a turn
 // just done) is added to "kill-states-<slot>.txt" in the game folder as
-// "<fingerprint> <fingerprint without the card file> <date>", after a copy of
+// "<fingerprint> <fingerprint without the card files> <date>", after a copy of
 // the slot is kept in "kill-kept-<slot>/<fingerprint>" (the last two only).
 // The next run loads the slot and notes it again; "check" notes nothing.
 // "check" and "replay" print one line:
@@ -25,7 +25,9 @@
 //   state: loaded <fingerprint> <fingerprint without card> <date> <rolled back 0/1> <on|over>
 //   state: refused <message>
 //   state: bad <what>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,13 +82,14 @@ class AgreeingDialogs : public forms::DialogService {
 };
 
 // FNV-1a over the names and contents of the slot's files, in name order,
-// leaving out the file named `left_out`.
-std::string fingerprint(const std::string& folder, std::string_view left_out = "") {
+// leaving out those named in `left_out`.
+std::string fingerprint(const std::string& folder, std::initializer_list<std::string_view> left_out = {}) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().filename() == left_out) continue;
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || std::find(left_out.begin(), left_out.end(), name) != left_out.end()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
+    files[name] =
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   uint64_t hash = 1469598103934665603ull;
@@ -109,17 +112,19 @@ std::string kept_folder(int slot) { return "kill-kept-" + std::to_string(slot); 
 
 std::string today() { return core::format_date(core::game_date, "yyyy-mm-dd"); }
 
-// "<fingerprint> <fingerprint without the card> <date>"
+// "<fingerprint> <fingerprint without the card> <date>". The card is written
+// (through its twin) when the card screen opens, before the show begins the day.
 std::string state_of(int slot) {
   const std::string folder = slot_folder_of(slot);
-  return fingerprint(folder) + ' ' + fingerprint(folder, "match.dat") + ' ' + today();
+  return fingerprint(folder) + ' ' + fingerprint(folder, {"match.dat", "match.tmp"}) + ' ' + today();
 }
 
 std::string states_file(int slot) { return "kill-states-" + std::to_string(slot) + ".txt"; }
 
 void note_state(int slot) {
   const std::string folder = slot_folder_of(slot);
-  const std::string print = fingerprint(folder);
+  const std::string state = state_of(slot);
+  const std::string print = state.substr(0, state.find(' '));
   // The copy first, so that every noted state has one; the copy of the state
   // noted last stays too (a kill can fall between the two).
   std::string previous, line;
@@ -135,7 +140,7 @@ void note_state(int slot) {
     fs::rename(kept / (print + ".new"), kept / print);
   }
   std::ofstream log(states_file(slot), std::ios::app);
-  log << state_of(slot) << std::endl;
+  log << state << std::endl;
 }
 
 // Closes what a day or a load leaves in front of the main screen.
@@ -168,7 +173,7 @@ int make_world(int slot, uint32_t seed) {
   if (!forms::is_loaded<frmMainScreen>()) return 1;
   settle();
   note_state(slot);
-  std::cout << "made " << today() << std::endl;
+  std::cout << "made " << today() << " seed " << seed << std::endl;
   return 0;
 }
 

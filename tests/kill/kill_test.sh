@@ -5,7 +5,8 @@
 # game rested between two turns:
 #  - world: the files of a whole new world (slot 1's worlds are made alike);
 #  - days: the files the driver noted last; or those files with only the next
-#    show's card begun (the card is written while the player books it); or,
+#    show's card begun (the card is written, through its twin, when the card
+#    screen opens: a kill can leave the twin beside it); or,
 #    when the kill came after a turn ended but before it was noted, the files
 #    that turn gives when played again from the last noted state.
 #   tests/kill/kill_test.sh [build folder] [kills of each kind]
@@ -48,7 +49,7 @@ if [ "$print" != "${noted[-1]%% *}" ]; then
   exit 1
 fi
 
-runs=0 killed=0 empty=0 loaded=0 rolled=0 rested=0 booking=0 replays=0 bad=0
+runs=0 killed=0 empty=0 worlds=0 loaded=0 rolled=0 rested=0 booking=0 replays=0 bad=0
 kill_at() {  # kill_at <ms> <driver args...>: true when the kill came before the end
   local ms=$1
   shift
@@ -79,7 +80,7 @@ for ((i = 1; i <= kills; ++i)); do
       loaded=$((loaded + 1))
       [ "$was_rolled" = 1 ] && rolled=$((rolled + 1))
       if [ "$kind" = world ]; then
-        [ "$print" = "$world" ] && verdict="whole world" && rested=$((rested + 1))
+        [ "$print" = "$world" ] && verdict="whole world" && worlds=$((worlds + 1))
       elif [ "$print" = "$last" ]; then
         verdict="as noted"
         rested=$((rested + 1))
@@ -99,6 +100,9 @@ for ((i = 1; i <= kills; ++i)); do
     [ "$verdict" = bad ] && bad=$((bad + 1))
     printf '%-5s run %2d kill at %4d ms: %s -> %s\n' "$kind" "$i" "$ms" "$state" "$verdict"
     if [ "$verdict" = bad ]; then
+      # Kept for a look: the slot as it loaded, and the copy of the state noted last.
+      mkdir -p "$work/bad-$kind-$i"
+      cp -r "$game/s$slot" "$game/kill-kept-$slot" "$work/bad-$kind-$i/"
       echo "      noted last: $last $last_cardless $last_date"
       [ "$kind" = days ] && echo "      played again: ${replayed:-}"
     fi
@@ -110,8 +114,9 @@ for ((i = 1; i <= kills; ++i)); do
   done
 done
 
-echo "runs $runs, killed before the end $killed; loaded $loaded (an unfinished day rolled back in $rolled):" \
-  "as noted $rested, next card begun $booking, next turn whole $replays; empty $empty; bad $bad"
+echo "runs $runs, killed before the end $killed; loaded $loaded (an unfinished day rolled back in $rolled);" \
+  "worlds: whole $worlds, empty $empty; days: as noted $rested, next card begun $booking, next turn whole $replays;" \
+  "bad $bad"
 if [ "$bad" -gt 0 ]; then
   echo "driver output and game folder: $work"
   trap - EXIT
