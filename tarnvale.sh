@@ -4,6 +4,8 @@
 #   ./tarnvale.sh test   installs what is missing, builds and runs every test
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks
+#   ./tarnvale.sh fuzz [seconds]  builds the fuzzers with clang and runs each
+#                        for that long (60 s unless given)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,7 +25,7 @@ install_missing() {
   fi
 }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TARNVALE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # The whole test run starts each test program a few times per core, each
 # running its share of the tests, rather than once per test.
 shards=$((jobs * 4 < 8 ? 8 : jobs * 4))
@@ -110,8 +112,19 @@ case "${1:-}" in
     ./build/bench/record_bench
     ./build/bench/show_bench
     ;;
+  fuzz)
+    seconds=${2:-60}
+    command -v clang++ >/dev/null || { echo "The fuzzers need clang (apt-get install clang)." >&2; exit 1; }
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DTARNVALE_FUZZERS=ON -DTARNVALE_TESTS=OFF -DTARNVALE_BENCHMARKS=OFF >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target record_fuzzer slot_fuzzer
+    for target in record_fuzzer slot_fuzzer; do
+      mkdir -p "build-fuzz/corpus/$target"
+      "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "build-fuzz/corpus/$target"
+    done
+    ;;
   *)
-    echo "usage: $0 play|test|bench" >&2
+    echo "usage: $0 play|test|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -106,7 +106,7 @@ void frmBooking::cmdbook_Click(int index) {
 // ---- Start, Cancel, Back and the booker ------------------------------------------------
 
 void frmBooking::cmddoshow_Click() {
-  if (!cards::confirm_start()) return;
+  if (!cards::confirm_start() || !begin_show_day()) return;
   read_player_fed();
   cards::run_show(*this, false);
 }

@@ -230,7 +230,7 @@ void frmPPVBooking::cmddoshow_Click() {
       return;
     }
   }
-  if (!cards::confirm_start()) return;
+  if (!cards::confirm_start() || !begin_show_day()) return;
   show_announcer = promo_rec.event_announcer;
   show_colour = promo_rec.event_colour;
   show_colour_is_wrestler = to_flag(promo_rec.event_colour_is_wrestler != 0);

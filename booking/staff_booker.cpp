@@ -210,7 +210,8 @@ void frmAutoBook::cmdback_Click() {
 void frmAutoBook::cmdbook_Click() {
   const std::string booker = trim(lstbookers.text());
   if (forms::msg_box("Are you sure you want " + booker + " to book the show?", forms::Buttons::yes_no,
-                     forms::Icon::exclamation, "Continue?") != forms::Answer::yes) {
+                     forms::Icon::exclamation, "Continue?") != forms::Answer::yes ||
+      !begin_show_day()) {
     return;
   }
   const int32_t quality = booker_quality(booker);

@@ -30,6 +30,19 @@ std::string being_made(const std::string& folder) { return kept(folder) + ".new"
 std::string being_dropped(const std::string& folder) { return kept(folder) + ".old"; }
 std::string making_mark(const std::string& folder) { return slot_path(folder) + ".making"; }
 
+// The slot (as an absolute path) whose day this program began and has not
+// yet ended or put back: its copy is the start of a day still running, not
+// one a crash left behind.
+std::string day_running;
+// How many file errors had been reported when that day began.
+int errors_when_day_began = 0;
+
+std::string absolute_slot(const std::string& folder) {
+  std::error_code ec;
+  const fs::path path = fs::absolute(slot_path(folder), ec);
+  return ec ? slot_path(folder) : path.string();
+}
+
 std::vector<std::string> files_in(const std::string& path) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -63,7 +76,14 @@ bool day_unfinished(const std::string& folder) {
   return fs::is_directory(kept(folder), ec);
 }
 
+bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  const std::string path = kept(folder) + "/" + name;
+  return day_unfinished(folder) && fs::is_regular_file(path, ec) && read_file_bytes(path, bytes);
+}
+
 bool begin_day(const std::string& folder) {
+  if (day_unfinished(folder) && day_running == absolute_slot(folder)) return true;
   if (day_unfinished(folder) && !roll_back_day(folder)) return false;
   remove_folder(being_made(folder));
   remove_folder(being_dropped(folder));
@@ -99,8 +119,12 @@ bool begin_day(const std::string& folder) {
     remove_folder(kept(folder));
     return false;
   }
+  day_running = absolute_slot(folder);
+  errors_when_day_began = file_errors_reported();
   return true;
 }
+
+int file_errors_at_day_start() { return day_running.empty() ? file_errors_reported() : errors_when_day_began; }
 
 // Every file of the slot and the slot folder itself on the disk.
 bool flush_slot(const std::string& folder) {
@@ -118,9 +142,14 @@ bool flush_slot(const std::string& folder) {
   return true;
 }
 
-bool end_day(const std::string& folder) { return flush_slot(folder) && drop_copy(folder); }
+bool end_day(const std::string& folder) {
+  if (!flush_slot(folder) || !drop_copy(folder)) return false;
+  day_running.clear();
+  return true;
+}
 
 bool begin_new_world(const std::string& folder) {
+  day_running.clear();
   const std::string mark = making_mark(folder);
   if (!write_new_file(mark, {}) || !flush_folder_of(mark)) {
     report_file_error("written", mark);
@@ -150,6 +179,8 @@ bool world_half_made(const std::string& folder) {
 }
 
 bool roll_back_day(const std::string& folder) {
+  // Should the roll-back itself fail, the next begin or load starts it over.
+  day_running.clear();
   close_all_files();
   const std::string slot = slot_path(folder);
   const std::string copy = kept(folder);

@@ -6,7 +6,9 @@
 // the slot is as it was at the start of the day, never half of each.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -15,16 +17,26 @@ inline constexpr const char* unfinished_day_message =
     "The last day of this game was not finished: the game was closed while it ran. The game has been put back "
     "to the start of that day.";
 
-// Keeps the files of the slot folder (as "s1/") aside for the day. Any day
+// Keeps the files of the slot folder (as "s1/") aside for the day. A day
+// this program began and has not ended goes on with the copy it has (the
+// player's show begins the day before the day advance runs); any other day
 // left unfinished is rolled back first. False, with the failure reported,
 // when the copy could not be made: the day must not run.
 bool begin_day(const std::string& folder);
+// How many file errors had been reported (see core/errors.h) when the day
+// this program is running began, its show included; with no day running,
+// the count now. A day with more than that has a write that failed.
+int file_errors_at_day_start();
 // The day is whole: its writes are flushed to the disk and the copy is
 // dropped. False, reported, when that could not be done (the copy is then
 // kept and the day is rolled back at the next load).
 bool end_day(const std::string& folder);
 // A day was begun and never ended.
 bool day_unfinished(const std::string& folder);
+// The file `name` of the slot as it was when the unfinished day began, as
+// the slot is put back to at its next load; false when no day is
+// unfinished or the copy holds no such file. Nothing is created or changed.
+bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes);
 // Puts every file of the slot back as it was when the day began, removes the
 // files the day created and drops the copy. Every record file is closed
 // first. False, reported, when a file could not be put back: the copy is

@@ -1,5 +1,9 @@
 #include "games/save_slots.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -8,6 +12,11 @@ using namespace core;
 
 void read_slot_game_info(int slot) {
   gameinfo_rec = GameInfoRecord{};
+  // A day cut short shows the date its load puts the game back to.
+  if (std::vector<uint8_t> kept; read_day_start_file(slot_folder(slot), "gameinfo.dat", kept)) {
+    gameinfo_rec = decode_stored_record<GameInfoRecord>(kept);
+    return;
+  }
   if (!open_file(gameinfo_stem, slot_folder(slot))) return;
   read_record(gameinfo_stem, 1);
   close_file(gameinfo_stem);

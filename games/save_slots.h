@@ -9,7 +9,8 @@
 inline const std::string empty_slot_caption = "<<<Empty Slot>>>";
 
 // Record 1 of the slot's game-info file into gameinfo_rec; a blank record
-// when the file cannot be opened.
+// when the file cannot be opened. While a day of the slot is unfinished, the
+// record as it was when that day began (the load puts the slot back to it).
 void read_slot_game_info(int slot);
 
 // Whether the slot's game was saved in the game's current format.

@@ -227,6 +227,8 @@ bool is_week_day() { return trim(format_date(game_date, "dddd")) == trim(day_nam
 
 bool is_month_start() { return format_date(game_date, "dd") == "01"; }
 
+bool begin_show_day() { return begin_day(data_folder); }
+
 namespace {
 void run_day(bool& show_cancelled);
 }  // namespace
@@ -238,7 +240,8 @@ void advance_day(bool& show_cancelled) {
   const Date day_start = game_date;
   if (!begin_day(folder)) return;
   steps_run = 0;
-  errors_at_start = file_errors_reported();
+  // A write of today's show that failed stops the day as well.
+  errors_at_start = file_errors_at_day_start();
   try {
     run_day(show_cancelled);
   } catch (const DayStopped& stopped) {

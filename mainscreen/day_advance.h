@@ -37,6 +37,13 @@ void restore_day_steps();
 // player is told.
 void advance_day(bool& show_cancelled);
 
+// The player's show of today writes (wages, the workers' wear, the results)
+// before the day advance runs: the day begins when the show starts, so that a
+// crash during the show puts the slot back to before it, with the rest of the
+// day. False, with the failure reported, when the slot could not be kept
+// aside: the show must not start.
+bool begin_show_day();
+
 // What the player is told when a day was stopped by a failed write; the
 // day's date follows.
 inline const std::string day_not_finished_message =

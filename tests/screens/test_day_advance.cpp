@@ -601,3 +601,44 @@ TEST_F(DayTransactionTest, AFailedWriteStopsTheDayAndPutsTheSlotBack) {
   EXPECT_EQ(dialogs_.shown()[0].title, "Error!");
   EXPECT_EQ(dialogs_.shown()[0].text, day_not_finished_message + "Sunday, 30 November 2003.");
 }
+
+// The player's show writes before the day's steps run: it begins the day, and
+// the day goes on from that copy. A crash during the day puts back the show's
+// writes with the rest; a whole day keeps them.
+TEST_F(DayTransactionTest, AShowBeginsTheDayAndTheDayKeepsOrPutsBackItsWrites) {
+  const auto show = [] {
+    EXPECT_TRUE(begin_show_day());
+    add_mail("Owner", "The show ran.", "");
+  };
+  show();
+  day_stop_hook = [](int n) { return n == 3; };
+  advance();
+  ASSERT_TRUE(roll_back_day("s1/"));  // as the slot's next load does
+  EXPECT_EQ(files_of(game_.path() / "s1"), before_);
+
+  day_stop_hook = {};
+  game_date = make_date(2003, 11, 30);
+  show();
+  advance();
+  EXPECT_FALSE(day_unfinished("s1/"));
+  EXPECT_NE(files_of(game_.path() / "s1")["news.dat"].find("The show ran."), std::string::npos);
+  EXPECT_EQ(stored_game().current_date, make_date(2003, 12, 1));
+}
+
+// A write of the show that fails stops the day at its first step: the show's
+// writes are put back with the rest and the date has not moved.
+TEST_F(DayTransactionTest, AFailedWriteOfTheShowStopsTheDay) {
+  keep_errors();
+  ASSERT_TRUE(begin_show_day());
+  add_mail("Owner", "The show ran.", "");
+  report_file_error("written", "wrestler.dat");  // what every failed write reports
+  dialogs_.answer_next(forms::Answer::ok);
+  advance();
+  EXPECT_EQ(log_, std::vector<std::string>{"my_shows_today"});  // no step after the first
+  EXPECT_FALSE(day_unfinished("s1/"));
+  close_all_files();
+  EXPECT_EQ(files_of(game_.path() / "s1"), before_);
+  EXPECT_EQ(game_date, make_date(2003, 11, 30));
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].text, day_not_finished_message + "Sunday, 30 November 2003.");
+}

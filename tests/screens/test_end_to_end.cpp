@@ -13,7 +13,6 @@
 
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
-#include "booking/staff_booker.h"
 #include "core/globals.h"
 #include "core/maintenance.h"
 #include "core/random.h"
@@ -33,6 +32,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "tests/support/shipped_folder.h"
+#include "tests/support/staff_booking.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace fs = std::filesystem;
@@ -113,16 +113,7 @@ class EndToEnd : public ::testing::Test {
       card.cmdcancel.click();
       return;
     }
-    card.cmdauto.click();
-    ASSERT_TRUE(forms::is_loaded<frmAutoBook>());
-    auto& booker = forms::instance<frmAutoBook>();
-    if (booker.lstbookers.list_count() > 0) booker.lstbookers.set_list_index(0);
-    for (int i = 0; i < 10 && booker.lstroster.list_count() > 0; ++i) {
-      booker.lstroster.set_list_index(0);
-      booker.cmdadd.click();
-    }
-    booker.cmdbook.click();
-    if (forms::is_loaded<frmAutoBook>()) forms::instance<frmAutoBook>().cmdback.click();
+    ASSERT_TRUE(book_tv_card_by_staff());
     if (forms::is_loaded<frmBooking>()) forms::instance<frmBooking>().cmdcancel.click();
   }
 

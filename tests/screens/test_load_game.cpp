@@ -185,14 +185,16 @@ TEST_F(LoadGameTest, ADamagedSlotIsRefusedNamingTheFileAndNothingIsMade) {
 TEST_F(LoadGameTest, ADayCutShortIsPutBackBeforeTheGameLoads) {
   store_whole(1, game("Cut Short", 2));
   // The day had begun: its copy of the slot is kept aside, and the slot
-  // already holds the next date and a file the day made.
+  // already holds a later date and a file the day made.
   fs::create_directories("s1.daystart");
   for (const auto& entry : fs::directory_iterator("s1")) fs::copy_file(entry.path(), "s1.daystart" / entry.path().filename());
   GameInfoRecord moved = game("Cut Short", 2);
-  moved.current_date = make_date(2005, 6, 15);
+  moved.current_date = make_date(2005, 7, 1);
   store(1, moved);
   std::ofstream("s1/history.dat") << "";
   frmLoadGame& frm = open();
+  // Listed on the date it will load on.
+  EXPECT_NE(frm.cmdload[0].tool_tip().find("current date June 2005"), std::string::npos) << frm.cmdload[0].tool_tip();
   dialogs_.answer_next(forms::Answer::ok);
   frm.cmdload[0].click();
   ASSERT_EQ(dialogs_.shown().size(), 1u);
