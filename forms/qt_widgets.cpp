@@ -83,7 +83,14 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
       return false;
   }
   if (!watched->isWidgetType()) return false;
-  const auto* window = qobject_cast<const FormWindow*>(static_cast<QWidget*>(watched)->window());
+  QWidget* top = static_cast<QWidget*>(watched)->window();
+  // The second click of a double click belongs to the window the first one
+  // was aimed at. When that click opened or closed a window, the second would
+  // land on whatever now lies under the pointer (the notepad's Clear Text, a
+  // dialog's Back): it is dropped.
+  if (event->type() == QEvent::MouseButtonPress) first_click_window_ = top;
+  if (event->type() == QEvent::MouseButtonDblClick && top != first_click_window_) return true;
+  const auto* window = qobject_cast<const FormWindow*>(top);
   return window && window->input_blocked;
 }
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -39,7 +40,8 @@ class FormWindow : public QWidget {
 };
 
 // Swallows the player's input to every widget of a disabled form, without
-// greying the form out.
+// greying the form out, and the second click of a double click that lands in
+// another window than the first.
 class InputBlocker : public QObject {
   Q_OBJECT
  public:
@@ -47,6 +49,9 @@ class InputBlocker : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> first_click_window_;
 };
 
 // Emits clicked() on a left-button press and release inside the widget.

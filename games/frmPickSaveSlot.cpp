@@ -65,19 +65,9 @@ void frmPickSaveSlot::cmdload_Click(int index) {
     list_slots();
     return;
   }
-  if (!create_game_database()) {
-    forms::unload<frmWait>();
-    abandon_slot(slot, source);
-    list_slots();
-    return;
-  }
+  if (!create_game_database()) return give_up_new_world(slot, source);
   first_message();
-  if (!end_new_world(slot_folder(slot))) {
-    forms::unload<frmWait>();
-    abandon_slot(slot, source);
-    list_slots();
-    return;
-  }
+  if (!end_new_world(slot_folder(slot))) return give_up_new_world(slot, source);
   forms::unload<frmWait>();
   forms::load<frmMainScreen>();  // it restores the game's globals from the slot
   forms::unload<frmGameMenu>();
@@ -92,6 +82,15 @@ void frmPickSaveSlot::cmdback_Click() {
 
 // ---- Private routines ---------------------------------------------------------
 
+// A new world that failed on the way: the slot is left empty and the list
+// offered again.
+void frmPickSaveSlot::give_up_new_world(int slot, const std::string& source) {
+  forms::unload<frmWait>();
+  abandon_slot(slot, source);
+  set_enabled(true);
+  list_slots();
+}
+
 void frmPickSaveSlot::list_slots() {
   for (int slot = 1; slot <= save_slot_count; ++slot) {
     forms::CommandButton& button = cmdload[slot - 1];
@@ -104,8 +103,10 @@ void frmPickSaveSlot::list_slots() {
   }
 }
 
-// The starting world of the new game, behind the progress window.
+// The starting world of the new game, behind the progress window. The list
+// is out of use meanwhile, so the progress window stays over it.
 bool frmPickSaveSlot::create_game_database() {
+  set_enabled(false);
   forms::load<frmWait>();
   forms::msg_box(
       "The database for this game will now be created.\n\r"

@@ -3,6 +3,8 @@
 // files are written, the world is created and the owner's welcome mail sent.
 #pragma once
 
+#include <string>
+
 #include "forms/forms.h"
 
 class frmPickSaveSlot : public forms::Form {
@@ -21,4 +23,5 @@ class frmPickSaveSlot : public forms::Form {
 
   void list_slots();
   bool create_game_database();
+  void give_up_new_world(int slot, const std::string& source);
 };

@@ -159,6 +159,7 @@ void frmMatchOutput::show_logo() {
   imglogo.set_picture(path);
   lbltitle.set_left(1440);
   lbltitle.set_width(8775);
+  // The reporter line sits under the title, so it moves with it.
   lblreportedby.set_left(1440);
   lblannouncers.set_left(1440);
   txtannouncers.set_left(2880);

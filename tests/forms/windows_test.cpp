@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -219,6 +221,84 @@ TEST_F(Windows, AWindowOverAnEnabledOneIsNotTied) {
   frmBeside& beside = forms::load<frmBeside>();
   beside.show();
   EXPECT_EQ(beside.opener(), nullptr);
+}
+
+// ---- Double clicks ------------------------------------------------------------------
+
+// A window whose button counts its clicks; its other button opens the dialog
+// below, over the place where the first one was clicked.
+class frmCounter : public forms::Form {
+ public:
+  frmCounter() : Form("frmCounter") {
+    set_caption("Counter");
+    set_size(6000, 4500);
+    cmdcount.place(120, 120, 1800, 450);
+    cmdcount.set_caption("Count");
+    cmdcount.on_click([this] { ++clicks; });
+    cmdopen.place(120, 720, 1800, 450);
+    cmdopen.set_caption("Open");
+    cmdopen.on_click([] { forms::load<frmWiper>(); });
+  }
+  void Form_Load() override { show(); }
+  forms::CommandButton cmdcount{this, "cmdcount"};
+  forms::CommandButton cmdopen{this, "cmdopen"};
+  int clicks = 0;
+
+  // A dialog whose one button throws something away.
+  class frmWiper : public forms::Form {
+   public:
+    frmWiper() : Form("frmWiper") {
+      set_caption("Wiper");
+      set_size(3000, 2000);
+      cmdwipe.place(120, 120, 1800, 450);
+      cmdwipe.set_caption("Wipe");
+      cmdwipe.on_click([this] { ++wiped; });
+    }
+    void Form_Load() override { show(); }
+    forms::CommandButton cmdwipe{this, "cmdwipe"};
+    int wiped = 0;
+  };
+};
+
+QPushButton* button_of(const forms::Form& form, const char* caption) {
+  QWidget* window = window_of(form);
+  if (!window) return nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QString::fromLatin1(caption)) return button;
+  }
+  return nullptr;
+}
+
+// The mouse events a window system delivers for a press (or the second press
+// of a double click) and its release on the middle of a button.
+void press_and_release(QPushButton* button, QEvent::Type press) {
+  const QPointF local(button->width() / 2.0, button->height() / 2.0);
+  const QPointF global = button->mapToGlobal(local);
+  QMouseEvent down(press, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &up);
+}
+
+TEST_F(Windows, TheSecondClickOfADoubleClickActsOnlyInTheWindowOfTheFirst) {
+  frmCounter& counter = forms::load<frmCounter>();
+  QPushButton* count = button_of(counter, "Count");
+  ASSERT_NE(count, nullptr);
+  press_and_release(count, QEvent::MouseButtonPress);
+  press_and_release(count, QEvent::MouseButtonDblClick);
+  EXPECT_EQ(counter.clicks, 2) << "a double click on one button is two clicks";
+
+  QPushButton* open = button_of(counter, "Open");
+  ASSERT_NE(open, nullptr);
+  press_and_release(open, QEvent::MouseButtonPress);
+  ASSERT_TRUE(forms::is_loaded<frmCounter::frmWiper>());
+  auto& wiper = forms::instance<frmCounter::frmWiper>();
+  QPushButton* wipe = button_of(wiper, "Wipe");
+  ASSERT_NE(wipe, nullptr);
+  press_and_release(wipe, QEvent::MouseButtonDblClick);
+  EXPECT_EQ(wiper.wiped, 0) << "the second click of the double click on Open";
+  press_and_release(wipe, QEvent::MouseButtonPress);
+  EXPECT_EQ(wiper.wiped, 1) << "a click of its own";
 }
 
 // ---- The layout check -----------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dates.h"
@@ -432,6 +433,33 @@ TEST_F(NewGameTest, ANewGameInAUsedSlotStartsFromClean) {
   EXPECT_EQ(player_fed_id, 1);
   EXPECT_EQ(file_length("data/wrestler.dat"), static_cast<long long>(workers_.size()) * WrestlerRecord::length)
       << "the database itself is untouched";
+}
+
+TEST_F(NewGameTest, TheProgressWindowStaysOverTheSlotListWhileTheWorldIsMade) {
+  // What the player sees while the warning before the world's creation is up.
+  struct Watching : ScriptedDialogs {
+    bool wait_shown = false, over_the_list = false, list_in_use = true;
+    forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon icon,
+                               std::string_view title) override {
+      if (title == "Database creation" && forms::is_loaded<frmWait>()) {
+        frmWait& wait = forms::instance<frmWait>();
+        wait_shown = wait.visible();
+        over_the_list = wait.opener() == &forms::instance<frmPickSaveSlot>();
+        list_in_use = forms::instance<frmPickSaveSlot>().enabled();
+      }
+      return ScriptedDialogs::show_message(text, buttons, icon, title);
+    }
+  };
+  frmNewGame& frm = open();
+  frm.cmdbegin.click();
+  Watching watching;
+  watching.type_next("Watched").answer_next(forms::Answer::ok);
+  forms::instance<frmPickSaveSlot>().cmdload[1].click();
+  EXPECT_TRUE(watching.wait_shown);
+  EXPECT_TRUE(watching.over_the_list) << "the progress window is tied to the slot list";
+  EXPECT_FALSE(watching.list_in_use);
+  EXPECT_TRUE(forms::is_loaded<frmMainScreen>());
+  EXPECT_FALSE(forms::is_loaded<frmWait>());
 }
 
 TEST_F(NewGameTest, AFailedCopyLeavesTheSlotEmpty) {

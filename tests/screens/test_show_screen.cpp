@@ -163,6 +163,13 @@ TEST_F(ShowScreenTest, TheHeaderMovesRightForThePromotionsLogo) {
   EXPECT_EQ(screen.lblreportedby.left(), 1440) << "clear of the logo";
   EXPECT_EQ(screen.lblannouncers.left(), 1440);
   EXPECT_EQ(screen.txtannouncers.left(), 2880);
+  const forms::Image& logo = screen.imglogo;
+  for (const forms::Label* label :
+       {&screen.lbltitle, &screen.lblreportedby, &screen.lblannouncers, &screen.txtannouncers}) {
+    const bool beside = label->left() >= logo.left() + logo.width();
+    const bool below = label->top() >= logo.top() + logo.height();
+    EXPECT_TRUE(beside || below) << label->name() << " lies on the logo";
+  }
   forms::unload<frmMatchOutput>();
 
   store_fed("missing.jpg");
@@ -170,6 +177,7 @@ TEST_F(ShowScreenTest, TheHeaderMovesRightForThePromotionsLogo) {
   EXPECT_FALSE(again.imglogo.visible());
   EXPECT_EQ(again.lbltitle.left(), 240);
   EXPECT_EQ(again.lblannouncers.left(), 240);
+  EXPECT_EQ(again.lblreportedby.left(), 240);
 }
 
 TEST_F(ShowScreenTest, TheShowRunGoesIntoTheHistoryAndTheNextDayJudgesIt) {

@@ -532,9 +532,10 @@ void load_workers(World& world, const fs::path& folder, std::vector<std::pair<Ro
     Dice dice(name);
     rec.name = name;
     std::string short_name = row.text("short", 10, false);
-    if (short_name.empty()) {  // the last word of the name
+    if (short_name.empty()) {  // the last word of the name, which must fit
       const auto space = name.rfind(' ');
-      short_name = name.substr(space == std::string::npos ? 0 : space + 1, 10);
+      short_name = name.substr(space == std::string::npos ? 0 : space + 1);
+      if (short_name.size() > 10) row.fail("the last word of the name is longer than 10 characters: give a short name");
     }
     rec.short_name = short_name;
 
