@@ -1,9 +1,16 @@
 #include "narration/commentary/interview_review.h"
 
 #include "core/globals.h"
+#include "core/lookups.h"
 #include "core/teams.h"
 
 namespace narration {
+
+ReviewedWorker reviewed(int16_t id) {
+  if (!core::find_wres(id)) return {};
+  return {core::wres_rec.gender, core::wres_rec.charisma, core::wres_rec.speaks,
+          core::slot_disposition(core::player_fed_id)};
+}
 
 std::string InterviewReview::write(int16_t& match_crowd) {
   if (segment_.style == interview_kind::stable) {
@@ -60,6 +67,39 @@ void InterviewReview::close(const Purposes& purposes, const std::function<void()
     default:
       break;
   }
+}
+
+void InterviewReview::say_turn(int k, const PlainLine& heel, const PlainLine& face,
+                               const std::function<void()>& tweener) {
+  const std::string alignment = reviewed(entry(k)).alignment;
+  if (alignment == "F") say(heel);
+  if (alignment == "H") say(face);
+  if (alignment == "T") tweener();
+}
+
+void InterviewReview::say_tag_talk(const TagTalk& remarks) {
+  const int c1 = reviewed(entry(1)).charisma;
+  const int c2 = reviewed(entry(2)).charisma;
+  if (c1 - 30 > c2) {
+    say(remarks.second_cannot_keep_up);
+  } else if (c2 - 30 > c1) {
+    say(remarks.first_cannot_keep_up);
+  } else if (c1 + c2 < 80) {
+    say(remarks.nobody_can_talk);
+  }
+}
+
+bool InterviewReview::worker_outtalks_manager() const {
+  const int manager = reviewed(entry(1)).charisma;
+  const ReviewedWorker worker = reviewed(entry(2));
+  return worker.charisma > manager && worker.speaks == -1;
+}
+
+bool InterviewReview::team_outtalks_manager() const {
+  const int manager = reviewed(entry(1)).charisma;
+  const int first = reviewed(entry(2)).charisma;
+  const int second = reviewed(entry(3)).charisma;
+  return (first + second) / 2 > manager;
 }
 
 void InterviewReview::stable_block(const StablePools& pools) {

@@ -23,6 +23,19 @@ constexpr int16_t verbal_attack = 1, hype_match = 2, turn = 3, continue_feud = 4
                   stable_promotion = 7;
 }
 
+// What a review reads of a worker, as the file has him now. One the file
+// lacks is nobody's gender, has no charisma and counts as a face.
+struct ReviewedWorker {
+  int16_t gender = 1;
+  int16_t charisma = 0;
+  int16_t speaks = 0;
+  std::string alignment = "F";  // in the player's promotion
+
+  bool man_or_woman() const { return gender == -1 || gender == 0; }
+};
+// Loads the worker into the buffer and reads him.
+ReviewedWorker reviewed(int16_t id);
+
 class InterviewReview {
  public:
   explicit InterviewReview(const core::SegmentRecord& segment) : segment_(segment) {}
@@ -70,10 +83,12 @@ class InterviewReview {
 
   // Participant entry k (1 up).
   int16_t entry(int k) const { return segment_.participants[static_cast<std::size_t>(k - 1)]; }
-  // A sentence of the pool for the interview's participants, drawn now.
-  std::string speak(const PlainLine& line) const {
-    return line.speak(std::span<const int16_t>(segment_.participants.data(), segment_.participants.size()));
+  // The participant entries, which the pools' slots number.
+  std::span<const int16_t> participants() const {
+    return std::span<const int16_t>(segment_.participants.data(), segment_.participants.size());
   }
+  // A sentence of the pool for the interview's participants, drawn now.
+  std::string speak(const PlainLine& line) const { return line.speak(participants()); }
   void say(const PlainLine& line) { text_ += speak(line); }
   // Loads the worker of entry k: true for a man or a woman (gender -1 or 0),
   // false for anyone else or an id the file lacks.
@@ -96,6 +111,22 @@ class InterviewReview {
   // is named by a pronoun and puts himself or herself over; a manager's
   // opener is his or her own, and a worker put over is of his or her gender.
   void self_promotion_block(const SelfPromotionPools& pools);
+  // A turn by the alignment the worker of entry k has now: a face turns
+  // heel, a heel turns face, and a tweener's turn is `tweener`.
+  void say_turn(int k, const PlainLine& heel, const PlainLine& face, const std::function<void()>& tweener);
+  // The remarks on a tag team's talking: one who talks 30 better than the
+  // other (the second, then the first), or two who talk under 80 together.
+  struct TagTalk {
+    const PlainLine& second_cannot_keep_up;
+    const PlainLine& first_cannot_keep_up;
+    const PlainLine& nobody_can_talk;
+  };
+  void say_tag_talk(const TagTalk& remarks);
+  // Whether the worker of a manager (entry 2) talks better than the manager
+  // (entry 1) and speaks for himself; whether a team (entries 2 and 3) talks
+  // better, on the whole, than its manager.
+  bool worker_outtalks_manager() const;
+  bool team_outtalks_manager() const;
   // The interview had no point: the crowd pays for it.
   void mark_pointless() { pointless_ = true; }
 

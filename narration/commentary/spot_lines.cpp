@@ -60,7 +60,11 @@ int highest_worker_of(const SentenceSet& set) {
 std::string PlainLine::speak(std::span<const int16_t> ids) const {
   if (pool_.size() == 0) return {};
   const int number = pool_.size() == 1 ? 1 : core::random_number(pool_.size());
-  return build_sentence(pool_.text(number), ids);
+  return sentence(number, ids);
+}
+
+std::string PlainLine::sentence(int k, std::span<const int16_t> ids) const {
+  return build_sentence(pool_.text(k), ids);
 }
 
 int PlainLine::highest_worker() const { return highest_worker_of(pool_); }

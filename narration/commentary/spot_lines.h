@@ -101,6 +101,9 @@ class PlainLine final : public SpotLine {
   PlainLine(std::initializer_list<Sentence> pool) : pool_(pool) {}
 
   std::string speak(std::span<const int16_t> ids) const override;
+  // The sentence numbered k (1 up), without a draw; empty for a number the
+  // pool does not hold.
+  std::string sentence(int k, std::span<const int16_t> ids) const;
   bool written() const override { return pool_.size() > 0; }
   int pool_size() const { return pool_.size(); }
   int highest_worker() const override;

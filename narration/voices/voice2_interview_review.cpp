@@ -273,23 +273,6 @@ const PlainLine team_manager_feud{
 
 // ---- The review --------------------------------------------------------------
 
-// What the review reads of a worker. One the file lacks is nobody's gender,
-// has no charisma and counts as a face.
-struct Worker {
-  int16_t gender = 1;
-  int16_t charisma = 0;
-  int16_t speaks = 0;
-  std::string alignment = "F";
-
-  bool man_or_woman() const { return gender == -1 || gender == 0; }
-};
-
-Worker load(int16_t id) {
-  if (!core::find_wres(id)) return {};
-  return {core::wres_rec.gender, core::wres_rec.charisma, core::wres_rec.speaks,
-          core::slot_disposition(core::player_fed_id)};
-}
-
 using Purposes = InterviewReview::Purposes;
 
 const Purposes single_purposes{single_pointless, single_attack, single_hype, single_feud};
@@ -306,7 +289,7 @@ class Review final : public InterviewReview {
   // A pool drawn whoever speaks, whose sentences are all worded for a man
   // or a woman: anyone else's draw is left unsaid.
   void say_drawn_for(const PlainLine& line, int k) {
-    const bool worded = load(entry(k)).man_or_woman();
+    const bool worded = reviewed(entry(k)).man_or_woman();
     const std::string sentence = speak(line);
     if (worded) text_ += sentence;
   }
@@ -332,7 +315,7 @@ void Review::self_promotion() {
 }
 
 void Review::single() {
-  const int16_t charisma = load(entry(1)).charisma;
+  const int16_t charisma = reviewed(entry(1)).charisma;
   if (charisma > 90) {
     say(single_can_talk);
   } else if (charisma < 40) {
@@ -343,23 +326,12 @@ void Review::single() {
 }
 
 void Review::single_turn() {
-  const std::string alignment = load(entry(1)).alignment;
-  if (alignment == "F") say(single_turns_heel);
-  if (alignment == "H") say(single_turns_face);
-  if (alignment == "T") say(single_tweener_turns);
+  say_turn(1, single_turns_heel, single_turns_face, [this] { say(single_tweener_turns); });
   core::find_wres(entry(1));
 }
 
 void Review::tag_team() {
-  const int c1 = load(entry(1)).charisma;
-  const int c2 = load(entry(2)).charisma;
-  if (c1 - 30 > c2) {
-    say(second_cannot_keep_up);
-  } else if (c2 - 30 > c1) {
-    say(first_cannot_keep_up);
-  } else if (c1 + c2 < 80) {
-    say(nobody_can_talk);
-  }
+  say_tag_talk({second_cannot_keep_up, first_cannot_keep_up, nobody_can_talk});
   say(they_open);
   close(tag_purposes, [this] { tag_turn(); });
 }
@@ -367,29 +339,21 @@ void Review::tag_team() {
 void Review::tag_turn() { say(tag_turns); }
 
 void Review::with_manager() {
-  const int manager = load(entry(1)).charisma;
-  const Worker worker = load(entry(2));
-  if (worker.charisma > manager && worker.speaks == -1) say_drawn_for(worker_talks_better, 2);
+  if (worker_outtalks_manager()) say_drawn_for(worker_talks_better, 2);
   say(manager_opens);
   close(manager_purposes, [this] { manager_turn(); });
 }
 
 void Review::manager_turn() {
-  const std::string alignment = load(entry(2)).alignment;
-  if (alignment == "F") say(manager_turns_worker_heel);
-  if (alignment == "H") say(manager_turns_worker_face);
-  if (alignment == "T") {
+  say_turn(2, manager_turns_worker_heel, manager_turns_worker_face, [this] {
     say_for(manager_leads_worker_out_of_tweener, 2);
     say(is_that_the_way);
-  }
+  });
   core::find_wres(entry(2));
 }
 
 void Review::team_with_manager() {
-  const int manager = load(entry(1)).charisma;
-  const int first = load(entry(2)).charisma;
-  const int second = load(entry(3)).charisma;
-  if ((first + second) / 2 > manager) say(team_talks_for_itself);
+  if (team_outtalks_manager()) say(team_talks_for_itself);
   say(manager_opens);
   close(team_manager_purposes, [this] { team_manager_turn(); });
 }

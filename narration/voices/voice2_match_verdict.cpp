@@ -2,9 +2,7 @@
 // "3\4"; a band holds three wordings of its rating, one drawn per match.
 #include "narration/voices/voice2_match_verdict.h"
 
-#include <span>
-
-#include "narration/commentary/spot_lines.h"
+#include "narration/commentary/verdict_bands.h"
 
 namespace narration {
 
@@ -119,15 +117,8 @@ const PlainLine match_of_all_time{
     "*****. That is a candidate for match of all time. ",
 };
 
-// Each band holds the values from `low` to `high`; the lowest says two
-// things in turn.
-struct Band {
-  int low, high;
-  const PlainLine& line;
-  const PlainLine* then = nullptr;
-};
-
-const Band bands[] = {
+// The lowest band says two things in turn.
+const VerdictBand bands[] = {
     {-32768, 15, unwatchable, &beyond_rating},
     {16, 20, five_pokers},
     {21, 25, two_pokers},
@@ -153,14 +144,6 @@ const Band bands[] = {
 
 }  // namespace
 
-std::string voice2_rate_match(int16_t value) {
-  for (const Band& band : bands) {
-    if (value < band.low || value > band.high) continue;
-    std::string text = band.line.speak(std::span<const int16_t>());
-    if (band.then != nullptr) text += band.then->speak(std::span<const int16_t>());
-    return text;
-  }
-  return "";
-}
+std::string voice2_rate_match(int16_t value) { return speak_verdict(bands, value); }
 
 }  // namespace narration

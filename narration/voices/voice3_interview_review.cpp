@@ -229,13 +229,6 @@ const Purposes tag_purposes{tag_pointless, tag_attack, tag_hype, tag_feud};
 const Purposes manager_purposes{manager_pointless, manager_attack, manager_hype, manager_feud};
 const Purposes team_manager_purposes{manager_pointless, team_manager_attack, team_manager_hype, team_manager_feud};
 
-// The alignment of a worker in the player's promotion, loading him; one the
-// file lacks counts as a face.
-std::string alignment_of(int16_t id) {
-  if (!core::find_wres(id)) return "F";
-  return core::slot_disposition(core::player_fed_id);
-}
-
 class Review final : public InterviewReview {
  public:
   using InterviewReview::InterviewReview;
@@ -256,12 +249,8 @@ class Review final : public InterviewReview {
 
 void Review::single() {
   say(speaker_opens);
-  close(single_purposes, [this] {
-    const std::string alignment = alignment_of(entry(1));
-    if (alignment == "F") say(single_turns_heel);
-    if (alignment == "H") say(single_turns_face);
-    if (alignment == "T") say(single_tweener_turns);
-  });
+  close(single_purposes,
+        [this] { say_turn(1, single_turns_heel, single_turns_face, [this] { say(single_tweener_turns); }); });
 }
 
 void Review::tag_team() {
@@ -272,10 +261,8 @@ void Review::tag_team() {
 void Review::with_manager() {
   say(manager_opens);
   close(manager_purposes, [this] {
-    const std::string alignment = alignment_of(entry(2));
-    if (alignment == "F") say(manager_turns_worker_heel);
-    if (alignment == "H") say(manager_turns_worker_face);
-    if (alignment == "T") say_for(manager_leads_worker_out_of_tweener, 2);
+    say_turn(2, manager_turns_worker_heel, manager_turns_worker_face,
+             [this] { say_for(manager_leads_worker_out_of_tweener, 2); });
   });
 }
 

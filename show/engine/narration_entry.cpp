@@ -5,11 +5,13 @@
 #include "narration/voices/voice2_interview_review.h"
 #include "narration/voices/voice2_match_verdict.h"
 #include "narration/voices/voice3_interview_review.h"
+#include "narration/voices/voice4_interview_review.h"
+#include "narration/voices/voice4_match_verdict.h"
 
 namespace show {
 
-// Not written yet: the play-by-play, the angles' stories, voice 4's review
-// and verdict; those segments' reports hold their details and ratings only.
+// Not written yet: the play-by-play and the angles' stories; those segments'
+// reports hold their details, ratings and verdicts only.
 
 void narrate_match(ShowEngine&) {}
 void narrate_angle(ShowEngine&) {}
@@ -23,9 +25,11 @@ void voice2_review_interview(ShowEngine& show) {
 void voice3_review_interview(ShowEngine& show) {
   show.view.txtreport.text += narration::voice3_review_interview(core::match_rec, show.match_crowd);
 }
-void voice4_review_interview(ShowEngine&) {}
+void voice4_review_interview(ShowEngine& show) {
+  show.view.txtreport.text += narration::voice4_review_interview(core::match_rec, show.match_crowd);
+}
 
 std::string voice2_rate_match(int v) { return narration::voice2_rate_match(static_cast<int16_t>(v)); }
-std::string voice4_rate_match(int) { return ""; }
+std::string voice4_rate_match(int v) { return narration::voice4_rate_match(static_cast<int16_t>(v)); }
 
 }  // namespace show

@@ -274,7 +274,11 @@ TEST_F(ShowScreenTest, TheScreenDrawsIntoAPicture) {
   title_match.referee_id = 9;
   std::vector<std::pair<int, SegmentRecord>> card = card_of_eight;
   card[0].second = title_match;
-  card[1].second = interview_of(1, 3);
+  // The interview hypes a match against worker 1, so its review is whole.
+  SegmentRecord hype = interview_of(1, 3);
+  hype.purpose = 2;
+  hype.participants[1] = 1;
+  card[1].second = hype;
 
   const char* shots = std::getenv("TARNVALE_SHOTS");
   const std::filesystem::path folder = shots != nullptr ? std::filesystem::path(shots) : game_.path();

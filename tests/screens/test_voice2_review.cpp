@@ -19,24 +19,10 @@ namespace {
 using namespace interview_codes;
 using Voice2Review = ReviewTest;
 
-struct Case {
-  const char* what;
-  int16_t kind, purpose;
-  std::vector<int16_t> cast;
-  std::vector<std::pair<int, int>> picks;  // pool size, the sentence drawn
-  std::string text;
-  int16_t crowd_after;  // from 50
-};
+using Case = ReviewCase;
 
-// The review under the seed that draws the picks: its text, the crowd after
-// it (from 50), and one draw a pick.
 void expect_review(const Case& c, const SegmentRecord& segment) {
-  const uint32_t seed = c.picks.empty() ? 3u : seed_giving(c.picks);
-  seed_random(seed);
-  int16_t crowd = 50;
-  EXPECT_EQ(narration::voice2_review_interview(segment, crowd), c.text) << c.what;
-  EXPECT_EQ(crowd, c.crowd_after) << c.what;
-  EXPECT_TRUE(drawn_since(seed, static_cast<int>(c.picks.size()))) << c.what << ": one draw a pick";
+  expect_review_of(narration::voice2_review_interview, c, segment);
 }
 
 TEST_F(Voice2Review, EachKindOfInterviewPutsItsPiecesTogether) {

@@ -16,26 +16,12 @@ using namespace core;
 namespace {
 
 using namespace interview_codes;
-struct Case {
-  const char* what;
-  int16_t kind, purpose;
-  std::vector<int16_t> cast;
-  std::vector<std::pair<int, int>> picks;  // pool size, the sentence drawn
-  std::string text;
-  int16_t crowd_after;  // from 50
-};
+using Case = ReviewCase;
 
 class Voice3Review : public ReviewTest {
  protected:
-  // The review under the seed that draws the picks: its text, the crowd
-  // after it (from 50), and one draw a pick.
   static void expect_review(const Case& c) {
-    const uint32_t seed = c.picks.empty() ? 3u : seed_giving(c.picks);
-    seed_random(seed);
-    int16_t crowd = 50;
-    EXPECT_EQ(narration::voice3_review_interview(interview(c.kind, c.purpose, c.cast), crowd), c.text) << c.what;
-    EXPECT_EQ(crowd, c.crowd_after) << c.what;
-    EXPECT_TRUE(drawn_since(seed, static_cast<int>(c.picks.size()))) << c.what << ": one draw a pick";
+    expect_review_of(narration::voice3_review_interview, c, interview(c.kind, c.purpose, c.cast));
   }
 };
 

@@ -1,6 +1,6 @@
 // A tag match told by each written voice, spot by spot through the
 // dispatchers, under a fixed seed: the whole text is kept in golden/ beside
-// this source, voice1_match.txt, voice2_match.txt and voice3_match.txt (see
+// this source, voice1_match.txt to voice4_match.txt (see
 // golden_files.h to write them afresh after a deliberate change).
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "narration/commentary/dispatch.h"
 #include "narration/voices/voice2_match_verdict.h"
+#include "narration/voices/voice4_match_verdict.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
@@ -103,5 +104,11 @@ TEST_F(VoiceMatchText, VoiceTwoTellsTheGoldenTagMatchAndRatesIt) {
 }
 
 TEST_F(VoiceMatchText, VoiceThreeTellsTheGoldenTagMatch) { expect_golden(told_by(2), "voice3_match.txt"); }
+
+TEST_F(VoiceMatchText, VoiceFourTellsTheGoldenTagMatchAndGivesItsOpinion) {
+  std::string text = told_by(3);
+  text += "My Opinion: " + voice4_rate_match(74) + "\n";
+  expect_golden(text, "voice4_match.txt");
+}
 
 }  // namespace

@@ -3,6 +3,8 @@
 // booked in code, and a show that runs one pointless interview.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -60,6 +62,31 @@ class ReviewTest : public NarrationTest {
     return s;
   }
 };
+
+// An interview booked in code, the picks its review draws (pool size, the
+// sentence drawn) and what it says; the crowd starts at 50.
+struct ReviewCase {
+  const char* what;
+  int16_t kind, purpose;
+  std::vector<int16_t> cast;
+  std::vector<std::pair<int, int>> picks;
+  std::string text;
+  int16_t crowd_after;
+};
+
+// A voice's review routine.
+using ReviewRoutine = std::string (*)(const core::SegmentRecord&, int16_t&);
+
+// The review of `segment` under the seed that draws the case's picks: its
+// text, the crowd after it, and one draw a pick.
+inline void expect_review_of(ReviewRoutine review, const ReviewCase& c, const core::SegmentRecord& segment) {
+  const uint32_t seed = c.picks.empty() ? 3u : seed_giving(c.picks);
+  core::seed_random(seed);
+  int16_t crowd = 50;
+  EXPECT_EQ(review(segment, crowd), c.text) << c.what;
+  EXPECT_EQ(crowd, c.crowd_after) << c.what;
+  EXPECT_TRUE(drawn_since(seed, static_cast<int>(c.picks.size()))) << c.what << ": one draw a pick";
+}
 
 // On the show: the review follows the interview's report with nothing
 // between, and its cut is what the overall rating is worked out from.
