@@ -293,8 +293,8 @@ bool frmAnglePeople::run_check(const CastCheck& check, const std::vector<int16_t
     case Kind::distinct: return check_distinct(check.n);
     case Kind::same_worker: return check_same_worker(check.pairs);
     case Kind::stable_size: return check_stable_size(text(check.a), check.n);
-    case Kind::in_stable: return check_stable(text(check.a), id(check.b), true);
-    case Kind::not_in_stable: return check_stable(text(check.a), id(check.b), false);
+    case Kind::in_stable: return check_in_stable(text(check.a), id(check.b));
+    case Kind::not_in_stable: return check_not_in_stable(text(check.a), id(check.b));
     case Kind::active_feud: return check_active_feud(id(check.a), id(check.b), id(check.c), id(check.d));
     case Kind::manages: return check_manages(id(check.a), id(check.b));
     case Kind::title_not_vacant: return check_title_not_vacant(check.a);
@@ -338,7 +338,15 @@ bool frmAnglePeople::check_manages(int16_t client, int16_t manager) {
   return managed;
 }
 
-bool frmAnglePeople::check_stable(const std::string& stable, int16_t worker, bool member) {
+bool frmAnglePeople::check_in_stable(const std::string& stable, int16_t worker) {
+  return check_membership(stable, worker, true);
+}
+
+bool frmAnglePeople::check_not_in_stable(const std::string& stable, int16_t worker) {
+  return check_membership(stable, worker, false);
+}
+
+bool frmAnglePeople::check_membership(const std::string& stable, int16_t worker, bool member) {
   if (!find_player_stable(stable)) return false;
   // A member away on a tour of Japan today counts as none.
   const bool in = find_wres(worker) && stb_member_exists(worker) && !japan_affiliation_check();

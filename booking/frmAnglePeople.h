@@ -45,7 +45,9 @@ class frmAnglePeople : public ChoiceStep {
   bool check_same_worker(const std::vector<std::pair<int8_t, int8_t>>& pairs);
   bool check_active_feud(int16_t a, int16_t b, int16_t c, int16_t d);
   bool check_manages(int16_t client, int16_t manager);
-  bool check_stable(const std::string& stable, int16_t worker, bool member);
+  bool check_in_stable(const std::string& stable, int16_t worker);
+  bool check_not_in_stable(const std::string& stable, int16_t worker);
+  bool check_membership(const std::string& stable, int16_t worker, bool member);
   bool check_stable_size(const std::string& stable, int16_t n);
   bool check_title_not_vacant(int title_row);
   bool check_title_holder(int title_row, int worker_row, int16_t worker);

@@ -603,7 +603,7 @@ TEST_F(AngleCastTest, EachTestOfDoneRefusesWithItsMessageAndPassesAGoodCast) {
       {12, 20, {"Ben Face", "Adam Face", "Ulla Hurt", "Pair Belts"}, {}},
       {12, 20, {"Adam Face", "Carl Face", "Ulla Hurt", "Pair Belts"}, {"Error!: Adam Face does not hold this title!"}},
       {12, 20, {"Ben Face", "Carl Face", "Vera Home", "Pair Belts"}, {"Error!: Vera Home does not hold this title!"}},
-      // One worker in two roles, where the design's own tests let it pass.
+      // One worker in two roles: the two of a tag team, and every attacker of 1:30.
       {4, 11, {"Otto Turner", "Otto Turner", "Iron Circle              "}, {twice}},
       {4, 24, {"Otto Turner", "Otto Turner", "Iron Circle              "}, {twice}},
       {4, 24, {"Otto Turner", "Adam Face", "Iron Circle              "}, {}},
