@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "forms/forms.h"
 #include "booking/angle_forms.h"
+#include "booking/frmAnglePeople.h"
 #include "booking/finish_forms.h"
 #include "booking/frmBookBelt.h"
 #include "booking/frmBookMatchStyle.h"
@@ -260,6 +261,10 @@ void smoke_interview_and_angle(const std::string& folder) {
   save_smoke_pictures(folder, "21");
   if (forms::is_loaded<frmAngleType>()) forms::instance<frmAngleType>().cmddone.click();
   save_smoke_pictures(folder, "22");
+  // The cast is only looked at: its rows start on the same workers.
+  angle.cmdbook[3].click();
+  save_smoke_pictures(folder, "23");
+  if (forms::is_loaded<frmAnglePeople>()) forms::instance<frmAnglePeople>().cmdback.click();
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

@@ -326,7 +326,9 @@ void clear_angle_step(SegmentRecord& rec, int step) {
     case 1: rec.style = 0; break;
     case 2: rec.match_type = 0; break;
     case 3:
+      // The cast: its workers, its stable and the title it names.
       rec.stable_name = fixed_text(none_text, 25);
+      rec.title_name = fixed_text(none_text, 30);
       clear_entries(rec, 1, 6);
       break;
     default: break;

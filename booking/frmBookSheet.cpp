@@ -8,6 +8,7 @@
 #include "booking/booking_steps.h"
 #include "booking/finish_forms.h"
 #include "booking/frmBookBelt.h"
+#include "booking/frmAnglePeople.h"
 #include "booking/frmBookMatchStyle.h"
 #include "booking/frmBookSpecial.h"
 #include "booking/frmBookStyle.h"
@@ -237,7 +238,7 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmIVPurpose", open_dialog<frmIVPurpose>},
       {"frmAngleStyle", open_dialog<frmAngleStyle>},
       {"frmAngleType", open_dialog<frmAngleType>},
-      // Angle cast: frmAnglePeople
+      {"frmAnglePeople", open_dialog<frmAnglePeople>},
   };
   const auto dialog = dialogs.find(step_screen(match_rec, index));
   if (dialog != dialogs.end()) dialog->second();

@@ -20,7 +20,7 @@ namespace {
 // One row a box, its label on the left. A box holds the longest title name
 // (30 letters) and team or worker name (25) whole.
 constexpr int margin = 240;
-constexpr int label_width = 1320, label_gap = 120;
+constexpr int label_width = 1320, label_gap = 120;  // label_width: unless a dialog widens its labels
 constexpr int content_top = 960, row_step = 540, box_height = 360;
 constexpr int button_inset = 480, button_width = 2040, button_height = 480;
 
@@ -29,7 +29,7 @@ constexpr int button_inset = 480, button_width = 2040, button_height = 480;
 // ---- The frame -------------------------------------------------------------------------
 
 ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted, int width)
-    : Form(std::move(name)), width_(width) {
+    : Form(std::move(name)), width_(width), label_width_(label_width) {
   set_caption("Tarnvale : Booking Wizard");
   lbltitle.set_caption(heading);
   lbltitle.set_font_size(16);
@@ -93,9 +93,14 @@ void ChoiceStep::cmdback_Click() {
   unload();
 }
 
+void ChoiceStep::set_label_width(int width) {
+  label_width_ = width;
+  lay_out();
+}
+
 void ChoiceStep::lay_out() {
   const int dialog_width = width_;
-  const int box_width = dialog_width - 2 * margin - label_width - label_gap;
+  const int box_width = dialog_width - 2 * margin - label_width_ - label_gap;
   const int buttons_top = content_top + rows() * row_step + 360;
   const int height = buttons_top + button_height + 360;
   set_size(dialog_width, height);
@@ -103,8 +108,8 @@ void ChoiceStep::lay_out() {
   lbltitle.place(margin, 180, dialog_width - 2 * margin, 540);
   for (int row = 0; row < rows(); ++row) {
     const int top = content_top + row * row_step;
-    label(row).place(margin, top + 60, label_width, box_height - 60);
-    box(row).place(margin + label_width + label_gap, top, box_width, box_height);
+    label(row).place(margin, top + 60, label_width_, box_height - 60);
+    box(row).place(margin + label_width_ + label_gap, top, box_width, box_height);
   }
   cmddone.place(button_inset, buttons_top, button_width, button_height);
   cmdback.place(dialog_width - button_inset - button_width, buttons_top, button_width, button_height);

@@ -62,12 +62,15 @@ class ChoiceStep : public forms::Form {
   // A successful Done: the sheet moves on one step (and is finished when
   // `ends_match`), is redrawn and given back; the dialog unloads.
   void hand_over(bool ends_match);
+  // Labels `width` twips wide (the boxes take what is left of the row).
+  void set_label_width(int width);
 
  private:
   void cmdback_Click();
   void lay_out();
 
   int width_;
+  int label_width_;
   std::vector<std::unique_ptr<forms::Label>> labels_;
   std::vector<std::unique_ptr<forms::ComboBox>> boxes_;
 

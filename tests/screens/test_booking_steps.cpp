@@ -330,6 +330,7 @@ TEST(BookingSteps, EachBackClearsExactlyTheFieldsOfItsStep) {
       {"cast", clear_angle_step, 3, none,
        [](SegmentRecord& s) {
          s.stable_name = fixed_text("None", 25);
+         s.title_name = fixed_text("None", 30);
          clear_entries(s, 1, 6);
        }},
   };
