@@ -139,7 +139,7 @@ TEST_F(BookingMoraleTest, CompletedMatchesLowerTheMoraleOfTheOffended) {
        {4, 2, 1, range(1, 6), {3}}, {{3, 30}, {4, 30}}},
       {"triangle tag without winner", {{1, 50, 80, true}}, {4, 2, 0, range(1, 6), {1}}, {}},
       {"handicap matches judge nobody", {{1, 50, 80, true}}, {10, 1, 1, {1, 2, 3}, {2}}, {}},
-      {"royal rumble", {{1, 29}, {30, 50, 92}}, {9, 1, 1, range(1, 30), {2}}, [] {
+      {"grand melee", {{1, 29}, {30, 50, 92}}, {9, 1, 1, range(1, 30), {2}}, [] {
          auto m = all_lose(2, 29, 50);
          return m;
        }()},

@@ -72,7 +72,7 @@ TEST_F(SegmentSummaryTest, EveryFormOfTheCardLine) {
        "Delta\\Echo\\Foxtrot over Iron Circle"},
       {"3 vs 3 draw", 1, 7, 1, 0, {1, 2, 3, 4, 5, 6}, {1}, "None", "Iron Circle draw Delta\\Echo\\Foxtrot"},
       {"4 vs 4", 1, 8, 1, 1, {1, 2, 3, 4, 5, 6, 7, 8}, {5}, "None", "Iron Circle over Team Echo"},
-      {"royal rumble", 1, 9, 1, 7, {7}, {}, "None", "Golf Seven wins a Grand Melee"},
+      {"grand melee", 1, 9, 1, 7, {7}, {}, "None", "Golf Seven wins a Grand Melee"},
       {"20 man", 1, 9, 2, 7, {7}, {}, "None", "Golf Seven wins a 20 Man Battle Royal"},
       {"10 man", 1, 9, 3, 7, {7}, {}, "None", "Golf Seven wins a 10 Man Battle Royal"},
       {"1 vs 2, the one wins", 1, 10, 1, 1, {1, 3, 4}, {3}, "None", "Alpha One over Night Shift"},
