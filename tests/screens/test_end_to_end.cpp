@@ -1,6 +1,7 @@
 // The game played through its screens as a player would: from the title to a
-// new game with the shipped database, months of Next Day with every card,
-// incident and message handled, then quit and load the game again.
+// new game with the shipped database, two weeks of Next Day with every card,
+// incident and message handled, quit and load the game again, then months
+// more (or until the game itself ends).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,33 +155,33 @@ TEST_F(EndToEnd, APlayerPlaysMonthsOfDaysQuitsAndLoadsTheGameAgain) {
 
   const Date first_day = game_date;
   int cards = 0;
-  for (int turn = 0; turn < 400 && game_date < first_day + 120; ++turn) {
-    settle();
-    if (forms::is_loaded<frmTheEnd>()) break;  // the game can end; nothing more to play
-    auto& main = forms::instance<frmMainScreen>();
-    ASSERT_TRUE(main.visible());
-    ASSERT_TRUE(main.enabled()) << "day " << game_date - first_day;
-    if (turn % 15 == 0) read_mail();
-    main.cmdnext.click();
-    if (forms::is_loaded<frmBooking>()) {
-      ++cards;
-      take_tv_card();
-    } else if (forms::is_loaded<frmPPVBooking>()) {
-      ++cards;
-      forms::instance<frmPPVBooking>().cmdcancel.click();
+  // Next Day until the date or the end of the game; true when the game ended.
+  const auto play_until = [&](Date last) {
+    for (int turn = 0; turn < 400 && game_date < last; ++turn) {
+      settle();
+      if (forms::is_loaded<frmTheEnd>()) return true;
+      auto& main = forms::instance<frmMainScreen>();
+      EXPECT_TRUE(main.visible());
+      EXPECT_TRUE(main.enabled()) << "day " << game_date - first_day;
+      if (!main.visible() || !main.enabled()) return false;
+      if (turn % 15 == 0) read_mail();
+      main.cmdnext.click();
+      if (forms::is_loaded<frmBooking>()) {
+        ++cards;
+        take_tv_card();
+      } else if (forms::is_loaded<frmPPVBooking>()) {
+        ++cards;
+        forms::instance<frmPPVBooking>().cmdcancel.click();
+      }
     }
-  }
-  settle();
-  EXPECT_GE(game_date, first_day + 120);
-  EXPECT_GT(cards, 0) << "in four months the promotion had no show";
+    settle();
+    return forms::is_loaded<frmTheEnd>();
+  };
 
-  for (const std::string title : {"Error!", "Error"}) {
-    EXPECT_EQ(dialogs.titles.count(title), 0u) << title;
-  }
-  for (const auto& box : dialogs.shown) EXPECT_EQ(box.find("Error"), std::string::npos) << box;
-
-  // Quit to the menu and load the game again.
-  const Date last_day = game_date;
+  // Two weeks, then quit to the menu and load the game again.
+  ASSERT_FALSE(play_until(first_day + 14)) << "the game ended within two weeks";
+  EXPECT_GE(game_date, first_day + 14);
+  const Date quit_day = game_date;
   forms::instance<frmMainScreen>().cmdquit.click();
   ASSERT_TRUE(forms::is_loaded<frmGameMenu>());
   ASSERT_FALSE(forms::is_loaded<frmMainScreen>());
@@ -188,7 +189,23 @@ TEST_F(EndToEnd, APlayerPlaysMonthsOfDaysQuitsAndLoadsTheGameAgain) {
   ASSERT_TRUE(forms::is_loaded<frmLoadGame>());
   forms::instance<frmLoadGame>().cmdload[0].click();
   ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
-  EXPECT_EQ(game_date, last_day);
+  EXPECT_EQ(game_date, quit_day);
+
+  // Then four months in all, unless the game ends first: a promotion that
+  // falls a size level may cost the player his job, which is the game's own
+  // end, shown on its end screen.
+  if (play_until(first_day + 120)) {
+    EXPECT_GE(game_over_code, 1);
+    EXPECT_LE(game_over_code, 9);
+  } else {
+    EXPECT_GE(game_date, first_day + 120);
+  }
+  EXPECT_GT(cards, 0) << "the promotion had no show";
+
+  for (const std::string title : {"Error!", "Error"}) {
+    EXPECT_EQ(dialogs.titles.count(title), 0u) << title;
+  }
+  for (const auto& box : dialogs.shown) EXPECT_EQ(box.find("Error"), std::string::npos) << box;
   settle();
   forms::unload_all();
 
