@@ -22,96 +22,65 @@ using namespace narration;
 
 namespace {
 
-struct Line {
-  const char* name;
-  const StyledLine* line;
-  std::string (*dispatch)(int16_t, int16_t);
-};
+const VoiceLine tier1{"move tier 1", &voice1_line_move_tier1, line_move_tier1};
+const VoiceLine tier2{"move tier 2", &voice1_line_move_tier2, line_move_tier2};
+const VoiceLine tier3{"move tier 3", &voice1_line_move_tier3, line_move_tier3};
+const VoiceLine tier4{"move tier 4", &voice1_line_move_tier4, line_move_tier4};
+const VoiceLine brawl{"brawl outside", &voice1_line_brawl_outside, line_brawl_outside};
+const VoiceLine ladder{"ladder shot", &voice1_line_ladder_shot, line_ladder_shot};
+const VoiceLine weapon{"weapon shot", &voice1_line_weapon_shot, line_weapon_shot};
+const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
-const Line tier1{"move tier 1", &voice1_line_move_tier1, line_move_tier1};
-const Line tier2{"move tier 2", &voice1_line_move_tier2, line_move_tier2};
-const Line tier3{"move tier 3", &voice1_line_move_tier3, line_move_tier3};
-const Line tier4{"move tier 4", &voice1_line_move_tier4, line_move_tier4};
-const Line brawl{"brawl outside", &voice1_line_brawl_outside, line_brawl_outside};
-const Line ladder{"ladder shot", &voice1_line_ladder_shot, line_ladder_shot};
-const Line weapon{"weapon shot", &voice1_line_weapon_shot, line_weapon_shot};
-const Line* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
-
-// The workers each sentence of a letter's set names, in number order, one
-// entry per sentence separated by ";": S1 / F1 the attacker's short / full
-// name, S2 / F2 the defender's, P1 the attacker's pronoun, "none" nobody.
-struct NamesOfSet {
-  const Line* line;
-  const char* letter;
-  const char* names;
-};
-
-const NamesOfSet designed_names[] = {
+// The designed sets of every line (see DesignedSet).
+const DesignedSet designed_sets[] = {
     {&tier1, "B",
      "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
-     "S1 F2; S2; F1; S2; F1; F1; S2; S2 F1; S1; S1 F2"},
+     "S1 F2; S2; F1; S2; F1; F1; S2; S2 F1; S1; S1 F2", "16=7 30=21"},
     {&tier1, "S",
      "S1; S1 F2; F1; S1 S2; S1; S1 S2; S1 S2; F2 S1; S2 S1; S1 S2;"
      "S1 F2; F1 S2; F1 S2; S2; S1 S2; S1 S2; F2 S1; S2 S1; S1; S1 S2;"
-     "S1; S2; F1; S2 F1; F1 S2; F1; F1 S2; F1 S2; S1; S2 F1"},
+     "S1; S2; F1; S2 F1; F1 S2; F1; F1 S2; F1 S2; S1; S2 F1", "15=6 16=7 17=8 18=9 20=10"},
     {&tier1, "T",
      "S1 P1; S1; F1; S1 S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
      "S1 F2; F1; F1 S2; S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
-     "S1; F1 S2; F1; S2; F1; S2; F1 S2; F2 S1; S2 S1; S1 S2"},
+     "S1; F1 S2; F1; S2; F1; S2; F1 S2; F2 S1; S2 S1; S1 S2", "15=5 16=6 17=7 18=8 19=9 20=10 26=14 27=13"},
     {&tier2, "B",
      "S1 S2; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
-     "S1 F2; F1 S2; S1; S2; F1; S2; F1; F2 S1; S2; S1 S2"},
+     "S1 F2; F1 S2; S1; S2; F1; S2; F1; F2 S1; S2; S1 S2", "16=7 21=11"},
     {&tier2, "S",
      "S1; S1; F1; S1 S2; S1 F2; S1 S2; S1 S2; F2 S1; S2 S1; S1 S2;"
      "S1 F2; F1; F1 S2; S2; S1 S2; S1 S2; F2 S1; S2 S1; S1; S1 S2;"
-     "S1 F2; F1; none; S2; F1; S2; F1; F1 S2; S1; S2 F1"},
+     "S1 F2; F1; none; S2; F1; S2; F1; F1 S2; S1; S2 F1", "11=5 15=6 21=5 22=12"},
     {&tier2, "T",
      "S1; S1; F1 S2; S1 S2; S1 S2; F2 F1; S2 F1; F1 S2; S2 S1; S1 S2;"
      "S1 F2; F1; F1 S2; S2; S1 S2; F2; S2 F1; F1 S2; S2 S1; S1 S2;"
-     "F1 S2; S2; F1; S2; F1; S1; F1 F2; F2 S1; S2 S1; S1 S2"},
+     "F1 S2; S2; F1; S2; F1; S1; F1 F2; F2 S1; S2 S1; S1 S2", "15=5 21=13"},
     {&tier3, "B",
-     "S1; S1; F1; S1 F2; F1 S2; F1 S2; F1; S2; S2; S2; F1; F1; S2; S1 F2; F1; S2; F1; F1; S2; S1 F2; S2; S1 S2"},
+     "S1; S1; F1; S1 F2; F1 S2; F1 S2; F1; S2; S2; S2; F1; F1; S2; S1 F2; F1; S2; F1; F1; S2; S1 F2; S2; S1 S2", "11=7 15=12 16=13 18=7 21=8"},
     {&tier3, "S",
      "S1; S1 S2; F1; S1 F2; F1; F1 S2; S1 S2; S2 F1; none; S2; F1; S2; S1 S2; S1 S2; F1; S1 S2; S1 S2; S2; F1; S2; "
-     "S1; none"},
+     "S1; none", "19=11 20=10"},
     {&tier3, "T",
      "S1; S1 F2; F1 F2; S1 F2; F1; F1 S2; F1 F2; S2; F2; S2; F1; S2; F1; F1 S2; S2; F2; S2; F1; F1; S2 S1; S1 F2; "
-     "S1 S2"},
+     "S1 S2", ""},
     {&tier4, "B",
-     "S1; S1 S2; F1; S1 F2; F1; F1 S2; F1; S2; S1; S2; F1; S2; F1 F2; F1; F1 F2; F1; S2; F1; S1; S1 S2; F1 F2; S1 S2"},
+     "S1; S1 S2; F1; S1 F2; F1; F1 S2; F1; S2; S1; S2; F1; S2; F1 F2; F1; F1 F2; F1; S2; F1; S1; S1 S2; F1 F2; S1 S2", "18=11"},
     {&tier4, "S",
-     "S1; S1; F1; S1 F2; F1 S2; F1; F1; S2; F1; S2; F1; S2; F1; F1 S2; F1 S2; F1; S2; F1; S2; F1; S1 S2; S2 S1"},
+     "S1; S1; F1; S1 F2; F1 S2; F1; F1; S2; F1; S2; F1; S2; F1; F1 S2; F1 S2; F1; S2; F1; S2; F1; S1 S2; S2 S1", ""},
     {&tier4, "T",
      "S1; S1; F1; S1 F2; F1; S1; F1 S2; S2; S1; S2; F1; S2; S1 F2; F1 S2; F1 S2; F1; S2; F1 S2; S2; S1; S1 S2; "
-     "F1 S2"},
-    {&brawl, "B", "S1; S1; F1; S1 F2; F1; F1 S2; S2; F1 S2; S2; F1; S2; F1"},
-    {&brawl, "S", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
-    {&brawl, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
-    {&ladder, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; S1; S2; F1; S2; F1"},
-    {&ladder, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
-    {&ladder, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1"},
-    {&weapon, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; none; S2; F1; S2; F1"},
-    {&weapon, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1"},
-    {&weapon, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1 F2"},
-};
-
-// The numbers that repeat an earlier one of the same set, "k=j": sentence k
-// is sentence j word for word. Every other two numbers of a set differ.
-const NamesOfSet designed_repeats[] = {
-    {&tier1, "B", "16=7 30=21"},
-    {&tier1, "S", "15=6 16=7 17=8 18=9 20=10"},
-    {&tier1, "T", "15=5 16=6 17=7 18=8 19=9 20=10 26=14 27=13"},
-    {&tier2, "B", "16=7 21=11"},
-    {&tier2, "S", "11=5 15=6 21=5 22=12"},
-    {&tier2, "T", "15=5 21=13"},
-    {&tier3, "B", "11=7 15=12 16=13 18=7 21=8"},
-    {&tier3, "S", "19=11 20=10"},
-    {&tier3, "T", ""},
-    {&tier4, "B", "18=11"},
-    {&tier4, "S", ""},
-    {&tier4, "T", ""},
+     "F1 S2", ""},
+    {&brawl, "B", "S1; S1; F1; S1 F2; F1; F1 S2; S2; F1 S2; S2; F1; S2; F1", ""},
+    {&brawl, "S", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1", ""},
+    {&brawl, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1", ""},
+    {&ladder, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; S1; S2; F1; S2; F1", ""},
+    {&ladder, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1", ""},
+    {&ladder, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1", ""},
+    {&weapon, "B", "S1; S1 S2; F1 S2; S1 F2; F1 S2; F1 S2; S2; none; S2; F1; S2; F1", ""},
+    {&weapon, "S", "S1 S2; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1", ""},
+    {&weapon, "T", "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1 S2; S2; F1 F2", ""},
 };
 
 class Voice1Moves : public StyledLineTest {
@@ -120,39 +89,23 @@ class Voice1Moves : public StyledLineTest {
     StyledLineTest::SetUp();
     gameinfo_rec.commentary_voice = 0;
   }
-
-  static std::string sentence(const Line& line, const std::string& letter, int k, int16_t attacker = w1,
-                              int16_t defender = w2) {
-    return StyledLineTest::sentence(*line.line, letter, k, attacker, defender);
-  }
 };
 
 TEST_F(Voice1Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
-  for (const NamesOfSet& set : designed_names) {
-    const std::vector<std::string> names = split_list(set.names, ';');
-    ASSERT_EQ(set.line->line->style_set(set.letter)->sentences.size(), static_cast<int>(names.size()))
-        << set.line->name << " " << set.letter;
-    for (std::size_t k = 1; k <= names.size(); ++k) {
-      std::string expected = names[k - 1];
-      const bool pronoun = expected.find("P1") != std::string::npos;
-      if (pronoun) expected = expected.substr(0, expected.find(" P1"));
-      if (expected == "none") expected = "";
-      const std::string text = sentence(*set.line, set.letter, static_cast<int>(k));
-      const std::string where = std::string(set.line->name) + " " + set.letter + std::to_string(k) + ": " + text;
-      EXPECT_EQ(names_in(text), expected) << where;
-      // The attacker's pronoun reads his gender; no other sentence has one.
-      const std::string as_woman = sentence(*set.line, set.letter, static_cast<int>(k), w3, w2);
-      const std::string as_man = sentence(*set.line, set.letter, static_cast<int>(k), w4, w2);
-      EXPECT_EQ(as_woman.find(" she ") != std::string::npos && as_man.find(" he ") != std::string::npos, pronoun)
-          << where;
-    }
-  }
+  // The attacker's pronoun reads his gender; no other sentence has one.
+  expect_designed_names(designed_sets, [](const DesignedSet& set, int k, bool pronoun, std::string_view,
+                                          const std::string& where) {
+    const std::string as_woman = sentence(*set.line, set.letter, k, w3, w2);
+    const std::string as_man = sentence(*set.line, set.letter, k, w4, w2);
+    EXPECT_EQ(as_woman.find(" she ") != std::string::npos && as_man.find(" he ") != std::string::npos, pronoun)
+        << where;
+  });
 }
 
 TEST_F(Voice1Moves, EverySentenceIsOneLineEndingInOneBlank) {
   std::map<std::string, int> exclaimed;  // sentences ending in "! ", by line
-  for (const Line* const each : all_lines) {
-    const Line& line = *each;
+  for (const VoiceLine* const each : all_lines) {
+    const VoiceLine& line = *each;
     for (const char* letter : {"B", "S", "T"}) {
       const SentenceSet& set = line.line->style_set(letter)->sentences;
       for (int k = 1; k <= set.size(); ++k) {
@@ -181,12 +134,9 @@ TEST_F(Voice1Moves, EverySentenceIsOneLineEndingInOneBlank) {
 }
 
 TEST_F(Voice1Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  for (const NamesOfSet& set : designed_repeats) {
-    expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.names,
-                                 std::string(set.line->name) + " " + set.letter);
-  }
+  expect_designed_repeats(designed_sets);
   // The nested lists repeat nothing within a list.
-  for (const Line* line : {&brawl, &ladder, &weapon}) {
+  for (const VoiceLine* line : {&brawl, &ladder, &weapon}) {
     for (const char* letter : {"B", "S", "T"}) {
       const SentenceSet& sentences = line->line->style_set(letter)->sentences;
       std::set<std::string_view> texts;
@@ -212,14 +162,12 @@ TEST_F(Voice1Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) 
   const std::vector<DrawBand> three_of_ten{{0, 39, 10, 0}, {40, 64, 10, 10}, {65, 100, 10, 20}};
   const std::vector<DrawBand> runs_of_3478{{0, 39, 3, 0}, {40, 64, 4, 3}, {65, 90, 7, 7}, {91, 100, 8, 14}};
   const std::vector<DrawBand> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
-  const std::map<const Line*, const std::vector<DrawBand>*> bands_of{
+  const std::map<const VoiceLine*, const std::vector<DrawBand>*> bands_of{
       {&tier1, &three_of_ten}, {&tier2, &three_of_ten}, {&tier3, &runs_of_3478}, {&tier4, &runs_of_3478},
       {&brawl, &nested},       {&ladder, &nested},      {&weapon, &nested}};
-  for (const Line* const line : all_lines) {
-    for (const char* letter : {"B", "S", "T"}) {
-      expect_bands_reach(*line->line, line->dispatch, letter, *bands_of.at(line), line->name);
-    }
-  }
+  expect_every_band_reaches(all_lines, [&](const VoiceLine& line, const std::string&) -> const std::vector<DrawBand>& {
+    return *bands_of.at(&line);
+  });
 }
 
 TEST_F(Voice1Moves, TheDefendersSkillsAndTheAttackersGenderChangeNothingButOnePronoun) {

@@ -14,25 +14,19 @@
 #include "core/random.h"
 #include "narration/commentary/dispatch.h"
 #include "narration/voices/voices.h"
-#include "tests/support/narration_fixture.h"
+#include "tests/support/spot_draws.h"
 
 using namespace core;
 using namespace narration;
 
 namespace {
 
-class Voice1Spots : public NarrationTest {
+class Voice1Spots : public SpotDrawTest {
  protected:
   void SetUp() override {
-    NarrationTest::SetUp();
+    SpotDrawTest::SetUp();
     gameinfo_rec.commentary_voice = 0;
   }
-};
-
-struct Sentence {
-  int r;
-  const char* names;
-  const char* text;  // nullptr where the wording is ours
 };
 
 TEST_F(Voice1Spots, PoolSizesAreTheDesigned) {
@@ -46,13 +40,7 @@ TEST_F(Voice1Spots, PoolSizesAreTheDesigned) {
 }
 
 TEST_F(Voice1Spots, TwoIdSpotsEachSentenceByItsDraw) {
-  struct Kind {
-    const char* name;
-    std::string (*dispatch)(int16_t, int16_t);
-    int n;
-    std::vector<Sentence> sentences;
-  };
-  const Kind kinds[] = {
+  const TwoIdSpot kinds[] = {
       {"elimination attempt", line_elim_attempt, 3,
        {{1, "S1 F2", "Short1 tried to get Full Two over the top rope, but Gravity made the save. "},
         {2, "S1 F2", "Short1 went for the elimination, but Full Two held onto the ropes. "},
@@ -84,15 +72,7 @@ TEST_F(Voice1Spots, TwoIdSpotsEachSentenceByItsDraw) {
         {2, "S1 S2", "1 - 2 - 3. Short1 defeats Short2. "},
         {3, "F1 S2", "1 - 2 - 3. Full One pinned Short2. "}}},
   };
-  for (const Kind& kind : kinds) {
-    for (const Sentence& s : kind.sentences) {
-      SCOPED_TRACE(kind.name);
-      const std::string text = spoken([&] { return kind.dispatch(w1, w2); }, kind.n, s.r, s.names, {w1, w2});
-      if (s.text != nullptr) {
-        EXPECT_EQ(text, s.text);
-      }
-    }
-  }
+  expect_spots_by_draw(kinds, /*every_sentence_differs=*/false);
 }
 
 TEST_F(Voice1Spots, TheLastEntrantRunsStraightIntoTheName) {
@@ -104,7 +84,7 @@ TEST_F(Voice1Spots, TheLastEntrantRunsStraightIntoTheName) {
 TEST_F(Voice1Spots, TheClotheslineMissFloorsThePartnersPartner) {
   const std::vector<int16_t> ids{w1, w2, w3};
   const auto spot = [&] { return line_clothesline_miss(w1, w2, w3); };
-  const Sentence sentences[] = {
+  const SpotSentence sentences[] = {
       {1, "S1 F3 F2 S3 S1",
        "Short1 holds Full Three in place. Full Two charges...but Short3 ducks, and in a SHOCKING MOMENT, the "
        "clothesline floors Short1. "},
@@ -118,7 +98,7 @@ TEST_F(Voice1Spots, TheClotheslineMissFloorsThePartnersPartner) {
        "Full One climbs to the top rope, ready to leap at Short3. Full Two bounces off the ropes for an elbow drop "
        "without seeing his partner, and crotches Short1 by accident. "},
   };
-  for (const Sentence& s : sentences) EXPECT_EQ(spoken(spot, 4, s.r, s.names, ids), s.text);
+  for (const SpotSentence& s : sentences) EXPECT_EQ(spoken(spot, 4, s.r, s.names, ids), s.text);
 
   // The pronoun is the partner's: "her " for a woman.
   change_worker(w2, [](WrestlerRecord& w) { w.gender = 0; });

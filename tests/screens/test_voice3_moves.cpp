@@ -23,40 +23,21 @@ using namespace narration;
 
 namespace {
 
-struct Line {
-  const char* name;
-  const StyledLine* line;
-  std::string (*dispatch)(int16_t, int16_t);
-};
-
-const Line tier1{"move tier 1", &voice3_line_move_tier1, line_move_tier1};
-const Line tier2{"move tier 2", &voice3_line_move_tier2, line_move_tier2};
-const Line tier3{"move tier 3", &voice3_line_move_tier3, line_move_tier3};
-const Line tier4{"move tier 4", &voice3_line_move_tier4, line_move_tier4};
-const Line brawl{"brawl outside", &voice3_line_brawl_outside, line_brawl_outside};
-const Line ladder{"ladder shot", &voice3_line_ladder_shot, line_ladder_shot};
-const Line weapon{"weapon shot", &voice3_line_weapon_shot, line_weapon_shot};
-const Line* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
+const VoiceLine tier1{"move tier 1", &voice3_line_move_tier1, line_move_tier1};
+const VoiceLine tier2{"move tier 2", &voice3_line_move_tier2, line_move_tier2};
+const VoiceLine tier3{"move tier 3", &voice3_line_move_tier3, line_move_tier3};
+const VoiceLine tier4{"move tier 4", &voice3_line_move_tier4, line_move_tier4};
+const VoiceLine brawl{"brawl outside", &voice3_line_brawl_outside, line_brawl_outside};
+const VoiceLine ladder{"ladder shot", &voice3_line_ladder_shot, line_ladder_shot};
+const VoiceLine weapon{"weapon shot", &voice3_line_weapon_shot, line_weapon_shot};
+const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
 // The twelve-sentence sets mostly share one pattern of names.
 constexpr const char* twelve = "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1";
 
-// The workers each sentence of a letter's set names, in number order, one
-// entry per sentence separated by ";": S1 / F1 the attacker's short / full
-// name, S2 / F2 the defender's, "none" nobody. Then the numbers that repeat
-// an earlier one of the same set, "k=j": sentence k is sentence j word for
-// word; every other two numbers of a set differ. Then the numbers that close
-// with "! " (every other closes with ". "), and those that hold two marks:
-// a short exclamation first, or two exclamations.
-struct DesignedSet {
-  const Line* line;
-  const char* letter;
-  const char* names;
-  const char* repeats;
-  std::set<int> exclaims;
-  std::set<int> two_marks;
-};
-
+// The designed sets of every line (see DesignedSet); every number not among
+// the exclaims closes with ". ", and the two marks are a short exclamation
+// first, or two exclamations.
 const DesignedSet designed_sets[] = {
     {&tier1, "B",
      "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
@@ -111,37 +92,20 @@ class Voice3Moves : public StyledLineTest {
     StyledLineTest::SetUp();
     gameinfo_rec.commentary_voice = 2;
   }
-
-  static std::string sentence(const Line& line, const std::string& letter, int k, int16_t attacker = w1,
-                              int16_t defender = w2) {
-    return StyledLineTest::sentence(*line.line, letter, k, attacker, defender);
-  }
 };
 
 TEST_F(Voice3Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
-  for (const DesignedSet& set : designed_sets) {
-    const std::vector<std::string> names = split_list(set.names, ';');
-    ASSERT_EQ(set.line->line->style_set(set.letter)->sentences.size(), static_cast<int>(names.size()))
-        << set.line->name << " " << set.letter;
-    for (std::size_t k = 1; k <= names.size(); ++k) {
-      const std::string expected = names[k - 1] == "none" ? "" : names[k - 1];
-      const std::string text = sentence(*set.line, set.letter, static_cast<int>(k));
-      EXPECT_EQ(names_in(text), expected) << set.line->name << " " << set.letter << k << ": " << text;
-      // Names only; the prop head's "it\him\her" is written out, not chosen.
-      const std::string_view raw = set.line->line->style_set(set.letter)->sentences.text(static_cast<int>(k));
-      EXPECT_EQ(raw.find(':'), std::string_view::npos) << set.line->name << " " << set.letter << k;
-    }
-  }
+  // Names only; the prop head's "it\him\her" is written out, not chosen.
+  expect_designed_names(designed_sets, [](const DesignedSet&, int, bool, std::string_view raw, const std::string& where) {
+    EXPECT_EQ(raw.find(':'), std::string_view::npos) << where;
+  });
 }
 
 TEST_F(Voice3Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  for (const DesignedSet& set : designed_sets) {
-    expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.repeats,
-                                 std::string(set.line->name) + " " + set.letter);
-  }
+  expect_designed_repeats(designed_sets);
   // Across letters only the outside brawl's first sentence and the ladder's
   // third are shared, by the speed and technical lists.
-  for (const Line* const line : all_lines) {
+  for (const VoiceLine* const line : all_lines) {
     const int size = line->line->style_set("B")->sentences.size();
     for (int k = 1; k <= size; ++k) {
       const bool shared = (line == &brawl && k == 1) || (line == &ladder && k == 3);
@@ -179,7 +143,7 @@ TEST_F(Voice3Moves, TheBigMovesStartWithANameOnlyWhereDesigned) {
   // Tiers 3 and 4 share one shape a number: 3, 4, 6 and 7 open with a name,
   // the others with words.
   const std::set<int> open_with_a_name{3, 4, 6, 7};
-  for (const Line* const line : {&tier3, &tier4}) {
+  for (const VoiceLine* const line : {&tier3, &tier4}) {
     for (const char* letter : {"B", "S", "T"}) {
       for (int k = 1; k <= 12; ++k) {
         const std::string text = sentence(*line, letter, k);
@@ -195,7 +159,7 @@ TEST_F(Voice3Moves, TheBigMovesStartWithANameOnlyWhereDesigned) {
 
 TEST_F(Voice3Moves, TheQuotedSentencesReadExactly) {
   const struct {
-    const Line* line;
+    const VoiceLine* line;
     const char* letter;
     int k;
     const char* text;
@@ -227,7 +191,7 @@ TEST_F(Voice3Moves, TheQuotedSentencesReadExactly) {
   }
   // The sentences that name nobody read the same whoever the workers are.
   EXPECT_EQ(sentence(tier2, "S", 23, w3, w4), sentence(tier2, "S", 23));
-  for (const Line* const line : {&tier3, &tier4, &brawl, &ladder, &weapon}) {
+  for (const VoiceLine* const line : {&tier3, &tier4, &brawl, &ladder, &weapon}) {
     for (const char* letter : {"B", "S", "T"}) {
       EXPECT_EQ(sentence(*line, letter, 8, w3, w4), sentence(*line, letter, 8)) << line->name << " " << letter;
     }
@@ -240,19 +204,16 @@ TEST_F(Voice3Moves, TheQuotedSentencesReadExactly) {
 TEST_F(Voice3Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) {
   const std::vector<DrawBand> three_of_ten{{0, 39, 10, 0}, {40, 64, 10, 10}, {65, 100, 10, 20}};
   const std::vector<DrawBand> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
-  for (const Line* const line : all_lines) {
-    for (const std::string letter : {"B", "S", "T"}) {
-      const bool tier_one_or_two = line == &tier1 || line == &tier2;
-      expect_bands_reach(*line->line, line->dispatch, letter, tier_one_or_two ? three_of_ten : nested, line->name);
-    }
-  }
+  expect_every_band_reaches(all_lines, [&](const VoiceLine& line, const std::string&) -> const auto& {
+    return &line == &tier1 || &line == &tier2 ? three_of_ten : nested;
+  });
 }
 
 TEST_F(Voice3Moves, ATopWorkerStillDrawsThePlainestSentence) {
   // Skill 95 draws one of twelve: a draw of 1 is sentence 1, as for a
   // beginner; the defender's skills play no part.
   change_worker(w2, [](WrestlerRecord& w) { w.brawl = w.speed = w.tech = 100; });
-  for (const Line* const line : {&tier3, &tier4, &brawl, &ladder, &weapon}) {
+  for (const VoiceLine* const line : {&tier3, &tier4, &brawl, &ladder, &weapon}) {
     for (const std::string letter : {"B", "S", "T"}) {
       for (const int16_t skill : {int16_t{95}, int16_t{10}}) {
         attacker_with(letter, skill);

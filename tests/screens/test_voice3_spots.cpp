@@ -13,25 +13,19 @@
 #include "core/random.h"
 #include "narration/commentary/dispatch.h"
 #include "narration/voices/voices.h"
-#include "tests/support/narration_fixture.h"
+#include "tests/support/spot_draws.h"
 
 using namespace core;
 using namespace narration;
 
 namespace {
 
-class Voice3Spots : public NarrationTest {
+class Voice3Spots : public SpotDrawTest {
  protected:
   void SetUp() override {
-    NarrationTest::SetUp();
+    SpotDrawTest::SetUp();
     gameinfo_rec.commentary_voice = 2;
   }
-};
-
-struct Sentence {
-  int r;
-  const char* names;
-  const char* text;  // nullptr where the wording is ours
 };
 
 TEST_F(Voice3Spots, PoolSizesAreTheDesigned) {
@@ -45,13 +39,7 @@ TEST_F(Voice3Spots, PoolSizesAreTheDesigned) {
 }
 
 TEST_F(Voice3Spots, TwoIdSpotsEachSentenceByItsDraw) {
-  struct Kind {
-    const char* name;
-    std::string (*dispatch)(int16_t, int16_t);
-    int n;
-    std::vector<Sentence> sentences;
-  };
-  const Kind kinds[] = {
+  const TwoIdSpot kinds[] = {
       {"elimination attempt", line_elim_attempt, 3,
        {{1, "S1 F2", "Short1 tries to get Full Two over the top rope, but can't. "},
         {2, "S1 F2", "Short1 goes for the elimination, but Full Two holds on to the ropes! "},
@@ -91,18 +79,7 @@ TEST_F(Voice3Spots, TwoIdSpotsEachSentenceByItsDraw) {
         {2, "S1 S2", "Pin : 1....2....3! Short1 defeats Short2. "},
         {3, "F1 S2", "Cover! 1....2....3! Ring the bell. Full One pinned Short2. "}}},
   };
-  for (const Kind& kind : kinds) {
-    std::set<std::string> texts;
-    for (const Sentence& s : kind.sentences) {
-      SCOPED_TRACE(kind.name);
-      const std::string text = spoken([&] { return kind.dispatch(w1, w2); }, kind.n, s.r, s.names, {w1, w2});
-      if (s.text != nullptr) {
-        EXPECT_EQ(text, s.text);
-      }
-      texts.insert(text);
-    }
-    EXPECT_EQ(texts.size(), kind.sentences.size()) << kind.name << ": every sentence differs";
-  }
+  expect_spots_by_draw(kinds, /*every_sentence_differs=*/true);
 }
 
 TEST_F(Voice3Spots, EveryEliminationIsExclaimedAndThreeCloseTheSameWay) {
@@ -132,7 +109,7 @@ TEST_F(Voice3Spots, TheLastEntrantBringsOnTheBrutality) {
 TEST_F(Voice3Spots, TheClotheslineMissFloorsThePartnersPartner) {
   const std::vector<int16_t> ids{w1, w2, w3};
   const auto spot = [&] { return line_clothesline_miss(w1, w2, w3); };
-  const Sentence sentences[] = {
+  const SpotSentence sentences[] = {
       {1, "S1 F3 F2 S3 S1",
        "Short1 holds Full Three in place. Full Two charges...but Short3 ducks, and the clothesline floors Short1! "},
       {2, "S1 F3 F2 S3 S1", nullptr},
@@ -142,7 +119,7 @@ TEST_F(Voice3Spots, TheClotheslineMissFloorsThePartnersPartner) {
        "without seeing his partner, and crotches Short1 by accident. "},
   };
   std::set<std::string> texts;
-  for (const Sentence& s : sentences) {
+  for (const SpotSentence& s : sentences) {
     const std::string text = spoken(spot, 4, s.r, s.names, ids);
     if (s.text != nullptr) EXPECT_EQ(text, s.text);
     texts.insert(text);

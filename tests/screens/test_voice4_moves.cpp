@@ -21,32 +21,16 @@ using namespace narration;
 
 namespace {
 
-struct Line {
-  const char* name;
-  const StyledLine* line;
-  std::string (*dispatch)(int16_t, int16_t);
-};
+const VoiceLine tier1{"move tier 1", &voice4_line_move_tier1, line_move_tier1};
+const VoiceLine tier2{"move tier 2", &voice4_line_move_tier2, line_move_tier2};
+const VoiceLine tier3{"move tier 3", &voice4_line_move_tier3, line_move_tier3};
+const VoiceLine tier4{"move tier 4", &voice4_line_move_tier4, line_move_tier4};
+const VoiceLine brawl{"brawl outside", &voice4_line_brawl_outside, line_brawl_outside};
+const VoiceLine ladder{"ladder shot", &voice4_line_ladder_shot, line_ladder_shot};
+const VoiceLine weapon{"weapon shot", &voice4_line_weapon_shot, line_weapon_shot};
+const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
-const Line tier1{"move tier 1", &voice4_line_move_tier1, line_move_tier1};
-const Line tier2{"move tier 2", &voice4_line_move_tier2, line_move_tier2};
-const Line tier3{"move tier 3", &voice4_line_move_tier3, line_move_tier3};
-const Line tier4{"move tier 4", &voice4_line_move_tier4, line_move_tier4};
-const Line brawl{"brawl outside", &voice4_line_brawl_outside, line_brawl_outside};
-const Line ladder{"ladder shot", &voice4_line_ladder_shot, line_ladder_shot};
-const Line weapon{"weapon shot", &voice4_line_weapon_shot, line_weapon_shot};
-const Line* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
-
-// The workers each sentence of a letter's set names, in number order, one
-// entry per sentence separated by ";": S1 / F1 the attacker's short / full
-// name, S2 / F2 the defender's, "none" nobody. Then the numbers that repeat
-// an earlier one of the same set, "k=j"; every other two numbers differ.
-struct DesignedSet {
-  const Line* line;
-  const char* letter;
-  const char* names;
-  const char* repeats;
-};
-
+// The designed sets of every line (see DesignedSet).
 const DesignedSet designed_sets[] = {
     {&tier1, "B",
      "S1; S1; F1 F2; F1 F2; F1; S1; F1 F2; F1 S2; F1 F2; S2;"
@@ -131,40 +115,24 @@ class Voice4Moves : public StyledLineTest {
     StyledLineTest::SetUp();
     gameinfo_rec.commentary_voice = 3;
   }
-
-  static std::string sentence(const Line& line, const std::string& letter, int k, int16_t attacker = w1,
-                              int16_t defender = w2) {
-    return StyledLineTest::sentence(*line.line, letter, k, attacker, defender);
-  }
 };
 
 TEST_F(Voice4Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
-  for (const DesignedSet& set : designed_sets) {
-    const std::vector<std::string> names = split_list(set.names, ';');
-    ASSERT_EQ(set.line->line->style_set(set.letter)->sentences.size(), static_cast<int>(names.size()))
-        << set.line->name << " " << set.letter;
-    for (std::size_t k = 1; k <= names.size(); ++k) {
-      const std::string expected = names[k - 1] == "none" ? "" : names[k - 1];
-      const std::string text = sentence(*set.line, set.letter, static_cast<int>(k));
-      EXPECT_EQ(names_in(text), expected) << set.line->name << " " << set.letter << k << ": " << text;
-      // Names only, but for the T-bone suplex's closing words for a man or a woman.
-      const std::string_view raw = set.line->line->style_set(set.letter)->sentences.text(static_cast<int>(k));
-      const bool t_bone = set.line == &tier3 && std::string(set.letter) == "T" && k == 32;
-      const bool pronoun = raw.find("{1:") != std::string_view::npos || raw.find("{2:") != std::string_view::npos;
-      EXPECT_EQ(pronoun, t_bone) << set.line->name << " " << set.letter << k;
-    }
-  }
+  // Names only, but for the T-bone suplex's closing words for a man or a woman.
+  expect_designed_names(designed_sets, [](const DesignedSet& set, int k, bool, std::string_view raw,
+                                          const std::string& where) {
+    const bool t_bone = set.line == &tier3 && std::string(set.letter) == "T" && k == 32;
+    const bool pronoun = raw.find("{1:") != std::string_view::npos || raw.find("{2:") != std::string_view::npos;
+    EXPECT_EQ(pronoun, t_bone) << where;
+  });
 }
 
 TEST_F(Voice4Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  for (const DesignedSet& set : designed_sets) {
-    expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.repeats,
-                                 std::string(set.line->name) + " " + set.letter);
-  }
+  expect_designed_repeats(designed_sets);
 }
 
 TEST_F(Voice4Moves, EverySentenceIsOneLineEndingInOneBlank) {
-  for (const Line* const line : all_lines) {
+  for (const VoiceLine* const line : all_lines) {
     for (const char* letter : {"B", "S", "T"}) {
       const SentenceSet& set = line->line->style_set(letter)->sentences;
       for (int k = 1; k <= set.size(); ++k) {
@@ -185,7 +153,7 @@ TEST_F(Voice4Moves, EverySentenceIsOneLineEndingInOneBlank) {
 
 TEST_F(Voice4Moves, TheQuotedSentencesReadExactly) {
   const struct {
-    const Line* line;
+    const VoiceLine* line;
     const char* letter;
     int k;
     const char* text;
@@ -240,7 +208,7 @@ TEST_F(Voice4Moves, TheTBoneSuplexClosesByTheDefendersGender) {
 
 TEST_F(Voice4Moves, SentencesWithoutNamesReadTheSameForAnyWorkers) {
   const struct {
-    const Line* line;
+    const VoiceLine* line;
     const char* letter;
     int k;
   } nameless[] = {{&tier2, "S", 23}, {&tier3, "S", 16}, {&tier3, "S", 31}, {&tier4, "B", 16},
@@ -257,15 +225,12 @@ TEST_F(Voice4Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) 
   const std::vector<DrawBand> runs_of_7_7_10_11{{0, 39, 7, 0}, {40, 64, 7, 7}, {65, 90, 10, 14}, {91, 100, 11, 24}};
   const std::vector<DrawBand> runs_of_7_7_9_10{{0, 39, 7, 0}, {40, 64, 7, 7}, {65, 90, 9, 14}, {91, 100, 10, 23}};
   const std::vector<DrawBand> nested{{0, 39, 3, 0}, {40, 64, 6, 0}, {65, 90, 9, 0}, {91, 100, 12, 0}};
-  for (const Line* const line : all_lines) {
-    for (const std::string letter : {"B", "S", "T"}) {
-      const std::vector<DrawBand>* bands = &nested;
-      if (line == &tier1 || line == &tier2) bands = &three_of_ten;
-      if (line == &tier3 || line == &tier4) bands = &runs_of_7_7_10_11;
-      if (line == &tier3 && letter == "S") bands = &runs_of_7_7_9_10;
-      expect_bands_reach(*line->line, line->dispatch, letter, *bands, line->name);
-    }
-  }
+  expect_every_band_reaches(all_lines, [&](const VoiceLine& line, const std::string& letter) -> const auto& {
+    if (&line == &tier1 || &line == &tier2) return three_of_ten;
+    if (&line == &tier3 && letter == "S") return runs_of_7_7_9_10;
+    if (&line == &tier3 || &line == &tier4) return runs_of_7_7_10_11;
+    return nested;
+  });
 }
 
 }  // namespace

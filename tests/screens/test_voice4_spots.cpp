@@ -12,25 +12,19 @@
 #include "core/random.h"
 #include "narration/commentary/dispatch.h"
 #include "narration/voices/voices.h"
-#include "tests/support/narration_fixture.h"
+#include "tests/support/spot_draws.h"
 
 using namespace core;
 using namespace narration;
 
 namespace {
 
-class Voice4Spots : public NarrationTest {
+class Voice4Spots : public SpotDrawTest {
  protected:
   void SetUp() override {
-    NarrationTest::SetUp();
+    SpotDrawTest::SetUp();
     gameinfo_rec.commentary_voice = 3;
   }
-};
-
-struct Sentence {
-  int r;
-  const char* names;
-  const char* text;  // nullptr where the wording is ours
 };
 
 TEST_F(Voice4Spots, PoolSizesAreTheDesigned) {
@@ -44,13 +38,7 @@ TEST_F(Voice4Spots, PoolSizesAreTheDesigned) {
 }
 
 TEST_F(Voice4Spots, TwoIdSpotsEachSentenceByItsDraw) {
-  struct Kind {
-    const char* name;
-    std::string (*dispatch)(int16_t, int16_t);
-    int n;
-    std::vector<Sentence> sentences;
-  };
-  const Kind kinds[] = {
+  const TwoIdSpot kinds[] = {
       {"elimination attempt", line_elim_attempt, 3,
        {{1, "S1 F2 F2", "Short1 threw Full Two over the top rope, but Full Two skinned the cat to save himself! "},
         {2, "S1 F2",
@@ -88,18 +76,7 @@ TEST_F(Voice4Spots, TwoIdSpotsEachSentenceByItsDraw) {
         {2, "S1 S2", "ONE...TWO...THREE. Short1 defeats Short2. "},
         {3, "F1 S2", "Cover gets three for Full One, Short2 got pinned. "}}},
   };
-  for (const Kind& kind : kinds) {
-    std::set<std::string> texts;
-    for (const Sentence& s : kind.sentences) {
-      SCOPED_TRACE(kind.name);
-      const std::string text = spoken([&] { return kind.dispatch(w1, w2); }, kind.n, s.r, s.names, {w1, w2});
-      if (s.text != nullptr) {
-        EXPECT_EQ(text, s.text);
-      }
-      texts.insert(text);
-    }
-    EXPECT_EQ(texts.size(), kind.sentences.size()) << kind.name << ": every sentence differs";
-  }
+  expect_spots_by_draw(kinds, /*every_sentence_differs=*/true);
 }
 
 TEST_F(Voice4Spots, TheCountsAreVoiceFoursAndTheSameForAnyWorkers) {
@@ -130,7 +107,7 @@ TEST_F(Voice4Spots, TheLastEntrantIsVoiceTwosLine) {
 TEST_F(Voice4Spots, TheClotheslineMissFloorsThePartnersPartner) {
   const std::vector<int16_t> ids{w1, w2, w3};
   const auto spot = [&] { return line_clothesline_miss(w1, w2, w3); };
-  const Sentence sentences[] = {
+  const SpotSentence sentences[] = {
       {1, "S1 F3 F2 S3 S2 S1", nullptr},
       {2, "S1 F3 F2 S3 S1", nullptr},
       {3, "F1 S3 F2 F3 F1", nullptr},
@@ -139,7 +116,7 @@ TEST_F(Voice4Spots, TheClotheslineMissFloorsThePartnersPartner) {
        "without seeing his partner, and crotches Short1 by accident. "},
   };
   std::set<std::string> texts;
-  for (const Sentence& s : sentences) {
+  for (const SpotSentence& s : sentences) {
     const std::string text = spoken(spot, 4, s.r, s.names, ids);
     if (s.text != nullptr) {
       EXPECT_EQ(text, s.text);

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/globals.h"
@@ -59,6 +62,31 @@ struct DrawBand {
   int n, offset;
 };
 
+// One of a voice's styled lines: its name in messages, its sentences, and
+// the dispatcher that speaks it for the voice chosen in the options.
+struct VoiceLine {
+  const char* name;
+  const narration::StyledLine* line;
+  std::string (*dispatch)(int16_t, int16_t);
+};
+
+// A letter's set of a line as designed. The workers each sentence names, in
+// number order, one entry per sentence separated by ";": S1 / F1 the
+// attacker's short / full name, S2 / F2 the defender's, P1 after the names
+// the attacker's pronoun, "none" nobody. Then the numbers that repeat an
+// earlier one of the same set, "k=j": sentence k is sentence j word for
+// word; every other two numbers of a set differ. Then, where a voice
+// designs them, the numbers that close with "! " and those that hold two
+// marks.
+struct DesignedSet {
+  const VoiceLine* line;
+  const char* letter;
+  const char* names;
+  const char* repeats;
+  std::set<int> exclaims{};
+  std::set<int> two_marks{};
+};
+
 class StyledLineTest : public NarrationTest {
  protected:
   // The attacker (worker 1) with `skill` for the letter and the other two
@@ -77,6 +105,54 @@ class StyledLineTest : public NarrationTest {
                               int16_t attacker = w1, int16_t defender = w2) {
     const int16_t ids[] = {attacker, defender};
     return narration::build_sentence(line.style_set(letter)->sentences.text(k), ids);
+  }
+
+  static std::string sentence(const VoiceLine& line, const std::string& letter, int k, int16_t attacker = w1,
+                              int16_t defender = w2) {
+    return sentence(*line.line, letter, k, attacker, defender);
+  }
+
+  // Every sentence of every set names the designed workers in order; then
+  // `check(set, k, pronoun, raw, where)` makes the voice's own check of
+  // sentence k of the set: `pronoun` whether its names end in P1, `raw` its
+  // text as written, `where` the line, letter, number and sentence for
+  // messages.
+  template <class Check>
+  void expect_designed_names(std::span<const DesignedSet> sets, Check check) {
+    for (const DesignedSet& set : sets) {
+      const narration::SentenceSet& sentences = set.line->line->style_set(set.letter)->sentences;
+      const std::vector<std::string> names = split_list(set.names, ';');
+      ASSERT_EQ(sentences.size(), static_cast<int>(names.size())) << set.line->name << " " << set.letter;
+      for (int k = 1; k <= sentences.size(); ++k) {
+        std::string expected = names[static_cast<std::size_t>(k - 1)];
+        const bool pronoun = expected.find("P1") != std::string::npos;
+        if (pronoun) expected = expected.substr(0, expected.find(" P1"));
+        if (expected == "none") expected = "";
+        const std::string text = sentence(*set.line, set.letter, k);
+        const std::string where = std::string(set.line->name) + " " + set.letter + std::to_string(k) + ": " + text;
+        EXPECT_EQ(names_in(text), expected) << where;
+        check(set, k, pronoun, sentences.text(k), where);
+      }
+    }
+  }
+
+  // Every set repeats exactly its designed numbers.
+  static void expect_designed_repeats(std::span<const DesignedSet> sets) {
+    for (const DesignedSet& set : sets) {
+      expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.repeats,
+                                   std::string(set.line->name) + " " + set.letter);
+    }
+  }
+
+  // expect_bands_reach for every letter of every line, with the bands
+  // `bands_of(line, letter)` gives.
+  template <class BandsOf>
+  void expect_every_band_reaches(std::span<const VoiceLine* const> lines, BandsOf bands_of) {
+    for (const VoiceLine* const line : lines) {
+      for (const std::string letter : {"B", "S", "T"}) {
+        expect_bands_reach(*line->line, line->dispatch, letter, bands_of(*line, letter), line->name);
+      }
+    }
   }
 
   // Through the dispatcher: every draw of every band, at both of its bounds,
