@@ -18,7 +18,7 @@ constexpr std::array<Scene, 3> assaults{{
     {"{f1} has got hold of a chair! {f2} stands up and is floored by a shot to the head. Two "
      "more shots smack down across {2:his |her }back, leaving {2:him |her }motionless on the canvas. {s1} sets the "
      "chair up in the middle of the ring, then hauls {f2} off the mat. {2:He |She }gets whipped into the ropes...and "
-     "then drop toe holded, sending {2:him |her }face first into the chair! {f1} has left {s2} down and bleeding in "
+     "then drop toe holded, sending {2:him |her }face first into the chair! {f1} has left {s2} down and bloodied in "
      "the ring after a brutal assault. "},
     {"{f1} obviously hasn't finished {1:his |her }attack yet. {f2} slowly gets back up. ", 1, 2,
      "{f1} finally heads to the back, having done more than enough damage. "},
@@ -32,7 +32,8 @@ constexpr std::string_view last_assault_opening = "{f1} isn't finished with {1:h
 
 constexpr std::string_view off_the_top =
     "and gets floored! {f1} climbs the turnbuckles. Off the top rope - [F1]!!! {f2} has been destroyed! Wait, {f1} "
-    "isn't leaving! {1:He |She }climbs to the top rope again and hits another [F1]! My God! {f2} is out cold. {s1} "
+    "isn't leaving! {1:He |She }climbs to the top rope again and hits another [F1]! My God! {f2} is completely out "
+    "cold. {s1} "
     "makes the slit-throat gesture and climbs to the top rope again. Referees come pouring out of the dressing room to "
     "try and stop this, but they are too late - [F1] hits for the third time! {f1} is led away from the ring as "
     "medics come to attend to {s2}, who isn't moving. ";

@@ -87,13 +87,13 @@ TEST_F(RunInScenes, ContinuedAssaultScenes) {
        "more shots smack down across her back, leaving her motionless on the canvas. Short1 sets the chair "
        "up in the middle of the ring, then hauls Full Three off the mat. She gets whipped into the "
        "ropes...and then drop toe holded, sending her face first into the chair! Full One has left Short3 "
-       "down and bleeding in the ring after a brutal assault. "},
+       "down and bloodied in the ring after a brutal assault. "},
       {2, w3, w1,
        "Full Three has got hold of a chair! Full One stands up and is floored by a shot to the head. Two "
        "more shots smack down across his back, leaving him motionless on the canvas. Short3 sets the chair "
        "up in the middle of the ring, then hauls Full One off the mat. He gets whipped into the ropes...and "
        "then drop toe holded, sending him face first into the chair! Full Three has left Short1 down and "
-       "bleeding in the ring after a brutal assault. "},
+       "bloodied in the ring after a brutal assault. "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(told({{4, c.draw}}, [&] { return aftermath_continues_assault(c.interferer, c.victim); }, 1),
@@ -116,7 +116,7 @@ TEST_F(RunInScenes, ContinuedAssaultLastSceneByTheInterferersFinisher) {
       "Full Three isn't finished with her attack yet. Full One stands up...and gets floored! Full Three "
       "climbs the turnbuckles. Off the top rope - Last Rites!!! Full One has been destroyed! Wait, Full "
       "Three isn't leaving! She climbs to the top rope again and hits another Last Rites! My God! Full One "
-      "is out cold. Short3 makes the slit-throat gesture and climbs to the top rope again. Referees come "
+      "is completely out cold. Short3 makes the slit-throat gesture and climbs to the top rope again. Referees come "
       "pouring out of the dressing room to try and stop this, but they are too late - Last Rites hits for "
       "the third time! Full Three is led away from the ring as medics come to attend to Short1, who isn't "
       "moving. ";
@@ -131,7 +131,7 @@ TEST_F(RunInScenes, ContinuedAssaultLastSceneByTheInterferersFinisher) {
        "Full Four isn't finished with his attack yet. Full One stands up...and gets floored! Full Four "
        "climbs the turnbuckles. Off the top rope - Last Rites!!! Full One has been destroyed! Wait, Full "
        "Four isn't leaving! He climbs to the top rope again and hits another Last Rites! My God! Full One "
-       "is out cold. Short4 makes the slit-throat gesture and climbs to the top rope again. Referees come "
+       "is completely out cold. Short4 makes the slit-throat gesture and climbs to the top rope again. Referees come "
        "pouring out of the dressing room to try and stop this, but they are too late - Last Rites hits for "
        "the third time! Full Four is led away from the ring as medics come to attend to Short1, who isn't "
        "moving. "},
