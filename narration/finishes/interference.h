@@ -38,7 +38,17 @@ std::string finish_botched_interference_sub(int16_t interferer, int16_t winner, 
 // Two run-ins go wrong together; the winner's clean finish or his finishing
 // move without a pin follows.
 std::string finish_pair_botched_interference(int16_t interferer, int16_t interferer2, int16_t winner, int16_t loser);
-std::string finish_pair_botched_interference_ko(int16_t interferer, int16_t interferer2, int16_t winner,
-                                                int16_t loser);
+std::string finish_pair_botched_interference_ko(int16_t interferer, int16_t interferer2, int16_t winner, int16_t loser);
+
+// A team-mate turns on the loser and hands the winner the match: the winner's
+// clean finish, or (after a pin turned over) the winning pin in the chosen
+// commentary voice.
+std::string finish_backstab(int16_t loser, int16_t backstabber, int16_t winner);
+
+// The run-in attacks the winner, and the referee disqualifies the loser for
+// it. The pair's second run-in takes on the winner's partner.
+std::string finish_dq_interference(int16_t interferer, int16_t winner, int16_t loser);
+std::string finish_pair_dq_interference(int16_t interferer1, int16_t interferer2, int16_t winner, int16_t partner,
+                                        int16_t loser);
 
 }  // namespace narration

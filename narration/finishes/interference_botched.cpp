@@ -25,6 +25,9 @@ constexpr std::string_view swing_missed =
     "{f1} slides in and prepares to swing the chair, but {f3} moves! {s1} accidentally blasts {s2} with the chair to "
     "the head! {f3} throws {s1} out of the ring. ";
 
+// The second run-in's deed, told with him in the first run-in's slot.
+constexpr Part by_the_second(std::string_view text) { return {text, Passage::none, 0, 0, 0, 4}; }
+
 // Scenes 1 to 4 for anyone, 5 for a manager.
 constexpr std::array<Scene, 5> botches{{
     {{{{into_the_ring}, {"Clothesline"}, {ducks}, {"{f3} knocks {s1} out of the ring! "}}}},
@@ -38,24 +41,18 @@ constexpr std::array<Scene, 5> botches{{
 
 constexpr std::array<Scene, 4> pair_botches{{
     {{{{pair_into_the_ring}, {"Double clothesline"}, {ducks}, {"{t14} leave the ring, holding their heads. "}}}},
-    {{{{with_chairs},
-       {irish_whip},
-       {apron_reversed, Passage::none, 0, 0, 0, 4},
-       {collision, Passage::none, 0, 0, 0, 4},
-       {loser_falls}}}},
+    {{{{with_chairs}, {irish_whip}, by_the_second(apron_reversed), by_the_second(collision), {loser_falls}}}},
     {{{{with_chairs}, {irish_whip}, {swing_reversed}}}},
-    {{{{with_chairs}, {unaware}, {swing_missed, Passage::none, 0, 0, 0, 4}}}},
+    {{{{with_chairs}, {unaware}, by_the_second(swing_missed)}}},
 }};
 
 std::string single_botch(int16_t interferer, int16_t winner, int16_t loser, Close close) {
   const int k = manages_on_players_card(interferer) ? 5 : core::random_number(4);
-  const Scene& scene = scene_at(botches, k);
-  return tell(scene, {interferer, loser, winner}) + close_match(scene.fall, close, loser, winner);
+  return run_in(scene_at(botches, k), close, interferer, loser, winner);
 }
 
 std::string pair_botch(int16_t interferer, int16_t interferer2, int16_t winner, int16_t loser, Close close) {
-  const Scene& scene = scene_at(pair_botches, core::random_number(4));
-  return tell(scene, {interferer, loser, winner, interferer2}) + close_match(scene.fall, close, loser, winner);
+  return run_in(scene_at(pair_botches, core::random_number(4)), close, interferer, loser, winner, interferer2);
 }
 
 }  // namespace

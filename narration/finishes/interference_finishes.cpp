@@ -54,13 +54,11 @@ constexpr std::array<Scene, 3> pair_run_ins{{
 // A manager draws 8 or 9, anyone else 1 to 7.
 std::string single_run_in(int16_t interferer, int16_t loser, int16_t winner, Close close) {
   const int k = manages_on_players_card(interferer) ? core::random_number(2) + 7 : core::random_number(7);
-  const Scene& scene = scene_at(run_ins, k);
-  return tell(scene, {interferer, loser, winner}) + close_match(scene.fall, close, loser, winner);
+  return run_in(scene_at(run_ins, k), close, interferer, loser, winner);
 }
 
 std::string pair_run_in(int16_t interferer, int16_t interferer2, int16_t loser, int16_t winner, Close close) {
-  const Scene& scene = scene_at(pair_run_ins, core::random_number(3));
-  return tell(scene, {interferer, loser, winner, interferer2}) + close_match(scene.fall, close, loser, winner);
+  return run_in(scene_at(pair_run_ins, core::random_number(3)), close, interferer, loser, winner, interferer2);
 }
 
 }  // namespace
@@ -75,9 +73,9 @@ std::string finish_interference_ko(int16_t interferer, int16_t loser, int16_t wi
 
 // Only the first four alternatives, or the manager's distraction.
 std::string finish_interference_sub(int16_t interferer, int16_t loser, int16_t winner) {
-  const Scene& scene = manages_on_players_card(interferer) ? distracting_the_referee
-                                                           : scene_at(run_ins, core::random_number(4));
-  return tell(scene, {interferer, loser, winner}) + close_match(scene.fall, Close::none, loser, winner);
+  const Scene& scene =
+      manages_on_players_card(interferer) ? distracting_the_referee : scene_at(run_ins, core::random_number(4));
+  return run_in(scene, Close::none, interferer, loser, winner);
 }
 
 std::string finish_pair_interference(int16_t interferer, int16_t interferer2, int16_t loser, int16_t winner) {

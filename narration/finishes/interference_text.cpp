@@ -36,7 +36,8 @@ std::string tell(const Scene& scene, std::initializer_list<int16_t> ids) {
 std::string close_match(Fall fall, Close close, int16_t loser, int16_t winner) {
   std::string text;
   if (fall == Fall::roll_up) {
-    if (close == Close::fall) return finish_text::fill("{f2} staggers back into a roll up! 1...2...3! It's over! ", {0, loser});
+    if (close == Close::fall)
+      return finish_text::fill("{f2} staggers back into a roll up! 1...2...3! It's over! ", {0, loser});
     text = finish_text::fill(loser_falls, {0, loser});
   }
   switch (close) {
@@ -48,6 +49,11 @@ std::string close_match(Fall fall, Close close, int16_t loser, int16_t winner) {
       break;
   }
   return text;
+}
+
+std::string run_in(const Scene& scene, Close close, int16_t interferer, int16_t loser, int16_t winner,
+                   int16_t interferer2) {
+  return tell(scene, {interferer, loser, winner, interferer2}) + close_match(scene.fall, close, loser, winner);
 }
 
 bool manages_on_players_card(int16_t id) {

@@ -64,6 +64,11 @@ enum class Close {
 // only falls to the canvas when the routine does not tell the fall.
 std::string close_match(Fall fall, Close close, int16_t loser, int16_t winner);
 
+// A run-in's scene and the close after it: worker 1 is the run-in, 2 the
+// loser, 3 the winner, 4 the second run-in (0 for none).
+std::string run_in(const Scene& scene, Close close, int16_t interferer, int16_t loser, int16_t winner,
+                   int16_t interferer2 = 0);
+
 // True when the worker holds the Manager's card position in the player's
 // promotion. Leaves him in the worker buffer.
 bool manages_on_players_card(int16_t id);
