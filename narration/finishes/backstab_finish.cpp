@@ -9,7 +9,7 @@ namespace narration {
 
 namespace {
 
-using namespace run_in_text;
+using namespace interference_text;
 
 // Worker 1 is the loser, 2 the one who turns on him, 3 the winner; "[F]" is
 // the loser's first finisher, which he calls for and never hits.

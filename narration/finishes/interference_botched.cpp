@@ -11,7 +11,7 @@ namespace narration {
 
 namespace {
 
-using namespace run_in_text;
+using namespace interference_text;
 
 // Worker 1 is the run-in, 2 the loser, 3 the winner, 4 the second run-in. The
 // pair's scenes give some deeds to the second run-in (slot 1 stands for him).

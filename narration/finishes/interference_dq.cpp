@@ -9,7 +9,7 @@ namespace narration {
 
 namespace {
 
-using namespace run_in_text;
+using namespace interference_text;
 
 // Worker 1 is the run-in, 2 the winner, 3 the loser, 4 the second run-in, 5
 // the winner's partner; "[F]" is the winner's first finisher.

@@ -10,7 +10,7 @@ namespace narration {
 
 namespace {
 
-using namespace run_in_text;
+using namespace interference_text;
 
 // Worker 1 is the run-in, 2 the loser, 3 the winner, 4 the second run-in.
 constexpr std::string_view whip_to_the_apron =

@@ -7,7 +7,7 @@
 #include "narration/finishes/finish_text.h"
 #include "narration/finishes/finishes.h"
 
-namespace narration::run_in_text {
+namespace narration::interference_text {
 
 std::string tell(const Scene& scene, std::initializer_list<int16_t> ids) {
   std::array<int16_t, 5> cast{};
@@ -61,4 +61,4 @@ bool manages_on_players_card(int16_t id) {
   return core::slot_position(core::player_fed_id) == 50;
 }
 
-}  // namespace narration::run_in_text
+}  // namespace narration::interference_text

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace narration::run_in_text {
+namespace narration::interference_text {
 
 // Another routine's passage within a scene.
 enum class Passage {
@@ -79,4 +79,4 @@ const Scene& scene_at(const std::array<Scene, N>& scenes, int k) {
   return scenes[static_cast<std::size_t>(k - 1)];
 }
 
-}  // namespace narration::run_in_text
+}  // namespace narration::interference_text
