@@ -5,6 +5,7 @@
 #include "narration/endings/ending_text.h"
 #include "narration/endings/endings.h"
 #include "narration/finishes/finish_text.h"
+#include "narration/finishes/interference.h"
 
 namespace narration {
 
@@ -98,10 +99,14 @@ std::string hold(const Holds& holds, const WinnersHolds& has, int16_t winner, in
 
 // A run-in before the hold: the interference or its botched form.
 std::string run_in_before_the_hold(int16_t winner, int16_t loser, int16_t interferer) {
-  (void)winner;
-  (void)loser;
-  (void)interferer;
-  return {};
+  switch (core::match_rec.finish) {
+    case 3:
+      return finish_interference_sub(interferer, loser, winner);
+    case 4:
+      return finish_botched_interference_sub(interferer, winner, loser);
+    default:
+      return {};
+  }
 }
 
 }  // namespace

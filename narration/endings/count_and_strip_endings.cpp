@@ -6,6 +6,7 @@
 #include "narration/endings/endings.h"
 #include "narration/finishes/finish_text.h"
 #include "narration/finishes/finishes.h"
+#include "narration/finishes/interference.h"
 
 namespace narration {
 
@@ -20,10 +21,15 @@ using finish_text::fill;
 enum class Close { fall, knockout };
 
 std::string booked_finish(Close close, int16_t winner, int16_t loser, int16_t interferer) {
-  (void)interferer;
+  const bool fall = close == Close::fall;
   switch (core::match_rec.finish) {
     case 1:
-      return close == Close::fall ? finish_clean(winner, loser) : finisher_ko(winner, loser);
+      return fall ? finish_clean(winner, loser) : finisher_ko(winner, loser);
+    case 3:
+      return fall ? finish_interference(interferer, loser, winner) : finish_interference_ko(interferer, loser, winner);
+    case 4:
+      return fall ? finish_botched_interference(interferer, winner, loser)
+                  : finish_botched_interference_ko(interferer, winner, loser);
     default:
       return {};
   }

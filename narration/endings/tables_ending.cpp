@@ -11,6 +11,7 @@
 #include "narration/endings/ending_text.h"
 #include "narration/endings/endings.h"
 #include "narration/finishes/finish_text.h"
+#include "narration/finishes/interference.h"
 
 namespace narration {
 
@@ -99,6 +100,14 @@ std::string end_tables(int16_t winner, int16_t loser, int16_t third, int16_t fou
   switch (core::match_rec.finish) {
     case 1:
       break;
+    case 3:  // one run-in or two lay the loser out
+      text = fourth == 0 ? finish_interference_ko(third, loser, winner)
+                         : finish_pair_interference_ko(third, fourth, loser, winner);
+      break;
+    case 4:  // the run-ins meant for the winner hit the loser
+      text = fourth == 0 ? finish_botched_interference_ko(third, winner, loser)
+                         : finish_pair_botched_interference_ko(third, fourth, winner, loser);
+      break;
     case 11: {
       // The loser's partner charges at the winner and floors the loser.
       const int16_t partner = partner_in_segment(loser);
@@ -113,7 +122,6 @@ std::string end_tables(int16_t winner, int16_t loser, int16_t third, int16_t fou
     default:
       return {};
   }
-  (void)fourth;
   return text + line_table_finisher(winner, loser);
 }
 

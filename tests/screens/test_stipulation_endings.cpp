@@ -20,6 +20,8 @@
 #include "narration/commentary/dispatch.h"
 #include "narration/endings/endings.h"
 #include "narration/finishes/finishes.h"
+#include "narration/finishes/interference.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
 using namespace core;
@@ -40,7 +42,11 @@ class StipulationEndings : public NarrationTest {
     give_finishers(w2, "Sky Fall", FinisherKind::top_rope, "Low Bridge", FinisherKind::corner);
     give_finishers(w3, "Quiet Hour", FinisherKind::submission, "Rush", FinisherKind::impact);
     give_finishers(w4, "Bolt", FinisherKind::ground, "Long Sleep", FinisherKind::submission);
+    // The fixture's first and last workers run in as a pair.
+    change_worker(first_worker, [](WrestlerRecord& w) { w.short_name = fixed_text("First", 10); });
+    change_worker(last_worker, [](WrestlerRecord& w) { w.short_name = fixed_text("Lastly", 10); });
   }
+  static constexpr int16_t first_worker = 5;
 
   void give_finishers(int16_t id, const std::string& first, FinisherKind first_kind, const std::string& second,
                       FinisherKind second_kind) {
@@ -62,6 +68,8 @@ class StipulationEndings : public NarrationTest {
     match_rec.finish = finish;
     match_rec.run_in2 = run_in2;
   }
+  static void expect_run_in_before_the_hold(std::string (*ending)(int16_t, int16_t, int16_t),
+                                            const std::string& w3_holds_w1, const std::string& w1_holds_w3);
   // An ending given a finish it does not tell: no text, no draw, no look-up.
   static void expect_nothing(const std::function<std::string()>& ending) {
     seed_random(7);
@@ -229,8 +237,9 @@ TEST_F(StipulationEndings, CageEndingByTheFinish) {
     gameinfo_rec.commentary_voice = voice;
     expect_told_as({}, [] { return end_cage(w1, w3, w4); },
                    {[] { return line_move_tier4(w3, w1); },
-                    fixed("Full Three goes to leave the cage by the door...but Full Four appears at ringside and slams "
-                          "the door on her head! Short1 takes the opportunity, and climbs out the door for the win! ")});
+                    fixed("Full Three goes to leave the cage by the door...but Full Four appears at ringside and "
+                          "slams the door on her head! Short1 takes the opportunity, and climbs out the door for "
+                          "the win! ")});
   }
   book(4);
   EXPECT_EQ(told({}, [] { return end_cage(w2, w1, w4); }, 0),
@@ -251,9 +260,7 @@ TEST_F(StipulationEndings, TagCageEndingByTheFinishAndTheRunIns) {
   write_file("teams.dat", std::vector<TeamRecord>{team});
   // The winner w1 and w2 (the Iron Gate), against w3 and w4; the run-ins are
   // the fixture's first and last workers.
-  change_worker(5, [](WrestlerRecord& w) { w.short_name = fixed_text("First", 10); });
-  change_worker(last_worker, [](WrestlerRecord& w) { w.short_name = fixed_text("Lastly", 10); });
-  const auto tag_cage = [] { return end_tag_cage(w1, w2, w3, w4, 5, last_worker); };
+  const auto tag_cage = [] { return end_tag_cage(w1, w2, w3, w4, first_worker, last_worker); };
 
   book(1);
   expect_told_as({{3, 0}, {3, 0}, {3, 0}, {3, 0}}, tag_cage,
@@ -360,6 +367,24 @@ TEST_F(StipulationEndings, TablesEndingCleanlyAndByAPartner) {
   book(1);
   EXPECT_EQ(told(draws, [] { return end_tables(w1, w3, w2, w4); }, 4), through_the_table);
 
+  // One run-in or two, then the table.
+  for (int scene = 1; scene <= 4; ++scene) {
+    const Draws first{{4, scene}};
+    book(3);
+    expect_told_as(first, [] { return end_tables(w1, w3, w4, 0); },
+                   {[] { return finish_interference_ko(w4, w3, w1); }, [] { return line_table_finisher(w1, w3); }});
+    expect_told_as(first, [] { return end_tables(w1, w3, w4, w2); },
+                   {[] { return finish_pair_interference_ko(w4, w2, w3, w1); },
+                    [] { return line_table_finisher(w1, w3); }});
+    book(4);
+    expect_told_as(first, [] { return end_tables(w1, w3, w4, 0); },
+                   {[] { return finish_botched_interference_ko(w4, w1, w3); },
+                    [] { return line_table_finisher(w1, w3); }});
+    expect_told_as(first, [] { return end_tables(w1, w3, w4, w2); },
+                   {[] { return finish_pair_botched_interference_ko(w4, w2, w1, w3); },
+                    [] { return line_table_finisher(w1, w3); }});
+  }
+
   // The loser's partner misses the winner and floors the loser: the partner
   // comes from the segment's participants, whatever the run-ins hold.
   book(11);
@@ -373,7 +398,7 @@ TEST_F(StipulationEndings, TablesEndingCleanlyAndByAPartner) {
     for (std::size_t k = 0; k < 4; ++k) match_rec.participants[k] = seat.participants[k];
     for (int16_t voice : {0, 2}) {
       gameinfo_rec.commentary_voice = voice;
-      expect_told_as({}, [] { return end_tables(w1, w3, 5, last_worker); },
+      expect_told_as({}, [] { return end_tables(w1, w3, first_worker, last_worker); },
                      {[&] { return line_clothesline_miss(w3, seat.partner, w1); },
                       [] { return line_table_finisher(w1, w3); }});
     }
@@ -381,7 +406,7 @@ TEST_F(StipulationEndings, TablesEndingCleanlyAndByAPartner) {
 
   // Nobody to miss when the loser is no participant: the table alone.
   match_rec.participants = {};
-  expect_told_as({}, [] { return end_tables(w1, w3, 5, 0); }, {[] { return line_table_finisher(w1, w3); }});
+  expect_told_as({}, [] { return end_tables(w1, w3, first_worker, 0); }, {[] { return line_table_finisher(w1, w3); }});
 
   // The loser's partner turns on him as he signals for his own finisher.
   book(12);
@@ -439,9 +464,10 @@ TEST_F(StipulationEndings, FirstBloodByTheFinish) {
     gameinfo_rec.commentary_voice = voice;
     expect_told_as({}, [] { return end_first_blood(w3, w1, 0); },
                    {[] { return line_ref_bump(w3, w1); },
-                    fixed("Short1 grabs a chair and hits Full Three with it, drawing blood! Short3 recovers, hits a low "
-                          "blow, then wipes the blood off her head, smears it on Short1 and leaves the ring! The referee "
-                          "recovers, sees the blood and calls for the bell, awarding the match to Full Three! ")});
+                    fixed("Short1 grabs a chair and hits Full Three with it, drawing blood! Short3 recovers, hits a "
+                          "low blow, then wipes the blood off her head, smears it on Short1 and leaves the ring! The "
+                          "referee recovers, sees the blood and calls for the bell, awarding the match to Full "
+                          "Three! ")});
   }
   for (int16_t finish : {0, 2, 6, 13}) {
     book(finish);
@@ -496,8 +522,24 @@ TEST_F(StipulationEndings, SecondVoiceRatesTheBleeding) {
 
 // ---- Submission and I quit ----
 
-// The winners: w1 has a submission second finisher, w3 a submission first
-// one, w4 both, w2 none.
+// A submission ending after a run-in (w4) that helps w3 beat w1, and after
+// one that goes wrong and lets w1 beat w3: the run-in's own text, which
+// decides nothing, then what the ending tells of those two winners' holds.
+void StipulationEndings::expect_run_in_before_the_hold(std::string (*ending)(int16_t, int16_t, int16_t),
+                                                       const std::string& w3_holds_w1,
+                                                       const std::string& w1_holds_w3) {
+  for (int scene = 1; scene <= 4; ++scene) {
+    match_rec.finish = 3;
+    expect_told_as({{4, scene}}, [&] { return ending(w3, w1, w4); },
+                   {[] { return finish_interference_sub(w4, w1, w3); }, fixed(w3_holds_w1)});
+    match_rec.finish = 4;
+    expect_told_as({{4, scene}}, [&] { return ending(w1, w3, w4); },
+                   {[] { return finish_botched_interference_sub(w4, w1, w3); }, fixed(w1_holds_w3)});
+  }
+}
+
+// The winners: w1 and w4 have a submission second finisher, w3 a submission
+// first one, w2 none.
 TEST_F(StipulationEndings, SubmissionHoldByTheWinnersFinishers) {
   struct Case {
     int16_t winner, loser;
@@ -520,7 +562,10 @@ TEST_F(StipulationEndings, SubmissionHoldByTheWinnersFinishers) {
           << finish;
     }
   }
+  // A run-in first, then the hold.
+  expect_run_in_before_the_hold(end_submission, cases[0].text, cases[1].text);
   // Both finishers submissions: the first one.
+  book(1);
   give_finishers(w4, "Bolt", FinisherKind::submission, "Long Sleep", FinisherKind::submission);
   EXPECT_EQ(told({}, [] { return end_submission(w4, w1, 0); }, 0),
             "Full Four has Full One down...and locks in the Bolt for the submission victory! ");
@@ -561,6 +606,8 @@ TEST_F(StipulationEndings, IQuitHoldThenTheRefereeAsks) {
           << finish;
     }
   }
+  // A run-in first, then the hold and the question.
+  expect_run_in_before_the_hold(end_i_quit, cases[0].text, cases[1].text);
   // A finish of 5 or more: nothing at all, not even the hold's draw.
   for (int16_t finish : {5, 6, 10, 17}) {
     book(finish);
@@ -579,6 +626,21 @@ TEST_F(StipulationEndings, CountedEndingsCloseTheCleanFinishWithTheTenCount) {
   // Last Man Standing never pins: the finisher leaves the loser down.
   expect_told_as(three, [] { return end_last_man_standing(w2, w1, w4); },
                  {[] { return finisher_ko(w2, w1); }, fixed("The referee counts to 10, this match is over! ")});
+  // After a run-in or a botched one, the count all the same.
+  const Told ten = fixed("The referee counts to 10, this match is over! ");
+  for (int scene = 1; scene <= 4; ++scene) {
+    const Draws first{{4, scene}};
+    book(3);
+    expect_told_as(first, [] { return end_texas_death(w1, w3, w4); },
+                   {[] { return finish_interference(w4, w3, w1); }, ten});
+    expect_told_as(first, [] { return end_last_man_standing(w1, w3, w4); },
+                   {[] { return finish_interference_ko(w4, w3, w1); }, ten});
+    book(4);
+    expect_told_as(first, [] { return end_texas_death(w1, w3, w4); },
+                   {[] { return finish_botched_interference(w4, w1, w3); }, ten});
+    expect_told_as(first, [] { return end_last_man_standing(w1, w3, w4); },
+                   {[] { return finish_botched_interference_ko(w4, w1, w3); }, ten});
+  }
   for (int16_t finish : {0, 2, 5, 13}) {
     book(finish);
     expect_nothing([] { return end_texas_death(w1, w3, w4); });
@@ -595,7 +657,8 @@ TEST_F(StipulationEndings, StripEndingsAlwaysStripTheLoser) {
   // "her" belongs to the match, whoever loses.
   const Case cases[] = {
       {end_bra_and_panties, 1, "Full Two strips Short1 down to her underwear for the victory! "},
-      {end_bra_and_panties, 2, "Full Two pulls the clothes off Short1, leaving her in her bra and panties for the win! "},
+      {end_bra_and_panties, 2,
+       "Full Two pulls the clothes off Short1, leaving her in her bra and panties for the win! "},
       {end_bra_and_panties, 3, "Full Two strips Short1 to her bra and panties, and that's the win! "},
       {end_buck_naked, 1, "Full Two strips Short1 naked for the victory! "},
       {end_buck_naked, 2, "Full Two pulls the clothes off Short1, leaving her nude for the win! "},
@@ -610,6 +673,74 @@ TEST_F(StipulationEndings, StripEndingsAlwaysStripTheLoser) {
     book(0);
     EXPECT_EQ(told({{3, c.draw}}, [&] { return c.ending(w2, w1, w4); }, 1), c.strip);
   }
+  // After a run-in or a botched one the loser is left down, then stripped.
+  const auto strip_alone = [](std::string (*ending)(int16_t, int16_t, int16_t)) {
+    return [ending] {
+      const int16_t finish = match_rec.finish;
+      book(0);
+      std::string strip = ending(w2, w1, w4);
+      book(finish);
+      return strip;
+    };
+  };
+  for (auto* ending : {end_bra_and_panties, end_buck_naked}) {
+    for (int scene = 1; scene <= 4; ++scene) {
+      book(3);
+      expect_told_as({{4, scene}}, [&] { return ending(w2, w1, w4); },
+                     {[] { return finish_interference_ko(w4, w1, w2); }, strip_alone(ending)});
+      book(4);
+      expect_told_as({{4, scene}}, [&] { return ending(w2, w1, w4); },
+                     {[] { return finish_botched_interference_ko(w4, w2, w1); }, strip_alone(ending)});
+    }
+  }
+}
+
+// ---- Every ending by every finish it tells, kept whole ----
+
+// Each ending by each finish it reads, one after another under one seed, in
+// the second voice (which rates the bleeding): the whole text is kept in
+// golden/stipulation_endings.txt beside this source (see golden_files.h to
+// write it afresh after a deliberate change).
+TEST_F(StipulationEndings, EveryEndingByEveryFinishItTells) {
+  gameinfo_rec.commentary_voice = 1;
+  give_skills(w1, 70, 20, 30);
+  give_skills(w2, 10, 95, 50);
+  give_skills(w3, 20, 30, 45);
+  for (std::size_t k = 0; k < 4; ++k) match_rec.participants[k] = std::array{w1, w2, w3, w4}[k];
+  struct Ending {
+    const char* name;
+    std::vector<int16_t> finishes;
+    Told told;
+  };
+  const Ending endings[] = {
+      {"end_cage", {1, 3, 4}, [] { return end_cage(w1, w3, w4); }},
+      {"end_tag_cage", {1, 3, 4}, [] { return end_tag_cage(w1, w2, w3, w4, first_worker, match_rec.run_in2); }},
+      {"end_tables", {1, 3, 4}, [] { return end_tables(w2, w3, w4, match_rec.run_in2); }},
+      {"end_tables", {11, 12}, [] { return end_tables(w1, w3, w4, 0); }},
+      {"end_first_blood", {1, 3, 4, 5}, [] { return end_first_blood(w1, w3, w4); }},
+      {"end_submission", {1, 3, 4}, [] { return end_submission(w2, w3, w4); }},
+      {"end_i_quit", {1, 3, 4}, [] { return end_i_quit(w3, w1, w4); }},
+      {"end_texas_death", {1, 3, 4}, [] { return end_texas_death(w1, w3, w4); }},
+      {"end_last_man_standing", {1, 3, 4}, [] { return end_last_man_standing(w2, w1, w4); }},
+      {"end_bra_and_panties", {1, 3, 4}, [] { return end_bra_and_panties(w3, w1, w4); }},
+      {"end_buck_naked", {1, 3, 4}, [] { return end_buck_naked(w1, w3, w4); }},
+      {"end_team_cage", {1, 2, 3, 4}, [] { return end_team_cage(w4, w3); }},
+  };
+  seed_random(2026);
+  std::string text;
+  for (const Ending& ending : endings) {
+    for (int16_t finish : ending.finishes) {
+      for (int16_t run_in2 : {int16_t{0}, last_worker}) {
+        const bool pair_told = finish == 3 || finish == 4;
+        const std::string name = ending.name;
+        if (run_in2 != 0 && !(pair_told && (name == "end_tag_cage" || name == "end_tables"))) continue;
+        book(finish, run_in2);
+        text += name + " " + std::to_string(finish) + (run_in2 != 0 ? " with two run-ins" : "") + ":\n";
+        text += ending.told() + "\n\n";
+      }
+    }
+  }
+  expect_golden(__FILE__, "stipulation_endings.txt", text);
 }
 
 }  // namespace
