@@ -120,7 +120,8 @@ std::string end_first_blood(int16_t winner, int16_t loser, int16_t interferer) {
       text = fill(picks_up.text(), ids);
       text += drawn(ringside_weapons);
       text += fill(smashed.text(), ids);
-      return text + blood_scale(finish) + fill(blood_stops_it.text(), ids);
+      text += blood_scale(finish);
+      return text + fill(blood_stops_it.text(), ids);
     case 3:
     case 4:
       text = fill(runs_in_and_throws.text(), ids);

@@ -92,7 +92,8 @@ std::string line_table_finisher(int16_t attacker, int16_t victim) {
                                   [&](const TableStyle& s) { return letter == std::string_view(&s.letter, 1); });
   const TableStyle& chosen = style == table_styles.end() ? table_styles[0] : *style;
   const auto scene = static_cast<std::size_t>(table_scene(skill) - 1);
-  return fill(chosen.lead_in.text(), {attacker, victim}) + fill(chosen.endings[scene].text(), {attacker, victim});
+  std::string text = fill(chosen.lead_in.text(), {attacker, victim});
+  return text + fill(chosen.endings[scene].text(), {attacker, victim});
 }
 
 std::string end_tables(int16_t winner, int16_t loser, int16_t third, int16_t fourth) {
