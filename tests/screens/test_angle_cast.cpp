@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -445,16 +443,7 @@ TEST(AngleCastTable, RolesAndTestsOfEveryTypeAreThoseKept) {
   }
   EXPECT_EQ(rows, 866);
   EXPECT_EQ(captions.size(), 81u);
-  const fs::path golden = golden_file(__FILE__, "angle_cast_table.txt");
-  if (updating_golden_files()) {
-    fs::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << text;
-    GTEST_SKIP() << "golden text written to " << golden;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in) << golden;
-  const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(text, kept);
+  expect_golden(__FILE__, "angle_cast_table.txt", text);
 }
 
 // No type lets one worker take two roles: every pair of its worker rows is

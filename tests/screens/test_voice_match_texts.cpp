@@ -4,9 +4,6 @@
 // golden_files.h to write them afresh after a deliberate change).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 
 using namespace core;
 using namespace narration;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,16 +77,7 @@ class VoiceMatchText : public NarrationTest {
 
   // Compares the text with the golden file `name`, or writes it afresh.
   static void expect_golden(const std::string& text, const std::string& name) {
-    const fs::path golden = golden_file(__FILE__, name);
-    if (updating_golden_files()) {
-      fs::create_directories(golden.parent_path());
-      std::ofstream(golden, std::ios::binary) << text;
-      GTEST_SKIP() << "golden text written to " << golden;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden;
-    const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text, kept);
+    ::expect_golden(__FILE__, name, text);
   }
 };
 

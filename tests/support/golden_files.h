@@ -7,8 +7,12 @@
 // the difference before keeping it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 inline std::filesystem::path golden_file(const char* test_source, const std::string& name) {
@@ -23,3 +27,19 @@ inline std::filesystem::path golden_file(const char* test_source, const std::str
 
 // True when the run is to write the golden files instead of comparing.
 inline bool updating_golden_files() { return std::getenv("TARNVALE_UPDATE_GOLDEN") != nullptr; }
+
+// Compares the text with the test's golden file `name`, or, when the run is
+// to write the golden files, writes it there and skips the test.
+inline void expect_golden(const char* test_source, const std::string& name, const std::string& text) {
+  namespace fs = std::filesystem;
+  const fs::path golden = golden_file(test_source, name);
+  if (updating_golden_files()) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << text;
+    GTEST_SKIP() << "golden text written to " << golden;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in) << golden;
+  const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text, kept);
+}
