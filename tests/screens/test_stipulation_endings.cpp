@@ -23,14 +23,12 @@
 #include "narration/finishes/interference.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
+#include "tests/support/told_pieces.h"
 
 using namespace core;
 using namespace narration;
 
 namespace {
-
-using Draws = std::vector<std::pair<int, int>>;
-using Told = std::function<std::string()>;
 
 class StipulationEndings : public NarrationTest {
  protected:
@@ -90,28 +88,6 @@ std::string told(const Draws& draws, const Told& routine, int used = -1) {
     EXPECT_TRUE(drawn_since(seed, used)) << text;
   }
   return text;
-}
-
-// The pieces told one after another, from the same seed as `whole`: what the
-// whole must read.
-void expect_told_as(const Draws& draws, const Told& whole, std::initializer_list<Told> pieces) {
-  const uint32_t seed = seed_giving(draws);
-  seed_random(seed);
-  const std::string text = whole();
-  const int after_whole = random_number(1000000);
-  seed_random(seed);
-  std::string expected;
-  for (const Told& piece : pieces) expected += piece();
-  EXPECT_EQ(text, expected);
-  EXPECT_EQ(random_number(1000000), after_whole) << "the same draws in the same order: " << text;
-}
-
-// A piece of fixed text, picked by `draws` draws of its own.
-Told fixed(std::string text, int draws = 0) {
-  return [text, draws] {
-    for (int k = 0; k < draws; ++k) (void)random_number(2);
-    return text;
-  };
 }
 
 // ---- War Games ----
