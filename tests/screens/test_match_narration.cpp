@@ -27,19 +27,14 @@
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/show_fixture.h"
+#include "tests/support/told_pieces.h"
 
 using namespace core;
 using namespace narration;
 
 namespace {
 
-using Told = std::function<std::string()>;
 using Pieces = std::vector<Told>;
-
-// A piece of fixed text.
-Told fixed(std::string text) {
-  return [text] { return text; };
-}
 
 // The booking of the tables below. Singles: the winner is worker 1 and the
 // loser worker 2, booked in the other order (P1 the loser), worker 3 runs in
