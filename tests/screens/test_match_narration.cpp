@@ -24,6 +24,7 @@
 #include "narration/flows/match_narration.h"
 #include "narration/flows/spots.h"
 #include "show/engine/show_engine.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/show_fixture.h"
@@ -159,10 +160,42 @@ TEST_F(MatchNarration, EverySinglesMatchTypeTellsItsFlowEndingAndSceneInOrder) {
       // No such match type: only the scene after the bell.
       {21, {celebration}},
   };
-  for (const auto& [type, pieces] : types) {
-    book_singles(type, 1, 31);
-    expect_told_as(pieces, "match type " + std::to_string(type));
+  for (int16_t voice = 0; voice < 4; ++voice) {
+    gameinfo_rec.commentary_voice = voice;
+    for (const auto& [type, pieces] : types) {
+      book_singles(type, 1, 31);
+      const std::string where = "voice " + std::to_string(voice + 1) + ", match type " + std::to_string(type);
+      expect_told_as(pieces, where);
+      seed_random(9);
+      EXPECT_FALSE(pieces.front()().empty()) << where << ": the body of the match is told";
+    }
   }
+}
+
+// A few whole matches, one in each commentary voice, read once and kept.
+TEST_F(MatchNarration, AFewWholeSinglesMatchesReadAsKept) {
+  struct Case {
+    int16_t voice, type, finish, aftermath;
+    const char* title;
+  };
+  const Case cases[] = {
+      {0, 1, 1, 2, "voice 1: Singles, clean, the loser attacks the referee"},
+      {1, 3, 1, 31, "voice 2: Iron Man, clean, the winner celebrates"},
+      {2, 7, 1, 3, "voice 3: Last Man Standing, clean, the loser's tantrum"},
+      {3, 9, 3, 18, "voice 4: Ladder, by interference, the loser runs away"},
+      {0, 20, 17, 26, "voice 1: Guest Referee, reversed after a run-in, the save"},
+  };
+  std::string kept;
+  uint32_t seed = 2026;
+  for (const Case& c : cases) {
+    gameinfo_rec.commentary_voice = c.voice;
+    book_singles(c.type, c.finish, c.aftermath);
+    seed_random(seed++);
+    std::string road;
+    int16_t crowd = 50;
+    kept += std::string("== ") + c.title + " ==\n" + narrate_match(road, crowd) + "\n\n";
+  }
+  expect_golden(__FILE__, "match_narration.txt", kept);
 }
 
 TEST_F(MatchNarration, EverySinglesFinishCodeByItsRoutineAndWorkers) {
