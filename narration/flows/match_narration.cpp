@@ -47,8 +47,12 @@ Who maybe(Label l) { return {l, Who::Need::never}; }
 // An ending's interferer: named only when the finish is a run-in (3 or 4).
 Who interferer(Label l) { return {l, Who::Need::after_run_in}; }
 
-// The team of a participant place (0 to 3) and its partner's place.
+// The place of a partner in a tag match, where the participant places 0 and
+// 1 hold one team and 2 and 3 the other.
 constexpr int partner_place(int place) { return place ^ 1; }
+
+// The finishes that end a match without a winner.
+bool no_winner_finish(int finish) { return finish == 6 || finish == 7 || finish == 8 || finish == 15; }
 
 class Cast {
  public:
@@ -97,9 +101,8 @@ class Cast {
 
   // The pairs of a tag match: P1-P2 against P3-P4.
   void tag_teams() {
-    const bool no_winner = finish == 6 || finish == 7 || finish == 8 || finish == 15;
     const int w = place_of(ids_[W]), l = place_of(ids_[L]);
-    if (!no_winner) {
+    if (!no_winner_finish(finish)) {
       if (w >= 0) ids_[W2] = place(partner_place(w));
       if (l >= 0) ids_[L2] = place(partner_place(l));
     }
@@ -137,6 +140,13 @@ Call said(std::string (*routine)(Params...), Labels... labels) {
   return {{Who(labels)...}, [routine, ... who = Who(labels)](const Cast& c, Effects&) { return routine(c[who]...); }};
 }
 
+// A routine that reads a worker of the segment for itself, besides those it
+// is given.
+Call reading(Who worker, Call call) {
+  call.workers.push_back(worker);
+  return call;
+}
+
 // A bad fall decides the match; the loser may be hurt.
 Call bad_fall(Label winner, Label loser, Label partner, Label loser_partner) {
   return {{winner, loser, partner, loser_partner}, [=](const Cast& c, Effects& e) {
@@ -172,7 +182,7 @@ struct Row {
 };
 
 bool always(const Cast&) { return true; }
-bool no_winner(const Cast& c) { return c.finish == 6 || c.finish == 7 || c.finish == 8 || c.finish == 15; }
+bool no_winner(const Cast& c) { return no_winner_finish(c.finish); }
 bool with_winner(const Cast& c) { return !no_winner(c); }
 bool not_bad_fall(const Cast& c) { return c.finish != 10; }
 bool bad_fall_finish(const Cast& c) { return c.finish == 10; }
@@ -180,9 +190,12 @@ bool one_run_in(const Cast& c) { return c[R2] == 0; }
 bool two_run_ins(const Cast& c) { return c[R2] != 0; }
 bool one_attacker(const Cast& c) { return c[A2] == 0; }
 bool two_attackers(const Cast& c) { return c[A2] != 0; }
-bool after_run_in(const Cast& c) { return c.finish == 3; }
-bool after_dq_run_in(const Cast& c) { return c.finish == 13; }
-bool winner_attacked(const Cast& c) { return c.finish == 4 || c.finish == 13 || c.finish == 17; }
+// Whom the finish's run-in sided with: the winner (an interference), or the
+// loser (a botched interference, a DQ through interference, or the run-in
+// whose win was reversed).
+bool run_in_for_winner(const Cast& c) { return c.finish == 3; }
+bool run_in_for_loser(const Cast& c) { return c.finish == 4 || c.finish == 13 || c.finish == 17; }
+bool dq_run_in(const Cast& c) { return c.finish == 13; }
 bool partner_turned(const Cast& c) { return c.finish == 12; }
 bool partner_kept(const Cast& c) { return c.finish != 12; }
 
@@ -243,7 +256,7 @@ const std::vector<Row>& singles_endings() {
       {5, always, {said(end_cage, W, L, interferer(R1))}},
       {6, always, {said(end_texas_death, W, L, interferer(R1))}},
       {7, not_bad_fall, {said(end_last_man_standing, W, L, interferer(R1))}},
-      {9, not_bad_fall, {said(end_ladder, W, L)}},
+      {9, not_bad_fall, {reading(interferer(R1), said(end_ladder, W, L))}},
       {10, always, {said(end_tables, W, L, interferer(R1), none)}},
       {11, always, {said(end_bra_and_panties, W, L, interferer(R1))}},
       {12, not_bad_fall, {said(end_i_quit, W, L, interferer(R1))}},
@@ -315,12 +328,12 @@ const std::vector<Row>& singles_aftermaths() {
       {{21, 22}, always, {said(aftermath_handshake, W, L)}},
       {23, always, {said(aftermath_brawl_to_back, P1, P2)}},
       {24, always, {said(aftermath_winner_leaves, W, L, maybe(R1))}},
-      {25, after_run_in, {said(aftermath_continues_assault, R1, L)}},
-      {25, after_dq_run_in, {said(aftermath_continues_assault, R1, W)}},
-      {26, winner_attacked, {said(aftermath_save, R2, L, R1, W)}},
-      {26, after_run_in, {said(aftermath_save, R2, W, R1, L)}},
-      {27, winner_attacked, {said(aftermath_failed_save, R2, L, R1, W)}},
-      {27, after_run_in, {said(aftermath_failed_save, R2, W, R1, L)}},
+      {25, run_in_for_winner, {said(aftermath_continues_assault, R1, L)}},
+      {25, dq_run_in, {said(aftermath_continues_assault, R1, W)}},
+      {26, run_in_for_loser, {said(aftermath_save, R2, L, R1, W)}},
+      {26, run_in_for_winner, {said(aftermath_save, R2, W, R1, L)}},
+      {27, run_in_for_loser, {said(aftermath_failed_save, R2, L, R1, W)}},
+      {27, run_in_for_winner, {said(aftermath_failed_save, R2, W, R1, L)}},
       {28, always, {said(aftermath_handshake, P1, P2)}},
       {29, always, {said(aftermath_fights_both_off, W, L, R1)}},
       {30, always, {said(aftermath_fights_both_off, L, W, R1)}},
@@ -355,7 +368,7 @@ const std::vector<Row>& tag_flows() {
 const std::vector<Row>& tag_endings() {
   static const std::vector<Row> rows{
       {3, always, {said(end_tag_cage, W, W2, L, L2, interferer(R1), maybe(R2))}},
-      {4, not_bad_fall, {said(end_tag_ladder, W, W2, L, L2)}},
+      {4, not_bad_fall, {reading(interferer(R1), said(end_tag_ladder, W, W2, L, L2))}},
       {4, bad_fall_finish, {bad_fall(W, L, W2, L2)}},
       {5, partner_kept, {said(end_tables, W, L, interferer(R1), maybe(R2))}},
       // The partner who turns takes the run-in's place.
@@ -444,7 +457,7 @@ struct Layout {
   bool (*ends_by_finish_code)(int match_type);
   const std::vector<Row>& finishes;
   const std::vector<Row>& aftermaths;
-  int iron_man;  // the match type closed by "END OF BOUT. " (0 none)
+  int iron_man;  // the match type closed by "END OF BOUT. " (-1 none)
 };
 
 // The flow, the ending or the finish, the Iron Man's close, the scene after
@@ -469,7 +482,7 @@ std::string narrate_match(std::string& road_report, int16_t& match_crowd) {
                          singles_aftermaths(), 3},
                         cast, effects);
     case 2:
-      return told_match({tag_flows(), tag_endings(), tag_ends_by_finish_code, tag_finishes(), tag_aftermaths(), 0},
+      return told_match({tag_flows(), tag_endings(), tag_ends_by_finish_code, tag_finishes(), tag_aftermaths(), -1},
                         cast, effects);
     default:
       // Layouts 3 to 11 (three or more sides, teams of three or more, battle

@@ -389,6 +389,13 @@ TEST_F(MatchNarration, APieceThatWouldNameAnEmptyPlaceTellsNothing) {
   book_singles(10, 3);
   match_rec.run_in1 = 0;
   expect_told_as({[] { return flow_1v1_tables(w1, w2); }}, "a tables match won by a run-in nobody made");
+  book_singles(9, 3);
+  match_rec.run_in1 = 0;
+  expect_told_as({[] { return flow_1v1_ladder(w1, w2); }}, "a ladder pushed over by a run-in nobody made");
+  book_singles(9, 1);
+  match_rec.run_in1 = 0;
+  expect_told_as({[] { return flow_1v1_ladder(w1, w2); }, [] { return end_ladder(w1, w2); }},
+                 "a clean ladder match without a run-in");
 }
 
 TEST_F(MatchNarration, LayoutsBeyondTheTagMatchTellNothingYetAndNeverAScene) {
@@ -417,6 +424,7 @@ TEST_F(MatchNarration, EveryTagMatchTypeTellsItsFlowAndEnding) {
       {6, {flow(flow_2v2_tag), clean, celebration}},
       // No such match type: told as a tag match without its flow.
       {7, {clean, celebration}},
+      {0, {clean, celebration}},
   };
   for (const auto& [type, pieces] : types) {
     book_tag(type, 1, 28);
