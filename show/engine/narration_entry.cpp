@@ -1,6 +1,7 @@
 #include "show/engine/narration_entry.h"
 
 #include "core/globals.h"
+#include "narration/flows/match_narration.h"
 #include "narration/voices/voice1_interview_review.h"
 #include "narration/voices/voice2_interview_review.h"
 #include "narration/voices/voice2_match_verdict.h"
@@ -10,10 +11,15 @@
 
 namespace show {
 
-// Not written yet: the play-by-play and the angles' stories; those segments'
-// reports hold their details, ratings and verdicts only.
+// The play-by-play follows what the segment's report already holds; a bad
+// fall's injury goes to the road agent, a baffled crowd into the rating.
+void narrate_match(ShowEngine& show) {
+  const std::string play_by_play = narration::narrate_match(show.view.txtroad.text, show.match_crowd);
+  show.view.txtreport.text += play_by_play;
+}
 
-void narrate_match(ShowEngine&) {}
+// Not written yet: the angles' stories; an angle's report holds its details,
+// ratings and verdict only.
 void narrate_angle(ShowEngine&) {}
 
 void voice1_review_interview(ShowEngine& show) {

@@ -290,7 +290,11 @@ TEST_F(ShowEffectsTest, AFeudEndingMatchOnTheCardEndsTheFeudOnce) {
   EXPECT_EQ(trim(mails()[0].sender), "Worker 2");
   EXPECT_NE(engine_.view.txtroad.text.find("feud ending. "), std::string::npos);
   run_segment(engine_, blow_off);
-  EXPECT_EQ(mails().size(), 2u) << "the feud is over";
+  // The play-by-play's draws may bring the road agent's word on the pair's
+  // chemistry; the workers say nothing more of the feud.
+  int from_workers = 0;
+  for (const MailRecord& m : mails()) from_workers += trim(m.sender) != "Road Agent" ? 1 : 0;
+  EXPECT_EQ(from_workers, 2) << "the feud is over";
   EXPECT_EQ(engine_.view.txtroad.text.find("feud ending. "), std::string::npos);
 }
 

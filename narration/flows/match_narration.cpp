@@ -1,0 +1,496 @@
+#include "narration/flows/match_narration.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "core/globals.h"
+#include "narration/aftermath/post_match.h"
+#include "narration/aftermath/run_ins.h"
+#include "narration/commentary/dispatch.h"
+#include "narration/endings/endings.h"
+#include "narration/finishes/finishes.h"
+#include "narration/finishes/interference.h"
+#include "narration/flows/flows.h"
+#include "narration/flows/spots.h"
+
+namespace narration {
+
+namespace {
+
+// ---- Who a booked match names --------------------------------------------------
+
+// The workers of the tables below. W the winner, L the first loser, P1 to P4
+// the first four participants, R1 and R2 the run-ins, A1 and A2 the attackers
+// after the bell, G the guest referee, W2 and L2 the winner's and the loser's
+// partners in a tag match. The rest belong to the tag scenes after the bell:
+// LP the loser's partner and LT1-LT2 the loser's team, both read from the
+// participants whatever the finish; XT1-XT2 the other team; VT1-VT2 the team
+// beaten down after a run-in (the loser's, the winner's after a DQ through
+// interference) and OT1-OT2 the team beside it; T the target of a run-in on
+// one worker. `none` passes the id 0.
+enum Label { W, L, P1, P2, P3, P4, R1, R2, A1, A2, G, W2, L2, LP, LT1, LT2, XT1, XT2, VT1, VT2, OT1, OT2, T, none };
+
+// A worker a routine is given, and whether the booking must have set him for
+// the scene to be told: a routine that meets id 0 would name "Error".
+struct Who {
+  enum class Need { always, never, after_run_in };
+  Label label;
+  Need need = Need::always;
+  Who(Label l) : label(l), need(l == none ? Need::never : Need::always) {}  // NOLINT: a table lists bare labels
+  Who(Label l, Need n) : label(l), need(n) {}
+};
+// A worker the routine may be given as 0 (it tells the scene without him).
+Who maybe(Label l) { return {l, Who::Need::never}; }
+// An ending's interferer: named only when the finish is a run-in (3 or 4).
+Who interferer(Label l) { return {l, Who::Need::after_run_in}; }
+
+// The place of a partner in a tag match, where the participant places 0 and
+// 1 hold one team and 2 and 3 the other.
+constexpr int partner_place(int place) { return place ^ 1; }
+
+// The finishes that end a match without a winner.
+bool no_winner_finish(int finish) { return finish == 6 || finish == 7 || finish == 8 || finish == 15; }
+
+class Cast {
+ public:
+  explicit Cast(const core::SegmentRecord& s) : finish(s.finish), aftermath(s.aftermath), match_type(s.match_type) {
+    ids_[W] = s.winner_id;
+    ids_[L] = s.loser_ids[0];
+    for (int k = 0; k < 4; ++k) ids_[P1 + k] = s.participants[static_cast<std::size_t>(k)];
+    ids_[R1] = s.run_in1;
+    ids_[R2] = s.run_in2;
+    ids_[A1] = s.attacker1;
+    ids_[A2] = s.attacker2;
+    ids_[G] = s.referee_id;
+    if (s.style == 2) tag_teams();
+  }
+
+  int16_t operator[](const Who& who) const { return ids_[who.label]; }
+  // True when every worker the scene needs was booked.
+  bool has(const Who& who) const {
+    switch (who.need) {
+      case Who::Need::never: return true;
+      case Who::Need::after_run_in: return (finish != 3 && finish != 4) || ids_[who.label] != 0;
+      case Who::Need::always: break;
+    }
+    return ids_[who.label] != 0;
+  }
+
+  const int16_t finish, aftermath, match_type;
+
+ private:
+  int16_t place(int p) const { return ids_[P1 + p]; }
+  // The participant place (0 to 3) of a worker, the last that holds him; -1
+  // when he is not among the first four.
+  int place_of(int16_t id) const {
+    int found = -1;
+    for (int p = 0; p < 4; ++p) {
+      if (id != 0 && place(p) == id) found = p;
+    }
+    return found;
+  }
+  void set_team(Label first, Label second, int any_place_of_team) {
+    if (any_place_of_team < 0) return;
+    const int lead = any_place_of_team & ~1;
+    ids_[first] = place(lead);
+    ids_[second] = place(lead + 1);
+  }
+
+  // The pairs of a tag match: P1-P2 against P3-P4.
+  void tag_teams() {
+    const int w = place_of(ids_[W]), l = place_of(ids_[L]);
+    if (!no_winner_finish(finish)) {
+      if (w >= 0) ids_[W2] = place(partner_place(w));
+      if (l >= 0) ids_[L2] = place(partner_place(l));
+    }
+    if (l >= 0) ids_[LP] = place(partner_place(l));
+    set_team(LT1, LT2, l);
+    set_team(XT1, XT2, l < 0 ? -1 : 2 - (l & 2));
+    const int victims = finish == 13 ? w : l;
+    set_team(VT1, VT2, victims);
+    set_team(OT1, OT2, victims < 0 ? -1 : 2 - (victims & 2));
+    if ((aftermath >= 21 && aftermath <= 24) || (aftermath >= 31 && aftermath <= 34)) {
+      ids_[T] = place((aftermath - 1) % 10);
+    }
+  }
+
+  std::array<int16_t, none + 1> ids_{};
+};
+
+// What a piece of the match may change besides its text.
+struct Effects {
+  std::string& road_report;
+  int16_t& match_crowd;
+};
+
+// ---- The tables -------------------------------------------------------------------
+
+// One routine called on the workers of its labels.
+struct Call {
+  std::vector<Who> workers;
+  std::function<std::string(const Cast&, Effects&)> tell;
+};
+
+template <class... Params, class... Labels>
+Call said(std::string (*routine)(Params...), Labels... labels) {
+  static_assert(sizeof...(Params) == sizeof...(Labels), "one label for every worker the routine takes");
+  return {{Who(labels)...}, [routine, ... who = Who(labels)](const Cast& c, Effects&) { return routine(c[who]...); }};
+}
+
+// A routine that reads a worker of the segment for itself, besides those it
+// is given.
+Call reading(Who worker, Call call) {
+  call.workers.push_back(worker);
+  return call;
+}
+
+// A bad fall decides the match; the loser may be hurt.
+Call bad_fall(Label winner, Label loser, Label partner, Label loser_partner) {
+  return {{winner, loser, partner, loser_partner}, [=](const Cast& c, Effects& e) {
+            return finish_sick_bump(core::match_rec, c[winner], c[loser], c[partner], c[loser_partner],
+                                    e.road_report);
+          }};
+}
+// Someone runs in and the match is thrown out; it may baffle the crowd.
+Call no_contest(Label first, Label second, Label run_in) {
+  return {{first, second, run_in}, [=](const Cast& c, Effects& e) {
+            return finish_no_contest(c[first], c[second], c[run_in], e.match_crowd);
+          }};
+}
+Call no_contest_tag(Label first, Label second, Label run_in, Label first_outside, Label second_outside) {
+  return {{first, second, run_in, first_outside, second_outside}, [=](const Cast& c, Effects& e) {
+            return finish_no_contest_tag(c[first], c[second], c[run_in], c[first_outside], c[second_outside],
+                                         e.match_crowd);
+          }};
+}
+
+// A row: the codes it is for, when it applies besides, and what it tells (one
+// routine, or two one after the other). Every row whose test holds is told,
+// in the order of the table.
+struct Row {
+  struct Codes {
+    Codes(int code) : first(code), last(code) {}  // NOLINT: a table lists bare codes
+    Codes(int from, int to) : first(from), last(to) {}
+    int first, last;
+  };
+  Codes codes;
+  bool (*when)(const Cast&);
+  std::vector<Call> calls;
+};
+
+bool always(const Cast&) { return true; }
+bool no_winner(const Cast& c) { return no_winner_finish(c.finish); }
+bool with_winner(const Cast& c) { return !no_winner(c); }
+bool not_bad_fall(const Cast& c) { return c.finish != 10; }
+bool bad_fall_finish(const Cast& c) { return c.finish == 10; }
+bool one_run_in(const Cast& c) { return c[R2] == 0; }
+bool two_run_ins(const Cast& c) { return c[R2] != 0; }
+bool one_attacker(const Cast& c) { return c[A2] == 0; }
+bool two_attackers(const Cast& c) { return c[A2] != 0; }
+// Whom the finish's run-in sided with: the winner (an interference), or the
+// loser (a botched interference, a DQ through interference, or the run-in
+// whose win was reversed).
+bool run_in_for_winner(const Cast& c) { return c.finish == 3; }
+bool run_in_for_loser(const Cast& c) { return c.finish == 4 || c.finish == 13 || c.finish == 17; }
+bool dq_run_in(const Cast& c) { return c.finish == 13; }
+bool partner_turned(const Cast& c) { return c.finish == 12; }
+bool partner_kept(const Cast& c) { return c.finish != 12; }
+
+// The text of every row for `code`, each piece appended in turn. A row that
+// would name a worker the booking left empty tells nothing.
+std::string told(const std::vector<Row>& rows, int code, const Cast& cast, Effects& effects) {
+  std::string text;
+  for (const Row& row : rows) {
+    if (code < row.codes.first || code > row.codes.last || !row.when(cast)) continue;
+    bool cast_complete = true;
+    for (const Call& call : row.calls) {
+      for (const Who& who : call.workers) cast_complete = cast_complete && cast.has(who);
+    }
+    if (!cast_complete) continue;
+    for (const Call& call : row.calls) text += call.tell(cast, effects);
+  }
+  return text;
+}
+
+// ---- One against one --------------------------------------------------------------
+
+// Match types: 1 Singles, 2 Submission, 3 Iron Man, 4 Hardcore, 5 Cage, 6 Texas
+// Death, 7 Last Man Standing, 8 Falls Count Anywhere, 9 Ladder, 10 Tables, 11
+// Bra and Panties, 12 I Quit, 13 First Blood, 14 Inferno, 15 Hell In A Cell, 16
+// High Incident, 17 Barbed Wire, 18 Death Match, 19 Buck Naked, 20 Guest Referee.
+const std::vector<Row>& singles_flows() {
+  static const std::vector<Row> rows{
+      {1, no_winner, {said(flow_1v1_no_winner, P1, P2)}},
+      {1, with_winner, {said(flow_1v1_singles, W, L)}},
+      {20, no_winner, {said(flow_1v1_no_winner, P1, P2)}},
+      {20, with_winner, {said(flow_1v1_singles, W, L)}},
+      {2, always, {said(flow_1v1_basic, W, L)}},
+      {3, always, {said(flow_1v1_iron_man, W, L)}},
+      {4, always, {said(flow_1v1_hardcore, W, L)}},
+      {5, always, {said(flow_1v1_cage, W, L)}},
+      {6, always, {said(flow_1v1_texas_death, W, L)}},
+      {7, always, {said(flow_1v1_last_man_standing, W, L)}},
+      {8, always, {said(flow_1v1_falls_count_anywhere, W, L)}},
+      {9, always, {said(flow_1v1_ladder, W, L)}},
+      {10, always, {said(flow_1v1_tables, W, L)}},
+      {11, always, {said(flow_1v1_basic, W, L)}},
+      {12, always, {said(flow_1v1_basic, W, L)}},
+      {13, always, {said(flow_1v1_basic, W, L)}},
+      {14, always, {said(flow_1v1_inferno, W, L)}},
+      {15, always, {said(flow_1v1_basic, W, L)}},
+      {16, always, {said(flow_1v1_high_incident, W, L)}},
+      {17, always, {said(flow_1v1_barbed_wire, W, L)}},
+      {18, always, {said(flow_1v1_death_match, W, L)}},
+      {19, always, {said(flow_1v1_basic, W, L)}},
+  };
+  return rows;
+}
+
+// The match types won by their own rule; the finish table is not read for them.
+const std::vector<Row>& singles_endings() {
+  static const std::vector<Row> rows{
+      {2, always, {said(end_submission, W, L, interferer(R1))}},
+      {5, always, {said(end_cage, W, L, interferer(R1))}},
+      {6, always, {said(end_texas_death, W, L, interferer(R1))}},
+      {7, not_bad_fall, {said(end_last_man_standing, W, L, interferer(R1))}},
+      {9, not_bad_fall, {reading(interferer(R1), said(end_ladder, W, L))}},
+      {10, always, {said(end_tables, W, L, interferer(R1), none)}},
+      {11, always, {said(end_bra_and_panties, W, L, interferer(R1))}},
+      {12, not_bad_fall, {said(end_i_quit, W, L, interferer(R1))}},
+      {13, always, {said(end_first_blood, W, L, interferer(R1))}},
+      {19, always, {said(end_buck_naked, W, L, interferer(R1))}},
+      {7, bad_fall_finish, {bad_fall(W, L, none, none)}},
+      {9, bad_fall_finish, {bad_fall(W, L, none, none)}},
+      {12, bad_fall_finish, {bad_fall(W, L, none, none)}},
+  };
+  return rows;
+}
+
+bool ends_by_finish_code(int match_type) {
+  switch (match_type) {
+    case 1: case 3: case 4: case 8: case 14: case 15: case 16: case 17: case 18: case 20: return true;
+    default: return false;
+  }
+}
+
+// The singles finish form's codes; 9, 11 and 12 are not offered there.
+const std::vector<Row>& singles_finishes() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, L)}},
+      {2, always, {said(finish_count_out, W, L)}},
+      {3, always, {said(finish_interference, R1, L, W)}},
+      {4, always, {said(finish_botched_interference, R1, W, L)}},
+      {5, always, {said(finish_cheating, W, L)}},
+      {6, always, {said(finish_double_dq, P1, P2)}},
+      {7, always, {said(finish_double_count_out, P1, P2)}},
+      {8, always, {no_contest(P1, P2, R1)}},
+      {10, always, {bad_fall(W, L, none, none)}},
+      {13, always, {said(finish_dq_interference, R1, W, L)}},
+      {14, always, {said(finish_dq, W, L)}},
+      {15, always, {said(finish_time_limit)}},
+      {16, always, {said(finish_reversed_dq, W, L)}},
+      // The run-in beats the eventual winner, whose loss is then reversed.
+      {17, always, {said(finish_interference, R1, W, L), said(reverse_decision, L)}},
+      {18, always, {said(finish_referee_attack, G, L, W)}},
+      {19, always, {said(finish_quick_count, G, L, W)}},
+      {20, always, {said(finish_unfair_dq, G, L, W)}},
+  };
+  return rows;
+}
+
+// The singles aftermath form's codes. Code 25 after the reversed decision
+// with a run-in (finish 17) tells nothing, as it does after any finish but 3
+// and 13; so do the saves of 26 and 27 after a finish without a run-in.
+const std::vector<Row>& singles_aftermaths() {
+  static const std::vector<Row> rows{
+      {2, always, {said(aftermath_attacks_referee, L)}},
+      {3, always, {said(aftermath_temper_tantrum, L)}},
+      {4, always, {said(aftermath_run_in, R1, P1)}},
+      {5, always, {said(aftermath_run_in, R1, P2)}},
+      {6, always, {said(aftermath_chair_rampage, R1, P1, P2)}},
+      {7, always, {said(aftermath_revenge_attack, L, W)}},
+      {8, always, {said(aftermath_beat_down, W, L)}},
+      {9, always, {said(aftermath_revenge_attack, L, R1)}},
+      {10, always, {said(aftermath_two_on_one, W, R1, L)}},
+      {11, always, {said(aftermath_two_on_one, L, R1, W)}},
+      {12, always, {said(aftermath_revenge_attack, L, R1)}},
+      {13, always, {said(aftermath_chair_rampage, R1, P1, P2)}},
+      {14, always, {said(aftermath_two_on_one, P2, R1, P1)}},
+      {15, always, {said(aftermath_two_on_one, P1, R1, P2)}},
+      {16, always, {said(aftermath_two_on_one, P1, P2, R1)}},
+      {17, always, {said(aftermath_three_way_brawl, P1, P2, R1)}},
+      {18, always, {said(aftermath_loser_leaves, L, W, maybe(R1))}},
+      {19, always, {said(aftermath_handshake, W, L)}},
+      {20, always, {said(aftermath_handshake, P2, P1)}},
+      {{21, 22}, always, {said(aftermath_handshake, W, L)}},
+      {23, always, {said(aftermath_brawl_to_back, P1, P2)}},
+      {24, always, {said(aftermath_winner_leaves, W, L, maybe(R1))}},
+      {25, run_in_for_winner, {said(aftermath_continues_assault, R1, L)}},
+      {25, dq_run_in, {said(aftermath_continues_assault, R1, W)}},
+      {26, run_in_for_loser, {said(aftermath_save, R2, L, R1, W)}},
+      {26, run_in_for_winner, {said(aftermath_save, R2, W, R1, L)}},
+      {27, run_in_for_loser, {said(aftermath_failed_save, R2, L, R1, W)}},
+      {27, run_in_for_winner, {said(aftermath_failed_save, R2, W, R1, L)}},
+      {28, always, {said(aftermath_handshake, P1, P2)}},
+      {29, always, {said(aftermath_fights_both_off, W, L, R1)}},
+      {30, always, {said(aftermath_fights_both_off, L, W, R1)}},
+      {31, always, {said(aftermath_victory_celebration, W)}},
+      {32, always, {said(aftermath_revenge_attack, W, R1)}},
+      {33, always, {said(aftermath_thank_helper, W, R1)}},
+      {34, always, {said(aftermath_guest_ref_beat_down, G, L)}},
+      {35, always, {said(aftermath_guest_ref_attacked, L, G)}},
+      {36, always, {said(aftermath_failed_run_in, R1, P1)}},
+      {37, always, {said(aftermath_failed_run_in, R1, P2)}},
+  };
+  return rows;
+}
+
+// ---- Two against two --------------------------------------------------------------
+
+// Match types: 1 Tag, 2 Hardcore, 3 Cage, 4 Ladder, 5 Tables, 6 Guest Referee.
+const std::vector<Row>& tag_flows() {
+  static const std::vector<Row> rows{
+      {1, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
+      {1, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
+      {6, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
+      {6, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
+      {2, always, {said(flow_2v2_hardcore, W, W2, L, L2)}},
+      {3, always, {said(flow_2v2_cage, W, W2, L, L2)}},
+      {4, always, {said(flow_2v2_ladder, W, W2, L, L2)}},
+      {5, always, {said(flow_2v2_tables, W, W2, L, L2)}},
+  };
+  return rows;
+}
+
+const std::vector<Row>& tag_endings() {
+  static const std::vector<Row> rows{
+      {3, always, {said(end_tag_cage, W, W2, L, L2, interferer(R1), maybe(R2))}},
+      {4, not_bad_fall, {reading(interferer(R1), said(end_tag_ladder, W, W2, L, L2))}},
+      {4, bad_fall_finish, {bad_fall(W, L, W2, L2)}},
+      {5, partner_kept, {said(end_tables, W, L, interferer(R1), maybe(R2))}},
+      // The partner who turns takes the run-in's place.
+      {5, partner_turned, {said(end_tables, W, L, L2, none)}},
+  };
+  return rows;
+}
+
+bool tag_ends_by_finish_code(int match_type) { return match_type != 3 && match_type != 4 && match_type != 5; }
+
+// The tag finish form's codes; 9 is recorded by the form but never offered.
+const std::vector<Row>& tag_finishes() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean_tag, W, W2, L)}},
+      {2, always, {said(finish_count_out, W, L)}},
+      {3, one_run_in, {said(finish_interference, R1, L, W)}},
+      {3, two_run_ins, {said(finish_pair_interference, R1, R2, L, W)}},
+      {4, one_run_in, {said(finish_botched_interference, R1, W, L)}},
+      {4, two_run_ins, {said(finish_pair_botched_interference, R1, R2, W, L)}},
+      {5, always, {said(finish_cheating, W, L)}},
+      {6, always, {said(line_chaos_dq, P1, P2, P3, P4)}},
+      {7, always, {said(finish_double_count_out_tag, P1, P2, P3, P4)}},
+      // The two legal workers, the run-in, then the partners brawling outside.
+      {8, always, {no_contest_tag(P1, P3, R1, P2, P4)}},
+      {10, always, {bad_fall(W, L, W2, L2)}},
+      {11, always, {said(line_clothesline_miss, L, L2, W), said(finish_clean, W, L)}},
+      {12, always, {said(finish_backstab, L, L2, W)}},
+      {13, two_run_ins, {said(finish_pair_dq_interference, R1, R2, W, W2, L)}},
+      {13, one_run_in, {said(finish_dq_interference, R1, W, L)}},
+      {14, always, {said(finish_dq, W, L)}},
+      {15, always, {said(finish_time_limit)}},
+      {16, always, {said(finish_reversed_dq, W, L)}},
+      {17, one_run_in, {said(finish_interference, R1, W, L), said(reverse_decision, L)}},
+      {17, two_run_ins, {said(finish_pair_interference, R1, R2, W, L), said(reverse_decision, L)}},
+      {18, always, {said(finish_referee_attack, G, L, W)}},
+      {19, always, {said(finish_quick_count, G, L, W)}},
+      {20, always, {said(finish_unfair_dq, G, L, W)}},
+  };
+  return rows;
+}
+
+// The tag aftermath form's codes.
+const std::vector<Row>& tag_aftermaths() {
+  static const std::vector<Row> rows{
+      {2, always, {said(aftermath_team_revenge_attack, L, L2, W, W2)}},
+      {3, always, {said(aftermath_team_beat_down, W, W2, L, L2)}},
+      {4, always, {said(aftermath_partner_turn, P1, P2)}},
+      {5, always, {said(aftermath_partner_turn, P2, P1)}},
+      {6, always, {said(aftermath_partner_turn, P3, P4)}},
+      {7, always, {said(aftermath_partner_turn, P4, P3)}},
+      {8, always, {said(aftermath_continued_brawling, P1, P2, P3, P4)}},
+      {9, always, {said(aftermath_team_beat_down, P1, P2, P3, P4)}},
+      {10, always, {said(aftermath_team_beat_down, P3, P4, P1, P2)}},
+      {11, always, {said(aftermath_pair_continues_assault, R1, R2, VT1, VT2)}},
+      {12, always, {said(aftermath_three_on_two, OT1, OT2, R1, VT1, VT2)}},
+      {13, always, {said(aftermath_team_revenge_attack, LT1, LT2, R1, none)}},
+      {14, always, {said(aftermath_team_revenge_attack, LT1, LT2, R1, R2)}},
+      {15, always, {said(aftermath_three_team_brawl, P1, P2, P3, P4, R1, R2)}},
+      {16, always, {said(aftermath_losers_argue, LP, L)}},
+      {17, always, {said(aftermath_three_on_one, L, LP, XT1, XT2)}},
+      {18, always, {said(aftermath_team_save, A1, maybe(A2), R1, maybe(R2))}},
+      {19, always, {said(aftermath_failed_team_save, A1, maybe(A2), R1, maybe(R2))}},
+      {20, always, {said(aftermath_teams_brawl_to_back, P1, P2, P3, P4)}},
+      {{21, 24}, one_attacker, {said(aftermath_run_in, A1, T)}},
+      {{21, 24}, two_attackers, {said(aftermath_pair_run_in, A1, A2, T)}},
+      {25, always, {said(aftermath_run_in_on_team, A1, maybe(A2), P1, P2)}},
+      {26, always, {said(aftermath_run_in_on_team, A1, maybe(A2), P3, P4)}},
+      {27, always, {said(aftermath_run_in_on_both_teams, A1, maybe(A2), P1, P2, P3, P4)}},
+      {28, always, {said(aftermath_team_celebration, XT1, XT2)}},
+      {29, always, {said(aftermath_guest_ref_beat_down, G, L)}},
+      {30, always, {said(aftermath_guest_ref_attacked, L, G)}},
+      {{31, 34}, one_attacker, {said(aftermath_failed_run_in, A1, T)}},
+      {{31, 34}, two_attackers, {said(aftermath_failed_pair_run_in, A1, A2, T)}},
+      {35, always, {said(aftermath_failed_run_in_on_team, A1, maybe(A2), P1, P2)}},
+      {36, always, {said(aftermath_failed_run_in_on_team, A1, maybe(A2), P3, P4)}},
+  };
+  return rows;
+}
+
+// ---- A whole match ----------------------------------------------------------------
+
+// The tables of a layout, and the match types whose booked finish is told.
+struct Layout {
+  const std::vector<Row>& flows;
+  const std::vector<Row>& endings;
+  bool (*ends_by_finish_code)(int match_type);
+  const std::vector<Row>& finishes;
+  const std::vector<Row>& aftermaths;
+  int iron_man;  // the match type closed by "END OF BOUT. " (-1 none)
+};
+
+// The flow, the ending or the finish, the Iron Man's close, the scene after
+// the bell: each appended in turn.
+std::string told_match(const Layout& layout, const Cast& cast, Effects& effects) {
+  std::string text = told(layout.flows, cast.match_type, cast, effects);
+  text += told(layout.endings, cast.match_type, cast, effects);
+  if (layout.ends_by_finish_code(cast.match_type)) text += told(layout.finishes, cast.finish, cast, effects);
+  if (cast.match_type == layout.iron_man) text += "END OF BOUT. ";
+  text += told(layout.aftermaths, cast.aftermath, cast, effects);
+  return text;
+}
+
+}  // namespace
+
+std::string narrate_match(std::string& road_report, int16_t& match_crowd) {
+  const Cast cast(core::match_rec);
+  Effects effects{road_report, match_crowd};
+  switch (core::match_rec.style) {
+    case 1:
+      return told_match({singles_flows(), singles_endings(), ends_by_finish_code, singles_finishes(),
+                         singles_aftermaths(), 3},
+                        cast, effects);
+    case 2:
+      return told_match({tag_flows(), tag_endings(), tag_ends_by_finish_code, tag_finishes(), tag_aftermaths(), -1},
+                        cast, effects);
+    default:
+      // Layouts 3 to 11 (three or more sides, teams of three or more, battle
+      // royals, handicap matches) are told by the multi-worker dispatch, which
+      // is still to be written; until then their play-by-play is empty, and
+      // they never have a scene after the bell. Any other layout is nothing.
+      return {};
+  }
+}
+
+}  // namespace narration
