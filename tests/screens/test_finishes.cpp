@@ -32,29 +32,6 @@ class Finishes : public NarrationTest {
     give_finishers(w3, "Quiet Hour", FinisherKind::submission, "Rush", FinisherKind::impact);
   }
 
-  void give_finishers(int16_t id, const std::string& first, FinisherKind first_kind, const std::string& second,
-                      FinisherKind second_kind) {
-    change_worker(id, [&](WrestlerRecord& w) {
-      w.finisher1 = fixed_text(first, 25);
-      w.finisher1_type = finisher_flags(first_kind);
-      w.finisher2 = fixed_text(second, 25);
-      w.finisher2_type = finisher_flags(second_kind);
-    });
-  }
-  void give_first_finisher(int16_t id, const std::string& name, FinisherKind kind) {
-    change_worker(id, [&](WrestlerRecord& w) {
-      w.finisher1 = fixed_text(name, 25);
-      w.finisher1_type = finisher_flags(kind);
-    });
-  }
-  void give_team(const std::string& name, int16_t first, int16_t second, const std::string& finisher) {
-    TeamRecord team = TeamRecord::new_record();
-    team.name = fixed_text(name, 25);
-    team.wres1 = first;
-    team.wres2 = second;
-    team.finisher = fixed_text(finisher, 25);
-    write_file("teams.dat", std::vector<TeamRecord>{team});
-  }
 };
 
 // The text a routine gives under draws that start with these, checked for the

@@ -57,20 +57,12 @@ class RunInFinishes : public NarrationTest {
   void SetUp() override {
     NarrationTest::SetUp();
     player_fed_id = 1;
-    give_finisher(w1, "Thunder Drop", FinisherKind::impact);
-    give_finisher(w2, "Sky Fall", FinisherKind::top_rope);
-    give_finisher(w3, "Quiet Hour", FinisherKind::submission);
-    give_finisher(w4, "Bolt", FinisherKind::impact);
+    give_finishers(w1, "Thunder Drop", FinisherKind::impact, "Thunder Drop", FinisherKind::impact);
+    give_finishers(w2, "Sky Fall", FinisherKind::top_rope, "Sky Fall", FinisherKind::top_rope);
+    give_finishers(w3, "Quiet Hour", FinisherKind::submission, "Quiet Hour", FinisherKind::submission);
+    give_finishers(w4, "Bolt", FinisherKind::impact, "Bolt", FinisherKind::impact);
   }
 
-  void give_finisher(int16_t id, const std::string& name, FinisherKind kind) {
-    change_worker(id, [&](WrestlerRecord& w) {
-      w.finisher1 = fixed_text(name, 25);
-      w.finisher1_type = finisher_flags(kind);
-      w.finisher2 = w.finisher1;
-      w.finisher2_type = w.finisher1_type;
-    });
-  }
   // The worker's employers and card positions, slot by slot.
   void employ(int16_t id, std::array<int16_t, 3> employers, std::array<int16_t, 3> positions) {
     change_worker(id, [&](WrestlerRecord& w) {
@@ -79,14 +71,6 @@ class RunInFinishes : public NarrationTest {
     });
   }
   void make_manager(int16_t id) { employ(id, {1, 0, 0}, {50, 0, 0}); }
-  void give_team(const std::string& name, int16_t first, int16_t second) {
-    TeamRecord team = TeamRecord::new_record();
-    team.name = fixed_text(name, 25);
-    team.wres1 = first;
-    team.wres2 = second;
-    team.finisher = fixed_text("None", 25);
-    write_file("teams.dat", std::vector<TeamRecord>{team});
-  }
 
   // Worker 1 wins and worker 2 loses in every run-in here.
   static std::string clean() { return finish_clean(w1, w2); }
@@ -445,7 +429,7 @@ TEST_F(RunInFinishes, DisqualificationThroughInterference) {
   };
   for (const Row& row : manager_rows) check(row);
   // A blank finisher is called for as it stands.
-  give_finisher(w1, "", FinisherKind::impact);
+  give_finishers(w1, "", FinisherKind::impact, "", FinisherKind::impact);
   const std::string blank = [&] {
     seed_random(seed_giving({{2, 1}}));
     return finish_dq_interference(w4, w1, w2);

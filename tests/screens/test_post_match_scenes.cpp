@@ -38,11 +38,11 @@ class PostMatchScenes : public NarrationTest {
     NarrationTest::SetUp();
     change_worker(last_worker, [](WrestlerRecord& w) { w.short_name = fixed_text("Last", 10); });
     change_worker(nobody, [](WrestlerRecord& w) { w.short_name = fixed_text("Nobody", 10); });
-    give_finisher(w1, "Thunder Drop", FinisherKind::impact);
-    give_finisher(w2, "Sky Fall", FinisherKind::top_rope);
-    give_finisher(w3, "Quiet Hour", FinisherKind::submission);
-    give_finisher(w4, "Low Bridge", FinisherKind::corner);
-    give_finisher(last_worker, "Last Word", FinisherKind::ground);
+    give_first_finisher(w1, "Thunder Drop", FinisherKind::impact);
+    give_first_finisher(w2, "Sky Fall", FinisherKind::top_rope);
+    give_first_finisher(w3, "Quiet Hour", FinisherKind::submission);
+    give_first_finisher(w4, "Low Bridge", FinisherKind::corner);
+    give_first_finisher(last_worker, "Last Word", FinisherKind::ground);
     give_team("Storm Pair", w2, w1, "Double Storm");
     // A tag match: Full One and Full Two beat Full Three and Full Four after
     // Last interfered.
@@ -62,20 +62,6 @@ class PostMatchScenes : public NarrationTest {
     NarrationTest::TearDown();
   }
 
-  void give_finisher(int16_t id, const std::string& name, FinisherKind kind) {
-    change_worker(id, [&](WrestlerRecord& w) {
-      w.finisher1 = fixed_text(name, 25);
-      w.finisher1_type = finisher_flags(kind);
-    });
-  }
-  void give_team(const std::string& name, int16_t first, int16_t second, const std::string& finisher) {
-    TeamRecord team = TeamRecord::new_record();
-    team.name = fixed_text(name, 25);
-    team.wres1 = first;
-    team.wres2 = second;
-    team.finisher = fixed_text(finisher, 25);
-    write_file("teams.dat", std::vector<TeamRecord>{team});
-  }
 };
 
 // The text a routine gives under draws that start with these, checked for
@@ -344,11 +330,11 @@ TEST_F(PostMatchScenes, ALoneAttackerEndsByHisFinishersKind) {
   };
   const auto lone = [] { return aftermath_run_in_on_both_teams(last_worker, 0, w1, w2, w3, w4); };
   for (const auto& c : cases) {
-    give_finisher(last_worker, "Bolt", c.kind);
+    give_first_finisher(last_worker, "Bolt", c.kind);
     EXPECT_EQ(told({}, lone, 0), opening + c.ending);
   }
   // A blank finisher stands as it is; flags of no kind end the scene early.
-  give_finisher(last_worker, "", FinisherKind::ground);
+  give_first_finisher(last_worker, "", FinisherKind::ground);
   EXPECT_EQ(told({}, lone, 0).find("Short2 gets floored...and quickly blasted with a ! Last Worker gets up"),
             opening.size());
   change_worker(last_worker, [](WrestlerRecord& w) { w.finisher1_type = {-1, 0, -1}; });

@@ -27,28 +27,17 @@ class RunInScenes : public NarrationTest {
  protected:
   void SetUp() override {
     NarrationTest::SetUp();
-    give_finisher(w1, "Thunder Drop", FinisherKind::impact);
-    give_finisher(w2, "Sky Fall", FinisherKind::top_rope);
-    give_finisher(w3, "Quiet Hour", FinisherKind::submission);  // worker 3 is a woman
-    give_finisher(w4, "Bolt", FinisherKind::ground);
+    give_first_finisher(w1, "Thunder Drop", FinisherKind::impact);
+    give_first_finisher(w2, "Sky Fall", FinisherKind::top_rope);
+    give_first_finisher(w3, "Quiet Hour", FinisherKind::submission);  // worker 3 is a woman
+    give_first_finisher(w4, "Bolt", FinisherKind::ground);
   }
 
-  void give_finisher(int16_t id, const std::string& name, FinisherKind kind) {
-    give_flags(id, name, finisher_flags(kind));
-  }
   void give_flags(int16_t id, const std::string& name, const std::array<int16_t, 3>& flags) {
     change_worker(id, [&](WrestlerRecord& w) {
       w.finisher1 = fixed_text(name, 25);
       w.finisher1_type = flags;
     });
-  }
-  void give_team(const std::string& name, int16_t first, int16_t second, const std::string& finisher) {
-    TeamRecord team = TeamRecord::new_record();
-    team.name = fixed_text(name, 25);
-    team.wres1 = first;
-    team.wres2 = second;
-    team.finisher = fixed_text(finisher, 25);
-    write_file("teams.dat", std::vector<TeamRecord>{team});
   }
 };
 

@@ -46,15 +46,6 @@ class StipulationEndings : public NarrationTest {
   }
   static constexpr int16_t first_worker = 5;
 
-  void give_finishers(int16_t id, const std::string& first, FinisherKind first_kind, const std::string& second,
-                      FinisherKind second_kind) {
-    change_worker(id, [&](WrestlerRecord& w) {
-      w.finisher1 = fixed_text(first, 25);
-      w.finisher1_type = finisher_flags(first_kind);
-      w.finisher2 = fixed_text(second, 25);
-      w.finisher2_type = finisher_flags(second_kind);
-    });
-  }
   void give_skills(int16_t id, int16_t brawl, int16_t speed, int16_t tech) {
     change_worker(id, [&](WrestlerRecord& w) {
       w.brawl = brawl;

@@ -33,6 +33,33 @@ void NarrationTest::SetUp() {
   ASSERT_TRUE(open_file(wres_stem));
 }
 
+void NarrationTest::give_finishers(int16_t id, const std::string& first, FinisherKind first_kind,
+                                   const std::string& second, FinisherKind second_kind) {
+  change_worker(id, [&](WrestlerRecord& w) {
+    w.finisher1 = fixed_text(first, 25);
+    w.finisher1_type = finisher_flags(first_kind);
+    w.finisher2 = fixed_text(second, 25);
+    w.finisher2_type = finisher_flags(second_kind);
+  });
+}
+
+void NarrationTest::give_first_finisher(int16_t id, const std::string& name, FinisherKind kind) {
+  change_worker(id, [&](WrestlerRecord& w) {
+    w.finisher1 = fixed_text(name, 25);
+    w.finisher1_type = finisher_flags(kind);
+  });
+}
+
+void NarrationTest::give_team(const std::string& name, int16_t first, int16_t second,
+                              const std::string& finisher) const {
+  TeamRecord team = TeamRecord::new_record();
+  team.name = fixed_text(name, 25);
+  team.wres1 = first;
+  team.wres2 = second;
+  team.finisher = fixed_text(finisher, 25);
+  write_file("teams.dat", std::vector<TeamRecord>{team});
+}
+
 void NarrationTest::TearDown() {
   close_file(wres_stem);
   expect_clean_finish();

@@ -39,6 +39,14 @@ class NarrationTest : public SaveSlotTest {
   // same number.
   std::string spoken(const std::function<std::string()>& spot, int n, int r, const std::string& names,
                      const std::vector<int16_t>& ids);
+  // A worker's finishing moves: both, or the first alone.
+  void give_finishers(int16_t id, const std::string& first, core::FinisherKind first_kind, const std::string& second,
+                      core::FinisherKind second_kind);
+  void give_first_finisher(int16_t id, const std::string& name, core::FinisherKind kind);
+  // Makes "teams.dat" hold one team: the pair and its finisher ("None" for
+  // a team with no move of its own).
+  void give_team(const std::string& name, int16_t first, int16_t second, const std::string& finisher = "None") const;
+
   // Puts a worker in the buffer that no sentence names, at position 77.
   static void mark_buffer();
   static bool buffer_marked();
