@@ -714,6 +714,46 @@ TEST_F(MultiFlows, EveryScriptKeepsTheRules) {
   }
 }
 
+// In the tag matches of two teams each team has one legal worker: the first
+// spot names the two, a tag puts the worker tagged in in the place of the one
+// who tags out, and every other spot is between the two legal workers (a
+// double team falling on the other team's legal worker). The tag matches of
+// 4 vs 4 and 5 vs 5 break this once per script: after one double team the
+// victim's team goes on with another member, who is legal from then on.
+TEST_F(MultiFlows, TagMatchesOfTwoTeamsHaveOneLegalWorkerATeam) {
+  for (const char* flow : {"flow_3v3_tag", "flow_handicap_2v3_pair_wins", "flow_handicap_2v3_trio_wins",
+                           "flow_4v4_tag", "flow_5v5_tag"}) {
+    const bool one_change = starts(flow, "flow_4v4") || starts(flow, "flow_5v5");
+    for (int k = 0; k < 2; ++k) {
+      const std::string where = std::string(flow) + " script " + (k == 0 ? "A" : "B");
+      const std::vector<Spot> spots = spots_of(designed_of(flow).scripts[k]);
+      std::map<std::string, std::string> legal{{side_of(flow, spots[0].workers[0]), spots[0].workers[0]},
+                                               {side_of(flow, spots[0].workers[1]), spots[0].workers[1]}};
+      ASSERT_EQ(legal.size(), 2u) << where;
+      int changes = 0;
+      for (std::size_t n = 0; n < spots.size(); ++n) {
+        const Spot& s = spots[n];
+        const std::string at = where + " spot " + std::to_string(n + 1) + " " + s.text;
+        if (s.code == "TG") {
+          EXPECT_EQ(legal[side_of(flow, s.workers[0])], s.workers[0]) << at << ": only the legal worker tags out";
+          legal[side_of(flow, s.workers[1])] = s.workers[1];
+          continue;
+        }
+        const std::string& victim = s.workers.back();
+        if (s.code != "DT") {
+          EXPECT_EQ(legal[side_of(flow, s.workers[0])], s.workers[0]) << at;
+        }
+        if (legal[side_of(flow, victim)] != victim && spots[n - 1].code == "DT") {
+          ++changes;
+          legal[side_of(flow, victim)] = victim;
+        }
+        EXPECT_EQ(legal[side_of(flow, victim)], victim) << at;
+      }
+      EXPECT_EQ(changes, one_change ? 1 : 0) << where;
+    }
+  }
+}
+
 // A script's spots with some letters changed.
 std::vector<std::string> renamed(const std::string& script, const std::map<std::string, std::string>& letters) {
   std::vector<std::string> spots;
