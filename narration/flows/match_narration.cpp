@@ -463,16 +463,18 @@ const std::vector<Row>& singles_aftermaths() {
 // ---- Two against two --------------------------------------------------------------
 
 // Match types: 1 Tag, 2 Hardcore, 3 Cage, 4 Ladder, 5 Tables, 6 Guest Referee.
+// A stipulation match without a winner leaves the partners unset: its flow
+// finds them in the teams.
 const std::vector<Row>& tag_flows() {
   static const std::vector<Row> rows{
       {1, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
       {1, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
       {6, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
       {6, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
-      {2, always, {said(flow_2v2_hardcore, W, W2, L, L2)}},
-      {3, always, {said(flow_2v2_cage, W, W2, L, L2)}},
-      {4, always, {said(flow_2v2_ladder, W, W2, L, L2)}},
-      {5, always, {said(flow_2v2_tables, W, W2, L, L2)}},
+      {2, always, {said(flow_2v2_hardcore, W, maybe(W2), L, maybe(L2))}},
+      {3, always, {said(flow_2v2_cage, W, maybe(W2), L, maybe(L2))}},
+      {4, always, {said(flow_2v2_ladder, W, maybe(W2), L, maybe(L2))}},
+      {5, always, {said(flow_2v2_tables, W, maybe(W2), L, maybe(L2))}},
   };
   return rows;
 }
