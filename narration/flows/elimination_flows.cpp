@@ -249,7 +249,8 @@ std::string flow_battle_royal_entries() {
   if (!royal.booked()) return {};
   royal.draw_entry_order();
   royal.first_pair();
-  std::string text = finish_text::fill("{f1} and {f2} are the first two competitors. ", {royal.entrant(1), royal.entrant(2)});
+  std::string text =
+      finish_text::fill("{f1} and {f2} are the first two competitors. ", {royal.entrant(1), royal.entrant(2)});
   int entered = 2;
   for (int turns = 0; turns < most_turns; ++turns) {
     const int r = entered == 2 ? 4 : core::random_number(6);

@@ -564,6 +564,10 @@ const std::vector<Row>& tag_aftermaths() {
 
 // ---- Three sides and more, bigger teams, battle royals ------------------------------
 
+// The flows of these layouts leave out the spots of a worker who is not
+// there (an empty place, a team-mate not found): only the winner and the
+// loser must be booked for the body of the match to be told.
+
 // Every match type of a layout whose flow is the same whatever the type.
 const Row::Codes any_type{-32768, 32767};
 
@@ -604,10 +608,10 @@ const std::vector<Row>& three_way_finishes() {
 // of an elimination match, else on the loser.
 const std::vector<Row>& three_way_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_1v1v1_elimination, W, L, E2)}},
-      {2, always, {said(flow_1v1v1_triangle, W, L, X)}},
-      {3, always, {said(flow_1v1v1_hardcore, W, L, X)}},
-      {4, always, {said(flow_1v1v1_cage, W, L, X)}},
+      {1, always, {said(flow_1v1v1_elimination, W, L, maybe(E2))}},
+      {2, always, {said(flow_1v1v1_triangle, W, L, maybe(X))}},
+      {3, always, {said(flow_1v1v1_hardcore, W, L, maybe(X))}},
+      {4, always, {said(flow_1v1v1_cage, W, L, maybe(X))}},
   };
   return rows;
 }
@@ -623,10 +627,10 @@ const std::vector<Row>& three_way_endings() {
 // Ladder, 4 TLC; the finish code is not read.
 const std::vector<Row>& three_team_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_2v2v2_elimination, W, W2, L, LP, E2, EP2)}},
-      {2, always, {said(flow_2v2v2_triangle, W, W2, L, LP, X1, X2)}},
-      {3, always, {said(flow_2v2v2_ladder, W, W2, O1, O2, O3, O4)}},
-      {4, always, {said(flow_2v2v2_tlc, W, W2, O1, O2, O3, O4)}},
+      {1, always, {said(flow_2v2v2_elimination, W, maybe(W2), L, maybe(LP), maybe(E2), maybe(EP2))}},
+      {2, always, {said(flow_2v2v2_triangle, W, maybe(W2), L, maybe(LP), maybe(X1), maybe(X2))}},
+      {3, always, {said(flow_2v2v2_ladder, W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4))}},
+      {4, always, {said(flow_2v2v2_tlc, W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4))}},
   };
   return rows;
 }
@@ -644,8 +648,8 @@ const std::vector<Row>& three_team_endings() {
 // match, else on the loser.
 const std::vector<Row>& four_way_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_1v1v1v1_elimination, W, L, E2, E3)}},
-      {2, always, {said(flow_1v1v1v1_four_corners, W, L, X1, X2)}},
+      {1, always, {said(flow_1v1v1v1_elimination, W, L, maybe(E2), maybe(E3))}},
+      {2, always, {said(flow_1v1v1v1_four_corners, W, L, maybe(X1), maybe(X2))}},
   };
   return rows;
 }
@@ -654,8 +658,10 @@ const std::vector<Row>& four_way_flows() {
 // code is not read.
 const std::vector<Row>& four_team_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_2v2v2v2_elimination, W, W2, L, LP, E2, EP2, E3, EP3)}},
-      {2, always, {said(flow_2v2v2v2_tlc, W, W2, O1, O2, O3, O4, O5, O6)}},
+      {1, always, {said(flow_2v2v2v2_elimination,
+                        W, maybe(W2), L, maybe(LP), maybe(E2), maybe(EP2), maybe(E3), maybe(EP3))}},
+      {2, always, {said(flow_2v2v2v2_tlc,
+                        W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4), maybe(O5), maybe(O6))}},
   };
   return rows;
 }
@@ -669,7 +675,9 @@ const std::vector<Row>& four_team_endings() {
 
 // Layout 7, three against three: one flow whatever the type.
 const std::vector<Row>& three_a_side_flows() {
-  static const std::vector<Row> rows{{any_type, always, {said(flow_3v3_tag, W, W2, W3, L, L2, L3)}}};
+  static const std::vector<Row> rows{
+      {any_type, always, {said(flow_3v3_tag, W, maybe(W2), maybe(W3), L, maybe(L2), maybe(L3))}},
+  };
   return rows;
 }
 // The 3 vs 3 finish form's codes; 3 to 8 are participants 1 to 6 turning.
@@ -715,9 +723,9 @@ bool not_cage_type(int match_type) { return match_type != 4; }
 // Layout 8, four against four. Match types: 1 Tag, 2 Survivor, 3 War Games.
 const std::vector<Row>& four_a_side_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_4v4_tag, W, W2, W3, W4, L, L2, L3, L4)}},
+      {1, always, {said(flow_4v4_tag, W, maybe(W2), maybe(W3), maybe(W4), L, maybe(L2), maybe(L3), maybe(L4))}},
       {2, always, {said(flow_4v4_falls)}},
-      {3, always, {said(flow_4v4_team_cage, W, W2, W3, W4, L, L2, L3, L4)}},
+      {3, always, {said(flow_4v4_team_cage, W, maybe(W2), maybe(W3), maybe(W4), L, maybe(L2), maybe(L3), maybe(L4))}},
   };
   return rows;
 }
@@ -725,8 +733,10 @@ const std::vector<Row>& four_a_side_flows() {
 // Layout 11, five against five. Match types: 1 Tag, 2 War Games, 3 Survivor.
 const std::vector<Row>& five_a_side_flows() {
   static const std::vector<Row> rows{
-      {1, always, {said(flow_5v5_tag, W, W2, W3, W4, W5, L, L2, L3, L4, L5)}},
-      {2, always, {said(flow_5v5_team_cage, W, W2, W3, W4, W5, L, L2, L3, L4, L5)}},
+      {1, always, {said(flow_5v5_tag,
+                        W, maybe(W2), maybe(W3), maybe(W4), maybe(W5), L, maybe(L2), maybe(L3), maybe(L4), maybe(L5))}},
+      {2, always, {said(flow_5v5_team_cage,
+                        W, maybe(W2), maybe(W3), maybe(W4), maybe(W5), L, maybe(L2), maybe(L3), maybe(L4), maybe(L5))}},
       {3, always, {said(flow_5v5_falls)}},
   };
   return rows;
@@ -746,10 +756,10 @@ const std::vector<Row>& battle_royal_flows() {
 // and P3), 2 "2 vs 3" (P1-P2 against P3-P5).
 const std::vector<Row>& handicap_flows() {
   static const std::vector<Row> rows{
-      {1, single_worker_won, {said(flow_handicap_1v2_single_wins, P1, P2, P3)}},
-      {1, single_worker_lost, {said(flow_handicap_1v2_pair_wins, P1, P3, P2)}},
-      {2, pair_won, {said(flow_handicap_2v3_pair_wins, W, W2, L, L2, L3)}},
-      {2, trio_won, {said(flow_handicap_2v3_trio_wins, L, L2, W, W2, W3)}},
+      {1, single_worker_won, {said(flow_handicap_1v2_single_wins, P1, maybe(P2), maybe(P3))}},
+      {1, single_worker_lost, {said(flow_handicap_1v2_pair_wins, P1, maybe(P3), maybe(P2))}},
+      {2, pair_won, {said(flow_handicap_2v3_pair_wins, W, maybe(W2), L, maybe(L2), maybe(L3))}},
+      {2, trio_won, {said(flow_handicap_2v3_trio_wins, L, maybe(L2), W, maybe(W2), maybe(W3))}},
   };
   return rows;
 }

@@ -34,7 +34,9 @@ class EliminationFlows : public ThirtyWorkersTest {
     match_rec.segment_type = segment_kind::match;
     match_rec.style = 9;
     match_rec.match_type = type;
-    for (int p = 1; p <= entrants; ++p) match_rec.participants[static_cast<std::size_t>(p - 1)] = worker(entrants + 1 - p);
+    for (int p = 1; p <= entrants; ++p) {
+      match_rec.participants[static_cast<std::size_t>(p - 1)] = worker(entrants + 1 - p);
+    }
     match_rec.winner_id = worker(winner);
     match_rec.loser_ids[0] = worker(runner_up);
   }
