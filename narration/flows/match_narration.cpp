@@ -757,7 +757,7 @@ const std::vector<Row>& battle_royal_flows() {
 const std::vector<Row>& handicap_flows() {
   static const std::vector<Row> rows{
       {1, single_worker_won, {said(flow_handicap_1v2_single_wins, P1, maybe(P2), maybe(P3))}},
-      {1, single_worker_lost, {said(flow_handicap_1v2_pair_wins, P1, maybe(P3), maybe(P2))}},
+      {1, single_worker_lost, {reading(W, said(flow_handicap_1v2_pair_wins, P1, maybe(P3), maybe(P2)))}},
       {2, pair_won, {said(flow_handicap_2v3_pair_wins, W, maybe(W2), L, maybe(L2), maybe(L3))}},
       {2, trio_won, {said(flow_handicap_2v3_trio_wins, L, maybe(L2), W, maybe(W2), maybe(W3))}},
   };

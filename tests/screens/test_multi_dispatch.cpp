@@ -240,9 +240,11 @@ TEST_F(MultiDispatch, AnEmptyPlaceIsNeverNamed) {
   match_rec.run_in1 = 0;
   expect_told_as({[] { return flow_3v3_tag(P(3), P(1), P(2), P(5), P(6), P(4)); }}, 701, "no run-in");
   // A winner missing from the booking: neither body nor finish.
-  book(8, 1, 1, 2, {8}, 8);
-  match_rec.winner_id = 0;
-  expect_told_as({}, 702, "no winner");
+  for (const int16_t layout : {8, 10}) {
+    book(layout, 1, 1, 2, {8}, 8);
+    match_rec.winner_id = 0;
+    expect_told_as({}, 702, "no winner, layout " + std::to_string(layout));
+  }
   seed_random(703);
   std::string road;
   int16_t crowd = 50;
