@@ -43,4 +43,40 @@ std::string flow_2v2_cage(int16_t winner, int16_t winner_partner, int16_t loser,
 std::string flow_2v2_ladder(int16_t winner, int16_t winner_partner, int16_t loser, int16_t loser_partner);
 std::string flow_2v2_tables(int16_t winner, int16_t winner_partner, int16_t loser, int16_t loser_partner);
 
+// Three and four workers or teams, teams of three to five, handicap matches.
+// Each draws one of two scripts.
+std::string flow_1v1v1_elimination(int16_t winner, int16_t first_out, int16_t second_out);
+std::string flow_1v1v1_triangle(int16_t winner, int16_t loser, int16_t third);
+std::string flow_1v1v1_hardcore(int16_t winner, int16_t loser, int16_t third);
+std::string flow_1v1v1_cage(int16_t winner, int16_t loser, int16_t third);
+std::string flow_2v2v2_elimination(int16_t w, int16_t w2, int16_t l, int16_t l2, int16_t m, int16_t m2);
+std::string flow_2v2v2_triangle(int16_t w, int16_t w2, int16_t l, int16_t l2, int16_t x1, int16_t x2);
+std::string flow_2v2v2_ladder(int16_t w, int16_t w2, int16_t a, int16_t a2, int16_t b, int16_t b2);
+std::string flow_2v2v2_tlc(int16_t w, int16_t w2, int16_t a, int16_t a2, int16_t b, int16_t b2);
+std::string flow_1v1v1v1_elimination(int16_t w, int16_t l, int16_t m, int16_t n);
+std::string flow_1v1v1v1_four_corners(int16_t w, int16_t l, int16_t x1, int16_t x2);
+std::string flow_2v2v2v2_elimination(int16_t w, int16_t w2, int16_t l, int16_t l2, int16_t m, int16_t m2, int16_t n,
+                                     int16_t n2);
+std::string flow_2v2v2v2_tlc(int16_t w, int16_t w2, int16_t a, int16_t a2, int16_t b, int16_t b2, int16_t c,
+                             int16_t c2);
+std::string flow_3v3_tag(int16_t w, int16_t w2, int16_t w3, int16_t l, int16_t l2, int16_t l3);
+std::string flow_4v4_tag(int16_t w, int16_t w2, int16_t w3, int16_t w4, int16_t l, int16_t l2, int16_t l3, int16_t l4);
+std::string flow_4v4_team_cage(int16_t w, int16_t w2, int16_t w3, int16_t w4, int16_t l, int16_t l2, int16_t l3,
+                               int16_t l4);
+std::string flow_5v5_tag(int16_t w, int16_t w2, int16_t w3, int16_t w4, int16_t w5, int16_t l, int16_t l2, int16_t l3,
+                         int16_t l4, int16_t l5);
+std::string flow_5v5_team_cage(int16_t w, int16_t w2, int16_t w3, int16_t w4, int16_t w5, int16_t l, int16_t l2,
+                               int16_t l3, int16_t l4, int16_t l5);
+std::string flow_handicap_1v2_single_wins(int16_t single, int16_t a, int16_t b);
+std::string flow_handicap_1v2_pair_wins(int16_t single, int16_t b, int16_t a);
+std::string flow_handicap_2v3_pair_wins(int16_t w, int16_t w2, int16_t l, int16_t l2, int16_t l3);
+std::string flow_handicap_2v3_trio_wins(int16_t l, int16_t l2, int16_t w, int16_t w2, int16_t w3);
+
+// The matches whose workers leave one by one: the battle royals and the
+// Survivor matches. They read the booked segment (match_rec) themselves.
+std::string flow_battle_royal_entries();
+std::string flow_battle_royal();
+std::string flow_4v4_falls();
+std::string flow_5v5_falls();
+
 }  // namespace narration

@@ -30,8 +30,20 @@ namespace {
 // participants whatever the finish; XT1-XT2 the other team; VT1-VT2 the team
 // beaten down after a run-in (the loser's, the winner's after a DQ through
 // interference) and OT1-OT2 the team beside it; T the target of a run-in on
-// one worker. `none` passes the id 0.
-enum Label { W, L, P1, P2, P3, P4, R1, R2, A1, A2, G, W2, L2, LP, LT1, LT2, XT1, XT2, VT1, VT2, OT1, OT2, T, none };
+// one worker.
+//
+// Matches of more than two sides or bigger teams add: P5 to P10 the next
+// participants; E2 and E3 the second and third workers out; W3 to W5 and L3
+// to L5 the winner's and the loser's further team-mates; EP2 and EP3 the
+// partners of E2 and E3 (LP that of L); X the third worker of a three-way
+// match, X1-X2 the two others of a four-way match or the third team of a
+// three-team match; O1 to O6 the teams that did not win a ladder match, in
+// the order they are named; V the worker the finish is told on; TC the worker
+// who turns on his team. `none` passes the id 0.
+enum Label {
+  W, L, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, R1, R2, A1, A2, G, W2, L2, LP, LT1, LT2, XT1, XT2, VT1, VT2, OT1,
+  OT2, T, E2, E3, W3, W4, W5, L3, L4, L5, EP2, EP3, X, X1, X2, O1, O2, O3, O4, O5, O6, V, TC, none
+};
 
 // A worker a routine is given, and whether the booking must have set him for
 // the scene to be told: a routine that meets id 0 would name "Error".
@@ -59,13 +71,14 @@ class Cast {
   explicit Cast(const core::SegmentRecord& s) : finish(s.finish), aftermath(s.aftermath), match_type(s.match_type) {
     ids_[W] = s.winner_id;
     ids_[L] = s.loser_ids[0];
-    for (int k = 0; k < 4; ++k) ids_[P1 + k] = s.participants[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 10; ++k) ids_[P1 + k] = s.participants[static_cast<std::size_t>(k)];
     ids_[R1] = s.run_in1;
     ids_[R2] = s.run_in2;
     ids_[A1] = s.attacker1;
     ids_[A2] = s.attacker2;
     ids_[G] = s.referee_id;
     if (s.style == 2) tag_teams();
+    if (s.style >= 3) sides(s);
   }
 
   int16_t operator[](const Who& who) const { return ids_[who.label]; }
@@ -83,11 +96,11 @@ class Cast {
 
  private:
   int16_t place(int p) const { return ids_[P1 + p]; }
-  // The participant place (0 to 3) of a worker, the last that holds him; -1
-  // when he is not among the first four.
-  int place_of(int16_t id) const {
+  // The participant place (0 on) of a worker among the first `places`, the
+  // last that holds him; -1 when he is not among them.
+  int place_of(int16_t id, int places = 4) const {
     int found = -1;
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < places; ++p) {
       if (id != 0 && place(p) == id) found = p;
     }
     return found;
@@ -115,6 +128,105 @@ class Cast {
     if ((aftermath >= 21 && aftermath <= 24) || (aftermath >= 31 && aftermath <= 34)) {
       ids_[T] = place((aftermath - 1) % 10);
     }
+  }
+
+  // Who plays which part in a match of layout 3 to 11.
+  void sides(const core::SegmentRecord& s) {
+    ids_[E2] = s.loser_ids[1];
+    ids_[E3] = s.loser_ids[2];
+    ids_[V] = ids_[L];
+    if (finish >= 3 && finish <= 12) ids_[TC] = place(finish - 3);
+    switch (s.style) {
+      case 3:
+        for (int p = 0; p < 3; ++p) {
+          if (place(p) != ids_[W] && place(p) != ids_[L]) ids_[X] = place(p);
+        }
+        if (match_type == 1) ids_[V] = ids_[E2];
+        break;
+      case 4: pairs(3); break;
+      case 5: {
+        int other = X1;
+        for (int p = 0; p < 4; ++p) {
+          if (place(p) != ids_[W] && place(p) != ids_[L] && other <= X2) ids_[other++] = place(p);
+        }
+        if (match_type == 1) ids_[V] = ids_[E3];
+        break;
+      }
+      case 6: pairs(4); break;
+      case 7: listed_mates(three_a_side_mates, 6); break;
+      case 8: teams_of(4); break;
+      case 10:
+        if (match_type == 2) listed_mates(two_against_three_mates, 5);
+        break;
+      case 11: teams_of(5); break;
+      default: break;
+    }
+  }
+
+  // Teams of two: the partners of the winner and of the workers out, the
+  // third team of three, and the teams that did not win, named by the
+  // winner's team (the first team takes its place in the list).
+  void pairs(int teams) {
+    const auto partner = [&](Label of, Label is) {
+      const int p = place_of(ids_[of], 2 * teams);
+      if (p >= 0) ids_[is] = place(partner_place(p));
+    };
+    partner(W, W2);
+    partner(L, LP);
+    partner(E2, EP2);
+    partner(E3, EP3);
+    int winners = -1;
+    for (int t = 0; t < teams; ++t) {
+      const int16_t lead = place(2 * t);
+      if (lead != 0 && (lead == ids_[W] || lead == ids_[W2])) winners = t;
+      if (lead != ids_[W] && lead != ids_[W2] && lead != ids_[L] && lead != ids_[LP]) {
+        ids_[X1] = lead;
+        ids_[X2] = place(2 * t + 1);
+      }
+    }
+    if (winners < 0) return;
+    for (int t = 1; t < teams; ++t) {
+      const int team = t == winners ? 0 : t;
+      ids_[O1 + 2 * (t - 1)] = place(2 * team);
+      ids_[O1 + 2 * (t - 1) + 1] = place(2 * team + 1);
+    }
+  }
+
+  // Two teams of `size`: the winner's and the loser's team-mates in
+  // participant order, the worker's own place taken by his team's last.
+  void teams_of(int size) {
+    const auto mates = [&](Label of, Label first_mate, Label second_mate) {
+      const int p = place_of(ids_[of], 2 * size);
+      if (p < 0) return;
+      const int lead = p - p % size;
+      for (int k = 0; k < size - 1; ++k) {
+        ids_[(k == 0 ? first_mate : second_mate + k - 1)] = place(lead + k == p ? lead + size - 1 : lead + k);
+      }
+    };
+    mates(W, W2, W3);
+    mates(L, L2, L3);
+  }
+
+  // Team-mates given place by place: for the worker in each place, his two
+  // team-mates (-1 none) on the winner's and on the loser's side.
+  struct Mates {
+    std::array<std::array<int, 2>, 6> winner, loser;
+  };
+  static constexpr Mates three_a_side_mates{{{{1, 2}, {0, 2}, {0, 1}, {4, 5}, {3, 5}, {3, 4}}},
+                                            {{{1, 2}, {0, 2}, {1, 0}, {4, 5}, {5, 3}, {3, 4}}}};
+  // Handicap: the pair P1-P2 against the trio P3-P5.
+  static constexpr Mates two_against_three_mates{{{{1, -1}, {0, -1}, {3, 4}, {2, 4}, {2, 3}, {-1, -1}}},
+                                                 {{{1, -1}, {0, -1}, {3, 4}, {4, 2}, {2, 3}, {-1, -1}}}};
+  void listed_mates(const Mates& mates, int places) {
+    const auto set = [&](Label of, const std::array<std::array<int, 2>, 6>& by_place, Label first, Label second) {
+      const int p = place_of(ids_[of], places);
+      if (p < 0) return;
+      const auto& [a, b] = by_place[static_cast<std::size_t>(p)];
+      if (a >= 0) ids_[first] = place(a);
+      if (b >= 0) ids_[second] = place(b);
+    };
+    set(W, mates.winner, W2, W3);
+    set(L, mates.loser, L2, L3);
   }
 
   std::array<int16_t, none + 1> ids_{};
@@ -351,16 +463,18 @@ const std::vector<Row>& singles_aftermaths() {
 // ---- Two against two --------------------------------------------------------------
 
 // Match types: 1 Tag, 2 Hardcore, 3 Cage, 4 Ladder, 5 Tables, 6 Guest Referee.
+// A stipulation match without a winner leaves the partners unset: its flow
+// finds them in the teams.
 const std::vector<Row>& tag_flows() {
   static const std::vector<Row> rows{
       {1, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
       {1, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
       {6, no_winner, {said(flow_2v2_no_winner, P1, P2, P3, P4)}},
       {6, with_winner, {said(flow_2v2_tag, W, W2, L, L2)}},
-      {2, always, {said(flow_2v2_hardcore, W, W2, L, L2)}},
-      {3, always, {said(flow_2v2_cage, W, W2, L, L2)}},
-      {4, always, {said(flow_2v2_ladder, W, W2, L, L2)}},
-      {5, always, {said(flow_2v2_tables, W, W2, L, L2)}},
+      {2, always, {said(flow_2v2_hardcore, W, maybe(W2), L, maybe(L2))}},
+      {3, always, {said(flow_2v2_cage, W, maybe(W2), L, maybe(L2))}},
+      {4, always, {said(flow_2v2_ladder, W, maybe(W2), L, maybe(L2))}},
+      {5, always, {said(flow_2v2_tables, W, maybe(W2), L, maybe(L2))}},
   };
   return rows;
 }
@@ -448,6 +562,222 @@ const std::vector<Row>& tag_aftermaths() {
   return rows;
 }
 
+// ---- Three sides and more, bigger teams, battle royals ------------------------------
+
+// The flows of these layouts leave out the spots of a worker who is not
+// there (an empty place, a team-mate not found): only the winner and the
+// loser must be booked for the body of the match to be told.
+
+// Every match type of a layout whose flow is the same whatever the type.
+const Row::Codes any_type{-32768, 32767};
+
+bool clean(const Cast& c) { return c.finish == 1; }
+bool not_clean(const Cast& c) { return c.finish != 1; }
+bool not_first_type(const Cast& c) { return c.match_type != 1; }
+bool single_worker_won(const Cast& c) { return c.match_type == 1 && c[W] == c[P1]; }
+bool second_worker_won(const Cast& c) { return c.match_type == 1 && c[W] == c[P2]; }
+bool third_worker_won(const Cast& c) { return c.match_type == 1 && c[W] == c[P3]; }
+bool single_worker_lost(const Cast& c) { return c[W] != c[P1]; }
+bool pair_won(const Cast& c) { return c[W] == c[P1] || c[W] == c[P2]; }
+bool trio_won(const Cast& c) { return !pair_won(c); }
+bool second_type(const Cast& c) { return c.match_type == 2; }
+
+bool every_type(int) { return true; }
+bool no_type(int) { return false; }
+
+const std::vector<Row>& no_rows() {
+  static const std::vector<Row> rows;
+  return rows;
+}
+
+// The three- and four-way finish form's codes, told on V.
+const std::vector<Row>& three_way_finishes() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, V)}},
+      {3, always, {said(finish_interference, R1, V, W)}},
+      {4, always, {said(finish_botched_interference, R1, W, V)}},
+      {5, always, {said(finish_cheating, W, V)}},
+      {16, always, {said(finish_reversed_dq, W, V)}},
+      {17, always, {said(finish_interference, R1, W, V), said(reverse_decision, V)}},
+  };
+  return rows;
+}
+
+// Layout 3, one against one against one. Match types: 1 Elimination, 2
+// Triangle, 3 Hardcore, 4 Cage; the finish is told on the second worker out
+// of an elimination match, else on the loser.
+const std::vector<Row>& three_way_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_1v1v1_elimination, W, L, maybe(E2))}},
+      {2, always, {said(flow_1v1v1_triangle, W, L, maybe(X))}},
+      {3, always, {said(flow_1v1v1_hardcore, W, L, maybe(X))}},
+      {4, always, {said(flow_1v1v1_cage, W, L, maybe(X))}},
+  };
+  return rows;
+}
+const std::vector<Row>& three_way_endings() {
+  static const std::vector<Row> rows{
+      {4, clean, {said(line_cage_escape, W)}},
+      {4, not_clean, {said(end_cage, W, L, interferer(R1))}},
+  };
+  return rows;
+}
+
+// Layout 4, three teams of two. Match types: 1 Elimination, 2 Triangle, 3
+// Ladder, 4 TLC; the finish code is not read.
+const std::vector<Row>& three_team_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_2v2v2_elimination, W, maybe(W2), L, maybe(LP), maybe(E2), maybe(EP2))}},
+      {2, always, {said(flow_2v2v2_triangle, W, maybe(W2), L, maybe(LP), maybe(X1), maybe(X2))}},
+      {3, always, {said(flow_2v2v2_ladder, W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4))}},
+      {4, always, {said(flow_2v2v2_tlc, W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4))}},
+  };
+  return rows;
+}
+const std::vector<Row>& three_team_endings() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, E2)}},
+      {2, always, {said(finish_clean, W, L)}},
+      {{3, 32767}, always, {said(end_team_ladder, W, W2)}},
+  };
+  return rows;
+}
+
+// Layout 5, four workers each on his own. Match types: 1 Elimination, 2 4
+// Corners; the finish is told on the third worker out of an elimination
+// match, else on the loser.
+const std::vector<Row>& four_way_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_1v1v1v1_elimination, W, L, maybe(E2), maybe(E3))}},
+      {2, always, {said(flow_1v1v1v1_four_corners, W, L, maybe(X1), maybe(X2))}},
+  };
+  return rows;
+}
+
+// Layout 6, four teams of two. Match types: 1 Elimination, 2 TLC; the finish
+// code is not read.
+const std::vector<Row>& four_team_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_2v2v2v2_elimination,
+                        W, maybe(W2), L, maybe(LP), maybe(E2), maybe(EP2), maybe(E3), maybe(EP3))}},
+      {2, always, {said(flow_2v2v2v2_tlc,
+                        W, maybe(W2), maybe(O1), maybe(O2), maybe(O3), maybe(O4), maybe(O5), maybe(O6))}},
+  };
+  return rows;
+}
+const std::vector<Row>& four_team_endings() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, E3)}},
+      {2, always, {said(end_team_ladder, W, W2)}},
+  };
+  return rows;
+}
+
+// Layout 7, three against three: one flow whatever the type.
+const std::vector<Row>& three_a_side_flows() {
+  static const std::vector<Row> rows{
+      {any_type, always, {said(flow_3v3_tag, W, maybe(W2), maybe(W3), L, maybe(L2), maybe(L3))}},
+  };
+  return rows;
+}
+// The 3 vs 3 finish form's codes; 3 to 8 are participants 1 to 6 turning.
+const std::vector<Row>& three_a_side_finishes() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, L)}},
+      {2, always, {said(finish_cheating, W, L)}},
+      {{3, 8}, always, {said(finish_backstab, L, TC, W)}},
+      {9, always, {said(finish_interference, R1, L, W)}},
+      {10, always, {said(finish_botched_interference, R1, W, L)}},
+      {11, always, {said(finish_dq_interference, R1, W, L)}},
+      {12, always, {said(finish_reversed_dq, W, L)}},
+      {13, always, {said(finish_interference, R1, W, L), said(reverse_decision, L)}},
+  };
+  return rows;
+}
+
+// The 4 vs 4 and 5 vs 5 finish forms' codes: 3 to 10 are participants 1 to 8
+// turning, and the 5 vs 5 form's 16 and 17 participants 9 and 10.
+const std::vector<Row>& team_finishes() {
+  static const std::vector<Row> rows{
+      {1, always, {said(finish_clean, W, L)}},
+      {2, always, {said(finish_cheating, W, L)}},
+      {{3, 10}, always, {said(finish_backstab, L, TC, W)}},
+      {11, always, {said(finish_interference, R1, L, W)}},
+      {12, always, {said(finish_botched_interference, R1, W, L)}},
+      {13, always, {said(finish_dq_interference, R1, W, L)}},
+      {14, always, {said(finish_reversed_dq, W, L)}},
+      {15, always, {said(finish_interference, R1, W, L), said(reverse_decision, L)}},
+      {16, always, {said(finish_backstab, L, P9, W)}},
+      {17, always, {said(finish_backstab, L, P10, W)}},
+  };
+  return rows;
+}
+// The War Games ending closes every match of big teams but the tag match.
+const std::vector<Row>& team_cage_endings() {
+  static const std::vector<Row> rows{{any_type, not_first_type, {said(end_team_cage, W, L)}}};
+  return rows;
+}
+bool tag_type(int match_type) { return match_type == 1; }
+bool not_cage_type(int match_type) { return match_type != 4; }
+
+// Layout 8, four against four. Match types: 1 Tag, 2 Survivor, 3 War Games.
+const std::vector<Row>& four_a_side_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_4v4_tag, W, maybe(W2), maybe(W3), maybe(W4), L, maybe(L2), maybe(L3), maybe(L4))}},
+      {2, always, {said(flow_4v4_falls)}},
+      {3, always, {said(flow_4v4_team_cage, W, maybe(W2), maybe(W3), maybe(W4), L, maybe(L2), maybe(L3), maybe(L4))}},
+  };
+  return rows;
+}
+
+// Layout 11, five against five. Match types: 1 Tag, 2 War Games, 3 Survivor.
+const std::vector<Row>& five_a_side_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_5v5_tag,
+                        W, maybe(W2), maybe(W3), maybe(W4), maybe(W5), L, maybe(L2), maybe(L3), maybe(L4), maybe(L5))}},
+      {2, always, {said(flow_5v5_team_cage,
+                        W, maybe(W2), maybe(W3), maybe(W4), maybe(W5), L, maybe(L2), maybe(L3), maybe(L4), maybe(L5))}},
+      {3, always, {said(flow_5v5_falls)}},
+  };
+  return rows;
+}
+
+// Layout 9, battle royals. Match types: 1 Royal Rumble, 2 20 Man Battle
+// Royal, 3 10 Man Battle Royal; the flow tells the whole match.
+const std::vector<Row>& battle_royal_flows() {
+  static const std::vector<Row> rows{
+      {1, always, {said(flow_battle_royal_entries)}},
+      {{2, 3}, always, {said(flow_battle_royal)}},
+  };
+  return rows;
+}
+
+// Layout 10, handicap matches. Match types: 1 "1 vs 2" (P1 alone against P2
+// and P3), 2 "2 vs 3" (P1-P2 against P3-P5).
+const std::vector<Row>& handicap_flows() {
+  static const std::vector<Row> rows{
+      {1, single_worker_won, {said(flow_handicap_1v2_single_wins, P1, maybe(P2), maybe(P3))}},
+      {1, single_worker_lost, {reading(W, said(flow_handicap_1v2_pair_wins, P1, maybe(P3), maybe(P2)))}},
+      {2, pair_won, {said(flow_handicap_2v3_pair_wins, W, maybe(W2), L, maybe(L2), maybe(L3))}},
+      {2, trio_won, {said(flow_handicap_2v3_trio_wins, L, maybe(L2), W, maybe(W2), maybe(W3))}},
+  };
+  return rows;
+}
+bool handicap_type(int match_type) { return match_type == 1 || match_type == 2; }
+// The handicap finish form's codes.
+const std::vector<Row>& handicap_finishes() {
+  static const std::vector<Row> rows{
+      {1, single_worker_won, {said(finish_clean, W, L)}},
+      {1, second_worker_won, {said(finish_clean_tag, P2, P3, P1)}},
+      {1, third_worker_won, {said(finish_clean_tag, P3, P2, P1)}},
+      {1, second_type, {said(finish_clean, W, L)}},
+      {2, always, {said(finish_interference, R1, L, W)}},
+      {3, always, {said(finish_botched_interference, R1, W, L)}},
+      {4, always, {said(finish_cheating, W, L)}},
+  };
+  return rows;
+}
+
 // ---- A whole match ----------------------------------------------------------------
 
 // The tables of a layout, and the match types whose booked finish is told.
@@ -474,23 +804,26 @@ std::string told_match(const Layout& layout, const Cast& cast, Effects& effects)
 }  // namespace
 
 std::string narrate_match(std::string& road_report, int16_t& match_crowd) {
+  // Layouts 1 to 11; only the one against one and the tag match have a scene
+  // after the bell.
+  static const std::array<Layout, 11> layouts{{
+      {singles_flows(), singles_endings(), ends_by_finish_code, singles_finishes(), singles_aftermaths(), 3},
+      {tag_flows(), tag_endings(), tag_ends_by_finish_code, tag_finishes(), tag_aftermaths(), -1},
+      {three_way_flows(), three_way_endings(), not_cage_type, three_way_finishes(), no_rows(), -1},
+      {three_team_flows(), three_team_endings(), no_type, no_rows(), no_rows(), -1},
+      {four_way_flows(), no_rows(), every_type, three_way_finishes(), no_rows(), -1},
+      {four_team_flows(), four_team_endings(), no_type, no_rows(), no_rows(), -1},
+      {three_a_side_flows(), no_rows(), every_type, three_a_side_finishes(), no_rows(), -1},
+      {four_a_side_flows(), team_cage_endings(), tag_type, team_finishes(), no_rows(), -1},
+      {battle_royal_flows(), no_rows(), no_type, no_rows(), no_rows(), -1},
+      {handicap_flows(), no_rows(), handicap_type, handicap_finishes(), no_rows(), -1},
+      {five_a_side_flows(), team_cage_endings(), tag_type, team_finishes(), no_rows(), -1},
+  }};
+  const int style = core::match_rec.style;
+  if (style < 1 || style > 11) return {};
   const Cast cast(core::match_rec);
   Effects effects{road_report, match_crowd};
-  switch (core::match_rec.style) {
-    case 1:
-      return told_match({singles_flows(), singles_endings(), ends_by_finish_code, singles_finishes(),
-                         singles_aftermaths(), 3},
-                        cast, effects);
-    case 2:
-      return told_match({tag_flows(), tag_endings(), tag_ends_by_finish_code, tag_finishes(), tag_aftermaths(), -1},
-                        cast, effects);
-    default:
-      // Layouts 3 to 11 (three or more sides, teams of three or more, battle
-      // royals, handicap matches) are told by the multi-worker dispatch, which
-      // is still to be written; until then their play-by-play is empty, and
-      // they never have a scene after the bell. Any other layout is nothing.
-      return {};
-  }
+  return told_match(layouts[static_cast<std::size_t>(style - 1)], cast, effects);
 }
 
 }  // namespace narration

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "narration/flows/script_items.h"
+
 namespace narration::flows {
 
 std::string singles_script(int variant, int draw);
@@ -21,11 +23,6 @@ std::string falls_count_anywhere_script(int variant, int draw);
 std::string high_incident_script(int draw);
 std::string death_match_script(int variant, int draw);
 std::string last_man_standing_script(int variant, int draw);
-
-// A script's items in order (its spots, and its quoted pieces with their
-// quotes), and the items written back as one script.
-std::vector<std::string> items_of(std::string_view script);
-std::string script_of(const std::vector<std::string>& items);
 
 // A table of scripts by variant (rows) and draw (columns), both from 1.
 template <std::size_t Variants, std::size_t Draws>

@@ -398,8 +398,8 @@ TEST_F(MatchNarration, APieceThatWouldNameAnEmptyPlaceTellsNothing) {
                  "a clean ladder match without a run-in");
 }
 
-TEST_F(MatchNarration, LayoutsBeyondTheTagMatchTellNothingYetAndNeverAScene) {
-  for (int16_t layout : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+TEST_F(MatchNarration, ALayoutTheGameDoesNotHaveTellsNothing) {
+  for (int16_t layout : {-1, 0, 12}) {
     book_singles(1, 1, 31);
     match_rec.style = layout;
     expect_told_as({}, "layout " + std::to_string(layout));

@@ -298,29 +298,42 @@ TEST_F(ShowDriverTest, TheRatingBoxesShowTheSegmentsNumbers) {
 }
 
 TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
+  // The verdict follows the play-by-play of the battle royal.
+  const auto ends_with = [](const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
   gameinfo_rec.commentary_voice = 1;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal : I don't rate battle royals. ");
+  const std::string voice1 = engine_.view.txtreport.text;
+  EXPECT_EQ(voice1.rfind("20 Man Battle Royal : ", 0), 0u) << voice1;
+  EXPECT_NE(voice1.find("(Elimination # 18) "), std::string::npos) << voice1;
+  EXPECT_TRUE(ends_with(voice1, "I don't rate battle royals. ")) << voice1;
   run_segment(engine_, match_of(9, 1, 30));
   const std::string report = engine_.view.txtreport.text;
   const std::string title = "Grand Melee : ";
   ASSERT_EQ(report.rfind(title, 0), 0u) << report;
   const std::string rumble = report.substr(title.size());
-  EXPECT_FALSE(rumble.empty()) << "the Grand Melee is rated";
-  // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, right after the title line.
+  EXPECT_NE(rumble.find("Entry # 30 : "), std::string::npos) << "the Grand Melee is told";
+  // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, right after the play-by-play.
   const auto value = static_cast<int16_t>(std::lround(0.8 * engine_.match_quality + 0.2 * engine_.match_crowd));
-  std::set<std::string> wordings;
+  int verdicts = 0;
   for (int pick = 1; pick <= 3; ++pick) {
     seed_random(seed_giving({{3, pick}}));
-    wordings.insert(narration::voice2_rate_match(value));
+    if (ends_with(rumble, narration::voice2_rate_match(value))) ++verdicts;
   }
-  EXPECT_EQ(wordings.count(rumble), 1u) << rumble;
+  EXPECT_GE(verdicts, 1) << rumble;
   gameinfo_rec.commentary_voice = 3;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_NE(engine_.view.txtreport.text.find("The Match: \r\n\r\nMy Opinion: "), std::string::npos);
+  const std::string voice4 = engine_.view.txtreport.text;
+  const auto match = voice4.find("The Match: "), opinion = voice4.find("\r\n\r\nMy Opinion: ");
+  ASSERT_NE(match, std::string::npos) << voice4;
+  ASSERT_NE(opinion, std::string::npos) << voice4;
+  EXPECT_NE(voice4.substr(match, opinion - match).find("(Elimination # 18) "), std::string::npos) << voice4;
   gameinfo_rec.commentary_voice = 2;
   run_segment(engine_, match_of(9, 2, 20));
-  EXPECT_EQ(engine_.view.txtreport.text, "20 Man Battle Royal\r\n\r\n");
+  const std::string voice3 = engine_.view.txtreport.text;
+  EXPECT_EQ(voice3.rfind("20 Man Battle Royal\r\n\r\n", 0), 0u) << voice3;
+  EXPECT_NE(voice3.find("(Elimination # 18) "), std::string::npos) << voice3;
 }
 
 TEST_F(ShowDriverTest, AnInterviewRatesFromItsCrowdWithoutTheOffNight) {

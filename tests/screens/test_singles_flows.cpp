@@ -19,6 +19,7 @@
 #include "narration/flows/singles_scripts.h"
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
+#include "tests/support/script_spots.h"
 
 using namespace core;
 using namespace narration;
@@ -27,16 +28,6 @@ using namespace narration::flows;
 namespace {
 
 using ScriptOf = std::function<std::string(int variant, int draw)>;
-
-// The spots of a script, without its quoted pieces.
-std::vector<std::string> spots(const std::string& script) {
-  std::vector<std::string> found;
-  for (const std::string& item : items_of(script))
-    if (item.front() != '"') found.push_back(item);
-  return found;
-}
-
-std::string code(const std::string& spot) { return spot.substr(0, spot.find(' ')); }
 
 // The worker on top in a spot: the attacker, the pinner, or the worker who
 // counters; nobody in a referee bump or a count.
@@ -58,12 +49,6 @@ std::string tops(const std::string& script) {
     loser += on_top(spot) == "L";
   }
   return std::to_string(winner) + " / " + std::to_string(loser);
-}
-
-std::map<std::string, int> kinds(const std::string& script) {
-  std::map<std::string, int> counted;
-  for (const std::string& spot : spots(script)) ++counted[code(spot)];
-  return counted;
 }
 
 bool is_move(const std::string& spot) { return spot[0] == 'T' && spot[1] >= '1' && spot[1] <= '4'; }
