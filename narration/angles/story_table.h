@@ -30,4 +30,5 @@ const StoryRow* story_row(int16_t category, std::span<const StoryRow> rows);
 
 // The story of that row, told through fill; "" when there is none.
 std::string tell_story(int16_t category, std::span<const StoryRow> rows);
+
 }  // namespace narration::angles
