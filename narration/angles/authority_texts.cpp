@@ -13,11 +13,11 @@ namespace narration {
 
 namespace {
 
-using angles::Story;
+using angles::StoryRow;
 
 constexpr int16_t authority_category = 2;
 
-constexpr std::array<Story, 60> authority_stories{{
+constexpr std::array<StoryRow, 60> authority_stories{{
     {1,  // Authority Books 1 vs 1 Tonight
      "<name 1> is backstage, and announces that tonight we will see <name 2> and <name 3> fight one on one. "},
     {2,  // Authority Books 2 vs 2 Tonight
@@ -219,6 +219,6 @@ constexpr std::array<Story, 60> authority_stories{{
 
 }  // namespace
 
-std::string angle_text_authority() { return angles::tell(authority_category, authority_stories); }
+std::string angle_text_authority() { return angles::tell_story(authority_category, authority_stories); }
 
 }  // namespace narration

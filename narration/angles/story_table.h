@@ -1,21 +1,34 @@
-// An angle category's stories as a table: one template (angle_text.h) per
-// angle type, told for the segment in match_rec.
+// The stories of one angle category kept as a table: one template per angle
+// type, told through fill (angle_text.h). A category whose texts need a piece
+// of their own fills it with fill_with.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace narration::angles {
 
-struct Story {
-  int16_t type;           // the angle type within its category (match_type)
-  std::string_view text;  // its template, every sentence ending in one blank
+struct StoryRow {
+  int16_t type;
+  std::string_view text;
 };
 
-// The story of match_rec's angle type, filled in, when match_rec.style is
-// `category`; "" for another category or a type the table does not hold.
-std::string tell(int16_t category, std::span<const Story> stories);
+// A category's own pieces: the text of a piece it knows, else nullopt, and
+// fill tells the piece as usual.
+using OwnPieces = std::function<std::optional<std::string>(std::string_view piece)>;
+
+// The template filled as fill does, each piece first offered to `own`.
+std::string fill_with(std::string_view text, const OwnPieces& own);
+
+// The row of the segment's angle type when the segment is of `category`;
+// nullptr for another category or a type without a row.
+const StoryRow* story_row(int16_t category, std::span<const StoryRow> rows);
+
+// The story of that row, told through fill; "" when there is none.
+std::string tell_story(int16_t category, std::span<const StoryRow> rows);
 
 }  // namespace narration::angles

@@ -16,12 +16,12 @@ namespace narration {
 
 namespace {
 
-using angles::Story;
+using angles::StoryRow;
 
 constexpr int16_t video_category = 3;
 constexpr int16_t turn_category = 4;
 
-constexpr std::array<Story, 12> video_stories{{
+constexpr std::array<StoryRow, 12> video_stories{{
     {1,  // Hype Video For Debuting Worker
      "A video is played, hyping the upcoming debut of <name 1>. "},
     {2,  // Hype Video For Debuting Tag
@@ -53,7 +53,7 @@ constexpr std::string_view manager_appears_with_worker =
     "<name 2> is backstage. <He 2> knocks on a locker room door and says it's time to go. The door opens, and out "
     "comes <name 1>, who is apparently managing <short 2> tonight! ";
 
-constexpr std::array<Story, 33> turn_stories{{
+constexpr std::array<StoryRow, 33> turn_stories{{
     {1,  // Singles Face Turn Via Save
      "<name 3> is in the ring, when <he 3> gets attacked by <name 2>. A beating follows, until <name 1> runs out "
      "from the back and makes the save by driving off <short 2>, signifying <his 1> face turn. "},
@@ -181,7 +181,7 @@ constexpr std::array<Story, 33> turn_stories{{
 
 }  // namespace
 
-std::string angle_text_video() { return angles::tell(video_category, video_stories); }
-std::string angle_text_turn() { return angles::tell(turn_category, turn_stories); }
+std::string angle_text_video() { return angles::tell_story(video_category, video_stories); }
+std::string angle_text_turn() { return angles::tell_story(turn_category, turn_stories); }
 
 }  // namespace narration

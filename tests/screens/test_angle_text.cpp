@@ -37,15 +37,6 @@ class AngleText : public NarrationTest {
     match_rec = SegmentRecord{};
     NarrationTest::TearDown();
   }
-  // The stable of the segment, led by `leader`, with these members.
-  void give_stable(int16_t leader, const std::vector<int16_t>& members) const {
-    StableRecord stable = StableRecord::new_record();
-    stable.name = fixed_text("The Iron Circle", 25);
-    stable.fed_id = 1;
-    stable.leader = leader;
-    for (std::size_t k = 0; k < members.size(); ++k) stable.members[k] = members[k];
-    write_file("stables.dat", std::vector<StableRecord>{stable});
-  }
   void give_events(const std::vector<EventRecord>& events) const { write_file("event.dat", events); }
   static EventRecord event(const char* name, int16_t fed, int16_t month, Date date) {
     EventRecord e = EventRecord::new_record();

@@ -60,6 +60,15 @@ void NarrationTest::give_team(const std::string& name, int16_t first, int16_t se
   write_file("teams.dat", std::vector<TeamRecord>{team});
 }
 
+void NarrationTest::give_stable(int16_t leader, const std::vector<int16_t>& members) const {
+  StableRecord stable = StableRecord::new_record();
+  stable.name = fixed_text("The Iron Circle", 25);
+  stable.fed_id = 1;
+  stable.leader = leader;
+  for (std::size_t k = 0; k < members.size(); ++k) stable.members[k] = members[k];
+  write_file("stables.dat", std::vector<StableRecord>{stable});
+}
+
 void NarrationTest::TearDown() {
   close_file(wres_stem);
   expect_clean_finish();

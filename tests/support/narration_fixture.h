@@ -46,6 +46,9 @@ class NarrationTest : public SaveSlotTest {
   // Makes "teams.dat" hold one team: the pair and its finisher ("None" for
   // a team with no move of its own).
   void give_team(const std::string& name, int16_t first, int16_t second, const std::string& finisher = "None") const;
+  // Makes "stables.dat" hold one stable of promotion 1, "The Iron Circle",
+  // led by `leader`, with these members.
+  void give_stable(int16_t leader, const std::vector<int16_t>& members) const;
 
   // Puts a worker in the buffer that no sentence names, at position 77.
   static void mark_buffer();
