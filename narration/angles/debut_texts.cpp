@@ -27,7 +27,8 @@ constexpr std::string_view stable_with_authority =
     "<name 1> is in the ring, and announces a new stable, <stable>. On cue, the"
     "<count> members come out, with <name leader> seemingly the leader of the group. ";
 
-// One line a statement; the next statement reads on without a break.
+// Each story is its statements joined without a break; a statement may stop
+// mid-sentence ("On cue, the") for the next to read on.
 constexpr std::array<Story, 31> debut_stories{{
     {1,  // Singles Debut Attack
      {},
@@ -127,8 +128,8 @@ constexpr std::array<Story, 31> debut_stories{{
      "<name 1>, and leave <him 1> down on the canvas. The group leave through the crowd. "},
     {22,  // Stable Debut As Client
      {},
-     "<name 1> is in the ring, and announces that <he 1> has a new stable as <his 1> clients, called <stable>. On cue, "
-     "the"
+     "<name 1> is in the ring, and announces that <he 1> has a new stable as <his 1> clients, called <stable>. "
+     "On cue, the"
      "<count> members come out, with <name leader> seemingly the leader of the group. "
      "<stable> hit the ring and play to the crowd for a while. "},
     {23,  // Authority Debuts
