@@ -24,3 +24,11 @@ std::string angle_text_other();
 std::string angle_text_host();
 
 }  // namespace narration
+
+namespace narration {
+
+// The story of the angle in match_rec, told by its category's routine
+// (match_rec.style 1 Debut to 13 Host); "" for any other category.
+std::string narrate_angle();
+
+}  // namespace narration

@@ -1,6 +1,7 @@
 #include "show/engine/narration_entry.h"
 
 #include "core/globals.h"
+#include "narration/angles/angles.h"
 #include "narration/flows/match_narration.h"
 #include "narration/voices/voice1_interview_review.h"
 #include "narration/voices/voice2_interview_review.h"
@@ -8,6 +9,7 @@
 #include "narration/voices/voice3_interview_review.h"
 #include "narration/voices/voice4_interview_review.h"
 #include "narration/voices/voice4_match_verdict.h"
+#include "show/engine/angle_effects.h"
 
 namespace show {
 
@@ -18,9 +20,13 @@ void narrate_match(ShowEngine& show) {
   show.view.txtreport.text += play_by_play;
 }
 
-// Not written yet: the angles' stories; an angle's report holds its details,
-// ratings and verdict only.
-void narrate_angle(ShowEngine&) {}
+// The angle's story follows what the segment's report already holds; what
+// the angle changes is written once the story is told, so the story names
+// the cast as they were.
+void narrate_angle(ShowEngine& show) {
+  show.view.txtreport.text += narration::narrate_angle();
+  angle_effects(show);
+}
 
 void voice1_review_interview(ShowEngine& show) {
   show.view.txtreport.text += narration::voice1_review_interview(core::match_rec, show.match_crowd);
