@@ -32,6 +32,8 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_angle_cast {
 using namespace core;
 namespace fs = std::filesystem;
 
@@ -883,3 +885,4 @@ TEST_F(AngleCastTest, EveryLayoutShowsItsCaptionsAndNamesWhole) {
 }
 
 }  // namespace
+}  // namespace test_angle_cast

@@ -18,6 +18,8 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+
+namespace test_voice_match_texts {
 using namespace core;
 using namespace narration;
 namespace fs = std::filesystem;
@@ -112,3 +114,4 @@ TEST_F(VoiceMatchText, VoiceFourTellsTheGoldenTagMatchAndGivesItsOpinion) {
 }
 
 }  // namespace
+}  // namespace test_voice_match_texts
