@@ -11,7 +11,10 @@
 # the same file-local name (an anonymous-namespace or static helper, a table, a
 # fixture) nor leave a using-directive at file scope for the next one to see.
 #  - Game libraries list the few sources that cannot join (ALONE); a new
-#    source joins its library's batches.
+#    source joins its library's batches. A library whose sources often share
+#    names (the narration: every voice words the same passages) lists instead
+#    the sources that join (JOIN); a new source there is compiled alone until
+#    it is listed.
 #  - Test programs pass OWN_NAMESPACE: a test file joins only when its
 #    file-local code sits in a namespace named after the file
 #    (`namespace test_inbox {` in test_inbox.cpp); any other test file is
@@ -19,10 +22,10 @@
 option(TARNVALE_BATCHES "Compile the sources of each library and test program in batches (unity build)" ON)
 set(TARNVALE_BATCH_SIZE 8 CACHE STRING "Sources per batch")
 
-# tarnvale_batched_sources(<out-var> <name> [SIZE n] [OWN_NAMESPACE]
-#                          SOURCES <files...> [ALONE <files relative to the source root...>])
+# tarnvale_batched_sources(<out-var> <name> [SIZE n] [OWN_NAMESPACE] SOURCES <files...>
+#                          [ALONE|JOIN <files relative to the source root...>])
 function(tarnvale_batched_sources out name)
-  cmake_parse_arguments(B "OWN_NAMESPACE" "SIZE" "SOURCES;ALONE" ${ARGN})
+  cmake_parse_arguments(B "OWN_NAMESPACE" "SIZE" "SOURCES;ALONE;JOIN" ${ARGN})
   if(NOT TARNVALE_BATCHES)
     set(${out} ${B_SOURCES} PARENT_SCOPE)
     return()
@@ -41,6 +44,9 @@ function(tarnvale_batched_sources out name)
     set(joins FALSE)
     if(extension STREQUAL ".cpp" AND NOT relative MATCHES "^\\.\\." AND NOT relative IN_LIST B_ALONE)
       set(joins TRUE)
+      if(B_JOIN AND NOT relative IN_LIST B_JOIN)
+        set(joins FALSE)
+      endif()
       if(B_OWN_NAMESPACE)
         file(STRINGS ${source} own REGEX "^namespace ${stem} {" LIMIT_COUNT 1)
         if(NOT own)
