@@ -10,6 +10,8 @@
 
 #include "core/angle_catalogue.h"
 
+
+namespace test_angle_catalogue {
 using namespace core;
 
 namespace {
@@ -357,3 +359,4 @@ TEST(AngleCatalogue, ListSizesAtTheLowestAndHighestRisk) {
 }
 
 }  // namespace
+}  // namespace test_angle_catalogue

@@ -9,6 +9,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_closure {
 namespace {
 
 constexpr int16_t kept_fed = 1;
@@ -410,4 +411,5 @@ TEST_F(Closure, DeletingAShowByNameRemovesOnlyTheFirstOfThatName) {
 }
 
 }  // namespace
+}  // namespace test_closure
 }  // namespace common_routines_test

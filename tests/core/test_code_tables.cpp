@@ -7,6 +7,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_code_tables {
 namespace {
 
 TEST(CodeTables, CodesToTexts) {
@@ -218,4 +219,5 @@ TEST_F(EditorLookups, TeamLinesNameThePartner) {
 }
 
 }  // namespace
+}  // namespace test_code_tables
 }  // namespace common_routines_test

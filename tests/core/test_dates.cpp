@@ -5,6 +5,7 @@
 #include <string>
 
 namespace core {
+namespace test_dates {
 namespace {
 
 struct DayCase {
@@ -145,4 +146,5 @@ TEST_F(RegionalNames, AFrenchSystemWritesFrenchNames) {
 }
 
 }  // namespace
+}  // namespace test_dates
 }  // namespace core

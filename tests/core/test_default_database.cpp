@@ -20,6 +20,8 @@
 #include "core/version_checks.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_default_database {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -450,3 +452,4 @@ TEST_F(DefaultDatabase, EveryPromotionCanBePlayed) {
 }
 
 }  // namespace
+}  // namespace test_default_database

@@ -9,6 +9,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_departures {
 namespace {
 
 constexpr int16_t player = 1;
@@ -439,4 +440,5 @@ TEST_F(StaffLeaving, AFailedPromotionRewriteStopsBeforeTheShows) {
 }
 
 }  // namespace
+}  // namespace test_departures
 }  // namespace common_routines_test

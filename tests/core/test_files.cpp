@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace core {
+namespace test_files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +184,5 @@ TEST_F(Files, DeleteAndMakeFolder) {
 }
 
 }  // namespace
+}  // namespace test_files
 }  // namespace core

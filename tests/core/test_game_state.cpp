@@ -13,6 +13,8 @@
 #include "core/globals.h"
 #include "core/text.h"
 
+
+namespace test_game_state {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -182,3 +184,4 @@ TEST_F(GameStateTest, AFileCutMidRecordReadsItsLastRecordPadded) {
 }
 
 }  // namespace
+}  // namespace test_game_state

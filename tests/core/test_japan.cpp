@@ -7,6 +7,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_japan {
 namespace {
 
 using TourTest = bool (*)(const Date&);
@@ -131,4 +132,5 @@ TEST_F(JapanAffiliation, NoOrUnknownAffiliationIsNeverAway) {
 }
 
 }  // namespace
+}  // namespace test_japan
 }  // namespace common_routines_test

@@ -9,6 +9,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_lookups {
 namespace {
 
 class WorkerLookups : public DataFolderTest {
@@ -247,4 +248,5 @@ TEST(MonthNames, OneToTwelveElseWeekly) {
 }
 
 }  // namespace
+}  // namespace test_lookups
 }  // namespace common_routines_test

@@ -10,6 +10,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_mail {
 namespace {
 
 struct RatingCase {
@@ -123,4 +124,5 @@ TEST_F(Mail, AnInboxThatCannotBeOpenedIsReportedAndNothingIsWritten) {
 }
 
 }  // namespace
+}  // namespace test_mail
 }  // namespace common_routines_test

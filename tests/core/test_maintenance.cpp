@@ -10,6 +10,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_maintenance {
 namespace {
 
 // Promotion 1 has a development territory, promotion 2 has none; network 7 exists.
@@ -367,4 +368,5 @@ TEST_F(Maintenance, AFailedWriteIsReportedAndChangesNothingFromThatFileOn) {
 }
 
 }  // namespace
+}  // namespace test_maintenance
 }  // namespace common_routines_test

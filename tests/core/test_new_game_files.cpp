@@ -30,6 +30,8 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_new_game_files {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -198,3 +200,4 @@ TEST_F(NewGameFiles, AReadOnlyDatabaseStartsANewGameWithWritableSlotCopies) {
 }
 
 }  // namespace
+}  // namespace test_new_game_files

@@ -14,6 +14,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_new_game_world {
 namespace {
 
 class NewGameWorld : public DataFolderTest {
@@ -671,4 +672,5 @@ TEST(IdealCardPosition, FollowsTheLadderOfThePromotionsSize) {
 }
 
 }  // namespace
+}  // namespace test_new_game_world
 }  // namespace common_routines_test

@@ -10,6 +10,7 @@
 #include "tests/support/random_draws.h"
 
 namespace common_routines_test {
+namespace test_pronouns {
 namespace {
 
 class WorkerFacts : public DataFolderTest {
@@ -206,4 +207,5 @@ TEST_F(BadBump, AnInjuredWorkerOrNobodyIsLeftAlone) {
 }
 
 }  // namespace
+}  // namespace test_pronouns
 }  // namespace common_routines_test

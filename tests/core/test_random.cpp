@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace core {
+namespace test_random {
 namespace {
 
 std::vector<int> draws(int n, int count) {
@@ -58,4 +59,5 @@ TEST(Random, QuickSuccessiveDrawsDiffer) {
 }
 
 }  // namespace
+}  // namespace test_random
 }  // namespace core

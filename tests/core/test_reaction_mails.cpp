@@ -6,6 +6,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_reaction_mails {
 namespace {
 
 class ReactionMails : public DataFolderTest {
@@ -91,4 +92,5 @@ TEST_F(ReactionMails, AKindOutsideTheTableSendsNothing) {
 }
 
 }  // namespace
+}  // namespace test_reaction_mails
 }  // namespace common_routines_test

@@ -16,6 +16,8 @@
 #include "core/record_file.h"
 #include "data_folder_fixture.h"
 
+
+namespace test_record_file {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -430,3 +432,4 @@ TEST_F(RecordFileTest, ResetGlobalsClearsBuffersAndCompanions) {
 }
 
 }  // namespace
+}  // namespace test_record_file

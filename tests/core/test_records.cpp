@@ -16,6 +16,7 @@
 #include "core/records.h"
 
 namespace core {
+namespace test_records {
 namespace {
 
 // Fills every field of a record with a marker derived from the field's byte
@@ -1086,4 +1087,5 @@ TEST(RecordExtremes, ExtremeValuesRoundTripAndLongTextsAreCut) {
 }
 
 }  // namespace
+}  // namespace test_records
 }  // namespace core

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "tests/support/shipped_folder.h"
 
+namespace test_shipped_content {
 namespace {
 
 namespace fs = std::filesystem;
@@ -158,3 +159,4 @@ TEST(ShippedContent, GuideChaptersAreSubstantialPlainText) {
 }
 
 }  // namespace
+}  // namespace test_shipped_content

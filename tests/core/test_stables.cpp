@@ -5,6 +5,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_stables {
 namespace {
 
 class StableMembers : public DataFolderTest {
@@ -78,4 +79,5 @@ TEST_F(StableMembers, ALeaderOutsideTheSlotsIsNoMember) {
 }
 
 }  // namespace
+}  // namespace test_stables
 }  // namespace common_routines_test

@@ -9,6 +9,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_teams {
 namespace {
 
 // ---- The worker search -----------------------------------------------------------
@@ -281,4 +282,5 @@ TEST_F(Stables, MemberCountCountsAvailableMembersWhateverTheirPosition) {
 }
 
 }  // namespace
+}  // namespace test_teams
 }  // namespace common_routines_test

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace core {
+namespace test_text {
 namespace {
 
 TEST(Text, TrimDropsBlanksAndZeroPadding) {
@@ -36,4 +37,5 @@ TEST(Text, IEquals) {
 }
 
 }  // namespace
+}  // namespace test_text
 }  // namespace core

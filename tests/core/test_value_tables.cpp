@@ -4,6 +4,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_value_tables {
 namespace {
 
 class ValueTables : public DataFolderTest {
@@ -81,4 +82,5 @@ TEST(MaximumSell, ByFifthsOfImage) {
 }
 
 }  // namespace
+}  // namespace test_value_tables
 }  // namespace common_routines_test

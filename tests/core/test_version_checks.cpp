@@ -12,6 +12,8 @@
 #include "core/version_checks.h"
 #include "data_folder_fixture.h"
 
+
+namespace test_version_checks {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -93,3 +95,4 @@ TEST_F(VersionCheckTest, TheWorkerCheckLeavesTheFirstWorkerInTheBuffer) {
 }
 
 }  // namespace
+}  // namespace test_version_checks

@@ -13,6 +13,7 @@
 #include "data_folder_fixture.h"
 
 namespace common_routines_test {
+namespace test_worker_generation {
 namespace {
 
 int r(int n) { return random_number(n); }
@@ -516,4 +517,5 @@ TEST_F(WorkerCreation, ATakenStaffNameIsRedrawn) {
 }
 
 }  // namespace
+}  // namespace test_worker_generation
 }  // namespace common_routines_test

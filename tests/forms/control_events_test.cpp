@@ -6,6 +6,7 @@
 
 #include "forms/forms.h"
 
+namespace control_events_test {
 namespace {
 
 // ---- list_index on lists and combos
@@ -353,3 +354,4 @@ TEST(Clicks, AFormEnabledAgainTakesClicksAgain) {
 }
 
 }  // namespace
+}  // namespace control_events_test

@@ -6,6 +6,7 @@
 #include "forms/forms.h"
 #include "tests/support/scripted_dialogs.h"
 
+namespace dialogs_test {
 namespace {
 
 TEST(Dialogs, BoxesAreAnsweredInOrderAndRecorded) {
@@ -91,3 +92,4 @@ TEST(Dialogs, ScriptsNestAndRestoreTheServiceBefore) {
 }
 
 }  // namespace
+}  // namespace dialogs_test

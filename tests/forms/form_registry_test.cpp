@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "tests/support/scripted_dialogs.h"
 
+namespace form_registry_test {
 namespace {
 
 struct Counters {
@@ -180,3 +181,4 @@ TEST_F(FormRegistry, ADisabledFormStaysVisible) {
 }
 
 }  // namespace
+}  // namespace form_registry_test

@@ -7,6 +7,7 @@
 
 #include "forms/forms.h"
 
+namespace lists_and_arrays_test {
 namespace {
 
 template <class List>
@@ -145,3 +146,4 @@ TEST(FormControls, CaptionsFontsAndStateReadBack) {
 }
 
 }  // namespace
+}  // namespace lists_and_arrays_test

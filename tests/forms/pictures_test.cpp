@@ -10,6 +10,7 @@
 
 #include "forms/forms.h"
 
+namespace pictures_test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -175,3 +176,4 @@ TEST_F(PictureFolder, FileListShowsMatchingFilesSortedWithoutRegardToCase) {
 }
 
 }  // namespace
+}  // namespace pictures_test

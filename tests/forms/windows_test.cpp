@@ -16,6 +16,7 @@
 #include "forms/layout_check.h"
 #include "tests/support/scripted_dialogs.h"
 
+namespace windows_test {
 namespace {
 
 QWidget* window_of(const forms::Form& form) {
@@ -352,3 +353,4 @@ TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
 }
 
 }  // namespace
+}  // namespace windows_test

@@ -24,6 +24,7 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_angle_authority_turn {
 using namespace core;
 using namespace narration;
 
@@ -162,3 +163,4 @@ TEST_F(AngleAuthorityTurn, PronounsFollowTheCast) {
 }
 
 }  // namespace
+}  // namespace test_angle_authority_turn

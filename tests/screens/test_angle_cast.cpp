@@ -30,6 +30,8 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_angle_cast {
 using namespace core;
 namespace fs = std::filesystem;
 
@@ -872,3 +874,4 @@ TEST_F(AngleCastTest, EveryLayoutShowsItsCaptionsAndNamesWhole) {
 }
 
 }  // namespace
+}  // namespace test_angle_cast

@@ -12,6 +12,7 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_angle_debut {
 using namespace core;
 
 namespace {
@@ -110,3 +111,4 @@ TEST_F(AngleDebut, AnotherTypeOrCategoryTellsNothing) {
 }
 
 }  // namespace
+}  // namespace test_angle_debut

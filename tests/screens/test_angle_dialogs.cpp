@@ -22,6 +22,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_angle_dialogs {
 using namespace core;
 
 namespace {
@@ -419,3 +421,4 @@ TEST_F(AngleTest, TheLongestNameAndDescriptionShowWhole) {
 }
 
 }  // namespace
+}  // namespace test_angle_dialogs

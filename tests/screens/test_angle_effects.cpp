@@ -21,6 +21,7 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+namespace test_angle_effects {
 using namespace core;
 
 namespace {
@@ -332,3 +333,4 @@ TEST_F(AngleEffectsTest, AnAngleOnTheShowScreenGetsItsStoryAndItsConsequence) {
 }
 
 }  // namespace
+}  // namespace test_angle_effects

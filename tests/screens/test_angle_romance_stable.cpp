@@ -25,6 +25,7 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_angle_romance_stable {
 using namespace core;
 using namespace narration;
 
@@ -187,3 +188,4 @@ TEST_F(AngleStories, OwnPiecesComeFirstAndTheRestIsFilledAsEver) {
 }
 
 }  // namespace
+}  // namespace test_angle_romance_stable

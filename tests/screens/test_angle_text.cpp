@@ -15,6 +15,7 @@
 #include "narration/finishes/finishes.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_angle_text {
 using namespace core;
 using namespace narration;
 
@@ -125,3 +126,4 @@ TEST_F(AngleText, NextBigShowWithinSixtyDays) {
 }
 
 }  // namespace
+}  // namespace test_angle_text

@@ -24,6 +24,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_book_sheet {
 using namespace core;
 
 namespace {
@@ -403,3 +405,4 @@ TEST_F(BookSheetTest, TheNotepadHoldsTheSheetUntilItsBack) {
 }
 
 }  // namespace
+}  // namespace test_book_sheet

@@ -10,6 +10,8 @@
 #include "core/record_file.h"
 #include "tests/support/card_fixture.h"
 
+
+namespace test_booking_morale {
 using namespace core;
 
 namespace {
@@ -173,3 +175,4 @@ TEST_F(BookingMoraleTest, InterviewsAndAnglesChangeNoMorale) {
 }
 
 }  // namespace
+}  // namespace test_booking_morale

@@ -11,6 +11,8 @@
 #include "booking/booking_steps.h"
 #include "core/records.h"
 
+
+namespace test_booking_steps {
 using namespace core;
 
 namespace {
@@ -347,3 +349,4 @@ TEST(BookingSteps, EachBackClearsExactlyTheFieldsOfItsStep) {
 }
 
 }  // namespace
+}  // namespace test_booking_steps

@@ -9,6 +9,7 @@
 #include "narration/flows/spots.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_counts_and_tags {
 using namespace narration;
 
 namespace {
@@ -78,3 +79,4 @@ TEST_F(CountsAndTags, EveryTagByItsDrawFromTheWorkerLeavingToThePartnerComingIn)
 }
 
 }  // namespace
+}  // namespace test_counts_and_tags

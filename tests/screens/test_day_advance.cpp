@@ -26,6 +26,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+namespace test_day_advance {
 using namespace core;
 
 namespace {
@@ -496,8 +497,6 @@ std::map<std::string, std::string> files_of(const std::filesystem::path& folder)
   return files;
 }
 
-}  // namespace
-
 class DayTransactionTest : public DayAdvanceTest {
  protected:
   void SetUp() override {
@@ -642,3 +641,6 @@ TEST_F(DayTransactionTest, AFailedWriteOfTheShowStopsTheDay) {
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].text, day_not_finished_message + "Sunday, 30 November 2003.");
 }
+
+}  // namespace
+}  // namespace test_day_advance

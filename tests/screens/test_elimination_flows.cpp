@@ -20,6 +20,7 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/thirty_workers.h"
 
+namespace test_elimination_flows {
 using namespace core;
 using namespace narration;
 
@@ -325,3 +326,4 @@ TEST_F(EliminationFlows, AFewWholeMatchesReadAsKept) {
 }
 
 }  // namespace
+}  // namespace test_elimination_flows

@@ -36,6 +36,8 @@
 #include "tests/support/staff_booking.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_end_to_end {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -226,3 +228,4 @@ TEST_F(EndToEnd, APlayerPlaysMonthsOfDaysQuitsAndLoadsTheGameAgain) {
 }
 
 }  // namespace
+}  // namespace test_end_to_end

@@ -19,6 +19,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_event_card {
 using namespace core;
 
 namespace {
@@ -316,3 +318,4 @@ TEST_F(EventCardTest, AMissingLogoIsSkipped) {
 }
 
 }  // namespace
+}  // namespace test_event_card

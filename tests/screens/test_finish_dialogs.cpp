@@ -22,6 +22,8 @@
 #include "forms/forms.h"
 #include "tests/support/card_fixture.h"
 
+
+namespace test_finish_dialogs {
 using namespace core;
 
 namespace {
@@ -1752,3 +1754,4 @@ TEST_F(FinishTest, ASinglesMatchIsBookedFromItsResultToCompleteAndStored) {
 }
 
 }  // namespace
+}  // namespace test_finish_dialogs

@@ -16,6 +16,8 @@
 #include "narration/finishes/finishes.h"
 #include "tests/support/narration_fixture.h"
 
+
+namespace test_finishes {
 using namespace core;
 using namespace narration;
 
@@ -496,3 +498,4 @@ TEST_F(Finishes, NoContestByTheThreeSidesAndTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_finishes

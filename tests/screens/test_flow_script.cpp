@@ -16,6 +16,7 @@
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
 
+namespace test_flow_script {
 using namespace core;
 using namespace narration;
 
@@ -147,3 +148,4 @@ TEST_F(FlowScript, AFaultyScriptIsFoundNotTold) {
 }
 
 }  // namespace
+}  // namespace test_flow_script

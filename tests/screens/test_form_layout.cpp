@@ -12,6 +12,7 @@
 #include "forms/layout_check.h"
 #include "tests/support/scripted_dialogs.h"
 
+namespace test_form_layout {
 namespace {
 
 TEST(FormLayout, EveryCaptionFitsAndEveryControlLiesInsideItsForm) {
@@ -50,3 +51,4 @@ TEST(FormLayout, EveryWindowWithABackExitOrCloseButtonClosesByIt) {
 }
 
 }  // namespace
+}  // namespace test_form_layout

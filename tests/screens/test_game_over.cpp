@@ -14,6 +14,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_game_over {
 using namespace core;
 
 namespace {
@@ -134,3 +136,4 @@ TEST_F(GameOverTest, EndGameEndsTheProgramWritingNothing) {
 }
 
 }  // namespace
+}  // namespace test_game_over

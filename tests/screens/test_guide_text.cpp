@@ -10,6 +10,7 @@
 
 #include "games/guide_text.h"
 
+namespace test_guide_text {
 namespace {
 
 using Kind = forms::TextBlock::Kind;
@@ -107,3 +108,4 @@ TEST(GuideText, EveryShippedChapterLaysOutWithoutRaggedLines) {
 }
 
 }  // namespace
+}  // namespace test_guide_text

@@ -16,6 +16,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_hidden_event {
 using namespace core;
 
 namespace {
@@ -194,3 +196,4 @@ TEST_F(HiddenEventTest, ASlotReloadedBeforeContinueShowsTheSceneAgain) {
 }
 
 }  // namespace
+}  // namespace test_hidden_event

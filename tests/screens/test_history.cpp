@@ -14,6 +14,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_history {
 using namespace core;
 
 namespace {
@@ -175,3 +177,4 @@ TEST_F(HistoryTest, TheViewerWritesNothing) {
 }
 
 }  // namespace
+}  // namespace test_history

@@ -19,6 +19,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_inbox {
 using namespace core;
 
 namespace {
@@ -370,3 +372,4 @@ TEST_F(InboxTest, TheAssistantsOwnPictureOpensNothing) {
 }
 
 }  // namespace
+}  // namespace test_inbox

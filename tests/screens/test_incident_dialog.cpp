@@ -18,6 +18,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_incident_dialog {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -613,3 +615,4 @@ TEST_F(IncidentDialogTest, TheLayoutMakesRoomForAPictureOnlyWhenThereIsOne) {
 }
 
 }  // namespace
+}  // namespace test_incident_dialog

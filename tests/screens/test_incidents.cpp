@@ -19,6 +19,8 @@
 #include "mainscreen/job_offer.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_incidents {
 using namespace core;
 
 namespace {
@@ -423,3 +425,4 @@ TEST(HandedBackSettings, MerchandisingIsTheLevelTheBestMonthPaysFor) {
 }
 
 }  // namespace
+}  // namespace test_incidents

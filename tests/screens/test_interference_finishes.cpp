@@ -18,6 +18,7 @@
 #include "narration/finishes/interference.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_interference_finishes {
 using namespace core;
 using namespace narration;
 
@@ -489,3 +490,4 @@ TEST_F(RunInFinishes, DisqualificationThroughInterferenceByTwoRunIns) {
 }
 
 }  // namespace
+}  // namespace test_interference_finishes

@@ -21,6 +21,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_interview_dialogs {
 using namespace core;
 
 namespace {
@@ -608,3 +610,4 @@ TEST_F(InterviewTest, EveryStepShowsItsLongestEntriesWhole) {
 }
 
 }  // namespace
+}  // namespace test_interview_dialogs

@@ -18,6 +18,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_load_game {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -206,3 +208,4 @@ TEST_F(LoadGameTest, ADayCutShortIsPutBackBeforeTheGameLoads) {
 }
 
 }  // namespace
+}  // namespace test_load_game

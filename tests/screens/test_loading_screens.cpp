@@ -13,6 +13,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_loading_screens {
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,3 +107,4 @@ TEST_F(LoadingScreensTest, TheOptionsWaitUntilDone) {
 }
 
 }  // namespace
+}  // namespace test_loading_screens

@@ -23,6 +23,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_main_screen {
 using namespace core;
 
 namespace {
@@ -480,3 +482,4 @@ TEST_F(NextDayTest, DecliningAtMonthEndLeavesTheDayAndAsksAgain) {
 }
 
 }  // namespace
+}  // namespace test_main_screen

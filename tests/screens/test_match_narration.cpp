@@ -30,6 +30,7 @@
 #include "tests/support/show_fixture.h"
 #include "tests/support/told_pieces.h"
 
+namespace test_match_narration {
 using namespace core;
 using namespace narration;
 
@@ -663,3 +664,4 @@ TEST_F(MatchNarrationOnShow, ARunInOnHisOwnSideBafflesTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_match_narration

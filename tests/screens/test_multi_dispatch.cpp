@@ -23,6 +23,7 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/thirty_workers.h"
 
+namespace test_multi_dispatch {
 using namespace core;
 using namespace narration;
 
@@ -289,3 +290,4 @@ TEST_F(MultiDispatch, AWholeMatchOfEveryLayoutInEveryVoice) {
 }
 
 }  // namespace
+}  // namespace test_multi_dispatch

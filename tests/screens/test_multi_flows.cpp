@@ -29,6 +29,7 @@
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
 
+namespace test_multi_flows {
 using namespace core;
 using namespace narration;
 
@@ -863,3 +864,4 @@ TEST_F(MultiFlows, BodiesKeptWhole) {
 }
 
 }  // namespace
+}  // namespace test_multi_flows

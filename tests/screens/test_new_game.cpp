@@ -26,6 +26,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_new_game {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -504,3 +506,4 @@ TEST_F(NewGameTest, EveryOwnerOfThePlayersPromotionSendsAWelcome) {
 }
 
 }  // namespace
+}  // namespace test_new_game

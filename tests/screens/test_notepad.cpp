@@ -21,6 +21,8 @@
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
+
+namespace test_notepad {
 using namespace core;
 
 namespace {
@@ -230,3 +232,4 @@ TEST_F(NotepadTest, ANotepadThatCannotBeWrittenStaysOpenWithItsText) {
 }
 
 }  // namespace
+}  // namespace test_notepad

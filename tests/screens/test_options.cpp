@@ -17,6 +17,8 @@
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_options {
 using namespace core;
 
 namespace {
@@ -426,3 +428,4 @@ TEST_F(MailOptionsTest, TheOptionsWaitWhileOpenAndKeepTheMailSettingsOnTheirOwnB
 }
 
 }  // namespace
+}  // namespace test_options

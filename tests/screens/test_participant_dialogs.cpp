@@ -26,6 +26,7 @@
 #include "tests/support/shipped_folder.h"
 #include "tests/support/temp_game_folder.h"
 
+namespace test_participant_dialogs {
 using namespace core;
 
 namespace {
@@ -805,3 +806,5 @@ TEST_F(ShippedPictureTest, EveryDialogShowsTheLongestNameOfItsRoster) {
   for (int k = 0; k < 5; ++k) special.cmdadd.click();
   EXPECT_TRUE(special.save_picture((pictures_ / "frmBookSpecial.png").string()));
 }
+
+}  // namespace test_participant_dialogs

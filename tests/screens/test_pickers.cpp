@@ -17,6 +17,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_pickers {
 using namespace core;
 
 namespace {
@@ -308,3 +310,4 @@ TEST_F(PickerTest, TheViewerShowsAPhotoBeforeALogo) {
 }
 
 }  // namespace
+}  // namespace test_pickers

@@ -14,6 +14,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_portal {
 using namespace core;
 
 namespace {
@@ -211,3 +213,4 @@ TEST_F(PortalTest, TheOtherSitesAreNeverDown) {
 }
 
 }  // namespace
+}  // namespace test_portal

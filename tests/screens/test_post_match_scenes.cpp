@@ -20,6 +20,7 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_post_match_scenes {
 using namespace core;
 using namespace narration;
 namespace fs = std::filesystem;
@@ -378,3 +379,4 @@ TEST_F(PostMatchScenes, PronounsOfAWorkerOfNeitherGender) {
 }
 
 }  // namespace
+}  // namespace test_post_match_scenes

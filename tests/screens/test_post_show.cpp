@@ -23,6 +23,8 @@
 #include "tests/support/shipped_folder.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_post_show {
 using namespace core;
 
 namespace {
@@ -359,3 +361,4 @@ TEST_F(PostShowTest, TheRecapDrawsIntoAPicture) {
 }
 
 }  // namespace
+}  // namespace test_post_show

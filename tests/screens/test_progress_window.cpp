@@ -17,6 +17,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_progress_window {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -145,3 +147,4 @@ TEST_F(ProgressWindowTest, ProgressWritesPercentAndStepOnTheWindow) {
 }
 
 }  // namespace
+}  // namespace test_progress_window

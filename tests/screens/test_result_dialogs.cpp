@@ -22,6 +22,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 
+
+namespace test_result_dialogs {
 using namespace core;
 
 namespace {
@@ -1089,3 +1091,4 @@ TEST_F(ResultTest, ANameOrAWorkerTheFileNoLongerHoldsIsNeverBookedAsSomebodyElse
 }
 
 }  // namespace
+}  // namespace test_result_dialogs

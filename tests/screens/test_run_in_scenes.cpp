@@ -16,6 +16,7 @@
 #include "narration/finishes/finishes.h"
 #include "tests/support/narration_fixture.h"
 
+namespace test_run_in_scenes {
 using namespace core;
 using namespace narration;
 
@@ -521,3 +522,4 @@ TEST_F(RunInScenes, SavesAfterATagMatchByWhoIsThere) {
         << k;
   }
 }
+}  // namespace test_run_in_scenes

@@ -12,6 +12,8 @@
 #include "core/text.h"
 #include "tests/support/card_fixture.h"
 
+
+namespace test_segment_summary {
 using namespace core;
 
 namespace {
@@ -121,3 +123,4 @@ TEST_F(SegmentSummaryTest, SidesAreNamedByTheFirstStableHoldingThemAll) {
 }
 
 }  // namespace
+}  // namespace test_segment_summary

@@ -16,6 +16,8 @@
 #include "core/text.h"
 #include "tests/support/card_fixture.h"
 
+
+namespace test_sheet_rows {
 using namespace core;
 
 namespace {
@@ -887,3 +889,4 @@ TEST_F(SheetRowsTest, DescribeSegmentNamesEveryWorkerErrorWithoutAWorkerFile) {
 }
 
 }  // namespace
+}  // namespace test_sheet_rows

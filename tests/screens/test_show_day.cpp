@@ -27,6 +27,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_show_day {
 using namespace core;
 
 namespace {
@@ -964,3 +966,4 @@ TEST_F(ShowDayTest, ASmallComputerPromotionsPayPerViewKeepsItsBuyRateOfOne) {
 }
 
 }  // namespace
+}  // namespace test_show_day

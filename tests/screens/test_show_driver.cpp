@@ -17,6 +17,8 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_driver {
 using namespace core;
 using show::ShowEngine;
 
@@ -507,3 +509,4 @@ TEST_F(ShowDriverTest, AnEventsTitlesThatWereNotDefendedMayLoseImage) {
 }
 
 }  // namespace
+}  // namespace test_show_driver

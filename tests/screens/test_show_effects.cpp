@@ -15,6 +15,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_effects {
 using namespace core;
 using show::ShowEngine;
 
@@ -654,3 +656,4 @@ TEST_F(ShowEffectsTest, APerfectSegmentMakesACharismaticSpeakerUnique) {
 }
 
 }  // namespace
+}  // namespace test_show_effects

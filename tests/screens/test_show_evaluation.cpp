@@ -19,6 +19,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_evaluation {
 using namespace core;
 using show::ShowEngine;
 
@@ -817,3 +819,4 @@ TEST_F(ShowEvaluationTest, ATitleMatchWithoutItsChampionHalvesTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_show_evaluation

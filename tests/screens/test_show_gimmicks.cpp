@@ -13,6 +13,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_gimmicks {
 using namespace core;
 
 namespace {
@@ -448,3 +450,4 @@ TEST_F(ShowGimmickTest, EveryMatchCostsAWeakGimmickOvernessAndMorale) {
 }
 
 }  // namespace
+}  // namespace test_show_gimmicks

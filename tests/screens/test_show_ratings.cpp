@@ -13,6 +13,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_ratings {
 using namespace core;
 using show::ShowEngine;
 
@@ -523,3 +525,4 @@ TEST_F(ShowRatingsTest, TagTeamExperienceCountsEachBookedPairByItsTeamsExperienc
 }
 
 }  // namespace
+}  // namespace test_show_ratings

@@ -19,6 +19,8 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_report {
 using namespace core;
 
 namespace {
@@ -730,3 +732,4 @@ TEST_F(ShowReportTest, WorkersWhoKnowEachOtherFromJapanAreNoted) {
 }
 
 }  // namespace
+}  // namespace test_show_report

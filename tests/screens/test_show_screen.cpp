@@ -29,6 +29,8 @@
 #include "tests/support/show_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_show_screen {
 using namespace core;
 
 namespace {
@@ -331,3 +333,4 @@ TEST_F(ShowScreenTest, TheScreenDrawsIntoAPicture) {
 }
 
 }  // namespace
+}  // namespace test_show_screen

@@ -17,6 +17,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_titles {
 using namespace core;
 
 namespace {
@@ -326,3 +328,4 @@ TEST_F(ShowTitlesTest, MilestonesOfExperienceFormARelationship) {
 }
 
 }  // namespace
+}  // namespace test_show_titles

@@ -14,6 +14,8 @@
 #include "show/engine/show_engine.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_show_turns {
 using namespace core;
 
 namespace {
@@ -367,3 +369,4 @@ TEST_F(ShowTurnsTest, TurnAnglesTurnTheirCast) {
 }
 
 }  // namespace
+}  // namespace test_show_turns

@@ -21,6 +21,7 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/script_spots.h"
 
+namespace test_singles_flows {
 using namespace core;
 using namespace narration;
 using namespace narration::flows;
@@ -384,3 +385,4 @@ TEST_F(SinglesFlows, LastManStandingCountsTheWorkerJustHit) {
 }
 
 }  // namespace
+}  // namespace test_singles_flows

@@ -15,6 +15,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_skinning {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -196,3 +198,4 @@ TEST_F(SkinningTest, ADefaultStoredInOtherLetterCaseStillLoadsAndIsLeftAlone) {
 }
 
 }  // namespace
+}  // namespace test_skinning

@@ -15,6 +15,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/narration_fixture.h"
 
+
+namespace test_spot_lines {
 using namespace core;
 using namespace narration;
 
@@ -352,3 +354,4 @@ TEST_F(SpotLines, TheOptionIsReadAtEverySpotAndTheIdsPassInOrder) {
 }
 
 }  // namespace
+}  // namespace test_spot_lines

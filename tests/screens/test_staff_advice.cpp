@@ -20,6 +20,8 @@
 #include "mainscreen/staff_advice.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_staff_advice {
 using namespace core;
 using namespace staff_meeting;
 
@@ -956,3 +958,4 @@ TEST_F(WriterTest, AnEmptyRosterGivesOnlyTheNothingToWriteAbout) {
 }
 
 }  // namespace
+}  // namespace test_staff_advice

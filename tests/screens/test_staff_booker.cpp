@@ -20,6 +20,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_staff_booker {
 using namespace core;
 
 namespace {
@@ -304,3 +306,4 @@ TEST_F(StaffBookerTest, AHighQualityIsTrimmedAndCapped) {
 }
 
 }  // namespace
+}  // namespace test_staff_booker

@@ -17,6 +17,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_staff_meeting {
 using namespace core;
 
 namespace {
@@ -410,3 +412,4 @@ TEST_F(StaffMeetingTest, NothingIsWrittenByTheMeeting) {
 }
 
 }  // namespace
+}  // namespace test_staff_meeting

@@ -21,6 +21,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_startup_screens {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -436,3 +438,4 @@ TEST_F(StartupTest, APlayerWalksFromTheTitleThroughTheMenusAndBack) {
 }
 
 }  // namespace
+}  // namespace test_startup_screens

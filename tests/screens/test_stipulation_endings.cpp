@@ -25,6 +25,7 @@
 #include "tests/support/narration_fixture.h"
 #include "tests/support/told_pieces.h"
 
+namespace test_stipulation_endings {
 using namespace core;
 using namespace narration;
 
@@ -711,3 +712,4 @@ TEST_F(StipulationEndings, EveryEndingByEveryFinishItTells) {
 }
 
 }  // namespace
+}  // namespace test_stipulation_endings

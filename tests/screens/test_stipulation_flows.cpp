@@ -23,6 +23,7 @@
 #include "tests/support/narration_fixture.h"
 #include "tests/support/random_draws.h"
 
+namespace test_stipulation_flows {
 using namespace core;
 using namespace narration;
 
@@ -409,3 +410,4 @@ TEST_F(StipulationFlows, BodiesKeptWhole) {
 }
 
 }  // namespace
+}  // namespace test_stipulation_flows

@@ -23,6 +23,7 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/told_pieces.h"
 
+namespace test_stipulation_spots {
 using namespace core;
 using namespace narration;
 
@@ -318,3 +319,4 @@ TEST_F(StipulationSpots, TeamLadderEndingIsThePairsClimbWhateverTheFinish) {
 }
 
 }  // namespace
+}  // namespace test_stipulation_spots

@@ -23,6 +23,7 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/script_spots.h"
 
+namespace test_tag_flows {
 using namespace core;
 using namespace narration;
 using namespace narration::flows;
@@ -482,3 +483,4 @@ TEST_F(TagFlows, BodiesKeptWhole) {
 }
 
 }  // namespace
+}  // namespace test_tag_flows

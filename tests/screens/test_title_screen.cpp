@@ -14,6 +14,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_game_folder.h"
 
+
+namespace test_title_screen {
 namespace fs = std::filesystem;
 using namespace core;
 
@@ -182,3 +184,4 @@ TEST_F(TitleScreenTest, AnUnwritableSlotIsReportedAndStopsTheStart) {
 }
 
 }  // namespace
+}  // namespace test_title_screen

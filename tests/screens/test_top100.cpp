@@ -15,6 +15,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
+
+namespace test_top100 {
 using namespace core;
 
 namespace {
@@ -186,3 +188,4 @@ TEST_F(Top100Test, OnlyTheHundredBestOfMoreAreListed) {
 }
 
 }  // namespace
+}  // namespace test_top100

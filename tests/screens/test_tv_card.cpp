@@ -19,6 +19,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_tv_card {
 using namespace core;
 
 namespace {
@@ -340,3 +342,4 @@ TEST_F(TvCardTest, NextDayOpensTheEventCardOnAnEventDayAndTheTvCardOnATvDay) {
 }
 
 }  // namespace
+}  // namespace test_tv_card

@@ -17,6 +17,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/styled_line_checks.h"
 
+
+namespace test_voice1_moves {
 using namespace core;
 using namespace narration;
 
@@ -186,3 +188,4 @@ TEST_F(Voice1Moves, TheDefendersSkillsAndTheAttackersGenderChangeNothingButOnePr
 }
 
 }  // namespace
+}  // namespace test_voice1_moves

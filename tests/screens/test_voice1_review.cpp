@@ -13,6 +13,8 @@
 #include "narration/voices/voice1_interview_review.h"
 #include "tests/support/review_fixture.h"
 
+
+namespace test_voice1_review {
 using namespace core;
 
 namespace {
@@ -184,3 +186,4 @@ TEST_F(Voice1ReviewOnTheShow, TheReviewFollowsTheReportAndCutsTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_voice1_review

@@ -16,6 +16,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/spot_draws.h"
 
+
+namespace test_voice1_spots {
 using namespace core;
 using namespace narration;
 
@@ -179,3 +181,4 @@ TEST_F(Voice1Spots, SpotsInARowReadAsRunningText) {
 }
 
 }  // namespace
+}  // namespace test_voice1_spots

@@ -18,6 +18,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/styled_line_checks.h"
 
+
+namespace test_voice2_moves {
 using namespace core;
 using namespace narration;
 
@@ -213,3 +215,4 @@ TEST_F(Voice2Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) 
 }
 
 }  // namespace
+}  // namespace test_voice2_moves

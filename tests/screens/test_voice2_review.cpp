@@ -12,6 +12,8 @@
 #include "narration/voices/voice2_interview_review.h"
 #include "tests/support/review_fixture.h"
 
+
+namespace test_voice2_review {
 using namespace core;
 
 namespace {
@@ -232,3 +234,4 @@ TEST_F(Voice2ReviewOnTheShow, TheReviewFollowsTheReportAndCutsTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_voice2_review

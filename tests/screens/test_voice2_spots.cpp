@@ -16,6 +16,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/spot_draws.h"
 
+
+namespace test_voice2_spots {
 using namespace core;
 using namespace narration;
 
@@ -170,3 +172,4 @@ TEST_F(Voice2Spots, TheDoubleDisqualificationNamesTheFirstOfEachTeam) {
 }
 
 }  // namespace
+}  // namespace test_voice2_spots

@@ -10,6 +10,8 @@
 #include "narration/voices/voice2_match_verdict.h"
 #include "tests/support/random_draws.h"
 
+
+namespace test_voice2_verdict {
 using namespace core;
 using narration::voice2_rate_match;
 
@@ -102,3 +104,4 @@ TEST(Voice2Verdict, BelowSixteenAndAtAHundredTheWordsAreFixed) {
 }
 
 }  // namespace
+}  // namespace test_voice2_verdict

@@ -18,6 +18,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/styled_line_checks.h"
 
+
+namespace test_voice3_moves {
 using namespace core;
 using namespace narration;
 
@@ -225,3 +227,4 @@ TEST_F(Voice3Moves, ATopWorkerStillDrawsThePlainestSentence) {
 }
 
 }  // namespace
+}  // namespace test_voice3_moves

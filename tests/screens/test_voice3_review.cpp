@@ -11,6 +11,8 @@
 #include "narration/voices/voice3_interview_review.h"
 #include "tests/support/review_fixture.h"
 
+
+namespace test_voice3_review {
 using namespace core;
 
 namespace {
@@ -160,3 +162,4 @@ TEST_F(Voice3ReviewOnTheShow, TheReviewFollowsTheReportAndCutsTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_voice3_review

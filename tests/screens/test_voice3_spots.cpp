@@ -15,6 +15,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/spot_draws.h"
 
+
+namespace test_voice3_spots {
 using namespace core;
 using namespace narration;
 
@@ -166,3 +168,4 @@ TEST_F(Voice3Spots, TheDoubleDisqualificationNamesOnlyTheFirstOfEachTeam) {
 }
 
 }  // namespace
+}  // namespace test_voice3_spots

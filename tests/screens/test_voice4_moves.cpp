@@ -16,6 +16,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/styled_line_checks.h"
 
+
+namespace test_voice4_moves {
 using namespace core;
 using namespace narration;
 
@@ -234,3 +236,4 @@ TEST_F(Voice4Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) 
 }
 
 }  // namespace
+}  // namespace test_voice4_moves

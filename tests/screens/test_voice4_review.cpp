@@ -12,6 +12,8 @@
 #include "narration/voices/voice4_interview_review.h"
 #include "tests/support/review_fixture.h"
 
+
+namespace test_voice4_review {
 using namespace core;
 
 namespace {
@@ -283,3 +285,4 @@ TEST_F(Voice4ReviewOnTheShow, TheReviewFollowsTheReportAndCutsTheCrowd) {
 }
 
 }  // namespace
+}  // namespace test_voice4_review

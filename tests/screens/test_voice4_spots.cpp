@@ -14,6 +14,8 @@
 #include "narration/voices/voices.h"
 #include "tests/support/spot_draws.h"
 
+
+namespace test_voice4_spots {
 using namespace core;
 using namespace narration;
 
@@ -162,3 +164,4 @@ TEST_F(Voice4Spots, TheDoubleDisqualificationNamesNobody) {
 }
 
 }  // namespace
+}  // namespace test_voice4_spots

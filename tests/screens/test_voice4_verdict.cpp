@@ -10,6 +10,8 @@
 #include "narration/voices/voice4_match_verdict.h"
 #include "tests/support/random_draws.h"
 
+
+namespace test_voice4_verdict {
 using namespace core;
 using narration::voice4_rate_match;
 
@@ -119,3 +121,4 @@ TEST(Voice4Verdict, TheScoreIsMostlyQuality) {
 }
 
 }  // namespace
+}  // namespace test_voice4_verdict

@@ -14,6 +14,8 @@
 #include "games/frmOptions.h"
 #include "tests/support/show_fixture.h"
 
+
+namespace test_voice_choice {
 using namespace core;
 
 namespace {
@@ -66,3 +68,4 @@ TEST_F(VoiceChoice, EachVoiceOnTheOptionsScreenWritesItsOwnReport) {
 }
 
 }  // namespace
+}  // namespace test_voice_choice

@@ -15,6 +15,8 @@
 #include "tests/support/golden_files.h"
 #include "tests/support/narration_fixture.h"
 
+
+namespace test_voice_match_texts {
 using namespace core;
 using namespace narration;
 
@@ -99,3 +101,4 @@ TEST_F(VoiceMatchText, VoiceFourTellsTheGoldenTagMatchAndGivesItsOpinion) {
 }
 
 }  // namespace
+}  // namespace test_voice_match_texts

@@ -32,6 +32,8 @@
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
+
+namespace test_window_close {
 using namespace core;
 namespace fs = std::filesystem;
 
@@ -225,3 +227,4 @@ TEST_F(WindowCloseTest, TheTitleBarLeavesEveryWindowAsItsOwnWayOutDoes) {
 }
 
 }  // namespace
+}  // namespace test_window_close
