@@ -13,7 +13,7 @@ namespace narration {
 
 namespace {
 
-constexpr int16_t diva = 11;
+constexpr int16_t diva_category = 11;
 
 constexpr std::array<angles::StoryRow, 13> diva_stories{{
     {1,  // Catfight
@@ -78,6 +78,6 @@ constexpr std::array<angles::StoryRow, 13> diva_stories{{
 
 }  // namespace
 
-std::string angle_text_diva() { return angles::tell_story(diva, diva_stories); }
+std::string angle_text_diva() { return angles::tell_story(diva_category, diva_stories); }
 
 }  // namespace narration

@@ -19,7 +19,7 @@ namespace narration {
 
 namespace {
 
-constexpr int16_t other = 12;
+constexpr int16_t other_category = 12;
 
 // The voice that writes "IS WALKING" in capitals (commentary voice 3).
 constexpr int16_t shouting_voice = 2;
@@ -136,7 +136,7 @@ constexpr std::array<Guest, 8> famous_guests{{
 }  // namespace
 
 std::string angle_text_other() {
-  const angles::StoryRow* row = angles::story_row(other, other_stories);
+  const angles::StoryRow* row = angles::story_row(other_category, other_stories);
   if (row == nullptr) return {};
   const Guest* guest = nullptr;
   return angles::fill_with(row->text, [&guest](std::string_view piece) -> std::optional<std::string> {
