@@ -19,6 +19,8 @@ using namespace core;
 namespace {
 
 using namespace interview_codes;
+// Not the card tests' team maker, should the two meet in one batch.
+using interview_codes::tag_team;
 using Voice4Review = ReviewTest;
 
 using Case = ReviewCase;
