@@ -25,6 +25,8 @@ const std::string phone_rang =
     "I know i'm supposed to be reviewing this, but the phone rang, and i missed this segment. I think ";
 
 using namespace interview_codes;
+// The interview kind, not the card fixture's team maker, when both are in sight.
+using interview_codes::tag_team;
 using Voice1Review = ReviewTest;
 
 TEST_F(Voice1Review, EachKindOfInterviewPutsItsPiecesTogether) {

@@ -19,6 +19,8 @@ using namespace core;
 namespace {
 
 using namespace interview_codes;
+// The interview kind, not the card fixture's team maker, when both are in sight.
+using interview_codes::tag_team;
 using Voice2Review = ReviewTest;
 
 using Case = ReviewCase;

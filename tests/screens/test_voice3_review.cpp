@@ -18,6 +18,8 @@ using namespace core;
 namespace {
 
 using namespace interview_codes;
+// The interview kind, not the card fixture's team maker, when both are in sight.
+using interview_codes::tag_team;
 using Case = ReviewCase;
 
 class Voice3Review : public ReviewTest {
