@@ -16,7 +16,7 @@ using ending_text::Set;
 using finish_text::fill;
 
 // Worker 1 is the winner, worker 2 the loser.
-constexpr Set<3> submissions{
+constexpr Set<3> cage_submissions{
     "There's the submission, this match is over! ",
     "The tap out! War Games has ended by submission! ",
     "Submission! And that ends the War Games match! ",
@@ -61,7 +61,7 @@ std::string end_team_cage(int16_t winner, int16_t loser) {
   switch (core::match_rec.finish) {
     case 1: {  // clean submission
       std::string text = line_finisher(winner, loser);
-      return text + fill(drawn(submissions), {winner, loser});
+      return text + fill(drawn(cage_submissions), {winner, loser});
     }
     case 2: {  // finisher knockout
       std::string text = line_finisher(winner, loser);
