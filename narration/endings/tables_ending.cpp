@@ -66,7 +66,7 @@ int table_scene(int16_t skill) {
 
 // Worker 1 is the winner, worker 2 the loser, worker 3 the loser's partner,
 // who flattens him; "[F]" is the loser's first finisher.
-constexpr Sentence partner_turns =
+constexpr Sentence tables_partner_turns =
     "{s1} is in trouble. {f2} signals for the [F]! {2:He |She }turns around....and gets flattened by {f3}, who then "
     "exits the ring!!! ";
 
@@ -117,7 +117,7 @@ std::string end_tables(int16_t winner, int16_t loser, int16_t third, int16_t fou
     }
     case 12: {
       const std::string move = finish_text::finisher_of(loser, 1).name;
-      text = fill(partner_turns.text(), {winner, loser, third}, move);
+      text = fill(tables_partner_turns.text(), {winner, loser, third}, move);
       break;
     }
     default:

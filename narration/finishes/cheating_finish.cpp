@@ -12,7 +12,7 @@ namespace {
 
 // Worker 1 is the winner, worker 2 the loser; "[F]" is the loser's first
 // finisher, called in the two scenes that open on the referee knocked down.
-using finish_text::Scene;
+using FinishScene = finish_text::Scene;
 
 constexpr std::string_view roll_through =
     "{f2} grabs {f1} from behind and shoves {1:him |her |}into the ropes, then scores with a roll-up...but {s1} "
@@ -22,7 +22,7 @@ constexpr std::string_view exposed_turnbuckle =
     "the turnbuckle pad! {f2} comes over...but {s1} grabs {2:him |her |}by the tights and uses the leverage to "
     "slingshot {f2} face first into the exposed steel turnbuckle! {f1} rolls up the stunned {f2}";
 
-constexpr std::array<Scene, 16> cheat_scenes{{
+constexpr std::array<FinishScene, 16> cheat_scenes{{
     {"{f1} gets whipped into the corner. {s2} charges in, but into a pair of raised boots. {s1} uses a roll up, with "
      "feet on the second rope! The referee hasn't seen it: 1....2....3!! "},
     {"{f1} ducks a {s2} clothesline and does a quick roll up. {s1} has a handful of tights! The referee hasn't seen "

@@ -15,15 +15,15 @@ namespace narration {
 
 namespace {
 
-using finish_text::Scene;
+using FinishScene = finish_text::Scene;
 
 template <std::size_t N>
-const Scene& drawn(const std::array<Scene, N>& scenes) {
+const FinishScene& drawn(const std::array<FinishScene, N>& scenes) {
   return scenes[static_cast<std::size_t>(core::random_number(static_cast<int>(N)) - 1)];
 }
 
 // Worker 1 is the winner, worker 2 the loser.
-constexpr std::array<Scene, 3> count_outs{{
+constexpr std::array<FinishScene, 3> count_outs{{
     {"{f2} gets whipped into the corner by {s1}, and flips all the way over to the outside! {s2} stays down on the "
      "outside, hurt. The referee reaches a ten count, and this one is over. "},
     {"{f2} falls through the ropes after a hard shot from {s1}. {2:He seemed to hit his |She seemed to hit her |}head "
@@ -33,7 +33,7 @@ constexpr std::array<Scene, 3> count_outs{{
 }};
 
 // A face is provoked or framed into being thrown out.
-constexpr std::array<Scene, 3> face_thrown_out{{
+constexpr std::array<FinishScene, 3> face_thrown_out{{
     {"{f1} slides out and grabs a chair, then gets back in the ring. Chair shot missed! {f2} ducked it, and now grabs "
      "the chair. {s1} takes the shot instead! Wait - the referee is back up, and is calling for the bell. He's "
      "disqualifying {f2} for using a chair! {s1} ends up with a cheap victory. ",
@@ -49,7 +49,7 @@ constexpr std::array<Scene, 3> face_thrown_out{{
 
 // Anyone else takes the cheap way out, or is caught cheating; "[F]" is the
 // winner's first finisher.
-constexpr std::array<Scene, 4> heel_thrown_out{{
+constexpr std::array<FinishScene, 4> heel_thrown_out{{
     {"{f2} gets whipped into the corner by {s1}, who charges in with a clothesline. {s2} grabs the referee and pulls "
      "him in the way! The referee calls for the DQ as he collapses to the mat in pain. {f2} gets out of the ring and "
      "walks off, having taken the cheap way out. "},
@@ -66,7 +66,7 @@ constexpr std::array<Scene, 4> heel_thrown_out{{
 }};
 
 // The two workers, by short name in the first scene only.
-constexpr std::array<Scene, 2> double_dqs{{
+constexpr std::array<FinishScene, 2> double_dqs{{
     {"The two competitors end up in the corner, grappling. The referee tries to break them up, but {s1} pushes him "
      "away. The ref tries again, and this time {s2} is the one to shove the referee away...and that prompts a double "
      "DQ decision from the referee! "},
@@ -74,7 +74,7 @@ constexpr std::array<Scene, 2> double_dqs{{
      "enough, the referee calls for the bell - double DQ! "},
 }};
 
-constexpr std::array<Scene, 2> double_count_outs{{
+constexpr std::array<FinishScene, 2> double_count_outs{{
     {"The two competitors end up fighting to the outside of the ring. The referee tells them to bring it back in, but "
      "neither of them are listening. The ref tries again, and again they keep brawling. The referee completes a ten "
      "count, ending the match in a double count out! "},
@@ -82,14 +82,14 @@ constexpr std::array<Scene, 2> double_count_outs{{
      "ten count, and they are still outside, having ignored the count. This match is over via double count out. "},
 }};
 
-constexpr std::array<Scene, 2> tag_double_count_outs{{
+constexpr std::array<FinishScene, 2> tag_double_count_outs{{
     {"Chaos reigns as everyone winds up brawling on the outside! The referee stays in the safety of the ring, and "
      "does a ten count, ending the match in a draw. "},
     {"The referee loses control, and all four competitors end up outside the ring, brawling. On reaching ten, the "
      "referee calls for the bell! This is a double count out! "},
 }};
 
-constexpr std::array<Scene, 3> time_limits{{
+constexpr std::array<FinishScene, 3> time_limits{{
     {"The bell rings, and this match has come to a time limit draw. "},
     {"The time limit expires, and the referee declares the match a draw. "},
     {"The bell rings. The referee declares that the time limit has expired, and the match is a draw. "},

@@ -10,7 +10,7 @@ namespace narration {
 
 namespace {
 
-using finish_text::Scene;
+using FinishScene = finish_text::Scene;
 
 // Worker 1 is the winner, worker 2 the loser; "[F]" is the loser's first
 // finisher. Every scene but the last closes on the second referee's word.
@@ -19,7 +19,7 @@ constexpr std::string_view second_referee =
 constexpr std::string_view illegal_weapon =
     " used an illegal weapon. The referee reverses the decision! {f2} has been disqualified! ";
 
-constexpr std::array<Scene, 5> reversals{{
+constexpr std::array<FinishScene, 5> reversals{{
     {"{s2} scores with a forearm, sending {s1} down into the corner, squashing the referee. {s1} has pulled something "
      "out of {1:his tights! |her top! |}{f2} walks over...and ducks the brass knuckles punch! The knux come off. {s2} "
      "floors {f1}, and picks up the knuckles {2:himself. |herself. |}{s1} rises...and gets a taste of {1:his |her |}own "
@@ -61,7 +61,7 @@ constexpr std::array<std::string_view, 3> reversals_after_run_in{
 
 std::string finish_reversed_dq(int16_t winner, int16_t loser) {
   const auto k = static_cast<std::size_t>(core::random_number(5) - 1);
-  Scene scene = reversals[k];
+  FinishScene scene = reversals[k];
   std::string closing;
   if (k < 4) {
     closing = finish_text::fill(second_referee, {winner, loser});

@@ -21,7 +21,7 @@ struct ScrewScene {
 };
 using ScrewScenes = std::array<ScrewScene, 3>;
 
-constexpr ScrewScenes referee_attacks{{
+constexpr ScrewScenes screwjob_referee_attacks{{
     {"{s2} looks to have the advantage. {f1} comes over. ", Move::referee_on_loser,
      "{f1} pulls {f3} on top. 1...2...3! "},
     {"{f2} turns around...and gets punched in the face by {f1}! {2:He |She }staggers back, straight into a roll up by "
@@ -72,7 +72,7 @@ std::string told(const ScrewScenes& scenes, int16_t referee, int16_t loser, int1
 }  // namespace
 
 std::string finish_referee_attack(int16_t referee, int16_t loser, int16_t winner) {
-  return told(referee_attacks, referee, loser, winner);
+  return told(screwjob_referee_attacks, referee, loser, winner);
 }
 std::string finish_quick_count(int16_t referee, int16_t loser, int16_t winner) {
   return told(quick_counts, referee, loser, winner);

@@ -473,11 +473,14 @@ TEST_F(ShowReportTest, ThePanelsShowTheRoadAgentsBoxOnlyWithARoadAgent) {
     EXPECT_FALSE(engine_.view.lblstyle.visible);
     EXPECT_FALSE(engine_.view.lblwinner.visible);
 
-    run_segment(engine_, angle_of(9, 1, {3, 4}));
+    run_segment(engine_, angle_of(9, 1, {3, 4, 1, 2}));
     EXPECT_EQ(engine_.view.lblroad.visible, agent);
     EXPECT_EQ(engine_.view.txttype.text, "Angle");
     EXPECT_EQ(engine_.view.lblanalysis.text, "Angle Details");
-    EXPECT_EQ(engine_.view.txtreport.text, "") << "the angle's story writes the report";
+    // The angle's panel empties the report and its story alone follows.
+    EXPECT_EQ(engine_.view.txtreport.text,
+              "Twin Peaks are in the ring. Out from the back come W3 \\ W4, and they hit the ring and attack. After "
+              "a short brawl, Twin Peaks are laid out on the canvas. ");
     EXPECT_FALSE(engine_.view.txtquality.visible);
     EXPECT_FALSE(engine_.view.txtcrowd.visible);
     EXPECT_TRUE(engine_.view.txtoverall.visible);
