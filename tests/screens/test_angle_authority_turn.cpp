@@ -79,15 +79,6 @@ class AngleAuthorityTurn : public NarrationTest {
     NarrationTest::TearDown();
   }
 
-  void give_event(const char* name, Date date) const {
-    EventRecord e = EventRecord::new_record();
-    e.name = fixed_text(name, 32);
-    e.fed_id = 1;
-    e.month = static_cast<int16_t>(month_of(date));
-    e.date = date;
-    write_file("event.dat", std::vector<EventRecord>{e});
-  }
-
   // The story of type `type` of `category` under the fixed seed.
   static std::string story(int16_t category, int16_t type) {
     match_rec.style = category;
@@ -96,11 +87,6 @@ class AngleAuthorityTurn : public NarrationTest {
     return routines.at(category)();
   }
 };
-
-std::string file_bytes(const std::string& name) {
-  std::ifstream in(data_path(name), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(AngleAuthorityTurn, EveryTypeTellsItsStoryAndWritesNothing) {
   const std::vector<std::string> files{"wrestler.dat", "stables.dat", "teams.dat", "event.dat"};

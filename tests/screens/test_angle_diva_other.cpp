@@ -36,11 +36,6 @@ const std::map<int16_t, std::function<std::string()>> routines{
     {other, angle_text_other},
 };
 
-std::string file_bytes(const std::string& name) {
-  std::ifstream in(data_path(name), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AngleDivaOther : public NarrationTest {
  protected:
   // Workers 3 and 4 are women, 1 and 2 men; workers 2 and 1 are the team

@@ -54,10 +54,6 @@ class OneOnOneAndHost : public NarrationTest {
     match_rec.participants = {};
     for (std::size_t k = 0; k < cast.size(); ++k) match_rec.participants[k] = cast[k];
   }
-  static std::string file_bytes(const char* name) {
-    std::ifstream in(data_path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   void give_move(int16_t id, std::array<int16_t, 3> flags) {
     change_worker(id, [&](WrestlerRecord& w) {
       w.finisher1 = fixed_text("Odd Twist", 25);

@@ -80,10 +80,6 @@ class AngleStories : public NarrationTest {
     if (category == 7) cast = {w1, w3, 0, 0, 0, 0};
     for (std::size_t k = 0; k < cast.size(); ++k) match_rec.participants[k] = cast[k];
   }
-  static std::string file_bytes(const char* name) {
-    std::ifstream in(data_path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 };
 
 TEST_F(AngleStories, EveryTypeOfTheCatalogueIsToldWholeAndChangesNoRecord) {

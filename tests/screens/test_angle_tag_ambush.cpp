@@ -40,11 +40,6 @@ constexpr int16_t nobody = 5;
 
 const std::map<int16_t, std::function<std::string()>> routines{{tag, angle_text_2v2}, {ambush, angle_text_ambush}};
 
-std::string file_bytes(const std::string& name) {
-  std::ifstream in(data_path(name), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AngleTagAmbush : public NarrationTest {
  protected:
   // Cast 1 to 6 are workers 1 to 4, "Nobody First" and "Last Worker"; cast 1
@@ -79,15 +74,6 @@ class AngleTagAmbush : public NarrationTest {
   void TearDown() override {
     match_rec = SegmentRecord{};
     NarrationTest::TearDown();
-  }
-
-  void give_event(const char* name, Date date) const {
-    EventRecord e = EventRecord::new_record();
-    e.name = fixed_text(name, 32);
-    e.fed_id = 1;
-    e.month = static_cast<int16_t>(month_of(date));
-    e.date = date;
-    write_file("event.dat", std::vector<EventRecord>{e});
   }
 
   // The story of (category, type) as the show tells it, under the fixed seed.

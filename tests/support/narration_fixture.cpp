@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "core/globals.h"
@@ -67,6 +69,20 @@ void NarrationTest::give_stable(int16_t leader, const std::vector<int16_t>& memb
   stable.leader = leader;
   for (std::size_t k = 0; k < members.size(); ++k) stable.members[k] = members[k];
   write_file("stables.dat", std::vector<StableRecord>{stable});
+}
+
+void NarrationTest::give_event(const std::string& name, Date date) const {
+  EventRecord e = EventRecord::new_record();
+  e.name = fixed_text(name, 32);
+  e.fed_id = 1;
+  e.month = static_cast<int16_t>(month_of(date));
+  e.date = date;
+  write_file("event.dat", std::vector<EventRecord>{e});
+}
+
+std::string file_bytes(const std::string& name) {
+  std::ifstream in(data_path(name), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void NarrationTest::TearDown() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/records.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
@@ -50,6 +51,9 @@ class NarrationTest : public SaveSlotTest {
   // led by `leader`, with these members.
   void give_stable(int16_t leader, const std::vector<int16_t>& members) const;
 
+  // Makes "event.dat" hold one event of promotion 1 on that date.
+  void give_event(const std::string& name, core::Date date) const;
+
   // Puts a worker in the buffer that no sentence names, at position 77.
   static void mark_buffer();
   static bool buffer_marked();
@@ -57,3 +61,7 @@ class NarrationTest : public SaveSlotTest {
  private:
   std::vector<core::WrestlerRecord> workers_;
 };
+
+// The bytes of a data file of the current slot, to hold it unchanged ("" when
+// missing).
+std::string file_bytes(const std::string& name);
