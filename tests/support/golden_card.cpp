@@ -20,6 +20,9 @@ std::vector<WrestlerRecord> golden_workers() {
   const char* const finishers[12] = {"Granite Slam", "Valley Driver", "Peak Drop",     "Summit Splash",
                                      "Quarry Cutter", "Rockfall",     "Landslide",     "Stone Cold Lock",
                                      "Iron Bomb",     "Circle Crush",  "Avalanche Kick", "Boulder Press"};
+  const char* const second_finishers[12] = {"Gravel Toss", "Ridge Kick",  "Twin Spike",   "Crag Lock",
+                                            "Pit Drop",    "Shale Slam",  "Scree Elbow",  "Cliff Cutter",
+                                            "Forge Lariat", "Ring Breaker", "Cairn Driver", "Flint Clutch"};
   std::vector<WrestlerRecord> workers;
   for (int16_t id = 1; id <= 12; ++id) {
     WrestlerRecord w = plain_worker(id, static_cast<int16_t>(40 + 4 * id), static_cast<int16_t>(30 + 5 * id));
@@ -31,6 +34,7 @@ std::vector<WrestlerRecord> golden_workers() {
     w.attitude = 10;
     w.debuted = flag_true;
     w.finisher1 = fixed_text(finishers[id - 1], 25);
+    w.finisher2 = fixed_text(second_finishers[id - 1], 25);
     workers.push_back(w);
   }
   return workers;
@@ -83,7 +87,10 @@ void make_golden_show(int16_t voice) {
   show.announcer = 71;
   show.colour = 72;
   rewrite_file(tv_stem, std::vector<TvShowRecord>{show});
-  rewrite_file(feud_stem, std::vector<FeudRecord>(8, FeudRecord::blank()));
+  // Workers 1 and 2 feud, and the opener features it.
+  std::vector<FeudRecord> feuds(8, FeudRecord::blank());
+  feuds[0] = singles_feud(1, 2, 40);
+  rewrite_file(feud_stem, feuds);
 
   // Worker 1 beats worker 2; Twin Peaks (3 and 4) beat workers 5 and 6;
   // worker 7 hypes a match against worker 8 and then attacks him in an

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// Promotion, workers, team, stable, announce team, road agent, TV show and
+// Promotion, workers, team, stable, feud, announce team, road agent, TV show and
 // card written into the data folder; the globals a running game reads set
 // for the player's promotion on Wednesday 12 March 2003, with the commentary
 // voice of `voice` (0 to 3).
