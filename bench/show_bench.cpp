@@ -1,5 +1,7 @@
 // How long a whole TV show takes to run without a window, next to one plain
-// read of every record file of the default database.
+// read of every record file of the default database: a card of eleven
+// segments on the default database, and the golden card of the show tests
+// with its narration in each commentary voice.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,8 +14,10 @@
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/lookups.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "show/engine/show_engine.h"
+#include "tests/support/golden_card.h"
 
 namespace fs = std::filesystem;
 using namespace core;
@@ -124,6 +128,55 @@ void BM_FullTvShowHeadless(benchmark::State& state) {
   state.counters["segments"] = segments;
 }
 BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond);
+
+// The golden card's slot, made once for each voice and copied afresh for
+// every show.
+struct GoldenSlot {
+  fs::path folder;
+  fs::path pristine;
+
+  explicit GoldenSlot(int16_t voice) {
+    const fs::path root = fs::temp_directory_path() /
+                          ("tarnvale-golden-bench-" + std::to_string(::getpid()) + "-" + std::to_string(voice));
+    folder = root / "slot";
+    pristine = root / "pristine";
+    fs::create_directories(pristine);
+    data_folder = pristine.string() + "/";
+    make_golden_show(voice);
+  }
+  ~GoldenSlot() {
+    std::error_code ec;
+    fs::remove_all(folder.parent_path(), ec);
+  }
+  void restore() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::copy(pristine, folder);
+    data_folder = folder.string() + "/";
+  }
+};
+
+// The golden card run to its end, narration and all, in the voice given
+// by the argument (0 to 3) and under the golden seed.
+void BM_GoldenShowWithNarration(benchmark::State& state) {
+  const auto voice = static_cast<int16_t>(state.range(0));
+  GoldenSlot slot(voice);
+  std::size_t told = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    slot.restore();
+    show_rating = 0;
+    show_segment_count = 0;
+    seed_random(golden_show_seed);
+    state.ResumeTiming();
+    show::ShowEngine engine;
+    for (bool running = engine.open_show(); running; running = engine.cmdnext_Click()) told += engine.view.txtreport.text.size();
+    benchmark::DoNotOptimize(show_rating);
+  }
+  state.counters["report_chars_per_show"] =
+      benchmark::Counter(static_cast<double>(told), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GoldenShowWithNarration)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 template <class Rec>
 int32_t read_every_record(Stem<Rec> stem) {
