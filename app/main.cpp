@@ -65,6 +65,7 @@ class PrintedDialogs : public forms::DialogService {
 // Save a picture of every window now shown and print their captions.
 void save_smoke_pictures(const std::string& folder, const std::string& step) {
   for (forms::Form* form : forms::visible_forms()) {
+    forms::refresh(*form);
     form->save_picture(folder + "/" + step + "-" + form->name() + ".png");
     std::cout << "window: " << form->caption() << std::endl;
   }
@@ -275,10 +276,28 @@ void smoke_interview_and_angle(const std::string& folder) {
   save_smoke_pictures(folder, "21");
   if (forms::is_loaded<frmAngleType>()) forms::instance<frmAngleType>().cmddone.click();
   save_smoke_pictures(folder, "22");
-  // The cast is only looked at: its rows start on the same workers.
+  // The cast as first offered (its rows start on the same workers), then one
+  // worker further down the list in each row; each step after it pictured as
+  // first offered and taken so, and the angle completed.
   angle.cmdbook[3].click();
   save_smoke_pictures(folder, "23");
-  if (forms::is_loaded<frmAnglePeople>()) forms::instance<frmAnglePeople>().cmdback.click();
+  auto* cast = top_dialog<frmAnglePeople>();
+  if (cast == nullptr) return;
+  for (int row = 0; row < frmAnglePeople::role_rows; ++row) {
+    if (cast->cmb(row).enabled() && cast->cmb(row).list_count() > row) cast->cmb(row).set_list_index(row);
+  }
+  cast->cmddone.click();
+  if (top_dialog<frmAnglePeople>() != nullptr) return cast->cmdback.click();
+  for (int step = 4; step < 10 && !angle.finished && angle.section == step; ++step) {
+    angle.cmdbook[step].click();
+    auto* dialog = top_dialog<ChoiceStep>();
+    if (dialog == nullptr) return;
+    save_smoke_pictures(folder, std::to_string(20 + step));
+    dialog->cmddone.click();
+    if (top_dialog<ChoiceStep>() != nullptr) return dialog->cmdback.click();
+  }
+  save_smoke_pictures(folder, "29");
+  if (angle.finished && angle.cmdcomplete.enabled()) angle.cmdcomplete.click();
 }
 
 // The rest of the TV card booked by hand with tag matches of workers further
@@ -290,7 +309,7 @@ void smoke_show(const std::string& folder) {
   auto& card = forms::instance<frmBooking>();
   int first_worker = 6;
   for (int slot = 3; slot < 12 && !card.cmddoshow.enabled(); ++slot) {
-    if (!card.cmdbook[slot].enabled()) continue;
+    if (!card.cmdbook[slot].enabled() || card.cmdbook[slot].caption() != "Book") continue;
     card.cmdbook[slot].click();
     if (!forms::is_loaded<frmBookSheet>()) return;
     auto& sheet = forms::instance<frmBookSheet>();
