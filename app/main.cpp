@@ -255,9 +255,9 @@ void smoke_interview_and_angle(const std::string& folder) {
   next.cmdbook[3].click();
   if (forms::is_loaded<frmIV1opp>()) forms::instance<frmIV1opp>().cmddone.click();
   next.cmdbook[4].click();
-  save_smoke_pictures(folder, "18");
+  save_smoke_pictures(folder, "26");
   if (forms::is_loaded<frmIVPurpose>()) forms::instance<frmIVPurpose>().cmddone.click();
-  save_smoke_pictures(folder, "19");
+  save_smoke_pictures(folder, "27");
   if (!next.cmdcomplete.enabled()) return;
   next.cmdcomplete.click();
   forms::instance<frmBooking>().cmdbook[3].click();
@@ -267,20 +267,20 @@ void smoke_interview_and_angle(const std::string& folder) {
   forms::instance<frmBookStyle>().cmbstyle.set_text("Angle");
   forms::instance<frmBookStyle>().cmddone.click();
   angle.cmdbook[1].click();
-  save_smoke_pictures(folder, "20");
+  save_smoke_pictures(folder, "28");
   if (!forms::is_loaded<frmAngleStyle>()) return;
   auto& style = forms::instance<frmAngleStyle>();
   if (!style.cmddone.enabled()) return style.cmdback.click();
   style.cmddone.click();
   angle.cmdbook[2].click();
-  save_smoke_pictures(folder, "21");
+  save_smoke_pictures(folder, "29");
   if (forms::is_loaded<frmAngleType>()) forms::instance<frmAngleType>().cmddone.click();
-  save_smoke_pictures(folder, "22");
+  save_smoke_pictures(folder, "30");
   // The cast as first offered (its rows start on the same workers), then one
   // worker further down the list in each row; each step after it pictured as
   // first offered and taken so, and the angle completed.
   angle.cmdbook[3].click();
-  save_smoke_pictures(folder, "23");
+  save_smoke_pictures(folder, "31");
   auto* cast = top_dialog<frmAnglePeople>();
   if (cast == nullptr) return;
   for (int row = 0; row < frmAnglePeople::role_rows; ++row) {
@@ -292,11 +292,11 @@ void smoke_interview_and_angle(const std::string& folder) {
     angle.cmdbook[step].click();
     auto* dialog = top_dialog<ChoiceStep>();
     if (dialog == nullptr) return;
-    save_smoke_pictures(folder, std::to_string(20 + step));
+    save_smoke_pictures(folder, std::to_string(28 + step));
     dialog->cmddone.click();
     if (top_dialog<ChoiceStep>() != nullptr) return dialog->cmdback.click();
   }
-  save_smoke_pictures(folder, "29");
+  save_smoke_pictures(folder, "38");
   if (angle.finished && angle.cmdcomplete.enabled()) angle.cmdcomplete.click();
 }
 
@@ -324,15 +324,15 @@ void smoke_show(const std::string& folder) {
       sheet.cmdexit.click();
     }
   }
-  save_smoke_pictures(folder, "30");
+  save_smoke_pictures(folder, "40");
   if (!card.cmddoshow.enabled()) return;
   card.cmddoshow.click();
   for (int segment = 1; segment <= 11 && forms::is_loaded<frmMatchOutput>(); ++segment) {
-    save_smoke_pictures(folder, std::to_string(30 + segment));
+    save_smoke_pictures(folder, std::to_string(40 + segment));
     forms::instance<frmMatchOutput>().cmdnext.click();
   }
   if (!forms::is_loaded<frmPostShow>()) return;
-  save_smoke_pictures(folder, "42");
+  save_smoke_pictures(folder, "52");
   forms::instance<frmPostShow>().cmdback.click();
   std::cout << "date: " << forms::instance<frmMainScreen>().txtdate.caption() << std::endl;
 }

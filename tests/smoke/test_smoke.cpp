@@ -70,7 +70,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
 
   // The card filled by hand, the show is run segment by segment to its recap,
   // whose Finish moves the day on.
-  for (const char* shot : {"30-frmBooking.png", "31-frmMatchOutput.png", "32-frmMatchOutput.png", "42-frmPostShow.png"}) {
+  for (const char* shot : {"38-frmBookSheet.png", "40-frmBooking.png", "41-frmMatchOutput.png", "42-frmMatchOutput.png",
+                           "43-frmMatchOutput.png", "52-frmPostShow.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot << "\n" << run.output;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
