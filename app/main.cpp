@@ -1,6 +1,7 @@
 // Tarnvale: finds the game folder, starts the application and opens the title screen.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
+#include "show/frmMatchOutput.h"
+#include "simulation/frmPostShow.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +65,7 @@ class PrintedDialogs : public forms::DialogService {
 // Save a picture of every window now shown and print their captions.
 void save_smoke_pictures(const std::string& folder, const std::string& step) {
   for (forms::Form* form : forms::visible_forms()) {
+    forms::refresh(*form);
     form->save_picture(folder + "/" + step + "-" + form->name() + ".png");
     std::cout << "window: " << form->caption() << std::endl;
   }
@@ -83,9 +87,57 @@ void sheet_back_to(frmBookSheet& sheet, int step) {
   }
 }
 
+// From the choice of layout on, a team match of that layout and type between
+// the workers listed from `first_worker` on, won by a worker of one team over
+// one of the other whose result the losers accept; `at_code_step` is called
+// on each finish, aftermath and purpose step as first offered, whose entries
+// are then taken in order until one is accepted.
+void book_team_match(frmBookSheet& sheet, const char* layout, const char* type, int first_worker,
+                     const std::function<void()>& at_code_step) {
+  sheet.cmdbook[1].click();
+  forms::instance<frmBookType>().cmbstyle.set_text(layout);
+  forms::instance<frmBookType>().cmddone.click();
+  sheet.cmdbook[2].click();
+  forms::instance<frmBookMatchStyle>().cmbstyle.set_text(type);
+  forms::instance<frmBookMatchStyle>().cmddone.click();
+  sheet.cmdbook[3].click();
+  auto* workers = top_dialog<ParticipantDialog>();
+  if (workers == nullptr) return;
+  for (int k = 1; k <= workers->worker_lists(); ++k) {
+    const int listed = workers->lstwres(k).list_count();
+    if (listed > 0) workers->lstwres(k).set_list_index((first_worker + k - 1) % listed);
+  }
+  workers->cmddone.click();
+  sheet.cmdbook[4].click();
+  if (forms::is_loaded<frmBookBelt>()) forms::instance<frmBookBelt>().cmddone.click();
+  sheet.cmdbook[5].click();
+  auto* result = top_dialog<WinnerLoserDialog>();
+  if (result == nullptr) return;
+  const int workers_listed = result->cmbloser().list_count(), team = workers_listed / 2;
+  for (int won = 0; won < workers_listed && sheet.section == 5; ++won) {
+    const int first_lost = won < team ? team : 0;
+    for (int lost = first_lost; lost < first_lost + team && sheet.section == 5; ++lost) {
+      result->cmbwinner().set_text(result->cmbloser().list(won));
+      result->cmbloser().set_list_index(lost);
+      result->cmddone.click();
+    }
+  }
+  for (int step = 6; step <= 8 && !sheet.finished && sheet.section == step; ++step) {
+    sheet.cmdbook[step].click();
+    auto* dialog = top_dialog<CodeStep>();
+    if (dialog == nullptr) return;
+    at_code_step();
+    const int entries = dialog->main_list().list_count();
+    for (int entry = 0; entry < entries && sheet.section == step; ++entry) {
+      if (entry > 0) dialog->main_list().set_list_index(entry);
+      dialog->cmddone.click();
+    }
+  }
+}
+
 // After the singles match, a tag match and a 3 vs 3 match of the first
-// workers, each won by the first over the last; every step after the result
-// pictured as first offered, then the sheet with the match booked.
+// workers; each step after the result pictured as first offered, then the
+// sheet with the match booked.
 void smoke_team_matches(const std::string& folder) {
   auto& sheet = forms::instance<frmBookSheet>();
   int shot = 18;
@@ -93,44 +145,7 @@ void smoke_team_matches(const std::string& folder) {
   for (const auto& [layout, type] : matches) {
     sheet_back_to(sheet, 1);
     if (sheet.section != 1) return;
-    sheet.cmdbook[1].click();
-    forms::instance<frmBookType>().cmbstyle.set_text(layout);
-    forms::instance<frmBookType>().cmddone.click();
-    sheet.cmdbook[2].click();
-    forms::instance<frmBookMatchStyle>().cmbstyle.set_text(type);
-    forms::instance<frmBookMatchStyle>().cmddone.click();
-    sheet.cmdbook[3].click();
-    auto* workers = top_dialog<ParticipantDialog>();
-    if (workers == nullptr) return;
-    for (int k = 1; k <= workers->worker_lists(); ++k) workers->lstwres(k).set_list_index(k - 1);
-    workers->cmddone.click();
-    sheet.cmdbook[4].click();
-    if (forms::is_loaded<frmBookBelt>()) forms::instance<frmBookBelt>().cmddone.click();
-    sheet.cmdbook[5].click();
-    auto* result = top_dialog<WinnerLoserDialog>();
-    if (result == nullptr) return;
-    // The first worker of one team and of the other whose result the
-    // losers accept (a refusal keeps the dialog open and the sheet on its step).
-    const int workers_listed = result->cmbloser().list_count(), team = workers_listed / 2;
-    for (int won = 0; won < workers_listed && sheet.section == 5; ++won) {
-      const int first_lost = won < team ? team : 0;
-      for (int lost = first_lost; lost < first_lost + team && sheet.section == 5; ++lost) {
-        result->cmbwinner().set_text(result->cmbloser().list(won));
-        result->cmbloser().set_list_index(lost);
-        result->cmddone.click();
-      }
-    }
-    for (int step = 6; step <= 8 && !sheet.finished && sheet.section == step; ++step) {
-      sheet.cmdbook[step].click();
-      auto* dialog = top_dialog<CodeStep>();
-      if (dialog == nullptr) return;
-      save_smoke_pictures(folder, std::to_string(shot++));
-      const int entries = dialog->main_list().list_count();
-      for (int entry = 0; entry < entries && sheet.section == step; ++entry) {
-        if (entry > 0) dialog->main_list().set_list_index(entry);
-        dialog->cmddone.click();
-      }
-    }
+    book_team_match(sheet, layout, type, 0, [&] { save_smoke_pictures(folder, std::to_string(shot++)); });
     save_smoke_pictures(folder, std::to_string(shot++));
   }
 }
@@ -240,9 +255,9 @@ void smoke_interview_and_angle(const std::string& folder) {
   next.cmdbook[3].click();
   if (forms::is_loaded<frmIV1opp>()) forms::instance<frmIV1opp>().cmddone.click();
   next.cmdbook[4].click();
-  save_smoke_pictures(folder, "18");
+  save_smoke_pictures(folder, "26");
   if (forms::is_loaded<frmIVPurpose>()) forms::instance<frmIVPurpose>().cmddone.click();
-  save_smoke_pictures(folder, "19");
+  save_smoke_pictures(folder, "27");
   if (!next.cmdcomplete.enabled()) return;
   next.cmdcomplete.click();
   forms::instance<frmBooking>().cmdbook[3].click();
@@ -252,19 +267,74 @@ void smoke_interview_and_angle(const std::string& folder) {
   forms::instance<frmBookStyle>().cmbstyle.set_text("Angle");
   forms::instance<frmBookStyle>().cmddone.click();
   angle.cmdbook[1].click();
-  save_smoke_pictures(folder, "20");
+  save_smoke_pictures(folder, "28");
   if (!forms::is_loaded<frmAngleStyle>()) return;
   auto& style = forms::instance<frmAngleStyle>();
   if (!style.cmddone.enabled()) return style.cmdback.click();
   style.cmddone.click();
   angle.cmdbook[2].click();
-  save_smoke_pictures(folder, "21");
+  save_smoke_pictures(folder, "29");
   if (forms::is_loaded<frmAngleType>()) forms::instance<frmAngleType>().cmddone.click();
-  save_smoke_pictures(folder, "22");
-  // The cast is only looked at: its rows start on the same workers.
+  save_smoke_pictures(folder, "30");
+  // The cast as first offered (its rows start on the same workers), then one
+  // worker further down the list in each row; each step after it pictured as
+  // first offered and taken so, and the angle completed.
   angle.cmdbook[3].click();
-  save_smoke_pictures(folder, "23");
-  if (forms::is_loaded<frmAnglePeople>()) forms::instance<frmAnglePeople>().cmdback.click();
+  save_smoke_pictures(folder, "31");
+  auto* cast = top_dialog<frmAnglePeople>();
+  if (cast == nullptr) return;
+  for (int row = 0; row < frmAnglePeople::role_rows; ++row) {
+    if (cast->cmb(row).enabled() && cast->cmb(row).list_count() > row) cast->cmb(row).set_list_index(row);
+  }
+  cast->cmddone.click();
+  if (top_dialog<frmAnglePeople>() != nullptr) return cast->cmdback.click();
+  for (int step = 4; step < 10 && !angle.finished && angle.section == step; ++step) {
+    angle.cmdbook[step].click();
+    auto* dialog = top_dialog<ChoiceStep>();
+    if (dialog == nullptr) return;
+    save_smoke_pictures(folder, std::to_string(28 + step));
+    dialog->cmddone.click();
+    if (top_dialog<ChoiceStep>() != nullptr) return dialog->cmdback.click();
+  }
+  save_smoke_pictures(folder, "38");
+  if (angle.finished && angle.cmdcomplete.enabled()) angle.cmdcomplete.click();
+}
+
+// The rest of the TV card booked by hand with tag matches of workers further
+// down the list, until the show may start; the card pictured, then the show
+// run one segment per Next, each pictured, to its recap, pictured, and Finish.
+void smoke_show(const std::string& folder) {
+  if (forms::is_loaded<frmBookSheet>()) forms::instance<frmBookSheet>().cmdexit.click();
+  if (!forms::is_loaded<frmBooking>()) return;
+  auto& card = forms::instance<frmBooking>();
+  int first_worker = 6;
+  for (int slot = 3; slot < 12 && !card.cmddoshow.enabled(); ++slot) {
+    if (!card.cmdbook[slot].enabled() || card.cmdbook[slot].caption() != "Book") continue;
+    card.cmdbook[slot].click();
+    if (!forms::is_loaded<frmBookSheet>()) return;
+    auto& sheet = forms::instance<frmBookSheet>();
+    sheet.cmdbook[0].click();
+    forms::instance<frmBookStyle>().cmbstyle.set_text("Match");
+    forms::instance<frmBookStyle>().cmddone.click();
+    book_team_match(sheet, "2 vs 2", "Tag", first_worker, [] {});
+    first_worker += 4;
+    if (sheet.finished && sheet.cmdcomplete.enabled()) {
+      sheet.cmdcomplete.click();
+    } else {
+      sheet.cmdexit.click();
+    }
+  }
+  save_smoke_pictures(folder, "40");
+  if (!card.cmddoshow.enabled()) return;
+  card.cmddoshow.click();
+  for (int segment = 1; segment <= 11 && forms::is_loaded<frmMatchOutput>(); ++segment) {
+    save_smoke_pictures(folder, std::to_string(40 + segment));
+    forms::instance<frmMatchOutput>().cmdnext.click();
+  }
+  if (!forms::is_loaded<frmPostShow>()) return;
+  save_smoke_pictures(folder, "52");
+  forms::instance<frmPostShow>().cmdback.click();
+  std::cout << "date: " << forms::instance<frmMainScreen>().txtdate.caption() << std::endl;
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
@@ -308,6 +378,7 @@ void smoke_walk(const std::string& folder) {
       save_smoke_pictures(folder, "8");
       if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
       if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
+      smoke_show(folder);
     }
   }
   forms::end_program();
