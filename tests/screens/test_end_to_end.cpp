@@ -217,7 +217,7 @@ class EndToEnd : public ::testing::Test {
 
   // Books the slot of the card's Book `button` through the booking sheet: the
   // kind, then the layout and type (or the interview's or angle's) as
-  // picked, then at every step the first entries the workers agree to.
+  // picked, then at every step the entries the workers agree to.
   template <class Card>
   void book_by_hand(Card& card, int button, const std::vector<std::string>& picks) {
     SCOPED_TRACE("Book " + std::to_string(button) + ", " + picks.front());
@@ -256,18 +256,18 @@ class EndToEnd : public ::testing::Test {
   }
 
   // Picks in the step's dialog and presses Done until the sheet moves on:
-  // the entry named, or the first entries, then others while a worker
-  // refuses; never one worker in two boxes. The workers' lists start
+  // the entry named, or those the dialog put in place, then others while a
+  // worker refuses; never one worker in two boxes. The workers' lists start
   // `shift` entries down, so that each segment has workers of its own.
   // False when every try was refused.
   static bool take_step(frmBookSheet& sheet, forms::Form& dialog, const std::string& pick, int shift) {
     for (int attempt = 0; attempt < 40 && !sheet.enabled(); ++attempt) {
       std::set<std::string> taken;
       // The entry named (`named`), or the one the dialog put in place
-      // (`keep`), or else the box's first entry from `attempt` (+ `shift`)
+      // (`keep`), or else the box's first entry from `attempt` (+ `start`)
       // on that no other box shows; `from_end`: the last such entry, from
       // `attempt` back (a result's losers are listed after its winners).
-      const auto pick_in = [&](forms::ComboBox& box, bool named, bool keep, bool from_end = false, int shift = 0) {
+      const auto pick_in = [&](forms::ComboBox& box, bool named, bool keep, bool from_end = false, int start = 0) {
         if (named && attempt == 0 && !pick.empty()) {
           box.set_text(pick);
           taken.insert(pick);
@@ -279,7 +279,7 @@ class EndToEnd : public ::testing::Test {
         }
         const int count = box.list_count();
         for (int k = 0; k < count; ++k) {
-          const int index = from_end ? count - 1 - (attempt + k) % count : (attempt + shift + k) % count;
+          const int index = from_end ? count - 1 - (attempt + k) % count : (attempt + start + k) % count;
           const std::string entry = box.list(index);
           if (entry != "None" && taken.count(entry)) continue;
           box.set_list_index(index);
