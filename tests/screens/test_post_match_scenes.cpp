@@ -75,11 +75,6 @@ std::string told(const Draws& draws, const Routine& routine, int used) {
   return text;
 }
 
-std::string file_bytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // ---- Every scene ----------------------------------------------------------------
 
 struct Member {
@@ -93,6 +88,7 @@ struct Member {
 
 TEST_F(PostMatchScenes, EveryScene) {
   const std::string workers_before = file_bytes("wrestler.dat");
+  ASSERT_FALSE(workers_before.empty()) << "the slot's worker file is read";
   const std::vector<Member> members{
       {"brawl to back", 2, [] { return aftermath_brawl_to_back(w1, w2); }},
       {"teams brawl to back", 2, [] { return aftermath_teams_brawl_to_back(w1, w2, w3, w4); }},
@@ -144,15 +140,7 @@ TEST_F(PostMatchScenes, EveryScene) {
   // The scenes only tell: no worker is written.
   EXPECT_EQ(file_bytes("wrestler.dat"), workers_before);
 
-  const fs::path golden = golden_file(__FILE__, "post_match_scenes.txt");
-  if (updating_golden_files()) {
-    fs::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << all;
-    GTEST_SKIP() << "golden text written to " << golden;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  ASSERT_TRUE(in) << golden;
-  EXPECT_EQ(all, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  expect_golden(__FILE__, "post_match_scenes.txt", all);
 }
 
 // ---- Handshakes -------------------------------------------------------------------
