@@ -14,6 +14,7 @@
 #include "forms/forms.h"
 #include "games/frmNotepad.h"
 #include "games/frmPicView.h"
+#include "games/frmRosterPic.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmRoster.h"
 #include "roster/roster_panel.h"
@@ -548,6 +549,27 @@ TEST_F(RosterTest, APictureStoredWithOtherCapitalsIsFoundAndOpensTheViewer) {
   roster.cmdnotepad.click();
   ASSERT_TRUE(forms::is_loaded<frmNotepad>());
   EXPECT_FALSE(roster.enabled());
+}
+
+TEST_F(RosterTest, APictureChosenInThePickerShowsAtOnceAndIsStoredWithTheWorker) {
+  game_.make_file("pics/New_Face.jpg", "");
+  frmRoster& roster = open_roster({worker(1, "Fresh Face")});
+  EXPECT_FALSE(roster.imgpic.visible());
+  roster.cmdpicture.click();
+  ASSERT_TRUE(forms::is_loaded<frmRosterPic>());
+  EXPECT_FALSE(roster.enabled());
+  frmRosterPic& picker = forms::instance<frmRosterPic>();
+  for (int i = 0; i < picker.flPic.list_count(); ++i) {
+    if (picker.flPic.list(i) == "New_Face.jpg") picker.flPic.set_list_index(i);
+  }
+  picker.cmdset.click();
+  EXPECT_TRUE(roster.enabled());
+  EXPECT_TRUE(roster.imgpic.visible());
+  EXPECT_EQ(roster.lblname.left(), 4080);
+  // The worker is written when the roster leaves him.
+  EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("None", 20));
+  roster.cmdback.click();
+  EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("New_Face.jpg", 20));
 }
 
 }  // namespace
