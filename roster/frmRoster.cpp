@@ -1,9 +1,14 @@
 #include "roster/frmRoster.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/code_tables.h"
+#include "core/dates.h"
+#include "core/mail.h"
+#include "core/random.h"
+#include "core/reaction_mails.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/japan.h"
@@ -16,6 +21,9 @@
 #include "games/frmRosterPic.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "roster/frmNameChange.h"
+#include "roster/frmRosterCriteria.h"
+#include "roster/natural_card.h"
 #include "roster/roster_panel.h"
 
 using namespace core;
@@ -29,10 +37,10 @@ constexpr int narrow_left = 4080;
 constexpr int narrow_width = 6135;
 
 // Rows of the panel.
-constexpr int row_top = 1560;
-constexpr int row_step = 345;
-constexpr int row_height = 300;
-constexpr int row(int n) { return row_top + n * row_step; }
+constexpr int panel_top = 1560;
+constexpr int panel_step = 345;
+constexpr int panel_row_height = 300;
+constexpr int panel_row(int n) { return panel_top + n * panel_step; }
 constexpr int label_left = 2880;
 constexpr int label_width = 1800;
 constexpr int value_left = 4740;
@@ -63,54 +71,54 @@ frmRoster::frmRoster() : Form("frmRoster") {
   imgpic.place(2880, 120, 1080, 1350);
   cmdnamechange.place(10320, 120, 1080, 420);
 
-  lblcontract.place(label_left, row(0), label_width, row_height);
-  txtcontract.place(value_left, row(0), 4320, row_height);
-  cmdcontract.place(9120, row(0) - 30, 2280, 360);
-  lblposition.place(label_left, row(1), label_width, row_height);
-  txtposition.place(value_left, row(1), 6660, row_height);
-  lblstatus.place(label_left, row(2), label_width, row_height);
-  txtstatus.place(value_left, row(2), 6660, row_height);
-  lblalso.place(label_left, row(3), label_width, row_height);
-  txtalso.place(value_left, row(3), 6660, row_height);
-  lblgimmick.place(label_left, row(4), label_width, row_height);
-  txtgimmick.place(value_left, row(4), 4320, row_height);
-  cmdgimmickchange.place(9120, row(4) - 30, 2280, 360);
+  lblcontract.place(label_left, panel_row(0), label_width, panel_row_height);
+  txtcontract.place(value_left, panel_row(0), 4320, panel_row_height);
+  cmdcontract.place(9120, panel_row(0) - 30, 2280, 360);
+  lblposition.place(label_left, panel_row(1), label_width, panel_row_height);
+  txtposition.place(value_left, panel_row(1), 6660, panel_row_height);
+  lblstatus.place(label_left, panel_row(2), label_width, panel_row_height);
+  txtstatus.place(value_left, panel_row(2), 6660, panel_row_height);
+  lblalso.place(label_left, panel_row(3), label_width, panel_row_height);
+  txtalso.place(value_left, panel_row(3), 6660, panel_row_height);
+  lblgimmick.place(label_left, panel_row(4), label_width, panel_row_height);
+  txtgimmick.place(value_left, panel_row(4), 4320, panel_row_height);
+  cmdgimmickchange.place(9120, panel_row(4) - 30, 2280, 360);
 
-  lblbrawl.place(label_left, row(5), label_width, row_height);
-  txtbrawl.place(value_left, row(5), 900, row_height);
-  lbltech.place(label_left, row(6), label_width, row_height);
-  txttech.place(value_left, row(6), 900, row_height);
-  lblspeed.place(label_left, row(7), label_width, row_height);
-  txtspeed.place(value_left, row(7), 900, row_height);
-  lblover.place(label_left, row(8), label_width, row_height);
-  txtover.place(value_left, row(8), 900, row_height);
-  lblcharisma.place(label_left, row(9), label_width, row_height);
-  txtcharisma.place(value_left, row(9), 900, row_height);
-  lbldispo.place(5880, row(5), 1500, row_height);
-  txtdispo.place(7500, row(5), 1500, row_height);
-  lblmorale.place(5880, row(6), 1500, row_height);
-  txtmorale.place(7500, row(6), 1500, row_height);
-  lblcondition.place(5880, row(7), 1500, row_height);
-  txtcondition.place(7500, row(7), 1500, row_height);
-  lblspeaks.place(5880, row(8), 1500, row_height);
-  txtspeaks.place(7500, row(8), 1500, row_height);
-  lblcreative.place(5880, row(9), 3000, row_height);
+  lblbrawl.place(label_left, panel_row(5), label_width, panel_row_height);
+  txtbrawl.place(value_left, panel_row(5), 900, panel_row_height);
+  lbltech.place(label_left, panel_row(6), label_width, panel_row_height);
+  txttech.place(value_left, panel_row(6), 900, panel_row_height);
+  lblspeed.place(label_left, panel_row(7), label_width, panel_row_height);
+  txtspeed.place(value_left, panel_row(7), 900, panel_row_height);
+  lblover.place(label_left, panel_row(8), label_width, panel_row_height);
+  txtover.place(value_left, panel_row(8), 900, panel_row_height);
+  lblcharisma.place(label_left, panel_row(9), label_width, panel_row_height);
+  txtcharisma.place(value_left, panel_row(9), 900, panel_row_height);
+  lbldispo.place(5880, panel_row(5), 1500, panel_row_height);
+  txtdispo.place(7500, panel_row(5), 1500, panel_row_height);
+  lblmorale.place(5880, panel_row(6), 1500, panel_row_height);
+  txtmorale.place(7500, panel_row(6), 1500, panel_row_height);
+  lblcondition.place(5880, panel_row(7), 1500, panel_row_height);
+  txtcondition.place(7500, panel_row(7), 1500, panel_row_height);
+  lblspeaks.place(5880, panel_row(8), 1500, panel_row_height);
+  txtspeaks.place(7500, panel_row(8), 1500, panel_row_height);
+  lblcreative.place(5880, panel_row(9), 3000, panel_row_height);
 
-  lblmanager.place(label_left, row(10) + 60, label_width, row_height);
-  cmbmanager.place(value_left, row(10) + 30, 3600, 330);
-  cmdclients.place(8460, row(10) + 15, 1320, 360);
-  lblstable.place(label_left, row(11) + 60, label_width, row_height);
-  cmbstable.place(value_left, row(11) + 30, 3600, 330);
-  lblteam.place(label_left, row(12) + 60, label_width, row_height);
-  cmbteam.place(value_left, row(12) + 30, 5040, 330);
-  lblsplit.place(label_left, row(13) + 60, label_width, row_height);
-  cmbsplit.place(value_left, row(13) + 30, 2400, 330);
-  lblfinisher.place(label_left, row(14) + 90, label_width, row_height);
-  txtfin1.place(value_left, row(14) + 60, 3120, 330);
-  cmbfin1.place(7980, row(14) + 60, 2400, 330);
-  lblfinisher2.place(label_left, row(15) + 120, label_width, row_height);
-  txtfin2.place(value_left, row(15) + 90, 3120, 330);
-  cmbfin2.place(7980, row(15) + 90, 2400, 330);
+  lblmanager.place(label_left, panel_row(10) + 60, label_width, panel_row_height);
+  cmbmanager.place(value_left, panel_row(10) + 30, 3600, 330);
+  cmdclients.place(8460, panel_row(10) + 15, 1320, 360);
+  lblstable.place(label_left, panel_row(11) + 60, label_width, panel_row_height);
+  cmbstable.place(value_left, panel_row(11) + 30, 3600, 330);
+  lblteam.place(label_left, panel_row(12) + 60, label_width, panel_row_height);
+  cmbteam.place(value_left, panel_row(12) + 30, 5040, 330);
+  lblsplit.place(label_left, panel_row(13) + 60, label_width, panel_row_height);
+  cmbsplit.place(value_left, panel_row(13) + 30, 2400, 330);
+  lblfinisher.place(label_left, panel_row(14) + 90, label_width, panel_row_height);
+  txtfin1.place(value_left, panel_row(14) + 60, 3120, 330);
+  cmbfin1.place(7980, panel_row(14) + 60, 2400, 330);
+  lblfinisher2.place(label_left, panel_row(15) + 120, label_width, panel_row_height);
+  txtfin2.place(value_left, panel_row(15) + 90, 3120, 330);
+  cmbfin2.place(7980, panel_row(15) + 90, 2400, 330);
 
   lblcontrol.place(label_left, 7200, 8520, 300);
   cmdup.place(2880, 7560, 2760, 480);
@@ -230,6 +238,13 @@ frmRoster::frmRoster() : Form("frmRoster") {
   cmdcontract.on_click([this] { cmdcontract_Click(); });
   cmdgimmickchange.on_click([this] { cmdgimmickchange_Click(); });
   cmdnamechange.on_click([this] { cmdnamechange_Click(); });
+  cmdup.on_click([this] { cmdup_Click(); });
+  cmddown.on_click([this] { cmddown_Click(); });
+  cmdturn.on_click([this] { cmdturn_Click(); });
+  cmdsuspend.on_click([this] { cmdsuspend_Click(); });
+  cmdstate.on_click([this] { cmdstate_Click(); });
+  cmddevelopment.on_click([this] { cmddevelopment_Click(); });
+  cmdclients.on_click([this] { cmdclients_Click(); });
   set_way_out(cmdback);
 }
 
@@ -397,14 +412,273 @@ void frmRoster::cmdnotepad_Click() {
   forms::load<frmNotepad>();
 }
 
-// The screens these open are not part of the game yet; the worker shown is
-// stored first all the same, as it will be before they open.
-void frmRoster::cmdcriteria_Click() { savecurrentrecord(); }
+void frmRoster::cmdcriteria_Click() {
+  savecurrentrecord();
+  forms::load<frmRosterCriteria>();
+}
+
+void frmRoster::cmdnamechange_Click() {
+  savecurrentrecord();
+  forms::load<frmNameChange>();
+}
+
+// The contract screen is not part of the game yet; the worker shown is
+// stored first all the same, as he will be before it opens.
 void frmRoster::cmdcontract_Click() { savecurrentrecord(); }
-void frmRoster::cmdnamechange_Click() { savecurrentrecord(); }
 void frmRoster::cmdattributes_Click() {}
 void frmRoster::cmdrelations_Click() {}
 void frmRoster::cmdgimmickchange_Click() {}
+
+// ---- Actions on the worker shown ------------------------------------------------------
+
+namespace {
+
+bool roster_asked(const std::string& question, const std::string& title) {
+  return forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, title) == forms::Answer::yes;
+}
+
+void creative_control_refusal(const std::string& words) {
+  forms::msg_box(trim(wres_rec.name) + words, forms::Buttons::ok, forms::Icon::exclamation, "Creative Control");
+}
+
+void assistant_warning(const std::string& text) {
+  forms::msg_box(text, forms::Buttons::ok, forms::Icon::critical, "Warning!");
+}
+
+int16_t roster_percent(int value) { return static_cast<int16_t>(value < 0 ? 0 : value > 100 ? 100 : value); }
+
+// The size of the player's promotion; 0 when the file does not hold it.
+int16_t player_promotion_size() {
+  int16_t size = 0;
+  if (!open_file(promo_stem)) return size;
+  if (find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; })) {
+    size = promo_rec.size;
+  }
+  close_file(promo_stem);
+  return size;
+}
+
+}  // namespace
+
+void frmRoster::move_player_slots(int16_t by) {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (wres_rec.employer[slot] == player_fed_id) wres_rec.position[slot] = static_cast<int16_t>(wres_rec.position[slot] + by);
+  }
+}
+
+void frmRoster::set_player_slots(int16_t to) {
+  for (int slot = 0; slot < 3; ++slot) {
+    if (wres_rec.employer[slot] == player_fed_id) wres_rec.position[slot] = to;
+  }
+}
+
+int16_t frmRoster::natural_position() { return natural_card::placement(player_promotion_size(), wres_rec.over); }
+
+bool frmRoster::above_natural_position() {
+  return slot_position(player_fed_id) < natural_card::push(player_promotion_size(), wres_rec.over);
+}
+
+bool frmRoster::push_above_natural() {
+  const int16_t p = slot_position(player_fed_id);
+  if (p > 6) return false;
+  return p - 1 < natural_card::push(player_promotion_size(), wres_rec.over);
+}
+
+void frmRoster::cmdup_Click() {
+  const bool man = wres_rec.gender == -1;
+  if (gameinfo_rec.difficulty == 1 && push_above_natural()) {
+    assistant_warning(std::string("Maelis (your assistant): 'I think this would be a mistake, ") +
+                      (man ? "he" : "she") + " is not ready to be pushed this far up the card.'");
+  }
+  if (!roster_asked("Are you sure you wish to promote this worker?", "Promote?")) return;
+  WrestlerRecord& w = wres_rec;
+  if (random_number(3) == 1) w.attitude = static_cast<int16_t>(std::max(0, w.attitude - random_number(10)));
+  move_player_slots(-1);
+  const int16_t q = slot_position(player_fed_id);
+  static constexpr int bonus[] = {0, 25, 20, 15, 10, 5};
+  const int gain = q >= 1 && q <= 5 ? bonus[q] : 0;
+  int morale = w.morale + gain;
+  if (push_above_natural()) morale -= gain;
+  w.morale = roster_percent(morale);
+  if (q == 1) {
+    w.player_opinion = roster_percent(w.player_opinion + 20);
+    if (w.player_opinion > 60) worker_reaction_mail(w.name, reaction::pushed_to_main_event, none_text);
+  } else if (q == 2 || q == 3) {
+    w.player_opinion = roster_percent(w.player_opinion + 10);
+    worker_reaction_mail(w.name, reaction::pushed_up, none_text);
+  }
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmddown_Click() {
+  const bool deserved = above_natural_position();
+  if (gameinfo_rec.difficulty == 1 && !deserved) {
+    assistant_warning(std::string("Maelis (your assistant): 'I'd be cautious of doing this, this position on the "
+                                  "card is a good one for ") +
+                      (wres_rec.gender == -1 ? "him" : "her") + ".'");
+  }
+  if (!roster_asked("Are you sure you wish to demote this worker?", "Demote?")) return;
+  WrestlerRecord& w = wres_rec;
+  move_player_slots(1);
+  const int16_t q = slot_position(player_fed_id);
+  static constexpr int loss[] = {0, 0, 32, 27, 22, 17, 12};
+  const int fall = deserved ? random_number(10) : (q >= 2 && q <= 6 ? loss[q] : 0);
+  w.morale = roster_percent(w.morale - fall);
+  const bool creative = w.creative_control != 0;
+  if (!creative && !deserved) {
+    // The opinion stays within 0 to 100, as every such value does.
+    w.player_opinion = roster_percent(w.player_opinion - 10 - random_number(20));
+    worker_reaction_mail(w.name, w.player_opinion < 40 ? reaction::demoted_angry : reaction::demoted, none_text);
+  }
+  if (creative && (!deserved || w.attitude < 80)) {
+    creative_control_refusal(": I don't want to be demoted.");
+    move_player_slots(-1);
+  }
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmdturn_Click() {
+  WrestlerRecord& w = wres_rec;
+  const std::string caption = cmdturn.caption();
+  if (caption == "Pre-Debut Turn") {
+    const std::string now = slot_disposition(player_fed_id);
+    const std::string next = now == "F" ? "T" : now == "T" ? "H" : "F";
+    for (int slot = 0; slot < 3; ++slot) {
+      if (w.employer[slot] == player_fed_id) w.disposition[slot] = next;
+    }
+    savecurrentrecord();
+    showcurrentrecord();
+    return;
+  }
+  const bool prepare = caption == "Prepare To Turn";
+  if (!roster_asked(prepare ? "Prepare to turn?" : "Cancel turn?", prepare ? "Prepare Turn?" : "Cancel Turn?")) return;
+  if (prepare) {
+    const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
+    auto within = [&](int days) { return w.last_turn_date > game_date - days; };
+    w.turn_prepared = -1;
+    struct Recency {
+      int days;
+      const char* complaint;
+      const char* refusal;
+    };
+    static constexpr Recency recency[] = {
+        {90, "I'm against this proposed turn...it's been less than three months since my last one, which was on ",
+         ": I don't want to turn, it's been less than three months since my last one."},
+        {180, "I don't like this proposed turn...it's been less than six months since my last turn, which was on ",
+         ": I don't want to turn, it's been less than six months since my last one."},
+        {365, "I'm not sure about this proposed turn...it's been less than a year since my last turn, which was on ",
+         ": I don't want to turn, it's been less than a year since my last one."},
+    };
+    for (const Recency& r : recency) {
+      if (!within(r.days)) continue;
+      if (w.creative_control != 0) {
+        w.turn_prepared = 0;
+        creative_control_refusal(r.refusal);
+      } else {
+        add_mail(trim(w.name), r.complaint + last + "!", trim(w.picture));
+      }
+      break;
+    }
+  } else {
+    w.turn_prepared = 0;
+  }
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmdsuspend_Click() {
+  if (!roster_asked("Are you sure you want to lift the suspension?", "Lift suspension?")) return;
+  WrestlerRecord& w = wres_rec;
+  w.status = "Nor";
+  w.out_months = 0;
+  const int n = random_number(w.behaviour >= 50 ? 100 : 50);
+  if (n < 25) w.player_opinion = roster_percent(w.player_opinion - 20);
+  if (n > 90) {
+    worker_reaction_mail(w.name, reaction::suspension_ended, none_text);
+    w.morale = roster_percent(w.morale + 10);
+  }
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmdstate_Click() {
+  const bool to_manager = cmdstate.caption() == "Manager";
+  if (!roster_asked(std::string("Are you sure you wish to make this worker ") +
+                 (to_manager ? "a manager?" : "an active wrestler?"),
+             "Promote?")) {
+    return;
+  }
+  set_player_slots(to_manager ? 50 : natural_position());
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmddevelopment_Click() {
+  if (cmddevelopment.caption() == "Recall From Development") {
+    if (roster_asked("Recall From Development?", "Recall?")) recall_from_development();
+  } else if (roster_asked("Send To Development?", "Send Away?")) {
+    send_to_development();
+  }
+}
+
+void frmRoster::recall_from_development() {
+  const int16_t p = slot_position(player_fed_id);
+  // A worker sent down from no card position at all (80) comes back to his
+  // natural place, as a development deal does: taking the 80 off would leave
+  // him nowhere.
+  if (p == 7 || p == 80) set_player_slots(natural_position());
+  else if (p > 80) move_player_slots(-80);
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::send_to_development() {
+  WrestlerRecord& w = wres_rec;
+  const bool creative = w.creative_control != 0;
+  const int16_t p = slot_position(player_fed_id);
+  struct Objection {
+    bool holds;
+    int morale;
+    int16_t kind;
+  };
+  const Objection objections[] = {
+      {p < 3, 20, reaction::territory_top_of_card},
+      {w.behaviour < 40, 30, reaction::territory_bad_behaviour},
+      {w.player_opinion < 40, 20, reaction::territory_low_opinion},
+  };
+  for (const Objection& o : objections) {
+    if (!o.holds) continue;
+    if (creative) {
+      creative_control_refusal(": I don't want to go.");
+      return;
+    }
+    w.morale = roster_percent(w.morale - o.morale);
+    worker_reaction_mail(w.name, o.kind, none_text);
+    break;
+  }
+  move_player_slots(80);
+  savecurrentrecord();
+  showcurrentrecord();
+}
+
+void frmRoster::cmdclients_Click() {
+  const int32_t kept = wres_pos;
+  const int16_t manager = wres_rec.id;
+  std::string text = trim(wres_rec.name) + " currently manages:";
+  bool anyone = false;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) continue;
+    if (slot_manager(player_fed_id) == manager && works_for_player()) {
+      text += "\n\r" + trim(wres_rec.name);
+      anyone = true;
+    }
+  }
+  if (!anyone) text += "\n\rNobody";
+  forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Client List");
+  read_record(wres_stem, kept);
+}
 
 // ---- The profile panel --------------------------------------------------------------
 

@@ -129,6 +129,23 @@ class frmRoster : public forms::Form {
   void cmdcontract_Click();
   void cmdgimmickchange_Click();
   void cmdnamechange_Click();
+  void cmdup_Click();
+  void cmddown_Click();
+  void cmdturn_Click();
+  void cmdsuspend_Click();
+  void cmdstate_Click();
+  void cmddevelopment_Click();
+  void cmdclients_Click();
+
+  int16_t natural_position();
+  bool above_natural_position();
+  bool push_above_natural();
+  void recall_from_development();
+  void send_to_development();
+  // Every employer slot of the worker shown that holds the player's
+  // promotion: its position moved by `by`, or set to `to`.
+  void move_player_slots(int16_t by);
+  void set_player_slots(int16_t to);
 
   bool correct_sex(int16_t gender) const;
   bool correct_split(const std::string& split) const;
