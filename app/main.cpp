@@ -33,6 +33,7 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
+#include "roster/frmRoster.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -368,6 +369,12 @@ void smoke_walk(const std::string& folder) {
     // The new year's top 100 and the hidden event may greet the new game.
     if (forms::is_loaded<frmTop100>()) forms::instance<frmTop100>().cmdback.click();
     if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+    // The roster, and back.
+    forms::instance<frmMainScreen>().cmdroster.click();
+    if (forms::is_loaded<frmRoster>()) {
+      save_smoke_pictures(folder, "6a");
+      forms::instance<frmRoster>().cmdback.click();
+    }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();
     for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
