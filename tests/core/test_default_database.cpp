@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "core/maintenance.h"
 #include "core/text.h"
 #include "core/version_checks.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
 
@@ -449,6 +451,81 @@ TEST_F(DefaultDatabase, EveryPromotionCanBePlayed) {
   const auto free_agents = std::count_if(workers.begin(), workers.end(), [](const auto& w) { return w.employer[0] == 0; });
   EXPECT_GE(free_agents, 10);
   EXPECT_GE(std::count_if(staff.begin(), staff.end(), [](const auto& s) { return s.employer == 0; }), 5);
+}
+
+// ---- Names the commentary says --------------------------------------------------------
+
+// The string literals of one source file, adjacent literals joined as the
+// compiler joins them; comments and character literals are passed over.
+std::vector<std::string> literals_of(const std::string& code) {
+  std::vector<std::string> out;
+  bool joining = false;  // only blanks and comments since the last literal
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    if (code.compare(at, 2, "//") == 0) {
+      at = code.find('\n', at);
+      if (at == std::string::npos) break;
+    } else if (code.compare(at, 2, "/*") == 0) {
+      at = code.find("*/", at + 2);
+      if (at == std::string::npos) break;
+      at += 2;
+    } else if (c == '\'' || c == '"') {
+      std::string text;
+      for (++at; at < code.size() && code[at] != c; ++at) {
+        if (code[at] == '\\' && at + 1 < code.size()) ++at;
+        text += code[at];
+      }
+      ++at;
+      if (c == '\'') {
+        joining = false;
+      } else if (joining) {
+        out.back() += text;
+      } else {
+        out.push_back(text);
+        joining = true;
+      }
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) joining = false;
+      ++at;
+    }
+  }
+  return out;
+}
+
+// Every text of the commentary's sources.
+std::vector<std::string> narration_texts() {
+  const fs::path sources = golden_file(__FILE__, "x").parent_path().parent_path().parent_path().parent_path() / "narration";
+  std::vector<std::string> texts;
+  if (!fs::is_directory(sources)) return texts;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    for (std::string& text : literals_of({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}))
+      texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+TEST(LegendNames, TheLiteralsOfASourceAreReadAsTheCompilerJoinsThem) {
+  const std::string code =
+      "// \"Not This\"\nf(\"Tiny Tom \" /* \"nor this\" */\n  \"Tolliver\", '\"', \"say \\\"hi\\\"\");";
+  EXPECT_EQ(literals_of(code), (std::vector<std::string>{"Tiny Tom Tolliver", "say \"hi\""}));
+}
+
+// The commentary's legends, famous guests and the like are nobody of the
+// shipped world: a player must not read of a worker on his roster as a star
+// of the past.
+TEST_F(DefaultDatabase, NoLegendOfTheCommentaryIsAShippedWorkerOrStaffMember) {
+  const std::vector<std::string> texts = narration_texts();
+  ASSERT_FALSE(texts.empty()) << "the commentary's sources are not found";
+  const auto said = [&texts](const std::string& name) {
+    return std::any_of(texts.begin(), texts.end(), [&name](const std::string& t) { return t.find(name) != std::string::npos; });
+  };
+  // The scan reads the legends of the voices.
+  EXPECT_TRUE(said("Isamu Tokuhara"));
+  EXPECT_TRUE(said("Motormouth Mickey Flynn"));
+  for (const auto& w : workers) EXPECT_FALSE(said(trim(w.name))) << "worker " << trim(w.name);
+  for (const auto& s : staff) EXPECT_FALSE(said(trim(s.name))) << "staff member " << trim(s.name);
 }
 
 }  // namespace
