@@ -455,6 +455,54 @@ TEST_F(DefaultDatabase, EveryPromotionCanBePlayed) {
 
 // ---- Names the commentary says --------------------------------------------------------
 
+// The words of a name, split at blanks and hyphens, in lower case.
+std::vector<std::string> words_of(const std::string& name) {
+  std::vector<std::string> words{""};
+  for (char c : name) {
+    if (c == ' ' || c == '-') {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// True when `cut` is `word` with letters left out: the same first letter,
+// the rest in order, and shorter.
+bool cut_of(const std::string& cut, const std::string& word) {
+  if (cut.empty() || cut.size() >= word.size() || cut[0] != word[0]) return false;
+  std::size_t at = 0;
+  for (char c : word)
+    if (at < cut.size() && cut[at] == c) ++at;
+  return at == cut.size();
+}
+
+TEST(ShortNames, ACutOfAWordIsToldFromAWholeWord) {
+  EXPECT_TRUE(cut_of("fairwthr", "fairweather"));
+  EXPECT_TRUE(cut_of("castellucc", "castellucci"));
+  EXPECT_FALSE(cut_of("fairweather", "fairweather"));
+  EXPECT_FALSE(cut_of("airweather", "fairweather"));
+  EXPECT_FALSE(cut_of("fairwthrx", "fairweather"));
+  EXPECT_EQ(words_of("Jean-Luc  Paradis"), (std::vector<std::string>{"jean", "luc", "paradis"}));
+}
+
+// The short name is what the play-by-play says most: a whole word the worker
+// is known by, never a longer word of his name cut to fit the field.
+TEST_F(DefaultDatabase, EveryShortNameIsAWholeWord) {
+  for (const auto& w : workers) {
+    const std::string short_name = trim(w.short_name);
+    const std::vector<std::string> short_words = words_of(short_name);
+    EXPECT_EQ(short_words.size(), 1u) << trim(w.name) << ": \"" << short_name << "\"";
+    if (short_words.size() != 1) continue;
+    const std::vector<std::string> name_words = words_of(trim(w.name));
+    if (std::find(name_words.begin(), name_words.end(), short_words[0]) != name_words.end()) continue;
+    for (const std::string& word : name_words)
+      EXPECT_FALSE(cut_of(short_words[0], word)) << trim(w.name) << ": \"" << short_name << "\" is a cut of " << word;
+  }
+}
+
 // The string literals of one source file, adjacent literals joined as the
 // compiler joins them; comments and character literals are passed over.
 std::vector<std::string> literals_of(const std::string& code) {
