@@ -245,6 +245,9 @@ const std::vector<CheckLine> check_lines{
     {1, {19, 20, 21, 22}, {stable_size(0, 3)}},
     {1, {27}, {distinct(2)}},
     {1, {28}, {distinct(4)}},
+    // The two debuts, the victim and the first attacker must differ; the
+    // other two attackers are not compared with anyone.
+    {1, {30}, {distinct(4)}},
     {2, {11, 12}, {not_vacant(1)}},
     {2, {13}, {same_worker({{0, 2}}), eligible(1, 2)}},
     {2, {14}, {same_worker({{3, 0}, {2, 0}, {3, 2}}), eligible(1, 2), eligible(1, 3)}},
@@ -253,8 +256,8 @@ const std::vector<CheckLine> check_lines{
     {3, {10}, {distinct(2), feud(0, 1)}},
     {3, {11}, {distinct(4), feud(0, 1, 2, 3)}},
     {4, {7, 21}, {stable_size(1, 2), not_in_stable(1, 0)}},
-    // The two workers of a tag team are two workers.
-    {4, {11, 24}, {same_worker({{0, 1}}), stable_size(2, 2), not_in_stable(2, 0), not_in_stable(2, 1)}},
+    // The two worker rows are not compared with each other.
+    {4, {11, 24}, {stable_size(2, 2), not_in_stable(2, 0), not_in_stable(2, 1)}},
     {4, {14}, {stable_size(0, 3), in_stable(0, 1)}},
     {4, {15}, {stable_size(0, 5), in_stable(0, 1), in_stable(0, 2), same_worker({{1, 2}}, true)}},
     {4, {27}, {distinct(2), manages(1, 0)}},

@@ -12,8 +12,8 @@
 //   frmBook4x1       1 vs 1 vs 1 vs 1                 4      1-4, top to bottom
 //   frmBook4x2       2 vs 2 vs 2 vs 2                 8      pairs 1-2 .. 7-8
 //   frmBook3vs3      3 vs 3                           6      1-3 and 4-6
-//   frmBook4vs4      4 vs 4 (Tag, Survivor, War Games) 8     1-4 and 5-8
-//   frmBook5vs5      5 vs 5 (Tag, War Games, Survivor) 10    1-5 and 6-10
+//   frmBook4vs4      4 vs 4 (Tag, Survivor, Cage Siege) 8     1-4 and 5-8
+//   frmBook5vs5      5 vs 5 (Tag, Cage Siege, Survivor) 10    1-5 and 6-10
 //   frmBook1vs2      Handicap 1 vs 2                  3      1, then the pair 2-3
 //   frmBook2vs3      Handicap 2 vs 3                  5      the pair 1-2, then the trio 3-5
 // The battle royal's entrants are picked in frmBookSpecial.

@@ -523,7 +523,9 @@ bool SurvivorDialog::check_eliminations(const std::vector<int16_t>& picked, int1
       return false;
     }
   }
-  // The eliminations in order, until one team has nobody left.
+  // The eliminations in order, until one team has nobody left; the boxes
+  // after that are not read here (they are stored as they are, and the
+  // match's story ends when the team is out).
   std::set<int16_t> out;
   auto team_out = [&](int first) {
     for (int entry = first; entry < first + side_; ++entry) {
@@ -531,10 +533,9 @@ bool SurvivorDialog::check_eliminations(const std::vector<int16_t>& picked, int1
     }
     return true;
   };
-  std::size_t row = 0;
-  for (; row < picked.size(); ++row) {
+  for (int16_t id : picked) {
     if (team_out(1) || team_out(side_ + 1)) break;
-    if (picked[row] != 0) out.insert(picked[row]);
+    if (id != 0) out.insert(id);
   }
   if (team_out(1)) {
     winner = participant(side_ + 1);
@@ -542,12 +543,6 @@ bool SurvivorDialog::check_eliminations(const std::vector<int16_t>& picked, int1
     winner = participant(1);
   } else {
     refuse_booking("One team must be totally eliminated!");
-    return false;
-  }
-  // The survivors of the winning team are not eliminated.
-  for (; row < picked.size(); ++row) {
-    if (picked[row] == 0) continue;
-    refuse_booking("Once one team is totally eliminated, the other boxes must be None!");
     return false;
   }
   return true;

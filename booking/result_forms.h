@@ -6,8 +6,8 @@
 //   frmBook1vs1Winner        1 vs 1                             winner, "Draw" (Singles)  no
 //   frmBook2vs2Winner        2 vs 2                             winner, loser, "Draw" (Tag) no
 //   frmBook3vs3Winner        3 vs 3                             winner, loser             no
-//   frmBook4vs4Winner        4 vs 4 (Tag, War Games)            winner, loser (sorted)    no
-//   frmBook5vs5Winner        5 vs 5 (Tag, War Games)            winner, loser (sorted)    no
+//   frmBook4vs4Winner        4 vs 4 (Tag, Cage Siege)            winner, loser (sorted)    no
+//   frmBook5vs5Winner        5 vs 5 (Tag, Cage Siege)            winner, loser (sorted)    no
 //   frmBookHandicapWinner    Handicap                           winner, loser             no
 //   frmBook3x1Winner         three-way, four-way (not Elim.)    winner, loser             no
 //   frmBookSpecialWinner     battle royals                      winner, runner up (sorted) yes

@@ -60,7 +60,7 @@ std::string end_buck_naked(int16_t winner, int16_t loser, int16_t interferer);
 // "The referee counts to 10, this match is over! "
 std::string line_ten_count();
 
-// War Games: the winner's finisher for a submission or a knockout, three of
+// Cage Siege: the winner's finisher for a submission or a knockout, three of
 // them in a row, or a weapon; nothing for any other finish (a Survivor match).
 std::string end_team_cage(int16_t winner, int16_t loser);
 

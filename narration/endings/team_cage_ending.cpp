@@ -1,4 +1,4 @@
-// How War Games ends: the winner's finisher makes the loser submit or
+// How Cage Siege ends: the winner's finisher makes the loser submit or
 // leaves him out cold, three of them in a row do, or a weapon from under the
 // ring does.
 #include "core/globals.h"
@@ -18,26 +18,26 @@ using finish_text::fill;
 // Worker 1 is the winner, worker 2 the loser.
 constexpr Set<3> cage_submissions{
     "There's the submission, this match is over! ",
-    "The tap out! War Games has ended by submission! ",
-    "Submission! And that ends the War Games match! ",
+    "The tap out! Cage Siege has ended by submission! ",
+    "Submission! And that ends the Cage Siege match! ",
 };
 
 constexpr const char* knocked_cold =
     "It looks like {f2} has been knocked out cold, and the referee is stopping the match as a result! ";
 constexpr const char* unconscious =
-    "{f2} is unconscious as a result! The referee calls for the bell, he has seen enough and is ending War Games! ";
+    "{f2} is unconscious as a result! The referee calls for the bell, he has seen enough and is ending Cage Siege! ";
 
 constexpr Set<3> stoppages_after_one{
     knocked_cold,
     unconscious,
-    "That move looks like it has left {f2} unable to continue, and the referee stops the bout as a result. War "
-    "Games is over! ",
+    "That move looks like it has left {f2} unable to continue, and the referee stops the bout as a result. Cage "
+    "Siege is over! ",
 };
 constexpr Set<3> stoppages_after_three{
     knocked_cold,
     unconscious,
     "That series of moves looks like it has left {f2} unable to continue, and the referee stops the bout as a "
-    "result. War Games is over! ",
+    "result. Cage Siege is over! ",
 };
 
 constexpr std::string_view screwdriver =

@@ -199,19 +199,23 @@ int16_t pick_remaining(int team, int f, int size) {
 }
 
 // The falls of two teams of `size`, each lost by the next booked loser, until
-// one team has nobody left. The falls end early where the booking does: at a
-// loser who is nobody's worker, is 0, or has lost a fall already.
+// one team has nobody left. An empty entry of the order (a "None" between
+// booked losers) is no fall: the next booked loser loses the next fall. The
+// falls end early where the booking does: at a loser who is nobody's worker
+// or has lost a fall already, or when the order runs out.
 std::string survivor(int size) {
   std::array<int, 2> left{};
   for (int k = 1; k <= 2 * size; ++k) {
     if (entrant_id(k) != 0) ++left[k <= size ? 0 : 1];
   }
   std::string text;
-  for (int f = 1; left[0] > 0 && left[1] > 0; ++f) {
-    const int16_t loser = core::match_rec.loser_ids[static_cast<std::size_t>(f - 1)];
+  // entry: the place in the booked order (from 1) of this fall's loser.
+  for (int f = 1, entry = 1; left[0] > 0 && left[1] > 0 && entry <= 2 * size - 1; ++f, ++entry) {
+    while (entry < 2 * size - 1 && core::match_rec.loser_ids[static_cast<std::size_t>(entry - 1)] == 0) ++entry;
+    const int16_t loser = core::match_rec.loser_ids[static_cast<std::size_t>(entry - 1)];
     const int side = team_of(loser, size);
-    if (side < 0 || wres_eliminated(loser, f - 1)) break;
-    const int16_t scorer = pick_remaining(side == 0 ? 2 : 1, f, size);
+    if (side < 0 || wres_eliminated(loser, entry - 1)) break;
+    const int16_t scorer = pick_remaining(side == 0 ? 2 : 1, entry, size);
     if (scorer == 0) break;
     --left[static_cast<std::size_t>(side)];
     text += fall_header(f, size);

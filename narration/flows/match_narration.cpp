@@ -712,7 +712,7 @@ const std::vector<Row>& team_finishes() {
   };
   return rows;
 }
-// The War Games ending closes every match of big teams but the tag match.
+// The Cage Siege ending closes every match of big teams but the tag match.
 const std::vector<Row>& team_cage_endings() {
   static const std::vector<Row> rows{{any_type, not_first_type, {said(end_team_cage, W, L)}}};
   return rows;
@@ -720,7 +720,7 @@ const std::vector<Row>& team_cage_endings() {
 bool tag_type(int match_type) { return match_type == 1; }
 bool not_cage_type(int match_type) { return match_type != 4; }
 
-// Layout 8, four against four. Match types: 1 Tag, 2 Survivor, 3 War Games.
+// Layout 8, four against four. Match types: 1 Tag, 2 Survivor, 3 Cage Siege.
 const std::vector<Row>& four_a_side_flows() {
   static const std::vector<Row> rows{
       {1, always, {said(flow_4v4_tag, W, maybe(W2), maybe(W3), maybe(W4), L, maybe(L2), maybe(L3), maybe(L4))}},
@@ -730,7 +730,7 @@ const std::vector<Row>& four_a_side_flows() {
   return rows;
 }
 
-// Layout 11, five against five. Match types: 1 Tag, 2 War Games, 3 Survivor.
+// Layout 11, five against five. Match types: 1 Tag, 2 Cage Siege, 3 Survivor.
 const std::vector<Row>& five_a_side_flows() {
   static const std::vector<Row> rows{
       {1, always, {said(flow_5v5_tag,

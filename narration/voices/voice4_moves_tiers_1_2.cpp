@@ -38,7 +38,7 @@ const StyledLine voice4_line_move_tier1{
          "{s2} is slammed down hard and winces. ",
          "{f1} lands rights and lefts and {f2} is down. ",
          "A stiff chop lights up {s2}, who covers up against the pain. ",
-         "{f1} tries to copy Kenji Arakawa, ends up copying Dusty Pellham instead and nails a running forearm to the face. ",
+         "{f1} tries to copy Isamu Tokuhara, ends up copying Dusty Pellham instead and nails a running forearm to the face. ",
          "{f1} hits some punches. Generic, but punches. ",
          "{s2} keeps taking punishment in this match. ",
          "{s2} takes a headbutt from {f1}. ",

@@ -33,7 +33,7 @@ const std::array<std::vector<std::string_view>, 11>& match_type_names() {
       {"Tag", "Hardcore", "Cage", "Ladder", "Tables", "Guest Referee"},
       {"Elimination", "Triangle", "Hardcore", "Cage"},
       {"Elimination", "Triangle", "Ladder", "Ladder Chaos"},
-      {"Elimination", "Four Corners"},
+      {"Elimination", "4 Corners"},
       {"Elimination", "Ladder Chaos"},
       {"Tag"},
       {"Tag", "Survivor", "Cage Siege"},

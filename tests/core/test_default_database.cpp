@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "core/maintenance.h"
 #include "core/text.h"
 #include "core/version_checks.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
 
@@ -449,6 +451,129 @@ TEST_F(DefaultDatabase, EveryPromotionCanBePlayed) {
   const auto free_agents = std::count_if(workers.begin(), workers.end(), [](const auto& w) { return w.employer[0] == 0; });
   EXPECT_GE(free_agents, 10);
   EXPECT_GE(std::count_if(staff.begin(), staff.end(), [](const auto& s) { return s.employer == 0; }), 5);
+}
+
+// ---- Names the commentary says --------------------------------------------------------
+
+// The words of a name, split at blanks and hyphens, in lower case.
+std::vector<std::string> words_of(const std::string& name) {
+  std::vector<std::string> words{""};
+  for (char c : name) {
+    if (c == ' ' || c == '-') {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// True when `cut` is `word` with letters left out: the same first letter,
+// the rest in order, and shorter.
+bool cut_of(const std::string& cut, const std::string& word) {
+  if (cut.empty() || cut.size() >= word.size() || cut[0] != word[0]) return false;
+  std::size_t at = 0;
+  for (char c : word)
+    if (at < cut.size() && cut[at] == c) ++at;
+  return at == cut.size();
+}
+
+TEST(ShortNames, ACutOfAWordIsToldFromAWholeWord) {
+  EXPECT_TRUE(cut_of("fairwthr", "fairweather"));
+  EXPECT_TRUE(cut_of("castellucc", "castellucci"));
+  EXPECT_FALSE(cut_of("fairweather", "fairweather"));
+  EXPECT_FALSE(cut_of("airweather", "fairweather"));
+  EXPECT_FALSE(cut_of("fairwthrx", "fairweather"));
+  EXPECT_EQ(words_of("Jean-Luc  Paradis"), (std::vector<std::string>{"jean", "luc", "paradis"}));
+}
+
+// The short name is what the play-by-play says most: a whole word the worker
+// is known by, never a longer word of his name cut to fit the field.
+TEST_F(DefaultDatabase, EveryShortNameIsAWholeWord) {
+  for (const auto& w : workers) {
+    const std::string short_name = trim(w.short_name);
+    const std::vector<std::string> short_words = words_of(short_name);
+    EXPECT_EQ(short_words.size(), 1u) << trim(w.name) << ": \"" << short_name << "\"";
+    if (short_words.size() != 1) continue;
+    const std::vector<std::string> name_words = words_of(trim(w.name));
+    if (std::find(name_words.begin(), name_words.end(), short_words[0]) != name_words.end()) continue;
+    for (const std::string& word : name_words)
+      EXPECT_FALSE(cut_of(short_words[0], word)) << trim(w.name) << ": \"" << short_name << "\" is a cut of " << word;
+  }
+}
+
+// The string literals of one source file, adjacent literals joined as the
+// compiler joins them; comments and character literals are passed over.
+std::vector<std::string> literals_of(const std::string& code) {
+  std::vector<std::string> out;
+  bool joining = false;  // only blanks and comments since the last literal
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    if (code.compare(at, 2, "//") == 0) {
+      at = code.find('\n', at);
+      if (at == std::string::npos) break;
+    } else if (code.compare(at, 2, "/*") == 0) {
+      at = code.find("*/", at + 2);
+      if (at == std::string::npos) break;
+      at += 2;
+    } else if (c == '\'' || c == '"') {
+      std::string text;
+      for (++at; at < code.size() && code[at] != c; ++at) {
+        if (code[at] == '\\' && at + 1 < code.size()) ++at;
+        text += code[at];
+      }
+      ++at;
+      if (c == '\'') {
+        joining = false;
+      } else if (joining) {
+        out.back() += text;
+      } else {
+        out.push_back(text);
+        joining = true;
+      }
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) joining = false;
+      ++at;
+    }
+  }
+  return out;
+}
+
+// Every text of the commentary's sources.
+std::vector<std::string> narration_texts() {
+  const fs::path sources = golden_file(__FILE__, "x").parent_path().parent_path().parent_path().parent_path() / "narration";
+  std::vector<std::string> texts;
+  if (!fs::is_directory(sources)) return texts;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    for (std::string& text : literals_of({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}))
+      texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+TEST(LegendNames, TheLiteralsOfASourceAreReadAsTheCompilerJoinsThem) {
+  const std::string code =
+      "// \"Not This\"\nf(\"Tiny Tom \" /* \"nor this\" */\n  \"Tolliver\", '\"', \"say \\\"hi\\\"\");";
+  EXPECT_EQ(literals_of(code), (std::vector<std::string>{"Tiny Tom Tolliver", "say \"hi\""}));
+}
+
+// The commentary's legends, famous guests and the like are nobody of the
+// shipped world: a player must not read of a worker on his roster as a star
+// of the past.
+TEST_F(DefaultDatabase, NoLegendOfTheCommentaryIsAShippedWorkerOrStaffMember) {
+  const std::vector<std::string> texts = narration_texts();
+  ASSERT_FALSE(texts.empty()) << "the commentary's sources are not found";
+  const auto said = [&texts](const std::string& name) {
+    return std::any_of(texts.begin(), texts.end(), [&name](const std::string& t) { return t.find(name) != std::string::npos; });
+  };
+  // The scan reads the legends of the voices.
+  EXPECT_TRUE(said("Isamu Tokuhara"));
+  EXPECT_TRUE(said("Motormouth Mickey Flynn"));
+  for (const auto& w : workers) EXPECT_FALSE(said(trim(w.name))) << "worker " << trim(w.name);
+  for (const auto& s : staff) EXPECT_FALSE(said(trim(s.name))) << "staff member " << trim(s.name);
 }
 
 }  // namespace

@@ -448,11 +448,18 @@ TEST(AngleCastTable, RolesAndTestsOfEveryTypeAreThoseKept) {
   expect_golden(__FILE__, "angle_cast_table.txt", text);
 }
 
-// No type lets one worker take two roles: every pair of its worker rows is
-// compared by one of its tests.
-TEST(AngleCastTable, EveryPairOfWorkerRolesIsComparedInEveryType) {
+// One worker may take two roles only where the game lets him: the last two
+// attackers of 1:30, and the two rows of 4:11 and 4:24. Every other pair of
+// worker rows is compared by one of the type's tests.
+TEST(AngleCastTable, EveryPairOfWorkerRolesIsComparedButTheFewLeftOpen) {
+  const std::map<std::pair<int16_t, int16_t>, std::set<std::pair<int, int>>> left_open{
+      {{1, 30}, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}},
+      {{4, 11}, {{0, 1}}},
+      {{4, 24}, {{0, 1}}},
+  };
   for (const AngleType& type : angle_catalogue()) {
     const std::vector<CastRole> roles = cast_roles(type.category, type.number);
+    const auto open = left_open.find({type.category, type.number});
     std::set<std::pair<int, int>> compared;
     for (const CastCheck& check : cast_checks(type.category, type.number)) {
       if (check.kind == CastCheck::Kind::distinct) {
@@ -464,8 +471,8 @@ TEST(AngleCastTable, EveryPairOfWorkerRolesIsComparedInEveryType) {
     for (int i = 0; i < static_cast<int>(roles.size()); ++i) {
       for (int j = i + 1; j < static_cast<int>(roles.size()); ++j) {
         const bool workers = role_kind(roles[i].list) == RoleKind::worker && role_kind(roles[j].list) == RoleKind::worker;
-        if (workers) EXPECT_TRUE(compared.count({i, j})) << type.name << ": rows " << i << " and " << j;
-        if (!workers) EXPECT_FALSE(compared.count({i, j})) << type.name << ": rows " << i << " and " << j;
+        const bool uncompared = open != left_open.end() && open->second.count({i, j}) > 0;
+        EXPECT_EQ(compared.count({i, j}) > 0, workers && !uncompared) << type.name << ": rows " << i << " and " << j;
       }
     }
   }
@@ -594,13 +601,12 @@ TEST_F(AngleCastTest, EachTestOfDoneRefusesWithItsMessageAndPassesAGoodCast) {
       {12, 20, {"Ben Face", "Adam Face", "Ulla Hurt", "Pair Belts"}, {}},
       {12, 20, {"Adam Face", "Carl Face", "Ulla Hurt", "Pair Belts"}, {"Error!: Adam Face does not hold this title!"}},
       {12, 20, {"Ben Face", "Carl Face", "Vera Home", "Pair Belts"}, {"Error!: Vera Home does not hold this title!"}},
-      // One worker in two roles: the two of a tag team, and every attacker of 1:30.
-      {4, 11, {"Otto Turner", "Otto Turner", "Iron Circle              "}, {twice}},
-      {4, 24, {"Otto Turner", "Otto Turner", "Iron Circle              "}, {twice}},
-      {4, 24, {"Otto Turner", "Adam Face", "Iron Circle              "}, {}},
-      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Carl Face", "Carl Face"}, {twice}},
-      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Carl Face", "Adam Face"}, {twice}},
+      // 1:30 compares its first four rows only; 4:11 and 4:24 test the stable alone.
+      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Adam Face", "Carl Face", "Dora Face"}, {twice}},
+      {1, 30, {"Rex Rookie", "Rex Rookie", "Adam Face", "Ben Face", "Carl Face", "Dora Face"}, {twice}},
       {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Carl Face", "Dora Face"}, {}},
+      {4, 24, {"Otto Turner", "Adam Face", "Iron Circle              "}, {}},
+      {4, 11, {"Otto Turner", "Pete Turner", "Iron Circle              "}, {}},
   };
   for (const Case& c : cases) {
     std::string trace = std::to_string(c.category) + ":" + std::to_string(c.type);
@@ -625,6 +631,39 @@ TEST_F(AngleCastTest, EachTestOfDoneRefusesWithItsMessageAndPassesAGoodCast) {
       EXPECT_FALSE(sheet.finished);
       EXPECT_FALSE(sheet.enabled());
     }
+    forms::unload_all();
+  }
+}
+
+// Where the game compares no rows, one worker in two roles is accepted and
+// stored in both entries.
+TEST_F(AngleCastTest, OneWorkerInTwoUncomparedRolesIsStoredTwice) {
+  struct Case {
+    int16_t category, type;
+    Names picks;
+    std::vector<int16_t> entries;  // participant entries 1 to 6 as stored
+  };
+  const std::string circle = "Iron Circle              ";
+  const int16_t rex = id_of("Rex Rookie"), sam = id_of("Sam Rookie"), adam = id_of("Adam Face"),
+                ben = id_of("Ben Face"), carl = id_of("Carl Face"), otto = id_of("Otto Turner");
+  const std::vector<Case> cases{
+      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Carl Face", "Carl Face"},
+       {rex, sam, adam, ben, carl, carl}},
+      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Carl Face", "Adam Face"},
+       {rex, sam, adam, ben, carl, adam}},
+      {1, 30, {"Rex Rookie", "Sam Rookie", "Adam Face", "Ben Face", "Rex Rookie", "Ben Face"},
+       {rex, sam, adam, ben, rex, ben}},
+      {4, 11, {"Otto Turner", "Otto Turner", circle}, {otto, otto, 0, 0, 0, 0}},
+      {4, 24, {"Otto Turner", "Otto Turner", circle}, {otto, otto, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.category) + ":" + std::to_string(c.type));
+    frmAnglePeople* step = open_cast(c.category, c.type);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(done(*step, c.picks, 0), Names{});
+    EXPECT_FALSE(forms::is_loaded<frmAnglePeople>());
+    EXPECT_EQ(entries_1_to_6(), c.entries);
+    EXPECT_EQ(forms::instance<frmBookSheet>().section, 4);
     forms::unload_all();
   }
 }

@@ -52,6 +52,12 @@ class EliminationFlows : public ThirtyWorkersTest {
     for (std::size_t f = 0; f < losers.size(); ++f) match_rec.loser_ids[f] = worker(losers[f]);
     match_rec.winner_id = worker(losers.back() <= size ? size + 1 : 1);
   }
+  // The same with the order as the result step writes it: 0 for a box left
+  // at "None".
+  static void book_survivor_boxes(int size, const std::vector<int>& boxes) {
+    book_survivor(size, {1});
+    for (std::size_t b = 0; b < boxes.size(); ++b) match_rec.loser_ids[b] = boxes[b] == 0 ? int16_t{0} : worker(boxes[b]);
+  }
 
   // The battle royal read back from its text: every worker enters once
   // (numbered from 3 in the Royal Rumble), eliminations are numbered from 1,
@@ -298,6 +304,41 @@ TEST_F(EliminationFlows, ASurvivorMatchEndsWhereItsBookingRunsOut) {
     const std::string text = flow_4v4_falls();
     expect_falls(text, 4, c.told, c.what);
     EXPECT_EQ(text.find("Error"), std::string::npos) << c.what;
+  }
+}
+
+// A "None" left between booked losers is no fall: every booked loser after
+// it still loses his fall, in order, until one team is out, and the story
+// ends there whatever the boxes after it name.
+TEST_F(EliminationFlows, AGapInTheOrderIsSkippedAndTheStoryEndsWithATeamOut) {
+  struct Case {
+    int size;
+    std::vector<int> boxes, told;
+    const char* what;
+  };
+  const std::vector<Case> cases{
+      {4, {5, 1, 0, 6, 7, 8, 0}, {5, 1, 6, 7, 8}, "one gap, the second team out"},
+      {4, {1, 0, 0, 2, 3, 4, 0}, {1, 2, 3, 4}, "two gaps in a row"},
+      {4, {5, 1, 6, 2, 7, 0, 8}, {5, 1, 6, 2, 7, 8}, "the last box after a gap"},
+      {4, {1, 2, 3, 4, 8, 0, 5}, {1, 2, 3, 4}, "survivors named after the first team is out"},
+      {5, {6, 0, 7, 0, 8, 0, 9, 0, 10}, {6, 7, 8, 9, 10}, "5 vs 5, a gap after every fall"},
+      {5, {1, 6, 0, 2, 7, 3, 8, 4, 5}, {1, 6, 2, 7, 3, 8, 4, 5}, "5 vs 5, eight falls"},
+  };
+  for (int16_t voice = 0; voice < 4; ++voice) {
+    gameinfo_rec.commentary_voice = voice;
+    for (const Case& c : cases) {
+      const std::string where = "voice " + std::to_string(voice + 1) + ", " + c.what;
+      book_survivor_boxes(c.size, c.boxes);
+      seed_random(80 + static_cast<uint32_t>(voice));
+      const std::string text = c.size == 4 ? flow_4v4_falls() : flow_5v5_falls();
+      expect_falls(text, c.size, c.told, where);
+      EXPECT_EQ(text.find("Error"), std::string::npos) << where;
+      // The last fall puts the last member of its team out.
+      const bool first_team = c.told.back() <= c.size;
+      int lost = 0;
+      for (int loser : c.told) lost += (loser <= c.size) == first_team ? 1 : 0;
+      EXPECT_EQ(lost, c.size) << where;
+    }
   }
 }
 

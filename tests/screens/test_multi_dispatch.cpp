@@ -173,7 +173,7 @@ TEST_F(MultiDispatch, EveryLayoutAndMatchTypeTellsItsFlowAndEndingOnTheBookedWor
       {8, 3, 2, 2, {8, 7, 6, 5}, 8,
        {[] { return flow_4v4_team_cage(P(2), P(1), P(4), P(3), P(8), P(5), P(6), P(7)); },
         [] { return end_team_cage(P(2), P(8)); }},
-       "4 vs 4 War Games"},
+       "4 vs 4 Cage Siege"},
       {8, 4, 1, 2, {8, 7, 6, 5}, 8, {[] { return end_team_cage(P(2), P(8)); }}, "a later type: the cage ending"},
       // Battle royals: the flow tells the whole match.
       {9, 1, 1, 1, {2}, 30, {flow_battle_royal_entries}, "Royal Rumble"},
@@ -214,7 +214,7 @@ TEST_F(MultiDispatch, EveryLayoutAndMatchTypeTellsItsFlowAndEndingOnTheBookedWor
       {11, 2, 1, 7, {1, 2, 3, 4, 5}, 10,
        {[] { return flow_5v5_team_cage(P(7), P(6), P(10), P(8), P(9), P(1), P(5), P(2), P(3), P(4)); },
         [] { return end_team_cage(P(7), P(1)); }},
-       "5 vs 5 War Games"},
+       "5 vs 5 Cage Siege"},
       {11, 3, 1, 7, {1, 2, 3, 4, 5}, 10, {flow_5v5_falls, [] { return end_team_cage(P(7), P(1)); }},
        "5 vs 5 Survivor"},
   };

@@ -510,9 +510,12 @@ TEST_F(ResultTest, SurvivorEliminationsInOrderWithTheirChecks) {
        {error("You have selected the same worker twice!")}, 0, {}},
       {"nobody left out", 4, {name_of(1), name_of(2), name_of(5), name_of(6), n, n, n},
        {error("One team must be totally eliminated!")}, 0, {}},
-      {"a survivor named after the other team is out", 4,
-       {name_of(1), name_of(2), name_of(3), name_of(4), name_of(8), n, n},
-       {error("Once one team is totally eliminated, the other boxes must be None!")}, 0, {}},
+      // The boxes after the end are not read for the winner but are stored.
+      {"survivors named after the other team is out", 4,
+       {name_of(1), name_of(2), name_of(3), name_of(4), name_of(8), n, name_of(5)}, {}, 5, {1, 2, 3, 4, 8, 0, 5}},
+      {"a loser of the team that is out first named after it", 4,
+       {name_of(5), name_of(6), name_of(7), name_of(8), name_of(1), name_of(2), name_of(3)}, {}, 1,
+       {5, 6, 7, 8, 1, 2, 3}},
       {"five a side", 5, {name_of(6), name_of(7), name_of(1), name_of(8), name_of(9), name_of(10), n, n, n}, {}, 1,
        {6, 7, 1, 8, 9, 10, 0, 0, 0}},
   };

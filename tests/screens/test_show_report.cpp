@@ -375,7 +375,7 @@ TEST_F(ShowReportTest, TheMatchPanelNamesTheLayoutAndTypeOfEveryBookableMatch) {
       {"Tag", "Hardcore", "Cage", "Ladder", "Tables", "Guest Referee"},
       {"Elimination", "Triangle", "Hardcore", "Cage"},
       {"Elimination", "Triangle", "Ladder", "Ladder Chaos"},
-      {"Elimination", "Four Corners"},
+      {"Elimination", "4 Corners"},
       {"Elimination", "Ladder Chaos"},
       {"Tag"},
       {"Tag", "Survivor", "Cage Siege"},

@@ -82,7 +82,7 @@ std::string told(const Draws& draws, const Told& routine, int used = -1) {
   return text;
 }
 
-// ---- War Games ----
+// ---- Cage Siege ----
 
 TEST_F(StipulationEndings, TeamCageByEachOfItsFourFinishes) {
   struct Case {
@@ -96,20 +96,20 @@ TEST_F(StipulationEndings, TeamCageByEachOfItsFourFinishes) {
        "Full Two slams Short3 down. Full Two climbs to the top rope and hits the Sky Fall! There's the submission, "
        "this match is over! "},
       {1, 2, w2, w3,
-       "Full Two slams Short3 down. Full Two climbs to the top rope and hits the Sky Fall! The tap out! War Games "
+       "Full Two slams Short3 down. Full Two climbs to the top rope and hits the Sky Fall! The tap out! Cage Siege "
        "has ended by submission! "},
       {1, 3, w3, w1,
        "Full Three drops Short1 to the canvas. Full Three quickly locks on the Quiet Hour! Submission! And that ends "
-       "the War Games match! "},
+       "the Cage Siege match! "},
       {2, 1, w1, w3,
        "Full One spins Short3 around. Full One hits the Thunder Drop! It looks like Full Three has been knocked out "
        "cold, and the referee is stopping the match as a result! "},
       {2, 2, w1, w4,
        "Full One spins Short4 around. Full One hits the Thunder Drop! Full Four is unconscious as a result! The "
-       "referee calls for the bell, he has seen enough and is ending War Games! "},
+       "referee calls for the bell, he has seen enough and is ending Cage Siege! "},
       {2, 3, w1, w4,
        "Full One spins Short4 around. Full One hits the Thunder Drop! That move looks like it has left Full Four "
-       "unable to continue, and the referee stops the bout as a result. War Games is over! "},
+       "unable to continue, and the referee stops the bout as a result. Cage Siege is over! "},
       // Three in a row: the first two stoppages word for word, the third
       // speaking of the series.
       {3, 1, w2, w1,
@@ -119,11 +119,11 @@ TEST_F(StipulationEndings, TeamCageByEachOfItsFourFinishes) {
       {3, 2, w2, w1,
        "Full Two slams Short1 down. Full Two climbs to the top rope and hits the Sky Fall! With Full One down, "
        "Short2 goes back up top, and hits a second, and then a third Sky Fall! Three in a row! Full One is "
-       "unconscious as a result! The referee calls for the bell, he has seen enough and is ending War Games! "},
+       "unconscious as a result! The referee calls for the bell, he has seen enough and is ending Cage Siege! "},
       {3, 3, w2, w1,
        "Full Two slams Short1 down. Full Two climbs to the top rope and hits the Sky Fall! With Full One down, "
        "Short2 goes back up top, and hits a second, and then a third Sky Fall! Three in a row! That series of moves "
-       "looks like it has left Full One unable to continue, and the referee stops the bout as a result. War Games is "
+       "looks like it has left Full One unable to continue, and the referee stops the bout as a result. Cage Siege is "
        "over! "},
       {4, 1, w1, w3,
        "Full One has gotten a chair from under the ring! Full Three walks over...and gets smashed across the head "
@@ -154,7 +154,7 @@ TEST_F(StipulationEndings, TeamCageByEachOfItsFourFinishes) {
   change_worker(w4, [](WrestlerRecord& w) { w.gender = 5; });
   book(4);
   EXPECT_NE(told({{3, 3}}, [&] { return end_team_cage(w1, w4); }).find("rip into her forehead"), std::string::npos);
-  // Survivor keeps finish 0; nor does any other code end War Games.
+  // Survivor keeps finish 0; nor does any other code end Cage Siege.
   for (int16_t finish : {0, 5, 12, -1}) {
     book(finish);
     expect_nothing([&] { return end_team_cage(w1, w2); });
