@@ -8,6 +8,7 @@
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
+#include "roster/frmDebut.h"
 
 using namespace core;
 
@@ -117,7 +118,10 @@ void frmBooking::cmdauto_Click() { forms::load<frmAutoBook>(); }
 
 // ---- Side screens ---------------------------------------------------------------------
 
-void frmBooking::cmddebut_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmddebut_Click() {
+  cards::open_side_screen(cards::tv_card);
+  forms::load<frmDebut>();
+}
 void frmBooking::cmdfeuds_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdmanagers_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdroster_Click() { cards::open_side_screen(cards::tv_card); }

@@ -13,6 +13,7 @@
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
+#include "roster/frmDebut.h"
 
 using namespace core;
 
@@ -245,7 +246,10 @@ void frmPPVBooking::cmdback_Click() { cards::go_back(*this); }
 
 // ---- Side screens ---------------------------------------------------------------------
 
-void frmPPVBooking::cmddebut_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmddebut_Click() {
+  cards::open_side_screen(cards::event_card);
+  forms::load<frmDebut>();
+}
 void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdroster_Click() { cards::open_side_screen(cards::event_card); }

@@ -1,0 +1,17 @@
+#include "roster/side_screen_openers.h"
+
+namespace side_screen_openers {
+
+forms::Form* opener(std::span<const std::string_view> names, int16_t code) {
+  if (code < 0 || static_cast<std::size_t>(code) >= names.size() || names[code].empty()) return nullptr;
+  for (forms::Form* form : forms::visible_forms()) {
+    if (form->name() == names[code]) return form;
+  }
+  return nullptr;
+}
+
+void set_opener_enabled(std::span<const std::string_view> names, int16_t code, bool enabled) {
+  if (forms::Form* form = opener(names, code)) form->set_enabled(enabled);
+}
+
+}  // namespace side_screen_openers

@@ -1,0 +1,23 @@
+// The screens a side screen can be opened from. A side screen shared by
+// several screens is told by a code which one opened it; the opener takes no
+// input while the side screen is open and takes input again on its Back.
+// Openers are named by their form names, so a side screen needs no knowledge
+// of the screens that open it beyond their names.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "forms/forms.h"
+
+namespace side_screen_openers {
+
+// The opener of `code` in a table of form names indexed by code: nullptr for a
+// code outside the table, an empty name, or an opener that is not shown.
+forms::Form* opener(std::span<const std::string_view> names, int16_t code);
+
+// Enables or disables that opener; nothing when there is none.
+void set_opener_enabled(std::span<const std::string_view> names, int16_t code, bool enabled);
+
+}  // namespace side_screen_openers
