@@ -22,6 +22,8 @@
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmNameChange.h"
+#include "roster/frmRelations.h"
+#include "roster/frmRosterAttr.h"
 #include "roster/frmRosterCriteria.h"
 #include "roster/natural_card.h"
 #include "roster/roster_panel.h"
@@ -425,8 +427,15 @@ void frmRoster::cmdnamechange_Click() {
 // The contract screen is not part of the game yet; the worker shown is
 // stored first all the same, as he will be before it opens.
 void frmRoster::cmdcontract_Click() { savecurrentrecord(); }
-void frmRoster::cmdattributes_Click() {}
-void frmRoster::cmdrelations_Click() {}
+void frmRoster::cmdattributes_Click() {
+  frmRosterAttr::whichscreen = 0;
+  forms::load<frmRosterAttr>();
+}
+
+void frmRoster::cmdrelations_Click() {
+  frmRelations::relfrom = 2;
+  forms::load<frmRelations>();
+}
 void frmRoster::cmdgimmickchange_Click() {}
 
 // ---- Actions on the worker shown ------------------------------------------------------

@@ -15,6 +15,8 @@
 #include "games/frmNotepad.h"
 #include "games/frmPicView.h"
 #include "games/frmRosterPic.h"
+#include "roster/frmRelations.h"
+#include "roster/frmRosterAttr.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmRoster.h"
 #include "roster/roster_panel.h"
@@ -501,6 +503,28 @@ TEST_F(RosterTest, APictureChosenInThePickerShowsAtOnceAndIsStoredWithTheWorker)
   EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("None", 20));
   roster.cmdback.click();
   EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("New_Face.jpg", 20));
+}
+
+TEST_F(RosterTest, TheAttributeAndRelationshipScreensOpenOverTheRosterOnTheWorkerShown) {
+  WrestlerRecord first = worker(1, "Abel Stone");
+  first.diva = -1;
+  frmRoster& roster = open_roster({first, worker(2, "Zed Quarry")});
+  roster.cmdattributes.click();
+  ASSERT_TRUE(forms::is_loaded<frmRosterAttr>());
+  EXPECT_EQ(frmRosterAttr::whichscreen, 0);
+  EXPECT_FALSE(roster.enabled());
+  forms::instance<frmRosterAttr>().cmdback.click();
+  EXPECT_TRUE(roster.enabled());
+  roster.cmdrelations.click();
+  ASSERT_TRUE(forms::is_loaded<frmRelations>());
+  EXPECT_EQ(frmRelations::relfrom, 2);
+  EXPECT_FALSE(roster.enabled());
+  forms::instance<frmRelations>().cmdback.click();
+  EXPECT_TRUE(roster.enabled());
+  // The roster's file and worker are as they were.
+  EXPECT_EQ(wres_rec.id, 1);
+  roster.cmdback.click();
+  EXPECT_EQ(open_file_count(), 0);
 }
 
 }  // namespace
