@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "booking/frmBooking.h"
-#include "booking/frmPPVBooking.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -13,7 +12,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "roster/side_screen_openers.h"
 
 using namespace core;
 
@@ -31,20 +30,9 @@ constexpr View views[] = {
     {"Women", 100},          {"Heavyweights", 100},    {"Lightweights", 100},
 };
 
-// The screen that opened the quick roster, or nullptr when it is not loaded.
-forms::Form* alt_roster_opener() {
-  switch (opened_from) {
-    case 1:
-      return forms::is_loaded<frmBooking>() ? &forms::instance<frmBooking>() : nullptr;
-    case 2:
-      return forms::is_loaded<frmPPVBooking>() ? &forms::instance<frmPPVBooking>() : nullptr;
-    // 3: the feud start screen, frmFeudStart
-    case 5:
-      return forms::is_loaded<frmMainScreen>() ? &forms::instance<frmMainScreen>() : nullptr;
-    default:
-      return nullptr;
-  }
-}
+// The screens that open the quick roster, by opened_from.
+constexpr std::string_view alt_roster_openers[] = {"", "frmBooking", "frmPPVBooking", "frmFeudStart", "",
+                                                   "frmMainScreen"};
 
 // The player's roster split names, trimmed, in slot order.
 std::vector<std::string> split_names() {
@@ -126,7 +114,7 @@ frmAltRoster::frmAltRoster() : Form("frmAltRoster") {
 void frmAltRoster::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
-  if (forms::Form* opener = alt_roster_opener()) opener->set_enabled(false);
+  side_screen_openers::set_opener_enabled(alt_roster_openers, opened_from, false);
   promo_rec = PromotionRecord{};
   if (open_file(promo_stem)) {
     find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
@@ -224,6 +212,6 @@ void frmAltRoster::cmdnosplit_Click() {
 }
 
 void frmAltRoster::cmdback_Click() {
-  if (forms::Form* opener = alt_roster_opener()) opener->set_enabled(true);
+  side_screen_openers::set_opener_enabled(alt_roster_openers, opened_from, true);
   unload();
 }

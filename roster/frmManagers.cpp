@@ -7,7 +7,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "roster/side_screens.h"
+#include "roster/side_screen_openers.h"
 
 using namespace core;
 
@@ -46,7 +46,7 @@ void frmManagers::Form_Load() {
   open_file(wres_stem);
   fill_managers();
   show();
-  side_screens::set_card_enabled(opened_from, false);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, false);
 }
 
 void frmManagers::fill_managers() {
@@ -82,7 +82,7 @@ void frmManagers::fill_clients() {
 void frmManagers::lstmanagers_Click() { fill_clients(); }
 
 void frmManagers::cmdback_Click() {
-  side_screens::set_card_enabled(opened_from, true);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, true);
   close_file(wres_stem);
   unload();
 }

@@ -1,11 +1,13 @@
 #include "roster/frmProfile.h"
 
+#include <string_view>
+
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmTalk.h"
+#include "roster/side_screen_openers.h"
 #include "roster/worker_profile.h"
 
 using namespace core;
@@ -17,17 +19,9 @@ constexpr int compact_height = 3840;
 // The window's outer height with a photo is 5655; its inside is 5175.
 constexpr int photo_height = 5175;
 
-// The screen that opened the profile, or nullptr when it is not loaded.
-forms::Form* profile_opener() {
-  switch (frmProfile::wherefrom) {
-    // 1: news site one, frmNet1
-    // 2: the market of other workers, frmOtherWres
-    case 5:
-      return forms::is_loaded<frmTalk>() ? &forms::instance<frmTalk>() : nullptr;
-    default:
-      return nullptr;
-  }
-}
+// The screens that open the profile, by wherefrom: 1 news site one, 2 the
+// market of other workers, 5 the staff meeting.
+constexpr std::string_view profile_openers[] = {"", "frmNet1", "frmOtherWres", "", "", "frmTalk"};
 
 }  // namespace
 
@@ -61,12 +55,12 @@ void frmProfile::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
   build_profile();
-  if (forms::Form* opener = profile_opener()) opener->set_enabled(false);
+  side_screen_openers::set_opener_enabled(profile_openers, wherefrom, false);
   show();
 }
 
 void frmProfile::cmdback_Click() {
-  if (forms::Form* opener = profile_opener()) opener->set_enabled(true);
+  side_screen_openers::set_opener_enabled(profile_openers, wherefrom, true);
   unload();
 }
 

@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/roster_panel.h"
-#include "roster/side_screens.h"
+#include "roster/side_screen_openers.h"
 
 using namespace core;
 
@@ -65,7 +65,7 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
 void frmQuickStat::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
-  side_screens::set_card_enabled(opened_from, false);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, false);
   open_file(wres_stem);
   quick_stats_fill_list();
   show();
@@ -118,6 +118,6 @@ void frmQuickStat::quick_stats_show() {
 
 void frmQuickStat::cmdback_Click() {
   close_file(wres_stem);
-  side_screens::set_card_enabled(opened_from, true);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, true);
   unload();
 }

@@ -5,7 +5,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "roster/side_screens.h"
+#include "roster/side_screen_openers.h"
 
 using namespace core;
 
@@ -32,7 +32,7 @@ frmTurn::frmTurn() : Form("frmTurn") {
 }
 
 void frmTurn::Form_Load() {
-  side_screens::set_card_enabled(opened_from, false);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, false);
   skin_form(imgback);
   skin_buttons(*this);
   fill_turn_list();
@@ -50,6 +50,6 @@ void frmTurn::fill_turn_list() {
 }
 
 void frmTurn::cmdback_Click() {
-  side_screens::set_card_enabled(opened_from, true);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, true);
   unload();
 }
