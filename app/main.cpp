@@ -33,6 +33,7 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
+#include "roster/frmAltRoster.h"
 #include "roster/frmRoster.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
@@ -374,6 +375,11 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmRoster>()) {
       save_smoke_pictures(folder, "6a");
       forms::instance<frmRoster>().cmdback.click();
+    }
+    forms::instance<frmMainScreen>().cmdquickroster.click();
+    if (forms::is_loaded<frmAltRoster>()) {
+      save_smoke_pictures(folder, "6b");
+      forms::instance<frmAltRoster>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

@@ -65,6 +65,11 @@ void cancel_show(forms::Form& card);
 void go_back(forms::Form& card);
 // A side screen, or the notepad, opened from the card.
 void open_side_screen(int16_t from);
+template <class Screen>
+void open_side_screen(int16_t from) {
+  open_side_screen(from);
+  forms::load<Screen>();
+}
 void open_notepad(int16_t from);
 
 // ---- Drawing ----------------------------------------------------------------------

@@ -6,6 +6,10 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmAltRoster.h"
+#include "roster/frmManagers.h"
+#include "roster/frmQuickStat.h"
+#include "roster/frmTurn.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
@@ -123,13 +127,13 @@ void frmBooking::cmddebut_Click() {
   forms::load<frmDebut>();
 }
 void frmBooking::cmdfeuds_Click() { cards::open_side_screen(cards::tv_card); }
-void frmBooking::cmdmanagers_Click() { cards::open_side_screen(cards::tv_card); }
-void frmBooking::cmdroster_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::tv_card); }
+void frmBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::tv_card); }
 void frmBooking::cmdstables_Click() { cards::open_side_screen(cards::tv_card); }
-void frmBooking::cmdstats_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::tv_card); }
 void frmBooking::cmdteams_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdtitles_Click() { cards::open_side_screen(cards::tv_card); }
-void frmBooking::cmdturns_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::tv_card); }
 void frmBooking::cmdnotepad_Click() { cards::open_notepad(cards::tv_card); }
 
 // ---- The card's own work --------------------------------------------------------------

@@ -11,6 +11,10 @@
 #include "core/teams.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmAltRoster.h"
+#include "roster/frmManagers.h"
+#include "roster/frmQuickStat.h"
+#include "roster/frmTurn.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
@@ -251,13 +255,13 @@ void frmPPVBooking::cmddebut_Click() {
   forms::load<frmDebut>();
 }
 void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen(cards::event_card); }
-void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen(cards::event_card); }
-void frmPPVBooking::cmdroster_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::event_card); }
+void frmPPVBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::event_card); }
 void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }
-void frmPPVBooking::cmdstats_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::event_card); }
 void frmPPVBooking::cmdteams_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen(cards::event_card); }
-void frmPPVBooking::cmdturns_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::event_card); }
 void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(cards::event_card); }
 
 // ---- The card's own work ----------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
+#include "roster/frmAltRoster.h"
 #include "roster/frmRoster.h"
 
 using namespace core;
@@ -249,7 +250,10 @@ void frmMainScreen::cmdfed_Click() {}
 void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
 void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
 void frmMainScreen::cmdroster_Click() { forms::load<frmRoster>(); }
-void frmMainScreen::cmdquickroster_Click() { opened_from = 5; }
+void frmMainScreen::cmdquickroster_Click() {
+  opened_from = 5;
+  forms::load<frmAltRoster>();
+}
 void frmMainScreen::cmdstaff_Click() {}
 void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmProfile.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 
@@ -189,7 +190,10 @@ void frmTalk::cmdmaelisprofile_Click() {
                    forms::Icon::critical, "Sorry");
     return;
   }
-  if (open_profile) open_profile(found);
+  // The worker found stays in wres_rec for the profile.
+  frmProfile::wherefrom = 5;
+  frmProfile::lookfor = found;
+  forms::load<frmProfile>();
 }
 
 // ---- Talking with the staff ---------------------------------------------------------

@@ -16,11 +16,9 @@ class frmTalk : public forms::Form {
   frmTalk();
   void Form_Load() override;
 
-  // The two screens the meeting opens that belong to the roster screens: the
-  // written profile of a worker (given his name as stored, opened as from the
-  // meeting) and the gimmick encyclopedia. Each disables the meeting while it
-  // is open. Unset, the buttons open nothing.
-  static inline std::function<void(const std::string& name)> open_profile;
+  // The gimmick encyclopedia, a screen of the roster's that the meeting
+  // opens; it disables the meeting while it is open. Unset, the button opens
+  // nothing.
   static inline std::function<void()> open_gimmick_help;
 
   forms::Image imgback{this, "imgback"};

@@ -13,9 +13,6 @@ using namespace core;
 
 namespace frmDebut_screen {
 
-// The cards that open the list, by opened_from: 1 the TV card, 2 the event card.
-constexpr std::array<std::string_view, 3> openers{"", "frmBooking", "frmPPVBooking"};
-
 // The worker in wres_rec waits to debut on the player's card from Main Event to
 // Jobber, as a non-wrestler or as a manager; one on a development deal is not
 // on the card.
@@ -53,7 +50,7 @@ frmDebut::frmDebut() : Form("frmDebut") {
 }
 
 void frmDebut::Form_Load() {
-  side_screen_openers::set_opener_enabled(frmDebut_screen::openers, opened_from, false);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, false);
   skin_form(imgback);
   skin_buttons(*this);
   fill_debut_list();
@@ -62,7 +59,7 @@ void frmDebut::Form_Load() {
 
 // The card is not redrawn.
 void frmDebut::cmdback_Click() {
-  side_screen_openers::set_opener_enabled(frmDebut_screen::openers, opened_from, true);
+  side_screen_openers::set_opener_enabled(side_screen_openers::booking_cards, opened_from, true);
   unload();
 }
 

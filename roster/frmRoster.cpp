@@ -798,7 +798,7 @@ void frmRoster::showcurrentrecord() {
   cmbfin1.set_text(types[0]);
   cmbfin2.set_text(types[1]);
   const std::string dispo = slot_disposition(player_fed_id);
-  txtdispo.set_caption(dispo == "H" ? "Heel" : dispo == "T" ? "Tweener" : dispo == "F" ? "Face" : "");
+  txtdispo.set_caption(roster_panel::disposition_word(dispo));
   txtspeaks.set_caption(w.speaks != 0 ? "Yes" : "No");
   show_worker_picture();
 }

@@ -129,4 +129,43 @@ std::string roster_fed_initials(int16_t id) {
 
 std::string gimmick_text(int16_t gimmick) { return std::to_string(gimmick); }
 
+std::string quick_stats_line(const WrestlerRecord& w, int16_t position) {
+  std::string line = w.weight == "L" ? "(Lightweight, " : "(Heavyweight, ";
+  line += w.gender == -1 ? " Male, " : " Female, ";
+  switch (position) {
+    case 1:
+      return line + "Main Event)";
+    case 2:
+      return line + "Upper Midcard)";
+    case 3:
+      return line + "Midcard)";
+    case 4:
+      return line + "Lower Midcard)";
+    case 5:
+      return line + "Opener)";
+    case 6:
+      return line + "Jobber)";
+    case 25:
+      return line + "Non-Wrestler)";
+    case 50:
+      return line + "Manager)";
+    default:
+      return line;
+  }
+}
+
+std::string quick_contract(const WrestlerRecord& w) {
+  if (w.contract == "Wri") return "Written";
+  if (w.contract == "Opn") return w.wage == 0 ? "Open ($0)" : "Open ($" + std::to_string(w.wage) + ",000)";
+  return "";
+}
+
+std::string disposition_word(const std::string& code) {
+  if (code == "F") return "Face";
+  if (code == "H") return "Heel";
+  if (code == "T") return "Tweener";
+  return "";
+}
+
+
 }  // namespace roster_panel

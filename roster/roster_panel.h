@@ -1,5 +1,5 @@
-// The lines of the roster's profile panel, built from the worker in wres_rec
-// and the files of the slot, without any window.
+// The lines the roster's profile panel and the quick views show of a worker,
+// built from his record and the files of the slot, without any window.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +28,13 @@ std::string player_dev_territory();
 std::string roster_fed_initials(int16_t id);
 // The name of a gimmick as the panel shows it.
 std::string gimmick_text(int16_t gimmick);
+// "Face", "Heel", "Tweener" for "F", "H", "T"; "" otherwise.
+std::string disposition_word(const std::string& code);
+
+// The quick stats of a worker while booking.
+// "(Heavyweight,  Male, Main Event)": weight, gender and card position.
+std::string quick_stats_line(const core::WrestlerRecord& w, int16_t position);
+// "Written", "Open ($3,000)", "Open ($0)"; "" for any other contract.
+std::string quick_contract(const core::WrestlerRecord& w);
 
 }  // namespace roster_panel

@@ -13,6 +13,9 @@
 
 namespace side_screen_openers {
 
+// The booking cards by opened_from: 1 the TV card, 2 the event card.
+inline constexpr std::string_view booking_cards[] = {"", "frmBooking", "frmPPVBooking"};
+
 // The opener of `code` in a table of form names indexed by code: nullptr for a
 // code outside the table, an empty name, or an opener that is not shown.
 forms::Form* opener(std::span<const std::string_view> names, int16_t code);

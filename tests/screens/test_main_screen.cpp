@@ -18,6 +18,7 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmIncident.h"
 #include "mainscreen/frmMainScreen.h"
+#include "roster/frmAltRoster.h"
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/next_day.h"
 #include "tests/support/scripted_dialogs.h"
@@ -347,6 +348,9 @@ TEST_F(MainScreenTest, SideScreensAreToldWhoOpenedThem) {
     opened_from = 9;
     c.button->click();
     EXPECT_EQ(opened_from, c.opened);
+    // The quick roster takes the main screen out of use until its Back.
+    if (forms::is_loaded<frmAltRoster>()) forms::instance<frmAltRoster>().cmdback.click();
+    EXPECT_TRUE(main.enabled());
   }
   notepad_opened_from = 7;
   main.cmdnotepad.click();

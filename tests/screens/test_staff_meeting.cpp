@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "mainscreen/frmTalk.h"
+#include "roster/frmProfile.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -96,7 +97,6 @@ class StaffMeetingTest : public SaveSlotTest {
   }
   void TearDown() override {
     forms::unload_all();
-    frmTalk::open_profile = {};
     frmTalk::open_gimmick_help = {};
     expect_clean_finish();
     reset_globals();
@@ -384,14 +384,17 @@ TEST_F(StaffMeetingTest, AnUnknownNameGetsTheAssistantsApology) {
 
 TEST_F(StaffMeetingTest, ProfileLookUpFindsAnyWorkerByNameRegardlessOfCase) {
   write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, "Brannock Vey"), worker(2, "Hadrian Stoke", rival)});
-  std::vector<std::string> asked;
-  frmTalk::open_profile = [&](const std::string& name) { asked.push_back(name); };
   frmTalk& talk = open();
   talk.cmdpa.click();
   talk.txtaskmaelis.set_text(" hadrian STOKE  ");
   talk.cmdmaelisprofile.click();
-  EXPECT_EQ(asked, (std::vector<std::string>{"Hadrian Stoke"}));
+  ASSERT_TRUE(forms::is_loaded<frmProfile>());
+  EXPECT_EQ(forms::instance<frmProfile>().lblheader.caption(), "Hadrian Stoke");
+  EXPECT_EQ(frmProfile::wherefrom, 5);
+  EXPECT_FALSE(talk.enabled());
   EXPECT_TRUE(dialogs_.shown().empty());
+  forms::instance<frmProfile>().cmdback.click();
+  EXPECT_TRUE(talk.enabled());
   EXPECT_TRUE(forms::is_loaded<frmTalk>());
 }
 

@@ -1,0 +1,94 @@
+#include "roster/frmProfile.h"
+
+#include <string_view>
+
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "games/skinning.h"
+#include "roster/side_screen_openers.h"
+#include "roster/worker_profile.h"
+
+using namespace core;
+
+namespace {
+
+// The compact layout, and the taller one that makes room for a photo.
+constexpr int compact_height = 3840;
+// The window's outer height with a photo is 5655; its inside is 5175.
+constexpr int photo_height = 5175;
+
+// The screens that open the profile, by wherefrom: 1 news site one, 2 the
+// market of other workers, 5 the staff meeting.
+constexpr std::string_view profile_openers[] = {"", "frmNet1", "frmOtherWres", "", "", "frmTalk"};
+
+}  // namespace
+
+frmProfile::frmProfile() : Form("frmProfile") {
+  set_caption("Tarnvale : Profile");
+  set_size(7200, compact_height);
+  //  control              left   top  width  height
+  imgback.place(0, 0, 7200, compact_height);
+  lblpresents.place(240, 120, 6720, 300);
+  lblheader.place(240, 480, 6720, 420);
+  imgpic.place(3120, 960, 960, 1140);
+  lbldesc.place(240, 1020, 6720, 2160);
+  cmdback.place(2400, 3240, 2400, 450);
+
+  lblpresents.set_caption("From the news desk: worker profiles of the wrestling world");
+  lblpresents.set_alignment(forms::Align::center);
+  lblpresents.set_fore_color(gold_text);
+  lblheader.set_font_size(14);
+  lblheader.set_font_bold(true);
+  lblheader.set_alignment(forms::Align::center);
+  lblheader.set_fore_color(gold_text);
+  lbldesc.set_fore_color(light_text);
+  imgpic.set_stretch(true);
+  imgpic.set_visible(false);
+  cmdback.set_caption("Close");
+  cmdback.on_click([this] { cmdback_Click(); });
+  set_way_out(cmdback);
+}
+
+void frmProfile::Form_Load() {
+  skin_form(imgback);
+  skin_buttons(*this);
+  build_profile();
+  side_screen_openers::set_opener_enabled(profile_openers, wherefrom, false);
+  show();
+}
+
+void frmProfile::cmdback_Click() {
+  side_screen_openers::set_opener_enabled(profile_openers, wherefrom, true);
+  unload();
+}
+
+void frmProfile::build_profile() {
+  if (wherefrom == 1) {
+    // The news site names the worker; one it cannot find gets no profile.
+    const std::string wanted = trim(lookfor);
+    bool found = false;
+    if (open_file(wres_stem)) {
+      found = find_record<WrestlerRecord>(wres_stem, [&](const WrestlerRecord& w) { return trim(w.name) == wanted; });
+      close_file(wres_stem);
+    }
+    if (!found) {
+      lblheader.set_caption(wanted);
+      lbldesc.set_caption("No Record Found");
+      return;
+    }
+  }
+  const std::string picture = trim(wres_rec.picture);
+  const std::string path = picture == none_text ? std::string() : picture_path("pics", picture);
+  if (!path.empty()) {
+    imgpic.set_picture(path);
+    imgpic.set_visible(true);
+    set_size(width(), photo_height);
+    imgback.set_height(photo_height);
+    lbldesc.set_top(2160);
+    cmdback.set_top(4680);
+  }
+  lblheader.set_caption(trim(wres_rec.name));
+  lbldesc.set_caption(worker_profile::profile_text());
+}
