@@ -32,7 +32,9 @@
 #include "games/frmTitleScreen.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
+#include "roster/frmTalkGimmick.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -405,6 +407,8 @@ int run_game(const char* argv0, bool smoke_run, const char* smoke) {
   core::set_error_reporter([](const std::string& message) {
     forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
   });
+
+  frmTalk::open_gimmick_help = [] { forms::load<frmTalkGimmick>(); };
 
   forms::load<frmTitleScreen>();
   if (forms::program_ended()) return 0;
