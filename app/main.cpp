@@ -370,6 +370,17 @@ void smoke_walk(const std::string& folder) {
     // The new year's top 100 and the hidden event may greet the new game.
     if (forms::is_loaded<frmTop100>()) forms::instance<frmTop100>().cmdback.click();
     if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+    // The staff meeting's writers and their gimmick encyclopedia, pictured
+    // together, then back to the main screen.
+    forms::instance<frmMainScreen>().cmdmeeting.click();
+    if (forms::is_loaded<frmTalk>()) {
+      auto& talk = forms::instance<frmTalk>();
+      talk.cmdwriter.click();
+      talk.cmdgimmick.click();
+      save_smoke_pictures(folder, "6b");
+      if (forms::is_loaded<frmTalkGimmick>()) forms::instance<frmTalkGimmick>().cmdback.click();
+      talk.cmdback.click();
+    }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();
     for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
