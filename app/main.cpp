@@ -34,6 +34,8 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
+#include "roster/frmGimmick.h"
+#include "roster/frmRoster.h"
 #include "roster/frmTalkGimmick.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
@@ -370,6 +372,18 @@ void smoke_walk(const std::string& folder) {
     // The new year's top 100 and the hidden event may greet the new game.
     if (forms::is_loaded<frmTop100>()) forms::instance<frmTop100>().cmdback.click();
     if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+    // The roster, its gimmick change dialog, and back.
+    forms::instance<frmMainScreen>().cmdroster.click();
+    if (forms::is_loaded<frmRoster>()) {
+      save_smoke_pictures(folder, "6a");
+      auto& roster = forms::instance<frmRoster>();
+      roster.cmdgimmickchange.click();
+      if (forms::is_loaded<frmGimmick>()) {
+        save_smoke_pictures(folder, "6b");
+        forms::instance<frmGimmick>().cmdback.click();
+      }
+      roster.cmdback.click();
+    }
     // The staff meeting's writers and their gimmick encyclopedia, pictured
     // together, then back to the main screen.
     forms::instance<frmMainScreen>().cmdmeeting.click();
@@ -377,7 +391,7 @@ void smoke_walk(const std::string& folder) {
       auto& talk = forms::instance<frmTalk>();
       talk.cmdwriter.click();
       talk.cmdgimmick.click();
-      save_smoke_pictures(folder, "6b");
+      save_smoke_pictures(folder, "6c");
       if (forms::is_loaded<frmTalkGimmick>()) forms::instance<frmTalkGimmick>().cmdback.click();
       talk.cmdback.click();
     }

@@ -34,17 +34,17 @@ struct JapanFed {
 };
 
 constexpr std::array<JapanFed, 12> japan_feds{{
-    {"NO", "NOVA", nova_date},
-    {"NJ", "NJW", njw_date},
+    {"NO", "Nozomi Pro", nozomi_date},
+    {"NJ", "Nagisa Jets", nagisa_date},
     {"AJ", "Asahi Junction", asahi_date},
     {"Z1", "Zenith Point", zenith_date},
-    {"OP", "Okayama Pro", op_date},
+    {"OP", "Oboro Pro", op_date},
     {"BJ", "Blue Jinrai", bluejinrai_date},
-    {"PR", "PRISM", prism_date},
-    {"MP", "Minato Pro", mp_date},
-    {"BA", "BattleCraft", ba_date},
-    {"TM", "Tatsumon", tm_date},
-    {"WJ", "Wide Japan", wj_date},
+    {"PR", "Peony Ring", peony_date},
+    {"MP", "Mizuho Pro", mp_date},
+    {"BA", "Bamboo Arena", ba_date},
+    {"TM", "Tamagawa Mat", tm_date},
+    {"WJ", "Wakaba Jam", wj_date},
     {"WM", "Wild Mountain", wildmountain_date},
 }};
 
@@ -57,11 +57,11 @@ const JapanFed* japan_fed(std::string_view code) {
 
 }  // namespace
 
-bool nova_date(const Date& d) {
+bool nozomi_date(const Date& d) {
   return on_tour(d, {{1, 1, whole_month}, {5, 23, 29}, {8, 1, whole_month}, {9, 1, whole_month}, {12, 1, whole_month}});
 }
 
-bool njw_date(const Date& d) {
+bool nagisa_date(const Date& d) {
   return on_tour(d, {{1, 3, 5}, {4, 24, 30}, {6, 12, 14}, {7, 1, whole_month}, {8, 29, 31}, {9, 1, 1}, {11, 12, 18}});
 }
 
@@ -90,7 +90,7 @@ bool bluejinrai_date(const Date& d) {
                      {12, 1, 2}});
 }
 
-bool prism_date(const Date& d) { return on_tour(d, {{1, 8, 9}, {3, 14, 15}, {5, 1, 2}, {7, 28, 29}}); }
+bool peony_date(const Date& d) { return on_tour(d, {{1, 8, 9}, {3, 14, 15}, {5, 1, 2}, {7, 28, 29}}); }
 
 bool mp_date(const Date& d) {
   return on_tour(d, {{2, 15, 21}, {6, 5, 8}, {7, 30, 31}, {8, 1, 2}, {9, 22, 24}, {11, 24, 30}});

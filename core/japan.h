@@ -15,13 +15,13 @@ std::string japan_fed_name(std::string_view code);
 
 // The tour-day tests of the twelve promotions: true when the date's day and
 // month are a tour day, whatever the year.
-bool nova_date(const Date& d);
-bool njw_date(const Date& d);
+bool nozomi_date(const Date& d);
+bool nagisa_date(const Date& d);
 bool asahi_date(const Date& d);
 bool zenith_date(const Date& d);
 bool op_date(const Date& d);
 bool bluejinrai_date(const Date& d);
-bool prism_date(const Date& d);
+bool peony_date(const Date& d);
 bool mp_date(const Date& d);
 bool ba_date(const Date& d);
 bool tm_date(const Date& d);

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
+#include "roster/frmRoster.h"
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
 
@@ -29,7 +30,8 @@ forms::Form* notepad_opener() {
       return loaded<frmBooking>();
     case 2:
       return loaded<frmPPVBooking>();
-    // 3: the roster, frmRoster
+    case 3:
+      return loaded<frmRoster>();
     // 4: the rival worker profile, frmOtherBio
     // 5: the finance report, frmFinance
     // 6: the feuds screen, frmFeuds

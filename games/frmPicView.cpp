@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmNews.h"
+#include "roster/frmRoster.h"
 
 using namespace core;
 
@@ -20,7 +21,8 @@ constexpr int area_height = 3120;
 // The screen that opened the viewer, or nullptr when it is not loaded.
 forms::Form* viewer_opener() {
   switch (frmPicView::wherefrom) {
-    // 1: the roster, frmRoster
+    case 1:
+      return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
     // 2: the rival worker profile, frmOtherBio
     // 3: the rival workers, frmOtherWres
     // 4: the staff screen, frmStaff

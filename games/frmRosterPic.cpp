@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "roster/frmRoster.h"
 
 using namespace core;
 
@@ -28,8 +29,8 @@ frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Pi
 }
 
 forms::Form* frmRosterPic::opener() {
-  // wrestler true: the roster, frmRoster
   // wrestler false: the staff screen, frmStaff
+  if (wrestler && forms::is_loaded<frmRoster>()) return &forms::instance<frmRoster>();
   return nullptr;
 }
 
@@ -49,12 +50,14 @@ void frmRosterPic::use_picture(const std::string& picked) {
   store_picture(name);
   // The opener shows the photo: its imgpic visible, lblname and lbldetails
   // 6855 twips wide on the staff screen, 6135 wide from left 4080 on the roster.
+  if (wrestler && forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().show_worker_picture();
 }
 
 void frmRosterPic::use_no_picture() {
   store_picture(std::string(none_text));
   // The opener hides its imgpic: lblname and lbldetails 8055 twips wide on the
   // staff screen, 7335 wide from left 2880 on the roster.
+  if (wrestler && forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().show_worker_picture();
 }
 
 // A worker's picture waits in the buffer for the roster to save the worker; a

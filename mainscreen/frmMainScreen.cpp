@@ -24,6 +24,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
+#include "roster/frmRoster.h"
 
 using namespace core;
 
@@ -247,7 +248,7 @@ void frmMainScreen::txtname_Click() {}
 void frmMainScreen::cmdfed_Click() {}
 void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
 void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
-void frmMainScreen::cmdroster_Click() {}
+void frmMainScreen::cmdroster_Click() { forms::load<frmRoster>(); }
 void frmMainScreen::cmdquickroster_Click() { opened_from = 5; }
 void frmMainScreen::cmdstaff_Click() {}
 void frmMainScreen::cmdfeud_Click() { opened_from = 0; }

@@ -1,9 +1,12 @@
 // Promotion logos and web banners. Every promotion gets an emblem built from
 // its initials; the emblem's shape and colours follow from a hash of the
 // promotion's name, so the same name always draws the same pictures. The two
-// laboratory promotions have logos of their own.
+// laboratory promotions have logos of their own; the Japanese touring
+// promotions, which have no record of their own, get theirs from their names.
 
 #include "artwork.h"
+
+#include "core/japan.h"
 
 #include <QPolygonF>
 #include <QStringList>
@@ -222,11 +225,17 @@ QImage laboratory_backyard()
     return image;
 }
 
-} // namespace
-
-QImage promotion_logo(const std::string& name, const std::string& initials)
+// The initials of a name: the first letter of each word.
+std::string initials_of(const std::string& name)
 {
-    const Look look = look_of(name, initials);
+    std::string initials;
+    for (const QString& word : QString::fromStdString(name).simplified().split(' ', Qt::SkipEmptyParts))
+        initials += word.left(1).toUpper().toStdString();
+    return initials;
+}
+
+QImage logo_of(const Look& look)
+{
     QImage image = blank(logo_width, logo_height);
     QPainter painter(&image);
     smooth(painter);
@@ -236,6 +245,13 @@ QImage promotion_logo(const std::string& name, const std::string& initials)
     emblem(painter, QRectF((logo_width - 108) / 2.0, (logo_height - 108) / 2.0, 108, 108), look);
     painter.end();
     return image;
+}
+
+} // namespace
+
+QImage promotion_logo(const std::string& name, const std::string& initials)
+{
+    return logo_of(look_of(name, initials));
 }
 
 QImage promotion_banner(const std::string& name, const std::string& initials)
@@ -287,6 +303,28 @@ std::vector<Picture> fantasy_logos()
         {QStringLiteral("fantasy_ZAD.jpg"), laboratory_global()},
         {QStringLiteral("fantasy_ZKW.jpg"), laboratory_backyard()},
     };
+}
+
+std::vector<Picture> japan_logos()
+{
+    struct JapanLogo {
+        const char* code;
+        const char* file;
+    };
+    const JapanLogo logos[] = {
+        {"NO", "logo_NOZOMI.jpg"}, {"NJ", "logo_NAGISA.jpg"},   {"AJ", "logo_ASAHI.jpg"},   {"Z1", "logo_ZENITHPOINT.jpg"},
+        {"OP", "logo_OBORO.jpg"},  {"BJ", "logo_BLUEJINRAI.jpg"}, {"PR", "logo_PEONY.jpg"},   {"MP", "logo_MIZUHO.jpg"},
+        {"BA", "logo_BAMBOO.jpg"}, {"TM", "logo_TAMAGAWA.jpg"}, {"WJ", "logo_WAKABA.jpg"}, {"WM", "logo_WILDMOUNTAIN.jpg"},
+    };
+    std::vector<Picture> pictures;
+    for (const JapanLogo& logo : logos) {
+        // The whole name on the ribbon: several of them end in "Pro".
+        const std::string name = core::japan_fed_name(logo.code);
+        Look look = look_of(name, initials_of(name));
+        look.motto = QString::fromStdString(name).toUpper();
+        pictures.push_back({QString::fromLatin1(logo.file), logo_of(look)});
+    }
+    return pictures;
 }
 
 } // namespace art

@@ -27,6 +27,11 @@ std::vector<Picture> portraits();
 // logos/: the logos of the two laboratory promotions.
 std::vector<Picture> fantasy_logos();
 
+// logos/: the logos of the twelve Japanese touring promotions, from
+// "logo_NOZOMI.jpg" to "logo_WILDMOUNTAIN.jpg", drawn as a promotion's logo
+// from the promotion's name.
+std::vector<Picture> japan_logos();
+
 // A promotion's logo (logos/) and web banner (banners/), drawn from its name
 // and initials; the colours and the emblem follow the name, so a promotion
 // always gets the same pictures.

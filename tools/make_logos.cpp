@@ -6,7 +6,8 @@
 // and draws, for every promotion, the logo file named by its record into
 // logos/ and the banner file into banners/ (names that are "None", blank or
 // not a bare file name are skipped). The logos of the two laboratory
-// promotions, which the game adds during play, are always drawn. A picture
+// promotions, which the game adds during play, and of the twelve Japanese
+// touring promotions, which have no record, are always drawn. A picture
 // whose bytes have not changed is left alone, so the tool can run on every
 // build without touching the files.
 
@@ -95,8 +96,9 @@ int main(int argc, char** argv)
     }
 
     bool ok = true;
-    for (const art::Picture& picture : art::fantasy_logos())
-        ok = store(picture.image, QDir(logos).filePath(picture.name)) && ok;
+    for (const auto& family : {art::fantasy_logos(), art::japan_logos()})
+        for (const art::Picture& picture : family)
+            ok = store(picture.image, QDir(logos).filePath(picture.name)) && ok;
 
     const std::string promos = core::resolve_path(std::string(argv[1]) + "/data/promos.dat");
     for (const core::PromotionRecord& promotion : read_promotions(promos)) {

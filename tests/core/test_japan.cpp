@@ -20,17 +20,17 @@ struct Fed {
 };
 
 const Fed feds[] = {
-    {"NO", "NOVA", nova_date, 130},
-    {"NJ", "NJW", njw_date, 55},
+    {"NO", "Nozomi Pro", nozomi_date, 130},
+    {"NJ", "Nagisa Jets", nagisa_date, 55},
     {"AJ", "Asahi Junction", asahi_date, 60},
     {"Z1", "Zenith Point", zenith_date, 21},
-    {"OP", "Okayama Pro", op_date, 15},
+    {"OP", "Oboro Pro", op_date, 15},
     {"BJ", "Blue Jinrai", bluejinrai_date, 24},
-    {"PR", "PRISM", prism_date, 8},
-    {"MP", "Minato Pro", mp_date, 25},
-    {"BA", "BattleCraft", ba_date, 14},
-    {"TM", "Tatsumon", tm_date, 8},
-    {"WJ", "Wide Japan", wj_date, 18},
+    {"PR", "Peony Ring", peony_date, 8},
+    {"MP", "Mizuho Pro", mp_date, 25},
+    {"BA", "Bamboo Arena", ba_date, 14},
+    {"TM", "Tamagawa Mat", tm_date, 8},
+    {"WJ", "Wakaba Jam", wj_date, 18},
     {"WM", "Wild Mountain", wildmountain_date, 18},
 };
 
@@ -39,7 +39,7 @@ TEST(JapanFeds, NamesByCode) {
     EXPECT_EQ(japan_fed_name(fed.code), fed.name);
     EXPECT_EQ(japan_fed_name(std::string(" ") + fed.code + " "), fed.name);
   }
-  for (const char* other : {"", "  ", "no", "Nj", "XX", "NOVA", "N"}) EXPECT_EQ(japan_fed_name(other), "") << other;
+  for (const char* other : {"", "  ", "no", "Nj", "XX", "Nozomi Pro", "N"}) EXPECT_EQ(japan_fed_name(other), "") << other;
 }
 
 TEST(JapanFeds, TourDaysAYearWhateverTheYear) {
@@ -68,13 +68,13 @@ TEST(JapanFeds, CalendarEdges) {
     bool away;
   };
   const Case cases[] = {
-      // NOVA: all January, 23 to 29 May, August and September, December.
-      {nova_date, 1, 1, true}, {nova_date, 1, 31, true}, {nova_date, 2, 1, false}, {nova_date, 5, 22, false},
-      {nova_date, 5, 23, true}, {nova_date, 5, 29, true}, {nova_date, 5, 30, false}, {nova_date, 7, 31, false},
-      {nova_date, 8, 1, true}, {nova_date, 9, 30, true}, {nova_date, 10, 1, false}, {nova_date, 12, 31, true},
+      // Nozomi Pro: all January, 23 to 29 May, August and September, December.
+      {nozomi_date, 1, 1, true}, {nozomi_date, 1, 31, true}, {nozomi_date, 2, 1, false}, {nozomi_date, 5, 22, false},
+      {nozomi_date, 5, 23, true}, {nozomi_date, 5, 29, true}, {nozomi_date, 5, 30, false}, {nozomi_date, 7, 31, false},
+      {nozomi_date, 8, 1, true}, {nozomi_date, 9, 30, true}, {nozomi_date, 10, 1, false}, {nozomi_date, 12, 31, true},
       // Tours across a month end count both sides.
-      {njw_date, 8, 28, false}, {njw_date, 8, 29, true}, {njw_date, 8, 31, true}, {njw_date, 9, 1, true},
-      {njw_date, 9, 2, false}, {njw_date, 7, 1, true}, {njw_date, 7, 31, true}, {njw_date, 6, 30, false},
+      {nagisa_date, 8, 28, false}, {nagisa_date, 8, 29, true}, {nagisa_date, 8, 31, true}, {nagisa_date, 9, 1, true},
+      {nagisa_date, 9, 2, false}, {nagisa_date, 7, 1, true}, {nagisa_date, 7, 31, true}, {nagisa_date, 6, 30, false},
       {mp_date, 7, 29, false}, {mp_date, 7, 30, true}, {mp_date, 8, 2, true}, {mp_date, 8, 3, false},
       {asahi_date, 2, 28, false}, {asahi_date, 3, 1, true}, {asahi_date, 4, 2, true},
       {asahi_date, 4, 3, false}, {asahi_date, 10, 27, false}, {asahi_date, 10, 28, true},
@@ -84,7 +84,7 @@ TEST(JapanFeds, CalendarEdges) {
       {zenith_date, 9, 28, true}, {zenith_date, 9, 30, true}, {zenith_date, 10, 1, false},
       {op_date, 7, 6, true}, {op_date, 7, 7, false},
       {bluejinrai_date, 6, 30, true}, {bluejinrai_date, 12, 2, true}, {bluejinrai_date, 12, 3, false},
-      {prism_date, 1, 8, true}, {prism_date, 7, 30, false}, {ba_date, 11, 10, true}, {ba_date, 11, 11, false},
+      {peony_date, 1, 8, true}, {peony_date, 7, 30, false}, {ba_date, 11, 10, true}, {ba_date, 11, 11, false},
       {tm_date, 10, 31, true}, {tm_date, 11, 1, false},
       {wildmountain_date, 9, 14, true}, {wildmountain_date, 9, 19, false},
   };

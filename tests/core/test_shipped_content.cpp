@@ -119,6 +119,24 @@ TEST(ShippedContent, PictureFamiliesAreComplete) {
     EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
 }
 
+// The Japanese touring promotions have no record; their logos are drawn all
+// the same, one picture of its own for each.
+TEST(ShippedContent, TheTwelveJapaneseLogosAreThere) {
+  REQUIRE_GAME_FOLDER();
+  const char* const logos[] = {"logo_NOZOMI.jpg", "logo_NAGISA.jpg", "logo_ASAHI.jpg",  "logo_ZENITHPOINT.jpg",
+                               "logo_OBORO.jpg",  "logo_BLUEJINRAI.jpg", "logo_PEONY.jpg", "logo_MIZUHO.jpg",
+                               "logo_BAMBOO.jpg", "logo_TAMAGAWA.jpg", "logo_WAKABA.jpg", "logo_WILDMOUNTAIN.jpg"};
+  std::vector<std::vector<std::uint8_t>> drawn;
+  for (const char* logo : logos) {
+    const fs::path path = folder / "logos" / logo;
+    ASSERT_TRUE(fs::is_regular_file(path)) << logo;
+    drawn.push_back(read_bytes(path));
+    EXPECT_GT(drawn.back().size(), 500u) << logo;
+  }
+  for (std::size_t a = 0; a < drawn.size(); ++a)
+    for (std::size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << logos[a] << " " << logos[b];
+}
+
 TEST(ShippedContent, EveryPromotionHasItsLogoAndBanner) {
   REQUIRE_GAME_FOLDER();
   const std::vector<std::uint8_t> bytes = read_bytes(folder / "data" / "promos.dat");

@@ -174,7 +174,7 @@ class Stables : public DataFolderTest {
   // A date on which a worker of that Japanese promotion is away on tour.
   static Date tour_day() {
     for (Date d = make_date(2004, 1, 1);; d += 1)
-      if (nova_date(d)) return d;
+      if (nozomi_date(d)) return d;
   }
 };
 

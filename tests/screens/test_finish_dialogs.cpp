@@ -50,7 +50,7 @@ void make_available(WrestlerRecord& w) {
 std::vector<WrestlerRecord> roster() {
   std::vector<WrestlerRecord> workers = lettered_workers(8);
   for (WrestlerRecord& w : workers) make_available(w);
-  workers[4].japan = "AJ";  // AJW tours all March
+  workers[4].japan = "AJ";  // Asahi Junction tours all March
   workers[5].position[0] = 25;
   workers[6].position[0] = 7;
   workers[7].status = fixed_text("Inj", 3);

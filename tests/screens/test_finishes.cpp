@@ -348,38 +348,122 @@ TEST_F(Finishes, SickBumpInjuresByDifficulty) {
   }
 }
 
-TEST_F(Finishes, ReversedDecisions) {
+// Every scene of the reversed decision and every closing after a run-in,
+// word for word. Scenes 2 to 4 open with the selected voice's referee bump
+// for (winner, loser), drawn after the scene.
+TEST_F(Finishes, ReversedDecisionsEverySceneAndClosing) {
   give_first_finisher(w4, "", FinisherKind::impact);
-  EXPECT_EQ(told({{5, 1}}, [&] { return finish_reversed_dq(w3, w1); }, 1),
-            "Short1 scores with a forearm, sending Short3 down into the corner, squashing the referee. Short3 has pulled "
-            "something out of her top! Full One walks over...and ducks the brass knuckles punch! The knux come off. "
-            "Short1 floors Full Three, and picks up the knuckles himself. Short3 rises...and gets a taste of her own "
-            "medicine as Full One uses the knuckles to knock Short3 out. The referee gets up to see Full One making the "
-            "cover: 1....2....3! Another referee comes running down the aisle, and points out to the first official "
-            "that Full One used an illegal weapon. The referee reverses the decision! Full One has been disqualified! ");
-  EXPECT_EQ(told({{5, 5}}, [&] { return finish_reversed_dq(w1, w2); }, 1),
-            "Full Two slugs Full One, sending him down into the corner. While Short2 fires up the crowd, Short1 is "
-            "removing the turnbuckle pad! Full Two comes over...but Short1 goes low! Full One gets up, then goes for the "
-            "irish whip into the corner, but Short2 reverses! Full One goes head first into them, knocking him silly! "
-            "Schoolboy from Short2: 1....2....3! The referee never noticed the exposed turnbuckle. Another referee comes "
-            "running down the aisle, and points out the exposed steel turnbuckle to the assigned official. The referee "
-            "reverses the decision! He is disqualifying Full Two for using it to gain an advantage! ");
-  const uint32_t seed = seed_giving({{5, 3}});
-  seed_random(seed);
-  const std::string bell = finish_reversed_dq(w1, w4);
-  seed_random(seed);
-  (void)random_number(5);
-  EXPECT_EQ(bell, line_ref_bump(w1, w4) +
-                      "Full Four knocks Short1 to the outside. While calling for the , Full One slides back in, "
-                      "carrying the ring bell! He swings, but Full Four avoids it and hits a kick to the gut. Short4 "
-                      "grabs the bell and smacks Full One over the head with it! The referee wakes up to see Short4 "
-                      "making the pinfall: 1....2....3! Forget about it. Another referee comes running down the aisle, "
-                      "and points out to the first official that Full Four used the ring bell as a weapon. The referee "
-                      "reverses the decision! Full Four has been disqualified! ");
-  EXPECT_EQ(told({{3, 2}}, [&] { return reverse_decision(w3); }, 1),
-            "A second referee has come down...and is explaining to the first referee about the interference that just "
-            "happened. The referee nods, then reverses the decision - he is disqualifying Full Three due to the run "
-            "in! ");
+  const std::string second_referee =
+      "Another referee comes running down the aisle, and points out to the first official that ";
+  struct Scene {
+    int draw;
+    int16_t winner, loser;
+    bool bump;
+    std::string text;
+  };
+  const std::vector<Scene> scenes{
+      {1, w3, w1, false,
+       "Short1 scores with a forearm, sending Short3 down into the corner, squashing the referee. Short3 has pulled "
+       "something out of her top! Full One walks over...and ducks the brass knuckles punch! The knux come off. "
+       "Short1 floors Full Three, and picks up the knuckles himself. Short3 rises...and gets a taste of her own "
+       "medicine as Full One uses the knuckles to knock Short3 out. The referee gets up to see Full One making the "
+       "cover: 1....2....3! " + second_referee +
+           "Full One used an illegal weapon. The referee reverses the decision! Full One has been disqualified! "},
+      {1, w1, w3, false,
+       "Short3 scores with a forearm, sending Short1 down into the corner, squashing the referee. Short1 has pulled "
+       "something out of his tights! Full Three walks over...and ducks the brass knuckles punch! The knux come off. "
+       "Short3 floors Full One, and picks up the knuckles herself. Short1 rises...and gets a taste of his own "
+       "medicine as Full Three uses the knuckles to knock Short1 out. The referee gets up to see Full Three making "
+       "the cover: 1....2....3! " + second_referee +
+           "Full Three used an illegal weapon. The referee reverses the decision! Full Three has been disqualified! "},
+      {2, w3, w2, true,
+       "Full Two floors Short3, then signals for the Sky Fall. Meanwhile, Full Three has something in her hands. "
+       "Short2 comes over...and has to move quickly to duck a brass knuckles punch! The knuckles get knocked to the "
+       "ground in the struggle, and Full Two manages to grab them. Full Three gets hit with her own weapon, and is "
+       "knocked out. The referee wakes up to see the pinfall: 1....2....3! It's over. " + second_referee +
+           "Full Two used an illegal weapon. The referee reverses the decision! Full Two has been disqualified! "},
+      {2, w1, w4, true,
+       "Full Four floors Short1, then signals for the . Meanwhile, Full One has something in his hands. Short4 "
+       "comes over...and has to move quickly to duck a brass knuckles punch! The knuckles get knocked to the ground "
+       "in the struggle, and Full Four manages to grab them. Full One gets hit with his own weapon, and is knocked "
+       "out. The referee wakes up to see the pinfall: 1....2....3! It's over. " + second_referee +
+           "Full Four used an illegal weapon. The referee reverses the decision! Full Four has been disqualified! "},
+      {3, w3, w1, true,
+       "Full One knocks Short3 to the outside. While calling for the Thunder Drop, Full Three slides back in, "
+       "carrying the ring bell! She swings, but Full One avoids it and hits a kick to the gut. Short1 grabs the bell "
+       "and smacks Full Three over the head with it! The referee wakes up to see Short1 making the pinfall: "
+       "1....2....3! Forget about it. " + second_referee +
+           "Full One used the ring bell as a weapon. The referee reverses the decision! Full One has been "
+           "disqualified! "},
+      {3, w1, w4, true,
+       "Full Four knocks Short1 to the outside. While calling for the , Full One slides back in, carrying the ring "
+       "bell! He swings, but Full Four avoids it and hits a kick to the gut. Short4 grabs the bell and smacks Full "
+       "One over the head with it! The referee wakes up to see Short4 making the pinfall: 1....2....3! Forget about "
+       "it. " + second_referee +
+           "Full Four used the ring bell as a weapon. The referee reverses the decision! Full Four has been "
+           "disqualified! "},
+      {4, w1, w3, true,
+       "Full Three slams Short1, who rolls onto his stomach. What is Full One doing? Full Three picks him up and "
+       "signals for a powerbomb. She raises Short1 up...but then throws him off. Full Three saw that Short1 had a "
+       "chain and was ready to hit her with it. A kick to the gut stuns Short1, and the chain gets taken by Short3, "
+       "who wraps it around her fist. Knock-out punch! Full One is out cold, KOed by his own weapon! The referee "
+       "gets up to see the pinfall - 1....2....3! " + second_referee +
+           "Full Three used a steel chain to get this victory. The referee reverses the decision! Full Three has been "
+           "disqualified! "},
+      {4, w3, w2, true,
+       "Full Two slams Short3, who rolls onto her stomach. What is Full Three doing? Full Two picks her up and "
+       "signals for a powerbomb. He raises Short3 up...but then throws her off. Full Two saw that Short3 had a "
+       "chain and was ready to hit him with it. A kick to the gut stuns Short3, and the chain gets taken by Short2, "
+       "who wraps it around his fist. Knock-out punch! Full Three is out cold, KOed by her own weapon! The referee "
+       "gets up to see the pinfall - 1....2....3! " + second_referee +
+           "Full Two used a steel chain to get this victory. The referee reverses the decision! Full Two has been "
+           "disqualified! "},
+      {5, w1, w2, false,
+       "Full Two slugs Full One, sending him down into the corner. While Short2 fires up the crowd, Short1 is "
+       "removing the turnbuckle pad! Full Two comes over...but Short1 goes low! Full One gets up, then goes for the "
+       "irish whip into the corner, but Short2 reverses! Full One goes head first into them, knocking him silly! "
+       "Schoolboy from Short2: 1....2....3! The referee never noticed the exposed turnbuckle. Another referee comes "
+       "running down the aisle, and points out the exposed steel turnbuckle to the assigned official. The referee "
+       "reverses the decision! He is disqualifying Full Two for using it to gain an advantage! "},
+      {5, w3, w4, false,
+       "Full Four slugs Full Three, sending her down into the corner. While Short4 fires up the crowd, Short3 is "
+       "removing the turnbuckle pad! Full Four comes over...but Short3 goes low! Full Three gets up, then goes for "
+       "the irish whip into the corner, but Short4 reverses! Full Three goes head first into them, knocking her "
+       "silly! Schoolboy from Short4: 1....2....3! The referee never noticed the exposed turnbuckle. Another referee "
+       "comes running down the aisle, and points out the exposed steel turnbuckle to the assigned official. The "
+       "referee reverses the decision! He is disqualifying Full Four for using it to gain an advantage! "},
+  };
+  for (const Scene& s : scenes) {
+    const uint32_t seed = seed_giving({{5, s.draw}});
+    seed_random(seed);
+    const std::string text = finish_reversed_dq(s.winner, s.loser);
+    if (!s.bump) EXPECT_TRUE(drawn_since(seed, 1)) << "scene " << s.draw << ": one draw";
+    seed_random(seed);
+    (void)random_number(5);
+    const std::string bump = s.bump ? line_ref_bump(s.winner, s.loser) : "";
+    if (s.bump) EXPECT_FALSE(bump.empty()) << "scene " << s.draw;
+    EXPECT_EQ(text, bump + s.text) << "scene " << s.draw << ", winner " << s.winner << ", loser " << s.loser;
+  }
+
+  struct Closing {
+    int draw;
+    int16_t loser;
+    const char* text;
+  };
+  const Closing closings[] = {
+      {1, w1,
+       "A second referee has run down...and is telling the first referee about the run in. The referee reverses the "
+       "decision, he is disqualifying Full One for outside interference! "},
+      {2, w3,
+       "A second referee has come down...and is explaining to the first referee about the interference that just "
+       "happened. The referee nods, then reverses the decision - he is disqualifying Full Three due to the run in! "},
+      {3, w2,
+       "A second referee is here...and is telling the first referee about the run in that happened behind his back. "
+       "The referee reverses the decision, he is disqualifying Full Two for outside interference! "},
+  };
+  for (const Closing& c : closings) {
+    EXPECT_EQ(told({{3, c.draw}}, [&] { return reverse_decision(c.loser); }, 1), c.text) << "closing " << c.draw;
+  }
 }
 
 TEST_F(Finishes, CountOutsDrawsAndTheTimeLimit) {

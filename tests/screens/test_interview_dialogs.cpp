@@ -47,7 +47,7 @@ std::vector<WrestlerRecord> roster() {
   for (int k : {0, 1, 3}) workers[k].manager[0] = 3;
   workers[2].position[0] = 50;
   workers[3].speaks = 0;
-  workers[4].japan = "AJ";  // AJW tours all March
+  workers[4].japan = "AJ";  // Asahi Junction tours all March
   workers[5].position[0] = 25;
   workers[6].position[0] = 7;
   workers[7].status = fixed_text("Inj", 3);

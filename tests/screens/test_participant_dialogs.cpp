@@ -32,7 +32,7 @@ using namespace core;
 namespace {
 
 constexpr int16_t player_fed = 6, rival_fed = 2;
-const Date wednesday = make_date(2003, 3, 12);  // AJW tours all March, Okayama Pro from the 20th
+const Date wednesday = make_date(2003, 3, 12);  // Asahi Junction tours all March, Oboro Pro from the 20th
 
 // The thirteen lettered workers on the player's roster at position 3, stored
 // from the last name to the first, so that the lists must sort them.

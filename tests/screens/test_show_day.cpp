@@ -25,6 +25,7 @@
 #include "mainscreen/day_steps.h"
 #include "simulation/show_day.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 
 
@@ -624,6 +625,144 @@ TEST_F(ShowDayTest, ARivalInTheSameSlotTakesViewersAndTheNetworkWarns) {
   EXPECT_EQ(texts[2].substr(0, 28), "Television report: We got a ");
   EXPECT_EQ(stored(my_fed).image, 52);
   EXPECT_EQ(stored(rival), fed(rival, 1, 50, "RIV")) << "the rival's record is only read";
+}
+
+TEST_F(ShowDayTest, TheHeadToHeadHoldsOnBothSidesOfEveryBound) {
+  // The rival, Global at image 100, predicts more than any case needs; its
+  // network's prime-time audience holds it at V. Every comparison is strict.
+  store({fed(rival, 1, 100, "RIV"), fed(my_fed, 2, 55, "GVW")});
+  write_file("tv.dat", std::vector<TvShowRecord>{show_on("Midweek Mayhem", my_fed, "Wednesday", "P"),
+                                                  show_on("Rival Hour", rival, "Wednesday", "P")});
+  const std::string close = "Maelis: Our ratings battle with Rival Hour is so close that neither show is gaining a "
+                            "clear advantage!";
+  const std::string lost = "Maelis: Going head-to-head with Rival Hour cost us a lot of viewers, we came out worst!";
+  const std::string hurt = "Maelis: Competing with Rival Hour is hurting us, they're taking most of our viewers!";
+  const std::string won = "Maelis: We won the head-to-head with Rival Hour in the ratings!";
+  const std::string destroyed = "Maelis: Rival Hour are trying to compete with us, but are being destroyed in the "
+                                "ratings.";
+  struct Case {
+    int16_t ours, theirs;
+    int change;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {450, 50, 0, ""},             // 400 below us
+      {450, 51, 40, destroyed},     // 399
+      {450, 249, 40, destroyed},    // 201
+      {450, 250, 0, ""},            // 200
+      {450, 251, 20, won},          // 199
+      {450, 369, 20, won},          // 81
+      {450, 370, 0, ""},            // 80
+      {450, 371, 0, ""},            // 79
+      {450, 372, 0, close},         // 78
+      {300, 300, 0, close},         // level
+      {300, 378, 0, close},         // 78 above us
+      {300, 379, 0, ""},            // 79
+      {300, 380, 0, ""},            // 80
+      {300, 381, -40, lost},        // 81
+      {300, 499, -40, lost},        // 199
+      {300, 500, 0, ""},            // 200
+      {300, 501, -80, hurt},        // 201
+      {300, 699, -80, hurt},        // 399
+      {300, 700, 0, ""},            // 400
+  };
+  for (const Case& c : cases) {
+    NetworkRecord theirs;
+    theirs.id = 1;
+    theirs.name = fixed_text("Crest TV", 20);
+    theirs.audience = {300, c.theirs, 200, 50};
+    write_file("network.dat", std::vector<NetworkRecord>{theirs});
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    EXPECT_EQ(head_to_head(c.ours, "P"), c.ours + c.change) << c.ours << " against " << c.theirs;
+    EXPECT_EQ(mail_texts(), c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said})
+        << c.ours << " against " << c.theirs;
+    EXPECT_EQ(promo_rec.id, my_fed) << "the player's promotion is read back";
+  }
+
+  // Two rivals in the slot are each weighed against the rating passed in:
+  // 100 above it costs 40, 100 below it wins 20.
+  store({fed(rival, 1, 100, "RIV"), fed(3, 1, 100, "THR"), fed(my_fed, 2, 55, "GVW")});
+  TvShowRecord other = show_on("Third Hour", 3, "Wednesday", "P");
+  other.net_id = 2;
+  write_file("tv.dat", std::vector<TvShowRecord>{show_on("Rival Hour", rival, "Wednesday", "P"), other,
+                                                  show_on("Midweek Mayhem", my_fed, "Wednesday", "P")});
+  NetworkRecord first, second;
+  first.id = 1;
+  first.audience = {300, 400, 200, 50};
+  second.id = 2;
+  second.audience = {300, 200, 200, 50};
+  write_file("network.dat", std::vector<NetworkRecord>{first, second});
+  std::filesystem::remove(game_.path() / "s1" / "news.dat");
+  EXPECT_EQ(head_to_head(300, "P"), 280);
+  EXPECT_EQ(mail_texts(), (std::vector<std::string>{lost, "Maelis: We won the head-to-head with Third Hour in the "
+                                                           "ratings!"}));
+}
+
+TEST_F(ShowDayTest, ARatingAboveTheSlotsAudienceEndsAtNinetyToNinetyNinePercentOfIt) {
+  // Global at image 75: 720 plus the first draw, above the prime-time 700;
+  // the second draw r keeps 0.89 + r / 100 of the audience.
+  store({fed(my_fed, 1, 75, "GVW")});
+  const std::vector<int> kept{630, 637, 644, 651, 658, 665, 672, 679, 686, 693};
+  auto rated = [&](const std::vector<std::pair<int, int>>& draws) {
+    write_file("tv.dat", std::vector<TvShowRecord>{show_on("Midweek Mayhem", my_fed, "Wednesday", "P")});
+    promo_rec = fed(my_fed, 1, 75, "GVW");
+    seed_random(seed_giving(draws));
+    my_tv_result(1, 75);
+    return read_file<TvShowRecord>("tv.dat")[0].last_rating;
+  };
+  for (int r = 1; r <= 10; ++r) {
+    EXPECT_EQ(rated({{10, 0}, {10, r}}), kept[static_cast<std::size_t>(r - 1)]) << "r = " << r;
+  }
+
+  // A rival 200 to 400 points below lifts 693 by 40, above the audience
+  // again: the cap applies once more with a new draw.
+  store({fed(rival, 1, 100, "RIV"), fed(my_fed, 1, 75, "GVW")});
+  NetworkRecord weak;
+  weak.id = 2;
+  weak.audience = {300, 400, 200, 50};
+  std::vector<NetworkRecord> nets = read_file<NetworkRecord>("network.dat");
+  nets.push_back(weak);
+  write_file("network.dat", nets);
+  TvShowRecord theirs = show_on("Rival Hour", rival, "Wednesday", "P");
+  theirs.net_id = 2;
+  write_file("tv.dat", std::vector<TvShowRecord>{show_on("Midweek Mayhem", my_fed, "Wednesday", "P"), theirs});
+  promo_rec = fed(my_fed, 1, 75, "GVW");
+  seed_random(seed_giving({{10, 0}, {10, 10}, {10, 1}}));
+  my_tv_result(1, 75);
+  EXPECT_EQ(read_file<TvShowRecord>("tv.dat")[0].last_rating, 630);
+  store({fed(my_fed, 1, 75, "GVW")});
+
+  // A rating equal to the audience keeps its full value; one point above it
+  // is cut.
+  auto with_prime_time = [&](int16_t audience) {
+    NetworkRecord net;
+    net.id = 1;
+    net.name = fixed_text("Crest TV", 20);
+    net.audience = {300, audience, 200, 50};
+    write_file("network.dat", std::vector<NetworkRecord>{net});
+  };
+  with_prime_time(724);
+  EXPECT_EQ(rated({{10, 4}, {10, 10}}), 724);
+  with_prime_time(723);
+  EXPECT_EQ(rated({{10, 4}, {10, 10}}), 715) << "99 percent of 723";
+}
+
+TEST_F(ShowDayTest, TheStudioAudienceFollowsTheIndustryOnBothSidesOfEveryBand) {
+  // National at image 55: 1750 plus 10 for the draw; the price of 30 is the
+  // reference price, so no price rule applies.
+  struct Case {
+    int16_t state;
+    int attendance;
+  };
+  const std::vector<Case> cases{{100, 2112}, {91, 2112}, {90, 1936}, {81, 1936}, {80, 1760}, {50, 1760},
+                                {20, 1760},  {19, 1408}, {10, 1408}, {9, 1232},  {0, 1232}};
+  const uint32_t seed = seed_giving({{10, 10}});
+  for (const Case& c : cases) {
+    gameinfo_rec.industry_state = c.state;
+    promo_rec = fed(my_fed, 2, 55, "GVW");
+    seed_random(seed);
+    EXPECT_EQ(tv_attendance(2, 55, false, 0.25), c.attendance) << "industry " << c.state;
+  }
 }
 
 TEST_F(ShowDayTest, TheNetworkComplainsOfRiskAndProduction) {

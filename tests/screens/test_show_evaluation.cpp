@@ -638,7 +638,7 @@ TEST_F(ShowEvaluationTest, EgosClashBetweenTheWinnerAndTheLoser) {
   }
 }
 
-TEST_F(ShowEvaluationTest, AnUpsetChangesAttitudesAndNoValueLeavesItsRange) {
+TEST_F(ShowEvaluationTest, AnUpsetChangesAttitudesAndEveryValueStaysInItsRange) {
   // A jobber beats an opener to be put over: the opener (attitude 20) is in
   // band B1; the jobber (attitude 4, overness 3, morale 8) answers, falls to
   // 0 and 0, then takes 1 to 10 off his attitude (held at 0) and 5 morale.

@@ -715,19 +715,19 @@ TEST_F(ShowReportTest, WorkersWhoKnowEachOtherFromJapanAreNoted) {
   codes({"NJ", "NJ", "NJ", "NJ"});
   seed_random(seed_giving({{3, 1}}));
   with_workers([&] { text = engine_.japan_connection_note(1, 2, 3, 4); });
-  EXPECT_EQ(text, "W1 knows W2, W3 and W4 very well as they both work for NJW in Japan. ");
+  EXPECT_EQ(text, "W1 knows W2, W3 and W4 very well as they both work for Nagisa Jets in Japan. ");
 
   codes({"NJ", "NO", "NJ", "NO"});
   const uint32_t seed = seed_giving({{3, 2}, {3, 3}});
   seed_random(seed);
   with_workers([&] { text = engine_.japan_connection_note(1, 2, 3, 4); });
-  EXPECT_EQ(text, "W1 knows W3 well from NJW in Japan. W2 knows W4 from their battles for NOVA in Japan. ");
+  EXPECT_EQ(text, "W1 knows W3 well from Nagisa Jets in Japan. W2 knows W4 from their battles for Nozomi Pro in Japan. ");
   EXPECT_TRUE(drawn_since(seed, 2));
 
   codes({"", "NO", "NJ", "NJ"});
   seed_random(seed_giving({{3, 1}}));
   with_workers([&] { text = engine_.japan_connection_note(1, 2, 3, 4); });
-  EXPECT_EQ(text, "W3 knows W4 very well as they work for NJW in Japan. ");
+  EXPECT_EQ(text, "W3 knows W4 very well as they work for Nagisa Jets in Japan. ");
 
   codes({"NJ", "", "NO", "NJ"});
   with_workers([&] { text = engine_.japan_connection_note(1, 2, 3, 0); });
