@@ -13,6 +13,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmRoster.h"
 
 using namespace core;
 
@@ -134,7 +135,7 @@ int16_t frmGimmick::group_gimmick(int16_t n) { return core::group_gimmick(n); }
 void frmGimmick::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
-  if (enable_roster) enable_roster(false);
+  if (forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().set_enabled(false);
   risk_.reset();
   if (open_file(promo_stem)) {
     if (find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; }))
@@ -192,8 +193,9 @@ void frmGimmick::cmdcancel_Click() {
   cmdback_Click();
 }
 
+// The roster is enabled again as it was left, not redrawn.
 void frmGimmick::cmdback_Click() {
-  if (enable_roster) enable_roster(true);
+  if (forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().set_enabled(true);
   unload();
 }
 

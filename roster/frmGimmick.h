@@ -1,6 +1,6 @@
 // The gimmick change: the player proposes a new gimmick for the worker the
 // roster screen has selected (held in wres_rec at record wres_pos), or
-// withdraws a pending proposal. The proposal is judged at once (the rest
+// withdraws a pending proposal. The roster takes no input while it is open. The proposal is judged at once (the rest
 // between changes, the worker's objection or veto, the assistant's warning
 // about the product's risk), every reaction arriving by mail, and it takes
 // effect at the worker's next appearance on the player's show.
@@ -22,10 +22,6 @@ class frmGimmick : public forms::Form {
   static std::string gimmick_name(int16_t n);
   static int16_t gimmick_number(const std::string& text);
   static int16_t group_gimmick(int16_t n);
-
-  // The roster screen that opened the dialog: disabled while it is open and
-  // enabled again by Back (not redrawn). Unset, nothing is disabled.
-  static inline std::function<void(bool enabled)> enable_roster;
 
   forms::Image imgback{this, "imgback"};
   forms::Label lblheader{this, "lblheader"};

@@ -21,6 +21,7 @@
 #include "games/frmRosterPic.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "roster/frmGimmick.h"
 #include "roster/frmNameChange.h"
 #include "roster/frmRosterCriteria.h"
 #include "roster/natural_card.h"
@@ -427,7 +428,7 @@ void frmRoster::cmdnamechange_Click() {
 void frmRoster::cmdcontract_Click() { savecurrentrecord(); }
 void frmRoster::cmdattributes_Click() {}
 void frmRoster::cmdrelations_Click() {}
-void frmRoster::cmdgimmickchange_Click() {}
+void frmRoster::cmdgimmickchange_Click() { forms::load<frmGimmick>(); }
 
 // ---- Actions on the worker shown ------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "roster/frmGimmick.h"
+#include "tests/support/roster_fixture.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -39,12 +40,10 @@ class GimmickChangeTest : public SaveSlotTest {
     player_fed_id = player;
     gimmick_count = 204;
     game_date = today;
-    frmGimmick::enable_roster = [this](bool enabled) { roster_enabled_.push_back(enabled); };
     set_risk(50);
   }
   void TearDown() override {
     forms::unload_all();
-    frmGimmick::enable_roster = {};
     EXPECT_FALSE(day_unfinished(data_folder));
     expect_clean_finish();
     reset_globals();
@@ -99,7 +98,6 @@ class GimmickChangeTest : public SaveSlotTest {
     return texts;
   }
 
-  std::vector<bool> roster_enabled_;
   ScriptedDialogs dialogs_;
 };
 
@@ -115,7 +113,6 @@ TEST_F(GimmickChangeTest, OpensOnTheWorkersGimmickInThePlayersSlot) {
   frmGimmick& dialog = open(worker(5));
   EXPECT_EQ(dialog.caption(), "Tarnvale: Gimmick Change");
   EXPECT_TRUE(dialog.visible());
-  EXPECT_EQ(roster_enabled_, std::vector<bool>{false});
   EXPECT_EQ(dialog.txtcurrent.caption(), "Hero");
   EXPECT_EQ(dialog.txtsched.caption(), "No Proposed Change");
   EXPECT_EQ(dialog.cmbnew.text(), "Hero");
@@ -132,7 +129,6 @@ TEST_F(GimmickChangeTest, OpensOnTheWorkersGimmickInThePlayersSlot) {
   }));
   dialog.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmGimmick>());
-  EXPECT_EQ(roster_enabled_, (std::vector<bool>{false, true}));
   EXPECT_TRUE(mail().empty());
   EXPECT_EQ(stored().proposed_gimmick, no_proposed_gimmick);
 }
@@ -150,7 +146,6 @@ TEST_F(GimmickChangeTest, APendingProposalIsShownAndCanBeCancelled) {
   EXPECT_EQ(stored().proposed_gimmick_score, 0);
   EXPECT_EQ(wres_rec.proposed_gimmick, no_proposed_gimmick);
   EXPECT_TRUE(mail().empty());
-  EXPECT_EQ(roster_enabled_, (std::vector<bool>{false, true}));
 }
 
 TEST_F(GimmickChangeTest, AUniqueWorkerFindsNoneChosenAndIsJudgedOnIt) {
@@ -372,6 +367,44 @@ TEST_F(GimmickChangeTest, AFailedWritePutsTheSlotAndTheWorkerBack) {
   EXPECT_EQ(wres_rec.proposed_gimmick, 26);
   EXPECT_EQ(wres_rec.proposed_gimmick_score, 1);
   EXPECT_TRUE(std::filesystem::is_directory(game_.path() / "s1" / "news.dat"));
+}
+
+// ---- Opened from the roster -----------------------------------------------------------------
+
+using RosterGimmickTest = roster_fixture::RosterTest;
+
+TEST_F(RosterGimmickTest, TheRostersChangeButtonOpensTheDialogOnItsWorker) {
+  gimmick_count = 204;
+  game_date = make_date(2004, 5, 10);
+  WrestlerRecord first = roster_fixture::worker(1, "Dace Holloway");
+  first.gimmick = {5, 0, 0};
+  WrestlerRecord second = roster_fixture::worker(2, "Rook Malhaven");
+  second.gimmick = {61, 0, 0};
+  second.menacing = flag_true;
+  frmRoster& roster = open_roster({first, second});
+  select(roster, "Rook Malhaven");
+  EXPECT_EQ(roster.txtgimmick.caption(), "Blue Collar");
+  roster.cmdgimmickchange.click();
+  ASSERT_TRUE(forms::is_loaded<frmGimmick>());
+  frmGimmick& dialog = forms::instance<frmGimmick>();
+  EXPECT_FALSE(roster.enabled());
+  EXPECT_EQ(dialog.txtcurrent.caption(), "Blue Collar");
+  // "Blue Collar" (group 4) to "Teen Idol" (group 4) for a menacing worker: -3.
+  dialog.cmbnew.set_text("Teen Idol");
+  dialog.cmdchange.click();
+  EXPECT_FALSE(forms::is_loaded<frmGimmick>());
+  EXPECT_TRUE(roster.enabled());
+  const std::vector<WrestlerRecord> workers = read_file<WrestlerRecord>("wrestler.dat");
+  EXPECT_EQ(workers.at(1).proposed_gimmick, 12);
+  EXPECT_EQ(workers.at(1).proposed_gimmick_score, -3);
+  EXPECT_EQ(read_file<MailRecord>("news.dat").size(), 1u);
+  EXPECT_FALSE(day_unfinished(data_folder));
+  // The roster's file stays open and the roster goes on.
+  EXPECT_FALSE(raw_path(wres_file).empty());
+  select(roster, "Dace Holloway");
+  EXPECT_EQ(roster.txtgimmick.caption(), "Hero");
+  roster.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmRoster>());
 }
 
 }  // namespace
