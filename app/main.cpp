@@ -32,9 +32,12 @@
 #include "games/frmTitleScreen.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
 #include "roster/frmAltRoster.h"
+#include "roster/frmGimmick.h"
 #include "roster/frmRoster.h"
+#include "roster/frmTalkGimmick.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -370,15 +373,32 @@ void smoke_walk(const std::string& folder) {
     // The new year's top 100 and the hidden event may greet the new game.
     if (forms::is_loaded<frmTop100>()) forms::instance<frmTop100>().cmdback.click();
     if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
-    // The roster, and back.
+    // The roster, its gimmick change dialog, and back.
     forms::instance<frmMainScreen>().cmdroster.click();
     if (forms::is_loaded<frmRoster>()) {
       save_smoke_pictures(folder, "6a");
-      forms::instance<frmRoster>().cmdback.click();
+      auto& roster = forms::instance<frmRoster>();
+      roster.cmdgimmickchange.click();
+      if (forms::is_loaded<frmGimmick>()) {
+        save_smoke_pictures(folder, "6b");
+        forms::instance<frmGimmick>().cmdback.click();
+      }
+      roster.cmdback.click();
+    }
+    // The staff meeting's writers and their gimmick encyclopedia, pictured
+    // together, then back to the main screen.
+    forms::instance<frmMainScreen>().cmdmeeting.click();
+    if (forms::is_loaded<frmTalk>()) {
+      auto& talk = forms::instance<frmTalk>();
+      talk.cmdwriter.click();
+      talk.cmdgimmick.click();
+      save_smoke_pictures(folder, "6c");
+      if (forms::is_loaded<frmTalkGimmick>()) forms::instance<frmTalkGimmick>().cmdback.click();
+      talk.cmdback.click();
     }
     forms::instance<frmMainScreen>().cmdquickroster.click();
     if (forms::is_loaded<frmAltRoster>()) {
-      save_smoke_pictures(folder, "6b");
+      save_smoke_pictures(folder, "6d");
       forms::instance<frmAltRoster>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
@@ -418,6 +438,8 @@ int run_game(const char* argv0, bool smoke_run, const char* smoke) {
   core::set_error_reporter([](const std::string& message) {
     forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
   });
+
+  frmTalk::open_gimmick_help = [] { forms::load<frmTalkGimmick>(); };
 
   forms::load<frmTitleScreen>();
   if (forms::program_ended()) return 0;

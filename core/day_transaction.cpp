@@ -148,6 +148,16 @@ bool end_day(const std::string& folder) {
   return true;
 }
 
+bool change_slot(const std::string& folder, const std::function<bool()>& change) {
+  if (day_unfinished(folder) && day_running == absolute_slot(folder)) return change();
+  if (!begin_day(folder)) return false;
+  const int errors_before = file_errors_reported();
+  const bool changed = change() && file_errors_reported() == errors_before;
+  if (changed && end_day(folder)) return true;
+  roll_back_day(folder);
+  return false;
+}
+
 bool begin_new_world(const std::string& folder) {
   day_running.clear();
   const std::string mark = making_mark(folder);

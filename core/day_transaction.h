@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ bool read_day_start_file(const std::string& folder, const std::string& name, std
 // first. False, reported, when a file could not be put back: the copy is
 // kept, so a later try starts over.
 bool roll_back_day(const std::string& folder);
+
+// A change a screen makes to the slot between days (a worker's record and
+// the mail it brings, say) is kept whole the same way: the slot is copied
+// aside as for a day, `change` runs, and the copy is dropped once its writes
+// are on the disk. When `change` returns false or a file error is reported
+// while it runs, the slot is put back as it was and false is returned; false
+// too, with nothing run, when the copy could not be made. Inside a day this
+// program is running (the player's show), the change is part of that day.
+bool change_slot(const std::string& folder, const std::function<bool()>& change);
 
 // A new game's world is made in the slot while a mark beside it
 // ("s1.making") says the slot is half-made: such a slot lists as empty, and

@@ -21,6 +21,7 @@
 #include "games/frmRosterPic.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "roster/frmGimmick.h"
 #include "roster/frmNameChange.h"
 #include "roster/frmRelations.h"
 #include "roster/frmRosterAttr.h"
@@ -436,7 +437,7 @@ void frmRoster::cmdrelations_Click() {
   frmRelations::relfrom = 2;
   forms::load<frmRelations>();
 }
-void frmRoster::cmdgimmickchange_Click() {}
+void frmRoster::cmdgimmickchange_Click() { forms::load<frmGimmick>(); }
 
 // ---- Actions on the worker shown ------------------------------------------------------
 
