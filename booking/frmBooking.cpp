@@ -6,6 +6,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmAltBelts.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmManagers.h"
 #include "roster/frmQuickStat.h"
@@ -132,7 +133,7 @@ void frmBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards
 void frmBooking::cmdstables_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::tv_card); }
 void frmBooking::cmdteams_Click() { cards::open_side_screen(cards::tv_card); }
-void frmBooking::cmdtitles_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::tv_card); }
 void frmBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::tv_card); }
 void frmBooking::cmdnotepad_Click() { cards::open_notepad(cards::tv_card); }
 

@@ -11,6 +11,7 @@
 #include "core/teams.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "roster/frmAltBelts.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmManagers.h"
 #include "roster/frmQuickStat.h"
@@ -260,7 +261,7 @@ void frmPPVBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(ca
 void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::event_card); }
 void frmPPVBooking::cmdteams_Click() { cards::open_side_screen(cards::event_card); }
-void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::event_card); }
 void frmPPVBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::event_card); }
 void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(cards::event_card); }
 

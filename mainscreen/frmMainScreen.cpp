@@ -25,6 +25,7 @@
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
 #include "roster/frmAltRoster.h"
+#include "roster/frmBelts.h"
 #include "roster/frmRoster.h"
 
 using namespace core;
@@ -258,7 +259,7 @@ void frmMainScreen::cmdstaff_Click() {}
 void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
-void frmMainScreen::cmdbelt_Click() {}
+void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}
 void frmMainScreen::cmdtv_Click() {}
 void frmMainScreen::cmdfinance_Click() {}
