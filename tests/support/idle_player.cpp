@@ -23,6 +23,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmIncident.h"
+#include "mainscreen/frmMainScreen.h"
 #include "mainscreen/next_day.h"
 
 using namespace core;
@@ -165,15 +166,7 @@ bool Player::load(int slot) {
 
 // What the main screen restores from the game-info record when it opens.
 void Player::take_globals() {
-  if (!read_game_info()) return;
-  player_name = trim(gameinfo_rec.player_name);
-  difficulty = gameinfo_rec.difficulty;
-  player_fed_id = gameinfo_rec.player_fed_id;
-  skin_back = gameinfo_rec.skin_back;
-  skin_button = gameinfo_rec.skin_button;
-  skin_button_down = gameinfo_rec.skin_button_down;
-  skin_button_off = gameinfo_rec.skin_button_off;
-  game_date = gameinfo_rec.current_date;
+  if (!restore_game_globals()) return;
   end_code_ = gameinfo_rec.end_code;
   game_over_code = end_code_;
 }
