@@ -121,7 +121,13 @@ case "${1:-}" in
     # The game folder of the run, kept when a check fails; in memory where there is room.
     soak_root=build
     [ -d /dev/shm ] && [ -w /dev/shm ] && soak_root=/dev/shm
-    QT_QPA_PLATFORM=offscreen ./build/tests/soak_run "$soak_root/tarnvale-soak" "${2:-1}" "${3:-1}" "${4:-}"
+    runtime=$(mktemp -d "$soak_root/tarnvale-runtime.XXXXXX")
+    chmod 700 "$runtime"
+    status=0
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${2:-1}" "${3:-1}" "${4:-}" || status=$?
+    rm -rf "$runtime"
+    exit $status
     ;;
   fuzz)
     seconds=${2:-60}

@@ -154,12 +154,12 @@ void BM_SimulatedDays(benchmark::State& state) {
     state.PauseTiming();
     fs::remove_all(slot);
     fs::copy(kept, slot, fs::copy_options::recursive);
-    idle::Player player;
+    restore_day_steps();
+    idle::Player player;  // it silences the progress lines
     if (!player.load(idle_slot)) {
       state.SkipWithError("the game could not be loaded");
       break;
     }
-    restore_day_steps();
     idle::time_day_steps(steps);
     seed_random(bench_seed);
     const RecordTraffic before = record_traffic();
