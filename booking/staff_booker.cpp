@@ -208,7 +208,9 @@ std::vector<std::string> offered_crew(std::string_view split) {
 int32_t book_by_staff(std::string_view booker, const std::vector<std::string>& crew) {
   const int32_t quality = booker_quality(booker);
   const int32_t over_sum = crew_pass(crew);
-  return auto_show_quality(over_sum, quality);
+  const int32_t show_quality = auto_show_quality(over_sum, quality);
+  show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
+  return show_quality;
 }
 
 frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
@@ -303,7 +305,6 @@ void frmAutoBook::cmdbook_Click() {
     return;
   }
   const int32_t show_quality = book_by_staff(booker, crew());
-  show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
   forms::msg_box(show_quality_text(show_quality), forms::Buttons::ok, forms::Icon::none, "Quality");
 
   set_main_enabled(true);

@@ -45,7 +45,8 @@ std::vector<std::string> offered_crew(std::string_view split = "All");
 // The show booked by `booker` with the workers named in `crew`: the crew
 // works the show (its open contracts paid), the others on open contracts
 // think less of the player, and the show's quality is drawn. Returns the
-// quality, which can end below 0. Writes "wrestler.dat" and "promos.dat".
+// quality, which can end below 0, and leaves it in show_rating for the day
+// advance. Writes "wrestler.dat" and "promos.dat".
 int32_t book_by_staff(std::string_view booker, const std::vector<std::string>& crew);
 
 class frmAutoBook : public forms::Form {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <type_traits>
-#include <limits>
 #include <utility>
 
 #include "booking/staff_booker.h"
@@ -199,8 +198,6 @@ Day Player::play_day() {
       crew.resize(crew_size);
       if (!begin_show_day()) return day;
       day.show_quality = book_by_staff(bookers.front(), crew);
-      show_rating = static_cast<int16_t>(std::clamp<int32_t>(day.show_quality, std::numeric_limits<int16_t>::min(),
-                                                             std::numeric_limits<int16_t>::max()));
       day.booked = true;
     }
   }
