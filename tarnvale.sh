@@ -4,6 +4,9 @@
 #   ./tarnvale.sh test   installs what is missing, builds and runs every test
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks
+#   ./tarnvale.sh soak [years] [seed] [promotion]  builds, then lets an idle
+#                        player play that many years (1 unless given) from a
+#                        new game, checking the save slot every month
 #   ./tarnvale.sh fuzz [seconds]  builds the fuzzers with clang and runs each
 #                        for that long (60 s unless given)
 set -euo pipefail
@@ -112,6 +115,20 @@ case "${1:-}" in
     ./build/bench/record_bench
     ./build/bench/show_bench
     ;;
+  soak)
+    install_missing
+    build build
+    # The game folder of the run, kept when a check fails; in memory where there is room.
+    soak_root=build
+    [ -d /dev/shm ] && [ -w /dev/shm ] && soak_root=/dev/shm
+    runtime=$(mktemp -d "$soak_root/tarnvale-runtime.XXXXXX")
+    chmod 700 "$runtime"
+    status=0
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${2:-1}" "${3:-1}" "${4:-}" || status=$?
+    rm -rf "$runtime"
+    exit $status
+    ;;
   fuzz)
     seconds=${2:-60}
     command -v clang++ >/dev/null || { echo "The fuzzers need clang (apt-get install clang)." >&2; exit 1; }
@@ -124,7 +141,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: $0 play|test|bench|fuzz" >&2
+    echo "usage: $0 play|test|bench|soak|fuzz" >&2
     exit 2
     ;;
 esac

@@ -1,14 +1,17 @@
 // The benchmarks run the game's own routines, the day advance included, so
 // the application object exists (offscreen: no display is needed). After the
 // table, the new game and the day advance are given as multiples of the
-// slot floor.
+// slot floor, and the counters named "step:<step>" (the time of each step of
+// the day advance) are shown as a table of their own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "forms/application.h"
@@ -22,7 +25,18 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
   FloorRatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown = runs;
+    for (Run& run : shown) {
+      for (auto it = run.counters.begin(); it != run.counters.end();) {
+        if (it->first.rfind(step_prefix, 0) != 0) {
+          ++it;
+          continue;
+        }
+        steps_[run.benchmark_name()][it->first.substr(step_prefix.size())] = it->second.value;
+        it = run.counters.erase(it);
+      }
+    }
+    ConsoleReporter::ReportRuns(shown);
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) /
@@ -30,6 +44,18 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
       const std::string name = run.run_name.function_name;
       totals_[name] += ms;
       ++counts_[name];
+    }
+  }
+
+  // Each benchmark's steps, slowest first, leaving out those under a microsecond.
+  void print_steps() const {
+    for (const auto& [benchmark, steps] : steps_) {
+      std::vector<std::pair<double, std::string>> rows;
+      for (const auto& [step, ms] : steps)
+        if (ms >= 0.001) rows.emplace_back(ms, step);
+      std::sort(rows.rbegin(), rows.rend());
+      std::printf("\n%s, ms per day of each step:\n", benchmark.c_str());
+      for (const auto& [ms, step] : rows) std::printf("  %-32s %9.3f\n", step.c_str(), ms);
     }
   }
 
@@ -46,6 +72,8 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  inline static const std::string step_prefix = "step:";
+  std::map<std::string, std::map<std::string, double>> steps_;
   std::map<std::string, double> totals_;
   std::map<std::string, int> counts_;
 };
@@ -60,6 +88,7 @@ int main(int argc, char** argv) {
   FloorRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_ratios();
+  reporter.print_steps();
   benchmark::Shutdown();
   forms::shutdown_application();
   return 0;

@@ -1,8 +1,11 @@
 // What a whole save slot costs: making a new game's world from the shipped
-// database, advancing one day, and, as the floor any of them is measured
-// against, reading and writing every file of the slot once.
+// database, advancing one day, a month and a year of days played by the idle
+// player, and, as the floor any of them is measured against, reading and
+// writing every file of the slot once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,7 +21,9 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
+#include "core/record_file.h"
 #include "mainscreen/day_advance.h"
+#include "tests/support/idle_player.h"
 
 namespace fs = std::filesystem;
 using namespace core;
@@ -28,6 +33,7 @@ namespace {
 constexpr uint32_t bench_seed = 4242;
 constexpr int new_game_slot = 1;
 constexpr int playing_slot = 2;
+constexpr int idle_slot = 3;
 
 // A game folder holding a copy of the shipped database and interface
 // pictures, made the working folder for the whole run.
@@ -41,7 +47,7 @@ struct GameFolder {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path shipped = TARNVALE_BUILT_GAMEFOLDER;
-    for (const char* sub : {"data", "gfx"})
+    for (const char* sub : {"data", "gfx", "pics", "logos", "banners"})
       fs::copy(shipped / sub, folder / sub, fs::copy_options::recursive);
     for (int slot = 1; slot <= save_slot_count; ++slot) fs::create_directories(folder / ("s" + std::to_string(slot)));
     fs::current_path(folder);
@@ -118,6 +124,77 @@ void BM_DayAdvance(benchmark::State& state) {
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
 BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Days played by the idle player from a new game of the shipped database
+// (its first promotion, Medium), the same seed on every run. The game is made
+// once and put back before each run of days, outside the timing. Counters:
+// ms per day (mean and slowest), records read and written per day, and the
+// ms per day of each step of the day advance ("step:" counters, shown in a
+// table of their own).
+void BM_SimulatedDays(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  const int days = static_cast<int>(state.range(0));
+  const fs::path slot = folder.folder / ("s" + std::to_string(idle_slot));
+  const fs::path kept = folder.folder / "idle-kept";
+  {
+    idle::Player maker;
+    if (!maker.new_game({.slot = idle_slot, .seed = bench_seed})) {
+      state.SkipWithError("the game could not be made");
+      return;
+    }
+  }
+  fs::remove_all(kept);
+  fs::copy(slot, kept, fs::copy_options::recursive);
+
+  idle::StepTimes steps;
+  std::chrono::duration<double, std::milli> slowest{0}, total{0};
+  RecordTraffic traffic{};
+  long played = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(slot);
+    fs::copy(kept, slot, fs::copy_options::recursive);
+    restore_day_steps();
+    idle::Player player;  // it silences the progress lines
+    if (!player.load(idle_slot)) {
+      state.SkipWithError("the game could not be loaded");
+      break;
+    }
+    idle::time_day_steps(steps);
+    seed_random(bench_seed);
+    const RecordTraffic before = record_traffic();
+    state.ResumeTiming();
+    for (int day = 0; day < days; ++day) {
+      const auto start = std::chrono::steady_clock::now();
+      if (player.game_over()) player.start_over();
+      player.play_day();
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      slowest = std::max(slowest, took);
+      total += took;
+    }
+    state.PauseTiming();
+    played += days;
+    traffic.reads += record_traffic().reads - before.reads;
+    traffic.writes += record_traffic().writes - before.writes;
+    if (!player.failures().empty()) {
+      state.SkipWithError(player.failures().front().c_str());
+      break;
+    }
+    state.ResumeTiming();
+  }
+  restore_day_steps();
+  forms::unload_all();
+  if (played == 0) return;
+  const double per_day = static_cast<double>(played);
+  state.counters["ms_per_day"] = total.count() / per_day;
+  state.counters["slowest_day_ms"] = slowest.count();
+  state.counters["reads_per_day"] = static_cast<double>(traffic.reads) / per_day;
+  state.counters["writes_per_day"] = static_cast<double>(traffic.writes) / per_day;
+  for (const auto& [name, spent] : steps.spent)
+    state.counters["step:" + name] = std::chrono::duration<double, std::milli>(spent).count() / per_day;
+}
+BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SimulatedDays)->Arg(365)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every file of the slot read whole and written whole once, straight through
 // the C library: what touching the slot costs at the least.

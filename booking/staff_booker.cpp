@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "booking/frmBooking.h"
 #include "core/globals.h"
@@ -121,6 +122,97 @@ std::string show_quality_text(int32_t quality) {
   return "Show quality : " + std::string(quality >= 0 ? " " : "") + std::to_string(quality);
 }
 
+// ---- The booking without its screen ------------------------------------------------
+
+namespace {
+
+// Sorted as the screen's lists sort: letter case ignored, equal names in the
+// order they came.
+void sort_as_listed(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return to_lower(a) < to_lower(b); });
+}
+
+bool named_in(const std::vector<std::string>& names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(), [&name](const std::string& n) { return trim(n) == name; });
+}
+
+// Works the crew and pays the open contracts; the others on open contracts
+// think less of the player for being left out. Returns the crew's popularity.
+int32_t crew_pass(const std::vector<std::string>& crew) {
+  int32_t over_sum = 0;
+  if (!open_file(wres_stem)) return 0;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    if (!works_for_player()) continue;
+    const std::string contract = trim(wres_rec.contract);
+    if (named_in(crew, trim(wres_rec.name))) {
+      over_sum += wres_rec.over;
+      if (contract == "Wri") {
+        work_the_show();
+      } else if (contract == "Opn") {
+        wres_rec.player_opinion = bounded_100(wres_rec.player_opinion + 3);
+        work_the_show();
+        pay_for_the_show(wres_rec.wage);
+      }
+    } else if (contract == "Opn") {
+      wres_rec.player_opinion = bounded_100(wres_rec.player_opinion - 1);
+    }
+    write_record(wres_stem, p);
+  }
+  close_file(wres_stem);
+  return over_sum;
+}
+
+}  // namespace
+
+std::vector<std::string> offered_bookers() {
+  std::vector<std::string> names{std::string(assistant_booker)};
+  if (open_file(wres_stem)) {
+    for (int32_t p = 1; p <= wres_count; ++p) {
+      if (!read_record(wres_stem, p)) break;
+      if (!works_for_player()) continue;
+      const std::string status = trim(wres_rec.status);
+      if (wres_rec.booker != 0 && (status == "Nor" || status == "Inj")) names.push_back(trim(wres_rec.name));
+    }
+    close_file(wres_stem);
+  }
+  if (open_file(staff_stem)) {
+    for (int32_t p = 1; p <= staff_count; ++p) {
+      if (!read_record(staff_stem, p)) break;
+      if (staff_rec.employer == player_fed_id && staff_rec.booker != 0) names.push_back(trim(staff_rec.name));
+    }
+    close_file(staff_stem);
+  }
+  sort_as_listed(names);
+  return names;
+}
+
+std::vector<std::string> offered_crew(std::string_view split) {
+  const std::string wanted = trim(split);
+  std::vector<std::string> names;
+  if (!open_file(wres_stem)) return names;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    if (!works_for_player() || trim(wres_rec.status) != "Nor") continue;
+    if (slot_position(player_fed_id) < card_position::development_deal && !japan_affiliation_check() &&
+        (wanted == "All" || wanted == trim(slot_split(player_fed_id)))) {
+      names.push_back(trim(wres_rec.name));
+    }
+  }
+  close_file(wres_stem);
+  sort_as_listed(names);
+  return names;
+}
+
+int32_t book_by_staff(std::string_view booker, const std::vector<std::string>& crew) {
+  const int32_t quality = booker_quality(booker);
+  const int32_t over_sum = crew_pass(crew);
+  const int32_t show_quality = auto_show_quality(over_sum, quality);
+  show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
+  return show_quality;
+}
+
 frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
   set_caption("Tarnvale : Auto Booker");
   set_size(9600, 7320);
@@ -178,10 +270,8 @@ void frmAutoBook::Form_Load() {
   show();
 }
 
-bool frmAutoBook::auto_correct_roster() {
-  const std::string split =
-      forms::is_loaded<frmBooking>() ? trim(forms::instance<frmBooking>().cmbsplit.text()) : std::string("All");
-  return split == "All" || split == trim(slot_split(player_fed_id));
+std::string frmAutoBook::chosen_split() const {
+  return forms::is_loaded<frmBooking>() ? trim(forms::instance<frmBooking>().cmbsplit.text()) : std::string("All");
 }
 
 // ---- Handlers -----------------------------------------------------------------------
@@ -214,10 +304,7 @@ void frmAutoBook::cmdbook_Click() {
       !begin_show_day()) {
     return;
   }
-  const int32_t quality = booker_quality(booker);
-  const int32_t over_sum = crew_pass();
-  const int32_t show_quality = auto_show_quality(over_sum, quality);
-  show_rating = static_cast<int16_t>(std::clamp(show_quality, -32768, 32767));
+  const int32_t show_quality = book_by_staff(booker, crew());
   forms::msg_box(show_quality_text(show_quality), forms::Buttons::ok, forms::Icon::none, "Quality");
 
   set_main_enabled(true);
@@ -233,27 +320,8 @@ void frmAutoBook::fill_lists() {
   lstbookers.clear();
   lstroster.clear();
   lstcrew.clear();
-  lstbookers.add_item(std::string(assistant_booker));
-  if (open_file(wres_stem)) {
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      if (!read_record(wres_stem, p)) break;
-      if (!works_for_player()) continue;
-      const std::string status = trim(wres_rec.status);
-      if (wres_rec.booker != 0 && (status == "Nor" || status == "Inj")) lstbookers.add_item(trim(wres_rec.name));
-      if (status == "Nor" && slot_position(player_fed_id) < card_position::development_deal &&
-          !japan_affiliation_check() && auto_correct_roster()) {
-        lstroster.add_item(trim(wres_rec.name));
-      }
-    }
-    close_file(wres_stem);
-  }
-  if (open_file(staff_stem)) {
-    for (int32_t p = 1; p <= staff_count; ++p) {
-      if (!read_record(staff_stem, p)) break;
-      if (staff_rec.employer == player_fed_id && staff_rec.booker != 0) lstbookers.add_item(trim(staff_rec.name));
-    }
-    close_file(staff_stem);
-  }
+  for (const std::string& name : offered_bookers()) lstbookers.add_item(name);
+  for (const std::string& name : offered_crew(chosen_split())) lstroster.add_item(name);
   for (int k = 0; k < lstbookers.list_count(); ++k) {
     if (lstbookers.list(k) == assistant_booker) lstbookers.set_list_index(k);
   }
@@ -277,37 +345,8 @@ void frmAutoBook::update_buttons() {
   cmdbook.set_enabled(lstcrew.list_count() == crew_size);
 }
 
-bool frmAutoBook::in_crew() const {
-  const std::string name = trim(wres_rec.name);
-  for (int k = 0; k < lstcrew.list_count(); ++k) {
-    if (trim(lstcrew.list(k)) == name) return true;
-  }
-  return false;
-}
-
-// Works the crew and pays the open contracts; the others on open contracts
-// think less of the player for being left out. Returns the crew's popularity.
-int32_t frmAutoBook::crew_pass() {
-  int32_t over_sum = 0;
-  if (!open_file(wres_stem)) return 0;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    if (!works_for_player()) continue;
-    const std::string contract = trim(wres_rec.contract);
-    if (in_crew()) {
-      over_sum += wres_rec.over;
-      if (contract == "Wri") {
-        work_the_show();
-      } else if (contract == "Opn") {
-        wres_rec.player_opinion = bounded_100(wres_rec.player_opinion + 3);
-        work_the_show();
-        pay_for_the_show(wres_rec.wage);
-      }
-    } else if (contract == "Opn") {
-      wres_rec.player_opinion = bounded_100(wres_rec.player_opinion - 1);
-    }
-    write_record(wres_stem, p);
-  }
-  close_file(wres_stem);
-  return over_sum;
+std::vector<std::string> frmAutoBook::crew() const {
+  std::vector<std::string> names;
+  for (int k = 0; k < lstcrew.list_count(); ++k) names.push_back(lstcrew.list(k));
+  return names;
 }

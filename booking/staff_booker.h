@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/forms.h"
 
@@ -29,13 +30,29 @@ int32_t production_penalty(int16_t size, int16_t production);
 // "Show quality : " and the quality with a place for its sign.
 std::string show_quality_text(int32_t quality);
 
+// ---- The booking without its screen ---------------------------------------------
+
+// Who may book the player's show, as the screen lists them (sorted, letter
+// case ignored): the assistant, the player's workers who book and are fit or
+// injured, and his staff who book.
+std::vector<std::string> offered_bookers();
+
+// The workers the booker may use, as the screen lists them: the player's fit
+// workers on his card (not on a development deal, not away in Japan) of the
+// roster split chosen on the TV card ("All" for every split).
+std::vector<std::string> offered_crew(std::string_view split = "All");
+
+// The show booked by `booker` with the workers named in `crew`: the crew
+// works the show (its open contracts paid), the others on open contracts
+// think less of the player, and the show's quality is drawn. Returns the
+// quality, which can end below 0, and leaves it in show_rating for the day
+// advance. Writes "wrestler.dat" and "promos.dat".
+int32_t book_by_staff(std::string_view booker, const std::vector<std::string>& crew);
+
 class frmAutoBook : public forms::Form {
  public:
   frmAutoBook();
   void Form_Load() override;
-
-  // The worker in wres_rec is on the roster split chosen on the TV card.
-  bool auto_correct_roster();
 
   forms::Image imgback{this, "imgback"};
   forms::Label lbltitle{this, "lbltitle"};
@@ -59,6 +76,7 @@ class frmAutoBook : public forms::Form {
 
   void fill_lists();
   void update_buttons();
-  bool in_crew() const;
-  int32_t crew_pass();
+  // The roster split chosen on the TV card, "All" without one.
+  std::string chosen_split() const;
+  std::vector<std::string> crew() const;
 };

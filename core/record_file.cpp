@@ -33,6 +33,8 @@ OpenFile* find_open(int16_t file) {
   return it == open_files().end() ? nullptr : &it->second;
 }
 
+RecordTraffic engine_traffic;
+
 // The lowest file number not in use, from 1.
 int16_t free_file_number() {
   int16_t n = 1;
@@ -130,6 +132,7 @@ std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p) {
   // Every walk over a file starts at record 1: there the disk is looked at
   // again, so a file kept open sees what another program wrote to it.
   if (p == 1) refresh_image(*f->image);
+  ++engine_traffic.reads;
   return stored_record(f->image->bytes, f->length, p);
 }
 
@@ -145,6 +148,7 @@ bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes) {
 bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
   OpenFile* f = find_open(file);
   if (f == nullptr || p < 1) return false;
+  ++engine_traffic.writes;
   std::vector<uint8_t> record = bytes;
   record.resize(static_cast<std::size_t>(f->length), 0);
   const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(f->length);
@@ -191,6 +195,7 @@ bool copy_kept_records(const std::string& path, int32_t length,
   if (source == 0) return false;
   const std::vector<uint8_t> out = kept_records(find_open(source)->image->bytes, length, keep, kept);
   raw_close(source);
+  engine_traffic.writes += static_cast<uint64_t>(kept);
   if (!write_twin(twin, out)) {
     report_file_error("written", twin);
     return false;
@@ -207,6 +212,7 @@ bool compact_records(const std::string& path, int32_t length,
   if (source == 0) return false;
   const std::vector<uint8_t> out = kept_records(find_open(source)->image->bytes, length, keep, kept);
   raw_close(source);
+  engine_traffic.writes += static_cast<uint64_t>(kept);
   return replace_contents(real, out);
 }
 
@@ -227,7 +233,10 @@ bool write_whole_file(const std::string& path, int32_t length, const std::vector
     bytes.insert(bytes.end(), record.begin(), record.end());
     bytes.resize(at + static_cast<std::size_t>(length), 0);
   }
+  engine_traffic.writes += records.size();
   return replace_contents(resolve_path(path), bytes);
 }
+
+RecordTraffic record_traffic() { return engine_traffic; }
 
 }  // namespace core

@@ -54,6 +54,16 @@ int open_file_count();
 // Close every open file (tests, and the end of the program).
 void close_all_files();
 
+// Records read and written through the engine since the program started:
+// every record read, every record written one at a time, and every record of
+// a file written whole (a compaction or a rewrite). The benchmarks report
+// them per day.
+struct RecordTraffic {
+  uint64_t reads = 0;
+  uint64_t writes = 0;
+};
+RecordTraffic record_traffic();
+
 // Record count of a file length, as the game computes it.
 int32_t record_count_for(long long bytes, int32_t length);
 

@@ -5,6 +5,11 @@
 
 #include "forms/forms.h"
 
+// The globals the title screen sets for every later screen: the number of
+// gimmicks, and the names of the days (Monday first) and months (January
+// first) in day_names and month_names.
+void set_start_up_globals();
+
 class frmTitleScreen : public forms::Form {
  public:
   frmTitleScreen();

@@ -46,6 +46,23 @@ void set_button(forms::CommandButton& button, const std::string& caption, const 
 
 }  // namespace
 
+bool restore_game_globals() {
+  bool read = false;
+  if (open_file(gameinfo_stem)) {
+    read = read_record(gameinfo_stem, 1);
+    close_file(gameinfo_stem);
+  }
+  player_name = trim(gameinfo_rec.player_name);
+  difficulty = gameinfo_rec.difficulty;
+  player_fed_id = gameinfo_rec.player_fed_id;
+  skin_back = gameinfo_rec.skin_back;
+  skin_button = gameinfo_rec.skin_button;
+  skin_button_down = gameinfo_rec.skin_button_down;
+  skin_button_off = gameinfo_rec.skin_button_off;
+  game_date = gameinfo_rec.current_date;
+  return read;
+}
+
 frmMainScreen::frmMainScreen() : Form("frmMainScreen") {
   set_caption("Tarnvale : Main Screen");
   set_size(12000, 9000);
@@ -154,19 +171,7 @@ void frmMainScreen::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
 
-  if (open_file(gameinfo_stem)) {
-    read_record(gameinfo_stem, 1);
-    close_file(gameinfo_stem);
-  }
-  player_name = trim(gameinfo_rec.player_name);
-  difficulty = gameinfo_rec.difficulty;
-  player_fed_id = gameinfo_rec.player_fed_id;
-  skin_back = gameinfo_rec.skin_back;
-  skin_button = gameinfo_rec.skin_button;
-  skin_button_down = gameinfo_rec.skin_button_down;
-  skin_button_off = gameinfo_rec.skin_button_off;
-  game_date = gameinfo_rec.current_date;
-
+  restore_game_globals();
   show();
   update_main();
 }

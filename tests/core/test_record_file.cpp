@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -240,6 +241,23 @@ TEST_F(RecordFileTest, RewritingAWholeFileReplacesItInOneStep) {
   EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{7, 8}));
   EXPECT_EQ(twin_path("s1/incident.tmp"), "s1/incident.tmp.new");
   EXPECT_EQ(twin_path("s1/promos.dat"), "s1/promos.tmp");
+}
+
+TEST_F(RecordFileTest, TheEngineCountsTheRecordsItReadsAndWrites) {
+  const RecordTraffic start = record_traffic();
+  const auto since_start = [&start] {
+    const RecordTraffic now = record_traffic();
+    return std::pair<uint64_t, uint64_t>{now.reads - start.reads, now.writes - start.writes};
+  };
+  write_records(3);
+  EXPECT_EQ(since_start(), (std::pair<uint64_t, uint64_t>{0, 3}));
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_EQ(since_start(), (std::pair<uint64_t, uint64_t>{3, 3}));
+  // A compaction writes every record it keeps, a rewrite every record given.
+  ASSERT_TRUE(delete_record(tiny, 2));
+  EXPECT_EQ(since_start(), (std::pair<uint64_t, uint64_t>{3, 5}));
+  ASSERT_TRUE(rewrite_file(tiny, std::vector<TinyRecord>(4)));
+  EXPECT_EQ(since_start(), (std::pair<uint64_t, uint64_t>{3, 9}));
 }
 
 TEST_F(RecordFileTest, AFailedOpenIsReportedAndNothingIsWritten) {

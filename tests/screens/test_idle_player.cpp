@@ -1,0 +1,335 @@
+// The idle player of the soak and the benchmark: its answers one by one on a
+// small slot, the monthly check catching what it claims, and a seeded month
+// played twice giving the same files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "mainscreen/day_advance.h"
+#include "mainscreen/incident_actions.h"
+#include "mainscreen/next_day.h"
+#include "tests/support/card_fixture.h"
+#include "tests/support/idle_player.h"
+#include "tests/support/monthly_check.h"
+#include "tests/support/quiet_day_steps.h"
+#include "tests/support/shipped_folder.h"
+
+namespace test_idle_player {
+using namespace core;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t player_fed = 6;
+constexpr int16_t rival_fed = 2;
+
+// A slot of the player's promotion with twelve workers on written contracts
+// ("Worker 1" to "Worker 12"), the rival promotion 2 with its owner, and
+// every step of the day quiet but today's show, which notes what it was told.
+class IdlePlayerTest : public CardTest {
+ protected:
+  void SetUp() override {
+    make_card_slot();
+    restore_day_steps();
+    store_with_rival(card_promotion(player_fed, promotion_size::regional));
+    std::vector<WrestlerRecord> workers;
+    for (int16_t id = 1; id <= 12; ++id) {
+      WrestlerRecord w = card_worker(id, player_fed);
+      w.contract = "Wri";
+      w.over = 60;
+      w.morale = 50;
+      w.condition = 80;
+      w.behaviour = 60;
+      w.attitude = 50;
+      workers.push_back(w);
+    }
+    ASSERT_TRUE(rewrite_file(wres_stem, workers));
+    StaffRecord owner;
+    owner.id = 1;
+    owner.name = fixed_text("Rival Owner", 25);
+    owner.role = staff_role::owner;
+    owner.employer = rival_fed;
+    ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{owner}));
+    quiet_day_steps([this](bool& cancelled) {
+      shows_seen_.push_back(cancelled);
+      rating_seen_ = show_rating;
+      return true;
+    });
+  }
+  void TearDown() override {
+    restore_day_steps();
+    reset_globals();
+  }
+
+  // The game stands on `date`: the game-info record and the globals.
+  void start_on(Date date) {
+    new_game_info(player_fed, date);
+    ASSERT_TRUE(store_game_info());
+    player_fed_id = player_fed;
+    difficulty = difficulty_level::medium;
+    game_date = date;
+  }
+
+  // The promotion holds its TV show on Wednesdays and its event on Saturday
+  // 15 January 2005; the day on `date` is booked by the staff booker.
+  void expect_booked_by_staff(Date date, int16_t held) {
+    start_on(date);
+    ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{tv_show("Midweek Mayhem", player_fed, "Wednesday")}));
+    EventRecord event;
+    event.name = fixed_text("Winter Brawl", 32);
+    event.fed_id = player_fed;
+    event.month = 1;
+    event.type = 2;
+    event.date = make_date(2005, 1, 15);
+    ASSERT_TRUE(rewrite_file(event_stem, std::vector<EventRecord>{event}));
+
+    idle::Player player;
+    const idle::Day day = player.play_day();
+    EXPECT_EQ(player.failures(), std::vector<std::string>{});
+    EXPECT_EQ(day.held, held);
+    EXPECT_TRUE(day.booked);
+    EXPECT_EQ(shows_seen_, std::vector<bool>{false});
+    EXPECT_EQ(rating_seen_, day.show_quality);
+    EXPECT_EQ(game_date, date + 1);
+    // The booker's list sorts the names: "Worker 1", "Worker 10" ... "Worker 7".
+    for (const WrestlerRecord& w : all_records(wres_stem))
+      EXPECT_EQ(w.debuted, w.id == 8 || w.id == 9 ? 0 : flag_true) << trim(w.name);
+  }
+
+  static void plant_incident(int16_t kind, int16_t subject) {
+    ASSERT_TRUE(write_incident_list({IncidentRecord{kind, subject}}));
+  }
+
+  std::vector<bool> shows_seen_;
+  int16_t rating_seen_ = -1;
+};
+
+TEST_F(IdlePlayerTest, AMonthsEndWithoutAnEventIsGonePastWithYes) {
+  const Date last_of_january = make_date(2005, 1, 31);
+  start_on(last_of_january);
+  idle::Player player;
+  const idle::Day day = player.play_day();
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_EQ(player.no_show_answers(), 1);
+  EXPECT_EQ(day.held, today_holds::free_day);
+  EXPECT_FALSE(day.booked);
+  EXPECT_TRUE(day.moved_on);
+  EXPECT_EQ(game_date, last_of_january + 1);
+  EXPECT_EQ(shows_seen_, std::vector<bool>{false});
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(IdlePlayerTest, ATvShowIsBookedByTheStaffBookerWithTheFirstTenWorkers) {
+  expect_booked_by_staff(make_date(2005, 1, 12), today_holds::tv_show);  // a Wednesday
+}
+
+TEST_F(IdlePlayerTest, AnEventIsGivenTheStaffBookersQuality) {
+  expect_booked_by_staff(make_date(2005, 1, 15), today_holds::event);  // the event's day
+}
+
+TEST_F(IdlePlayerTest, AShowWithoutTenWorkersToOfferIsCancelled) {
+  const Date wednesday = make_date(2005, 1, 12);
+  start_on(wednesday);
+  ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{tv_show("Midweek Mayhem", player_fed, "Wednesday")}));
+  ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{card_worker(1, player_fed)}));
+  idle::Player player;
+  const idle::Day day = player.play_day();
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_FALSE(day.booked);
+  EXPECT_EQ(shows_seen_, std::vector<bool>{true});
+  EXPECT_EQ(game_date, wednesday + 1);
+}
+
+TEST_F(IdlePlayerTest, AnIncidentIsIgnored) {
+  const Date thursday = make_date(2005, 1, 13);
+  start_on(thursday);
+  plant_incident(incident_kind::attitude_complaints, 4);
+  WrestlerRecord expected = all_records(wres_stem)[3];
+  ignore_incident(expected, incident_kind::attitude_complaints);
+
+  idle::Player player;
+  const idle::Day day = player.play_day();
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_EQ(day.incidents, 1);
+  EXPECT_EQ(day.job_offers, 0);
+  EXPECT_EQ(all_records(wres_stem)[3], expected);
+  EXPECT_FALSE(fs::exists(game_.path() / "s1" / "incident.tmp"));
+  EXPECT_EQ(game_date, thursday + 1);
+}
+
+TEST_F(IdlePlayerTest, AJobOfferIsRejectedAndThePlayerKeepsHisPromotion) {
+  const Date thursday = make_date(2005, 1, 13);
+  start_on(thursday);
+  plant_incident(incident_kind::job_offer, rival_fed);
+  const std::vector<PromotionRecord> promotions = all_records(promo_stem);
+
+  idle::Player player;
+  const idle::Day day = player.play_day();
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_EQ(day.incidents, 1);
+  EXPECT_EQ(day.job_offers, 1);
+  EXPECT_EQ(player_fed_id, player_fed);
+  EXPECT_EQ(all_records(gameinfo_stem).front().player_fed_id, player_fed);
+  EXPECT_EQ(all_records(promo_stem), promotions);
+  EXPECT_FALSE(fs::exists(game_.path() / "s1" / "incident.tmp"));
+}
+
+TEST_F(IdlePlayerTest, AnUnexpectedMessageBoxFailsTheRun) {
+  start_on(make_date(2005, 1, 13));
+  idle::Player player;
+  forms::msg_box("Something odd", forms::Buttons::ok, forms::Icon::none, "Odd");
+  EXPECT_EQ(player.failures(), std::vector<std::string>{"a message box nobody expected: Odd: Something odd"});
+}
+
+// ---- The shipped database -------------------------------------------------------------
+
+// A game folder holding the game folder the build made, with its slots.
+class ShippedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(copy_shipped_game_folder(game_.path())) << "no game folder was built";
+    for (int slot = 1; slot <= save_slot_count; ++slot) fs::create_directories(game_.path() / ("s" + std::to_string(slot)));
+  }
+  void TearDown() override {
+    restore_day_steps();
+    reset_globals();
+  }
+
+  static std::map<std::string, std::string> files_of(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+  }
+
+  TempGameFolder game_;
+};
+
+// Reads a whole file of slot 1, lets `change` alter it and writes it back.
+template <class Rec, class Change>
+void alter(const std::string& name, Change change) {
+  std::vector<Rec> records;
+  {
+    std::ifstream in("s1/" + name, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(Rec::length));
+    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+      records.push_back(decode_record<Rec>(bytes));
+  }
+  change(records);
+  std::ofstream out("s1/" + name, std::ios::binary | std::ios::trunc);
+  for (const Rec& rec : records) {
+    const auto bytes = encode_record(rec);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+TEST_F(ShippedGameTest, TheMonthlyCheckNamesEachPlantedFault) {
+  {
+    idle::Player player;
+    ASSERT_TRUE(player.new_game({.slot = 1, .seed = 3}));
+  }
+  ASSERT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
+  const auto files = files_of("s1");
+  const auto workers = all_records(wres_stem);
+  const auto promotions = all_records(promo_stem);
+  const auto sponsors = all_records(spo_stem);
+  const auto belts = all_records(belt_stem);
+  ASSERT_FALSE(workers.empty() || promotions.empty() || sponsors.empty() || belts.empty());
+  const PromotionRecord& first = promotions.front();
+  const std::string fed = trim(first.initials) + ", id " + std::to_string(first.id);
+  const std::string worker = trim(workers.front().name) + ", id " + std::to_string(workers.front().id);
+  const std::string sponsor = trim(sponsors.front().name) + ", id " + std::to_string(sponsors.front().id);
+  ASSERT_EQ(sponsors.front().fed_id, 0);
+
+  struct Fault {
+    const char* what;
+    std::function<void()> plant;
+    std::vector<std::string> sentences;
+  };
+  const std::vector<Fault> faults{
+      {"a worker employed by a missing promotion",
+       [] { alter<WrestlerRecord>("wrestler.dat", [](auto& w) { w.front().employer[0] = 999; }); },
+       {"wrestler.dat: record 1 (" + worker + "): employer 1 is 999, and no promotion has that id"}},
+      {"a sponsor naming a promotion that does not name it",
+       [&] { alter<SponsorRecord>("sponsor.dat", [&](auto& s) { s.front().fed_id = first.id; }); },
+       {"sponsor.dat: record 1 (" + sponsor + "): fed_id is " + std::to_string(first.id) +
+        ", but that promotion's sponsor slots do not name it"}},
+      {"a promotion naming a sponsor that does not name it",
+       [&] { alter<PromotionRecord>("promos.dat", [&](auto& p) { p.front().sponsor_minor[1] = sponsors.front().id; }); },
+       {"promos.dat: record 1 (" + fed + "): sponsor_minor 2 is " + std::to_string(sponsors.front().id) +
+        ", but that sponsor's fed_id is 0"}},
+      {"a title held by a missing id",
+       [] { alter<BeltRecord>("belt.dat", [](auto& b) { b.front().holder2 = 32000; }); },
+       {"belt.dat: record 1 (" + trim(belts.front().name) + "): holder2 is 32000, and no worker has that id"}},
+      {"money beyond the clamp",
+       [] { alter<PromotionRecord>("promos.dat", [](auto& p) { p.front().money = money_limit + 1; }); },
+       {"promos.dat: record 1 (" + fed + "): money is 150000001, outside -150000000 to 150000000"}},
+      {"money at the clamp is sound",
+       [] { alter<PromotionRecord>("promos.dat", [](auto& p) { p.front().money = -money_limit; }); },
+       {}},
+      {"a popularity above 100",
+       [] { alter<WrestlerRecord>("wrestler.dat", [](auto& w) { w.front().over = 101; }); },
+       {"wrestler.dat: record 1 (" + worker + "): over is 101, outside 0 to 100"}},
+      {"two workers with one id",
+       [&] { alter<WrestlerRecord>("wrestler.dat", [&](auto& w) { w.back().id = w.front().id; }); },
+       {"wrestler.dat: record " + std::to_string(workers.size()) + " (" + trim(workers.back().name) + ", id " +
+        std::to_string(workers.front().id) + "): id " + std::to_string(workers.front().id) +
+        " is used by an earlier record"}},
+      {"a closed promotion left behind",
+       [] { alter<PromotionRecord>("promos.dat", [](auto& p) { p.back().name = fixed_text("To Be Deleted", 40); }); },
+       {"promos.dat: record " + std::to_string(promotions.size()) + " (" + trim(promotions.back().initials) +
+        ", id " + std::to_string(promotions.back().id) + "): name is still 'To Be Deleted'"}},
+  };
+  for (const Fault& f : faults) {
+    f.plant();
+    EXPECT_EQ(idle::monthly_check("s1/"), f.sentences) << f.what;
+    for (const auto& [name, bytes] : files) std::ofstream("s1/" + name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  ASSERT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
+
+  // A day begun and never ended leaves its copy.
+  data_folder = "s1/";
+  ASSERT_TRUE(begin_day("s1/"));
+  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{"s1/: the copy of an unfinished day is left behind"});
+  EXPECT_TRUE(roll_back_day("s1/"));
+}
+
+TEST_F(ShippedGameTest, OneSeedGivesTheSameSlotOverThirtyDays) {
+  for (int slot : {1, 2}) {
+    idle::Player player;
+    ASSERT_TRUE(player.new_game({.slot = slot, .seed = 1234}));
+    for (int day = 0; day < 30; ++day) {
+      const idle::Day played = player.play_day();
+      ASSERT_TRUE(played.moved_on);
+      if (player.game_over()) break;
+    }
+    EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  }
+  const auto first = files_of(game_.path() / "s1");
+  const auto second = files_of(game_.path() / "s2");
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    ASSERT_TRUE(second.count(name)) << name;
+    EXPECT_TRUE(second.at(name) == bytes) << name << " differs";
+  }
+  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace test_idle_player

@@ -1,0 +1,99 @@
+// The soak by hand: ./tarnvale.sh soak [years] [seed] [promotion].
+//
+//   soak_run <folder> [years] [seed] [promotion]
+//
+// Makes <folder> a copy of the game folder the build made, starts a new game
+// of the promotion (initials, name or id; the first of the database unless
+// given) in slot 1 under the seed, and lets the idle player play that many
+// years (1 unless given), checking the slot at every month and printing one
+// line a month. A lost game is reported with its date and reason, and a new
+// game is made in the same slot (the seed moved on by one, from the 1st of
+// the next month) to go on. The run
+// stops at the first failed check, keeping the slot as it was.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/dates.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "forms/application.h"
+#include "mainscreen/day_advance.h"
+#include "tests/support/idle_player.h"
+#include "tests/support/monthly_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int report(const std::vector<std::string>& lines, const char* what) {
+  std::cout << what << ':' << std::endl;
+  for (const std::string& line : lines) std::cout << "  " << line << std::endl;
+  std::cout << "The slot is kept in " << (fs::current_path() / "s1").string() << std::endl;
+  return 1;
+}
+
+int soak(int years, uint32_t seed, const std::string& promotion) {
+  const core::Date first_day = core::make_date(2005, 1, 1);
+  const core::Date last_day = core::make_date(2005 + years, 1, 1);
+  idle::Player player;
+  if (!player.new_game({.slot = 1, .seed = seed, .promotion = promotion, .difficulty = 2, .first_day = first_day})) return report(player.failures(), "The new game failed");
+  long days = 0;
+  auto month_start = std::chrono::steady_clock::now();
+  int month_days = 0;
+  const auto run_start = month_start;
+  while (core::game_date < last_day) {
+    player.play_day();
+    ++days;
+    ++month_days;
+    if (!player.failures().empty()) return report(player.failures(), "The day failed");
+    if (player.game_over()) {
+      std::cout << core::format_date(core::game_date, "yyyy-mm-dd") << " game over: " << player.end_reason()
+                << "; a new game in the same slot" << std::endl;
+      if (!player.start_over()) return report(player.failures(), "The new game failed");
+      continue;
+    }
+    if (is_month_start()) {
+      const std::vector<std::string> faults = idle::monthly_check("s1/");
+      const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - month_start;
+      std::cout << idle::census_line(idle::take_census(), spent.count() / month_days) << std::endl;
+      if (!faults.empty()) return report(faults, "The monthly check failed");
+      month_start = std::chrono::steady_clock::now();
+      month_days = 0;
+    }
+  }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - run_start;
+  std::printf("%ld days in %.1f s (%.1f ms a day), %d restart%s\n", days, spent.count(),
+              1000.0 * spent.count() / static_cast<double>(days), player.restarts(), player.restarts() == 1 ? "" : "s");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: soak_run <folder> [years] [seed] [promotion]" << std::endl;
+    return 2;
+  }
+  const fs::path folder = fs::absolute(argv[1]);
+  const int years = argc > 2 ? std::atoi(argv[2]) : 1;
+  const uint32_t seed = argc > 3 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1;
+  const std::string promotion = argc > 4 ? argv[4] : "";
+  if (years < 1) {
+    std::cerr << "years: 1 or more" << std::endl;
+    return 2;
+  }
+  fs::remove_all(folder);
+  fs::copy(TARNVALE_BUILT_GAMEFOLDER, folder, fs::copy_options::recursive);
+  for (int slot = 1; slot <= core::save_slot_count; ++slot) fs::create_directories(folder / ("s" + std::to_string(slot)));
+  fs::current_path(folder);
+
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  forms::init_application(argc, argv);
+  const int result = soak(years, seed, promotion);
+  forms::shutdown_application();
+  return result;
+}

@@ -1,0 +1,328 @@
+#include "tests/support/idle_player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <type_traits>
+#include <utility>
+
+#include "booking/staff_booker.h"
+#include "core/day_transaction.h"
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/globals.h"
+#include "core/new_game.h"
+#include "core/random.h"
+#include "core/record_file.h"
+#include "core/slot_check.h"
+#include "core/text.h"
+#include "forms/forms.h"
+#include "games/frmTitleScreen.h"
+#include "mainscreen/day_advance.h"
+#include "mainscreen/frmGorvy.h"
+#include "mainscreen/frmIncident.h"
+#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/next_day.h"
+
+using namespace core;
+
+namespace idle {
+
+namespace {
+
+// The staff booker's crew.
+constexpr std::size_t crew_size = 10;
+
+bool read_game_info() {
+  if (!open_file(gameinfo_stem)) return false;
+  const bool read = read_record(gameinfo_stem, 1);
+  close_file(gameinfo_stem);
+  return read;
+}
+
+// The id of the promotion named by initials, name or id; the first one of
+// the database when `wanted` is empty; 0 when none matches.
+int16_t promotion_id(const std::string& wanted) {
+  std::vector<PromotionRecord> promotions;
+  if (!read_all_records(promo_stem, promotions) || promotions.empty()) return 0;
+  if (wanted.empty()) return promotions.front().id;
+  for (const PromotionRecord& p : promotions) {
+    if (iequals(trim(p.initials), wanted) || iequals(trim(p.name), wanted) || std::to_string(p.id) == wanted)
+      return p.id;
+  }
+  return 0;
+}
+
+// A pending incident waits in the slot (the main screen's "View Incident!").
+bool incident_pending() {
+  if (dir_lookup(trim(data_folder) + "incident.tmp") != "incident.tmp") return false;
+  if (!open_file(incident_stem)) return false;
+  const bool read = read_record(incident_stem, 1);
+  close_file(incident_stem);
+  return read && incident_rec.kind != incident_kind::none;
+}
+
+std::string with_commas(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return (value < 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
+// ---- Answers ---------------------------------------------------------------------------
+
+forms::Answer Player::Answers::show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
+                                            std::string_view title) {
+  if (title == "No Show!" && buttons == forms::Buttons::yes_no) {
+    ++player_.no_show_answers_;
+    return forms::Answer::yes;
+  }
+  player_.failures_.push_back("a message box nobody expected: " + std::string(title) + ": " + std::string(text));
+  return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+}
+
+std::string Player::Answers::show_input(std::string_view prompt, std::string_view title, std::string_view) {
+  player_.failures_.push_back("an input box nobody expected: " + std::string(title) + ": " + std::string(prompt));
+  return "";
+}
+
+Player::Player() {
+  previous_dialogs_ = forms::dialog_service();
+  forms::set_dialog_service(&answers_);
+  set_error_reporter([this](const std::string& message) { failures_.push_back("Error! " + message); });
+  // Nobody watches the wait window.
+  day_step_table().progress = [](int16_t, const std::string&) {};
+}
+
+Player::~Player() {
+  forms::unload_all();
+  close_all_files();
+  set_error_reporter({});
+  forms::set_dialog_service(previous_dialogs_);
+}
+
+// ---- A game ----------------------------------------------------------------------------
+
+bool Player::new_game(const NewGame& game) {
+  last_new_game_ = game;
+  // The title screen, then the new-game screen's choices.
+  reset_globals();
+  set_start_up_globals();
+  data_folder = "data/";
+  player_name = "Idle Player";
+  player_fed_id = promotion_id(game.promotion);
+  if (player_fed_id == 0) {
+    failures_.push_back("no promotion '" + game.promotion + "' in the database");
+    return false;
+  }
+  difficulty = game.difficulty;
+  game_date = game.first_day;
+  // The save-slot screen.
+  const std::string source = trim(data_folder);
+  seed_random(game.seed);
+  if (!set_up_slot(game.slot, "Idle Player")) return false;
+  if (!create_game_world(false)) {
+    abandon_slot(game.slot, source);
+    return false;
+  }
+  first_message();
+  if (!end_new_world(slot_folder(game.slot))) {
+    abandon_slot(game.slot, source);
+    return false;
+  }
+  take_globals();
+  return failures_.empty();
+}
+
+bool Player::start_over() {
+  NewGame game = last_new_game_;
+  game.seed += 1;
+  game.first_day = first_day_of_next_month(game_date);
+  ++restarts_;
+  end_code_ = 0;
+  return new_game(game);
+}
+
+bool Player::load(int slot) {
+  reset_globals();
+  set_start_up_globals();
+  const std::string folder = slot_folder(slot);
+  if (dir_lookup(folder + "gameinfo.dat") != "gameinfo.dat" || world_half_made(folder)) {
+    failures_.push_back("slot " + std::to_string(slot) + " holds no game");
+    return false;
+  }
+  if (day_unfinished(folder) && !roll_back_day(folder)) return false;
+  if (const std::string damage = slot_damage(folder); !damage.empty()) {
+    failures_.push_back(damage);
+    return false;
+  }
+  data_folder = folder;
+  take_globals();
+  return failures_.empty();
+}
+
+// What the main screen restores from the game-info record when it opens.
+void Player::take_globals() {
+  if (!restore_game_globals()) return;
+  end_code_ = gameinfo_rec.end_code;
+  game_over_code = end_code_;
+}
+
+// ---- A day -----------------------------------------------------------------------------
+
+Day Player::play_day() {
+  Day day;
+  day.date = game_date;
+  if (game_over()) return day;
+  // What an earlier day left (a game loaded with incidents pending).
+  answer_incidents(day);
+
+  const int16_t today = check_today();
+  day.held = today;
+  show_rating = 0;
+  show_segment_count = 0;
+  bool show_cancelled = false;
+  if (today == today_holds::declined) {
+    failures_.push_back("the month's end without an event was not gone past");
+    return day;
+  }
+  if (today == today_holds::tv_show || today == today_holds::event) {
+    // The booker's screen books a show only with a whole crew.
+    const std::vector<std::string> bookers = offered_bookers();
+    std::vector<std::string> crew = offered_crew();
+    if (crew.size() < crew_size) {
+      show_cancelled = true;
+    } else {
+      crew.resize(crew_size);
+      if (!begin_show_day()) return day;
+      day.show_quality = book_by_staff(bookers.front(), crew);
+      day.booked = true;
+    }
+  }
+  advance_day(show_cancelled);
+  day.moved_on = game_date != day.date;
+  if (!day.moved_on) failures_.push_back("the day of " + format_date(day.date, "dd/mm/yy") + " did not move on");
+  after_day(day);
+  return day;
+}
+
+// What the main screen shows after a day, answered.
+void Player::after_day(Day& day) {
+  forms::unload_all();
+  if (!read_game_info()) return;
+  end_code_ = gameinfo_rec.end_code;
+  game_over_code = end_code_;
+  if (game_over()) return;
+  if (end_code_ == end_code::hidden_event) {
+    day.hidden_event = true;
+    forms::load<frmGorvy>();
+    if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+    forms::unload_all();
+    if (read_game_info()) end_code_ = gameinfo_rec.end_code;
+  }
+  answer_incidents(day);
+}
+
+// Each incident answered in the dialog: Ignore or OK, a job offer Rejected.
+void Player::answer_incidents(Day& day) {
+  if (end_code_ != end_code::none || !incident_pending()) return;
+  forms::load<frmIncident>();
+  for (int guard = 0; guard < 2 * incident_slots && forms::is_loaded<frmIncident>(); ++guard) {
+    frmIncident& dialog = forms::instance<frmIncident>();
+    ++day.incidents;
+    if (incident_rec.kind == incident_kind::job_offer) {
+      ++day.job_offers;
+      dialog.cmdfire.click();
+    } else {
+      dialog.cmdok.click();
+    }
+  }
+  if (forms::is_loaded<frmIncident>()) failures_.push_back("the incident dialog did not close");
+  forms::unload_all();
+}
+
+std::string Player::end_reason() const {
+  switch (end_code_) {
+    case end_code::fired_over_loan: return "fired over an unpaid loan";
+    case end_code::bankrupt: return "bankrupt";
+    case end_code::fired_over_slump: return "fired over the promotion's slump";
+    default: return "game over (end code " + std::to_string(end_code_) + ")";
+  }
+}
+
+// ---- Timing the steps -----------------------------------------------------------------------
+
+namespace {
+
+template <class Step>
+auto timed(StepTimes& times, const std::string& name, Step step) {
+  return [&times, name, step = std::move(step)](auto&... args) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = step(args...);
+    times.spent[name] += std::chrono::steady_clock::now() - start;
+    ++times.calls[name];
+    return result;
+  };
+}
+
+}  // namespace
+
+void time_day_steps(StepTimes& times) {
+  DayStepTable& table = day_step_table();
+  table.my_shows_today = timed(times, "my_shows_today", table.my_shows_today);
+  auto plan = table.plan_cpu_events;
+  table.plan_cpu_events = [&times, plan](int16_t& fed_id) {
+    const auto start = std::chrono::steady_clock::now();
+    plan(fed_id);
+    times.spent["plan_cpu_events"] += std::chrono::steady_clock::now() - start;
+    ++times.calls["plan_cpu_events"];
+  };
+  for (auto& [name, step] : table.steps) step = timed(times, name, step);
+}
+
+// ---- The state of the slot ------------------------------------------------------------------
+
+Census take_census() {
+  Census census;
+  census.date = game_date;
+  std::vector<PromotionRecord> promotions;
+  if (read_all_records(promo_stem, promotions)) {
+    census.promotions = static_cast<int>(promotions.size());
+    for (const PromotionRecord& p : promotions) {
+      if (p.id != player_fed_id) continue;
+      census.money = p.money;
+      census.image = p.image;
+    }
+  }
+  // Records counted from the files' lengths: nothing is opened, nothing made.
+  const auto count = [](auto stem) {
+    using Rec = std::remove_reference_t<decltype(stem.rec)>;
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(data_path(stem.file_name), ec);
+    return ec ? 0 : static_cast<int>(record_count_for(static_cast<long long>(bytes), Rec::length));
+  };
+  census.workers = count(wres_stem);
+  census.staff = count(staff_stem);
+  census.tv_shows = count(tv_stem);
+  census.inbox = count(news_stem);
+  std::vector<SponsorRecord> sponsors;
+  if (read_all_records(spo_stem, sponsors)) {
+    census.bound_sponsors =
+        static_cast<int>(std::count_if(sponsors.begin(), sponsors.end(), [](const SponsorRecord& s) { return s.fed_id != 0; }));
+  }
+  return census;
+}
+
+std::string census_line(const Census& census, double ms_per_day) {
+  char ms[32];
+  std::snprintf(ms, sizeof ms, "%.1f", ms_per_day);
+  return format_date(census.date, "yyyy-mm-dd") + " money " + with_commas(census.money) + " image " +
+         std::to_string(census.image) + " promotions " + std::to_string(census.promotions) + " workers " +
+         std::to_string(census.workers) + " staff " + std::to_string(census.staff) + " tv " +
+         std::to_string(census.tv_shows) + " sponsors " + std::to_string(census.bound_sponsors) + " inbox " +
+         std::to_string(census.inbox) + " ms/day " + ms;
+}
+
+}  // namespace idle

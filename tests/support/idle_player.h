@@ -1,0 +1,134 @@
+// An idle player: plays the player's game day after day without any window,
+// answering everything as a player who leaves the game to run itself. Shared
+// by the soak test, the hand-run soak and the benchmark of simulated days.
+//
+// Each day does what the Next Day button does: check_today, then
+//  - "No Show!" at a month's end without an event: Yes, go on;
+//  - a TV show or an event: the staff booker books it, with the first booker
+//    and the first ten workers offered, and the day runs with that quality
+//    (a show with fewer than ten workers to offer is cancelled);
+//  - the day advance itself (advance_day: one change of the slot);
+//  - then what the day left: the incidents answered one by one (Ignore, or
+//    OK; a job offer Rejected), the hidden event taken with its button, the
+//    top 100 left aside.
+// A message box nobody expected, or a file error, is a failure: the run must
+// stop. Works in the working folder (a game folder holding "data/").
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "forms/dialogs.h"
+
+namespace idle {
+
+// What a new game is made of.
+struct NewGame {
+  int slot = 1;
+  uint32_t seed = 1;
+  // Initials, name or id of a promotion of the database; the first one when empty.
+  std::string promotion;
+  int16_t difficulty = 2;  // Medium
+  core::Date first_day = core::make_date(2005, 1, 1);
+};
+
+// What one day held and what the idle player did.
+struct Day {
+  core::Date date = 0;    // the day played
+  int16_t held = 0;       // what check_today answered (today_holds)
+  bool booked = false;    // the staff booker booked today's show
+  int32_t show_quality = 0;
+  int incidents = 0;      // incidents answered after the day
+  int job_offers = 0;     // of them, job offers rejected
+  bool hidden_event = false;
+  bool moved_on = false;  // the date moved
+};
+
+class Player {
+ public:
+  // Installs its answers and its error reporter; the destructor puts back
+  // what it replaced and closes every window it opened.
+  Player();
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // A new game in the slot, as the new-game screen and the save-slot screen
+  // make it, seeded before the world is made. False on a failure.
+  bool new_game(const NewGame& game);
+  // After a lost game: a new game in the same slot, as the last new game was
+  // made but with the seed moved on by one, from the 1st of the next month.
+  bool start_over();
+  int restarts() const { return restarts_; }
+  // The game of a slot, as the load screen loads it: an unfinished day put
+  // back, a damaged slot refused. False on a failure.
+  bool load(int slot);
+  // One day. Check failures() after it.
+  Day play_day();
+
+  // The game is lost (end code 1 to 9): no more days.
+  bool game_over() const { return end_code_ >= 1 && end_code_ <= 9; }
+  int16_t end_code() const { return end_code_; }
+  // Why the game ended, in words.
+  std::string end_reason() const;
+
+  // Message boxes nobody expected and file errors, in order.
+  const std::vector<std::string>& failures() const { return failures_; }
+  int no_show_answers() const { return no_show_answers_; }
+
+ private:
+  class Answers : public forms::DialogService {
+   public:
+    explicit Answers(Player& player) : player_(player) {}
+    forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon icon,
+                               std::string_view title) override;
+    std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override;
+
+   private:
+    Player& player_;
+  };
+
+  void take_globals();
+  void after_day(Day& day);
+  void answer_incidents(Day& day);
+
+  Answers answers_{*this};
+  forms::DialogService* previous_dialogs_ = nullptr;
+  std::vector<std::string> failures_;
+  int no_show_answers_ = 0;
+  NewGame last_new_game_;
+  int restarts_ = 0;
+  int16_t end_code_ = 0;
+};
+
+// ---- Timing the steps -----------------------------------------------------------
+
+// The time spent in each step of the day advance, by the step's name.
+struct StepTimes {
+  std::map<std::string, std::chrono::nanoseconds> spent;
+  std::map<std::string, long> calls;
+};
+// Wraps every step of the day step table (today's shows and the planning of
+// events included) with a timer adding into `times`; restore_day_steps()
+// takes the timers off again.
+void time_day_steps(StepTimes& times);
+
+// ---- The state of the slot ----------------------------------------------------------
+
+// What the monthly line of the soak shows about the running game.
+struct Census {
+  core::Date date = 0;
+  int32_t money = 0;
+  int16_t image = 0;
+  int promotions = 0, workers = 0, staff = 0, tv_shows = 0, bound_sponsors = 0, inbox = 0;
+};
+Census take_census();
+// "2005-02-01 money 44,812,000 image 80 promotions 25 workers 612 staff 204
+// tv 19 sponsors 31 inbox 57 ms/day 41.2"
+std::string census_line(const Census& census, double ms_per_day);
+
+}  // namespace idle
