@@ -1,14 +1,12 @@
 #include "forms/controls.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -608,23 +606,13 @@ ListControl::ListControl(Form* form, std::string name, Frame* container, Control
 
 void ListControl::double_click(int index) {
   QListWidget* list = list_of(widget());
-  if (index < 0 || index >= list->count()) return;
-  QListWidgetItem* item = list->item(index);
-  list->doItemsLayout();
-  list->scrollToItem(item);
-  QWidget* viewport = list->viewport();
-  const QPointF at = list->visualItemRect(item).center();
-  const QPointF global = viewport->mapToGlobal(at);
-  // Each event may unload the form; the list is not touched once it is gone.
-  const QPointer<QWidget> target(viewport);
-  const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                QEvent::MouseButtonRelease};
-  for (QEvent::Type type : steps) {
-    if (target.isNull()) return;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(target.data(), &event);
-  }
+  if (index < 0 || index >= list->count() || !takes_clicks()) return;
+  // The first click selects the entry (Click fires as for the player's
+  // click); the second is the list's own double-click signal.
+  const QPointer<QListWidget> alive(list);
+  list->setCurrentRow(index);
+  if (alive.isNull()) return;
+  emit list->itemDoubleClicked(list->item(index));
 }
 
 int ListControl::list_count() const { return list_of(widget())->count(); }

@@ -282,8 +282,8 @@ class ListControl : public Control {
   // DblClick: the player double-clicked an entry (the first click selected
   // it, firing Click). Nothing fires when the list takes no clicks.
   void on_dbl_click(std::function<void()> handler) { dbl_click_handler_ = std::move(handler); }
-  // As the player's double click on entry `index`, sent to the list as the
-  // mouse would.
+  // As the player's double click on entry `index`: its first click selects
+  // the entry, its second fires DblClick, through the list's own signals.
   void double_click(int index);
 
  protected:
