@@ -44,8 +44,10 @@ frmBookSpecial::frmBookSpecial() : ParticipantStep("frmBookSpecial", all_entries
   cmdadd.set_caption("Add >>");
   cmdrem.set_caption("<< Remove");
   cmddone.set_caption("Done");
+  cmddone.set_default(true);
   cmdback.set_caption("Back");
 
+  lstroster.on_dbl_click([this] { lstroster_DblClick(); });
   cmdadd.on_click([this] { cmdadd_Click(); });
   cmdrem.on_click([this] { cmdrem_Click(); });
   cmddone.on_click([this] { cmddone_Click(); });
@@ -63,6 +65,9 @@ int16_t frmBookSpecial::entrants_required(int16_t match_type) {
 }
 
 // ---- Handlers ---------------------------------------------------------------------------
+
+// The name double-clicked is the one selected: he goes in when Add would take him.
+void frmBookSpecial::lstroster_DblClick() { cmdadd.click(); }
 
 void frmBookSpecial::cmdadd_Click() {
   if (!move_selected(lstroster, lstenter)) return;

@@ -2,7 +2,7 @@
 // list into the entrants list until the match type's number is reached (30
 // for the Grand Melee, 20 and 10 for the battle royals). Done writes them
 // into participants in alphabetical order of name; the entries after them
-// stay 0.
+// stay 0. A double click on a roster name enters him, as Add does.
 // A step dialog of the booking sheet: the sheet takes no input while it is open.
 #pragma once
 
@@ -33,6 +33,7 @@ class frmBookSpecial : public ParticipantStep {
   forms::CommandButton cmdback{this, "cmdback"};
 
  private:
+  void lstroster_DblClick();
   void cmdadd_Click();
   void cmdrem_Click();
   void cmddone_Click();

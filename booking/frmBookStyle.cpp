@@ -30,6 +30,7 @@ frmBookStyle::frmBookStyle() : Form("frmBookStyle") {
   lblstyle.set_font_size(10);
   cmbstyle.set_editable(false);
   cmddone.set_caption("Done");
+  cmddone.set_default(true);
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });

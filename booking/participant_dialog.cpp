@@ -205,6 +205,7 @@ ParticipantDialog::ParticipantDialog(std::string name, ParticipantLayout layout)
     lblref_->set_alignment(forms::Align::right);
   }
   cmddone.set_caption("Done");
+  cmddone.set_default(true);
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });

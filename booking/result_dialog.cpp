@@ -49,6 +49,7 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
     boxes_.push_back(std::move(box));
   }
   cmddone.set_caption("Done");
+  cmddone.set_default(true);
   cmddone.on_click([this] { cmddone_Click(); });
   cmdback.set_caption("Back");
   cmdback.on_click([this] { cmdback_Click(); });

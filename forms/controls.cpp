@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -195,6 +196,10 @@ bool Control::takes_clicks() const {
   return true;
 }
 
+void Control::set_focus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+bool Control::has_focus() const { return widget_->window()->focusWidget() == widget_; }
+
 void Control::set_caption(std::string caption) {
   caption_ = std::move(caption);
   apply_caption(widget_, to_q(caption_));
@@ -237,6 +242,19 @@ void CommandButton::set_pictures(const std::string& up, const std::string& down,
 void CommandButton::clear_pictures() { static_cast<detail::PictureButton*>(widget())->set_faces({}, {}, {}); }
 
 bool CommandButton::has_pictures() const { return static_cast<detail::PictureButton*>(widget())->has_faces(); }
+
+void CommandButton::set_default(bool is_default) {
+  if (is_default) {
+    for (Control* control : form().controls()) {
+      if (control != this && control->kind() == ControlKind::command_button) {
+        static_cast<CommandButton*>(control)->set_default(false);
+      }
+    }
+  }
+  default_ = is_default;
+  // Drawn as the default button; Enter itself is the window's (Form).
+  static_cast<QPushButton*>(widget())->setDefault(is_default);
+}
 
 // ---------------------------------------------------------------- Label
 
@@ -579,6 +597,22 @@ ListControl::ListControl(Form* form, std::string name, Frame* container, Control
     list_index_ = row;
     fire_click(true);
   });
+  QObject::connect(list, &QListWidget::itemDoubleClicked, receiver(), [this] {
+    if (!dbl_click_handler_ || !takes_clicks()) return;
+    const auto handler = dbl_click_handler_;
+    detail::dispatch(handler, true);
+  });
+}
+
+void ListControl::double_click(int index) {
+  QListWidget* list = list_of(widget());
+  if (index < 0 || index >= list->count() || !takes_clicks()) return;
+  // The first click selects the entry (Click fires as for the player's
+  // click); the second is the list's own double-click signal.
+  const QPointer<QListWidget> alive(list);
+  list->setCurrentRow(index);
+  if (alive.isNull()) return;
+  emit list->itemDoubleClicked(list->item(index));
 }
 
 int ListControl::list_count() const { return list_of(widget())->count(); }

@@ -89,6 +89,10 @@ class Control {
   // Enabled and visible, inside enabled and visible frames, on an enabled form.
   bool takes_clicks() const;
 
+  // Gives the control the keyboard focus in its window.
+  void set_focus();
+  bool has_focus() const;
+
  protected:
   Control(Form* form, std::string name, Frame* container, ControlKind kind);
 
@@ -115,6 +119,7 @@ class Control {
  private:
   template <class C>
   friend class ControlArray;
+  friend class Form;
   friend std::vector<std::string> layout_faults(const Form& form);
 
   void apply_geometry();
@@ -151,6 +156,15 @@ class CommandButton : public Control {
   void set_pictures(const std::string& up, const std::string& down, const std::string& off);
   void clear_pictures();
   bool has_pictures() const;
+
+  // The window's default button (its Done): Enter in the window presses it,
+  // unless the focus is on another button. One a window; making a button the
+  // default takes it from the form's other buttons.
+  void set_default(bool is_default);
+  bool is_default() const { return default_; }
+
+ private:
+  bool default_ = false;
 };
 
 class Label : public Control {
@@ -265,11 +279,21 @@ class ListControl : public Control {
   // The selected item, "" when none.
   std::string text() const;
 
+  // DblClick: the player double-clicked an entry (the first click selected
+  // it, firing Click). Nothing fires when the list takes no clicks.
+  void on_dbl_click(std::function<void()> handler) { dbl_click_handler_ = std::move(handler); }
+  // As the player's double click on entry `index`: its first click selects
+  // the entry, its second fires DblClick, through the list's own signals.
+  void double_click(int index);
+
  protected:
   ListControl(Form* form, std::string name, Frame* container, ControlKind kind);
   void reset_index();
   void sync_index();
   int list_index_ = -1;
+
+ private:
+  std::function<void()> dbl_click_handler_;
 };
 
 class ListBox : public ListControl {

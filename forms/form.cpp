@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -179,6 +181,7 @@ Form::Form(std::string name) : name_(std::move(name)) {
     // runs, exactly as if its button had been clicked.
     if (way_out_) detail::dispatch(way_out_, true);
   });
+  QObject::connect(window, &detail::FormWindow::enter_pressed, [this] { enter_pressed(); });
   QObject::connect(window, &detail::FormWindow::activated_while_blocked, [this] {
     // A click on a window that is out of use brings forward the window over it.
     Form* top = top_of(this);
@@ -289,6 +292,35 @@ void Form::set_way_out(std::function<void()> handler) {
 }
 
 void Form::close_window() { window_->close(); }
+
+void Form::press_key(Key key) {
+  const bool enter = key == Key::enter;
+  QWidget* target = window_->focusWidget();
+  if (target == nullptr) target = window_;
+  QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier,
+                  enter ? QStringLiteral("\r") : QStringLiteral("\x1b"));
+  // The key may unload the form: nothing of it is touched afterwards.
+  QApplication::sendEvent(target, &press);
+}
+
+// Enter that no control took: the button with the keyboard focus, else the
+// default button, when it takes clicks.
+void Form::enter_pressed() {
+  const QWidget* focus = window_->focusWidget();
+  CommandButton* pressed = nullptr;
+  for (Control* control : controls_) {
+    if (control->kind() == ControlKind::command_button && focus != nullptr && control->widget_ == focus) {
+      pressed = static_cast<CommandButton*>(control);
+    }
+  }
+  for (Control* control : controls_) {
+    if (pressed != nullptr) break;
+    if (control->kind() != ControlKind::command_button) continue;
+    auto* button = static_cast<CommandButton*>(control);
+    if (button->is_default()) pressed = button;
+  }
+  if (pressed != nullptr && pressed->takes_clicks()) pressed->fire_click(true);
+}
 
 // Only while the window is off screen: the window manager reads whose
 // window it is when the window is mapped.

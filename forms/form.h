@@ -15,6 +15,9 @@ namespace forms {
 
 class Control;
 
+// Keys the windows answer to.
+enum class Key { enter, escape };
+
 namespace detail {
 void map_shown_windows();
 }  // namespace detail
@@ -65,6 +68,15 @@ class Form {
   // As the player's click on the window's title-bar close button.
   void close_window();
 
+  // The keyboard, as in every window of the game: a key goes first to the
+  // control with the keyboard focus, which may use it (a multi-line text box
+  // takes Enter as a new line). What the control leaves goes to the window:
+  // Enter presses the button that has the focus, else the window's default
+  // button (see CommandButton::set_default); Escape takes the window's way
+  // out, exactly as the title-bar close does. press_key is the player's key
+  // press, sent through the same path.
+  void press_key(Key key);
+
   // The window this one was opened over, or nullptr. A window that goes on
   // screen while another is shown disabled (the one disabled last) is tied to
   // it: it stays above it and takes the focus, it moves with it, and
@@ -88,6 +100,7 @@ class Form {
   friend void detail::map_shown_windows();
   void map_window();
   void release_dependents();
+  void enter_pressed();
   void tie_to(Form* opener);
   static Form* shown_over(const Form* form);
   static Form* top_of(Form* form);

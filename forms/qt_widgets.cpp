@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -44,6 +45,28 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   emit close_requested();
+}
+
+// The keys the controls leave to the window (key presses go up from the control
+// with the focus to its window).
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (!input_blocked && plain) {
+    switch (event->key()) {
+      case Qt::Key_Escape:
+        event->accept();
+        if (close_offered_) emit close_requested();
+        return;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        event->accept();
+        emit enter_pressed();
+        return;
+      default:
+        break;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void FormWindow::changeEvent(QEvent* event) {

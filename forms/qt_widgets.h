@@ -11,8 +11,8 @@
 namespace forms::detail {
 
 // A form's top-level window. A disabled form takes no input (see InputBlocker);
-// the player closing the window asks for the form's way out, and the close
-// button is offered only when there is one.
+// the player closing the window, or pressing Escape in it, asks for the form's
+// way out, and the close button is offered only when there is one.
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
@@ -23,6 +23,8 @@ class FormWindow : public QWidget {
 
  signals:
   void close_requested();
+  // Enter reached the window: no control with the focus took it.
+  void enter_pressed();
   // The window manager made the window active while it takes no input.
   void activated_while_blocked();
   // The window moved while shown (the player dragged it).
@@ -30,6 +32,7 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 

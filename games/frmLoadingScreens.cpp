@@ -54,6 +54,7 @@ frmLoadingScreens::frmLoadingScreens() : Form("frmLoadingScreens") {
   lblfiles.set_font_size(9);
   lblfiles.set_fore_color(light_text);
   cmddone.set_caption("Done");
+  cmddone.set_default(true);
   cmddone.on_click([this] { cmddone_Click(); });
   set_way_out(cmddone);
 }

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -300,6 +301,138 @@ TEST_F(Windows, TheSecondClickOfADoubleClickActsOnlyInTheWindowOfTheFirst) {
   EXPECT_EQ(wiper.wiped, 0) << "the second click of the double click on Open";
   press_and_release(wipe, QEvent::MouseButtonPress);
   EXPECT_EQ(wiper.wiped, 1) << "a click of its own";
+}
+
+// ---- The keyboard and the double click ---------------------------------------------
+
+// A step dialog: a list, a one-line and a multi-line text box, Done (the
+// default button), a second button, and Back as its way out with a question.
+class frmKeys : public forms::Form {
+ public:
+  frmKeys() : Form("frmKeys") {
+    set_caption("Keys");
+    set_size(6000, 4500);
+    lstnames.place(120, 120, 2400, 1500);
+    txtline.place(2700, 120, 2400, 360);
+    txtnote.place(2700, 600, 2400, 1200);
+    txtnote.set_multi_line(true);
+    cmddone.place(120, 3600, 1200, 450);
+    cmddone.set_caption("Done");
+    cmddone.set_default(true);
+    cmdother.place(1500, 3600, 1200, 450);
+    cmdother.set_caption("Other");
+    cmdback.place(2880, 3600, 1200, 450);
+    cmdback.set_caption("Back");
+    for (const char* name : {"Able", "Baker", "Charlie"}) lstnames.add_item(name);
+    lstnames.on_click([this] { events += "Click " + lstnames.text() + ";"; });
+    lstnames.on_dbl_click([this] { events += "DblClick " + lstnames.text() + ";"; });
+    cmddone.on_click([this] { events += "Done;"; });
+    cmdother.on_click([this] { events += "Other;"; });
+    cmdback.on_click([this] {
+      events += "Back;";
+      if (forms::msg_box("Sure?", forms::Buttons::yes_no) == forms::Answer::yes) unload();
+    });
+    set_way_out(cmdback);
+  }
+  void Form_Load() override { show(); }
+  forms::ListBox lstnames{this, "lstnames"};
+  forms::TextBox txtline{this, "txtline"};
+  forms::TextBox txtnote{this, "txtnote"};
+  forms::CommandButton cmddone{this, "cmddone"};
+  forms::CommandButton cmdother{this, "cmdother"};
+  forms::CommandButton cmdback{this, "cmdback"};
+  std::string events;
+};
+
+TEST_F(Windows, EnterPressesTheFocusedButtonElseTheDefaultOneUnlessTheFocusedBoxTakesIt) {
+  frmKeys& keys = forms::load<frmKeys>();
+  EXPECT_TRUE(keys.cmddone.is_default());
+  EXPECT_FALSE(keys.cmdother.is_default());
+  struct Case {
+    const char* focus;
+    forms::Control* control;
+    std::string events;
+  };
+  const Case cases[] = {
+      {"the list", &keys.lstnames, "Done;"},
+      {"a one-line box", &keys.txtline, "Done;"},
+      {"Done itself", &keys.cmddone, "Done;"},
+      {"another button", &keys.cmdother, "Other;"},
+      {"a multi-line box (a new line)", &keys.txtnote, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    keys.events.clear();
+    c.control->set_focus();
+    ASSERT_TRUE(c.control->has_focus());
+    keys.press_key(forms::Key::enter);
+    EXPECT_EQ(keys.events, c.events);
+  }
+  EXPECT_FALSE(keys.txtnote.text().empty()) << "the multi-line box took Enter as a new line";
+
+  // Done out of use, a disabled window, or another default: Enter does nothing more.
+  keys.events.clear();
+  keys.lstnames.set_focus();
+  keys.cmddone.set_enabled(false);
+  keys.press_key(forms::Key::enter);
+  keys.cmddone.set_enabled(true);
+  keys.set_enabled(false);
+  keys.press_key(forms::Key::enter);
+  keys.set_enabled(true);
+  EXPECT_EQ(keys.events, "");
+  keys.cmdother.set_default(true);
+  EXPECT_FALSE(keys.cmddone.is_default()) << "one default button a window";
+  keys.press_key(forms::Key::enter);
+  EXPECT_EQ(keys.events, "Other;");
+}
+
+TEST_F(Windows, EscapeTakesTheWayOutWithItsQuestionFromAnyControl) {
+  frmKeys& keys = forms::load<frmKeys>();
+  for (forms::Control* control : std::vector<forms::Control*>{&keys.lstnames, &keys.txtline, &keys.txtnote,
+                                                              &keys.cmddone}) {
+    SCOPED_TRACE(control->name());
+    keys.events.clear();
+    control->set_focus();
+    ScriptedDialogs dialogs;
+    dialogs.answer_next(forms::Answer::no);
+    keys.press_key(forms::Key::escape);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(keys.events, "Back;");
+    EXPECT_TRUE(forms::is_loaded<frmKeys>()) << "answered No: the window stays";
+  }
+  keys.events.clear();
+  keys.set_enabled(false);
+  keys.press_key(forms::Key::escape);
+  EXPECT_EQ(keys.events, "") << "a disabled window takes no key";
+  keys.set_enabled(true);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.answer_next(forms::Answer::yes);
+    keys.press_key(forms::Key::escape);
+  }
+  EXPECT_FALSE(forms::is_loaded<frmKeys>());
+
+  // A window without a way out must be answered: Escape leaves it open.
+  forms::load<frmUnder>();
+  frmQuestion& question = forms::load<frmQuestion>();
+  question.press_key(forms::Key::escape);
+  EXPECT_TRUE(question.visible());
+}
+
+TEST_F(Windows, ADoubleClickOnAListSelectsTheEntryThenFiresDblClick) {
+  frmKeys& keys = forms::load<frmKeys>();
+  keys.lstnames.double_click(1);
+  EXPECT_EQ(keys.events, "Click Baker;DblClick Baker;");
+  keys.events.clear();
+  keys.lstnames.double_click(1);
+  EXPECT_EQ(keys.events, "DblClick Baker;") << "already selected: no new Click";
+  keys.events.clear();
+  keys.lstnames.set_enabled(false);
+  keys.lstnames.double_click(2);
+  keys.lstnames.set_enabled(true);
+  keys.set_enabled(false);
+  keys.lstnames.double_click(2);
+  EXPECT_EQ(keys.events, "") << "a list that takes no clicks";
 }
 
 // ---- The layout check -----------------------------------------------------------

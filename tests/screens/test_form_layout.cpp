@@ -50,5 +50,20 @@ TEST(FormLayout, EveryWindowWithABackExitOrCloseButtonClosesByIt) {
   });
 }
 
+// Enter presses a window's Done: wherever a window has one, it is the
+// window's default button.
+TEST(FormLayout, EveryDoneButtonIsItsWindowsDefault) {
+  int done_buttons = 0;
+  forms::for_each_form_type([&](forms::Form& form) {
+    for (const forms::Control* control : form.controls()) {
+      const auto* button = dynamic_cast<const forms::CommandButton*>(control);
+      if (button == nullptr || button->caption() != "Done") continue;
+      ++done_buttons;
+      EXPECT_TRUE(button->is_default()) << form.name() << "." << button->name();
+    }
+  });
+  EXPECT_GT(done_buttons, 0);
+}
+
 }  // namespace
 }  // namespace test_form_layout

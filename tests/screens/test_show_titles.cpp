@@ -207,6 +207,74 @@ TEST_F(ShowTitlesTest, AFailedTitleWriteIsReportedAndKeepsTheOldHolder) {
   EXPECT_EQ(titles().at(0), mine);
 }
 
+// A title match won by the challengers, on a show and on an event, in each
+// commentary voice: the title passes, the panel names the title at stake and
+// the new champions as the winners, and the report tells the title as each
+// voice does (voice 1 names only the sides, voices 2 and 3 the title in their
+// opening line, voice 4 the title and the champions' reign in the match's
+// background).
+TEST_F(ShowTitlesTest, AChallengerWinsTheTitleAndEachVoiceTellsTheTitleAtStake) {
+  std::vector<WrestlerRecord> workers;
+  for (int16_t id = 1; id <= 4; ++id) {
+    WrestlerRecord w = worker(id);
+    w.debuted = flag_true;
+    workers.push_back(w);
+  }
+  const Date reign_began = make_date(2002, 6, 1);
+  BeltRecord crown = title("Granite Crown", true, show_fed, 2);
+  crown.history[0].won_date = reign_began;
+  BeltRecord straps = title("Tag Straps", false, show_fed, 3, 4);
+  straps.history[0].won_date = reign_began;
+
+  struct Case {
+    bool singles;
+    int16_t voice;
+    std::string opening;  // how the report begins
+    std::string told;     // a sentence the report carries ("" none)
+  };
+  const std::string singles = "Worker 1 vs Worker 2";
+  const std::string tag = "Worker 1 and Worker 2 vs Worker 3 and Worker 4";
+  const std::vector<Case> cases{
+      {true, 0, singles + "\r\n\r\n", ""},
+      {true, 1, singles + " (For The Granite Crown Title) : ", ""},
+      {true, 2, "-- Granite Crown Title Match! \r\n" + singles + "\r\n\r\n", ""},
+      {true, 3, singles + ". \r\n\r\nMatch Background: This match is for the Granite Crown title. ",
+       "Worker 2 has been Granite Crown champion since 01 June 2002. "},
+      {false, 0, tag + "\r\n\r\n", ""},
+      {false, 1, tag + " (For The Tag Straps Titles) : ", ""},
+      {false, 2, "-- Tag Straps Title Match! \r\n" + tag + "\r\n\r\n", ""},
+      {false, 3, tag + ". \r\n\r\nMatch Background: This match is for the Tag Straps titles. ",
+       "W3 \\ W4 have been Tag Straps champions since 01 June 2002. "},
+  };
+  for (bool event : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(event ? "event" : "show") + ", voice " + std::to_string(c.voice + 1) +
+                   (c.singles ? ", singles title" : ", tag title"));
+      store(workers);
+      store_titles({crown, straps});
+      gameinfo_rec.commentary_voice = c.voice;
+      engine_.ppv = event;
+      engine_.view.txtreport.text.clear();
+      SegmentRecord match = title_match(c.singles ? 1 : 2, 1, c.singles ? "Granite Crown" : "Tag Straps", c.singles ? 2 : 4);
+      match.loser_ids[0] = c.singles ? 2 : 3;
+      run_segment(engine_, match);
+
+      const BeltRecord after = titles().at(c.singles ? 0 : 1);
+      EXPECT_EQ(after.holder1, 1);
+      EXPECT_EQ(after.holder2, c.singles ? 0 : 2);
+      EXPECT_EQ(trim(after.history[0].holder_name), c.singles ? "Worker 1" : "W1 \\ W2");
+      EXPECT_EQ(after.history[0].won_date, game_date);
+      EXPECT_TRUE(engine_.view.txtbelt.visible);
+      EXPECT_EQ(engine_.view.txtbelt.text, c.singles ? "Granite Crown" : "Tag Straps");
+      EXPECT_EQ(engine_.view.lblwinner.text, c.singles ? "Winner : Worker 1" : "Winner : W1 \\ W2");
+      const std::string& report = engine_.view.txtreport.text;
+      EXPECT_EQ(report.substr(0, c.opening.size()), c.opening) << report;
+      if (!c.told.empty()) EXPECT_NE(report.find(c.told), std::string::npos) << report;
+      if (c.voice == 0) EXPECT_EQ(report.find(c.singles ? "Granite Crown" : "Tag Straps"), std::string::npos) << report;
+    }
+  }
+}
+
 // ---- The title's image -----------------------------------------------------------------
 
 TEST_F(ShowTitlesTest, TheImageFollowsTheMatchAndItsHolders) {

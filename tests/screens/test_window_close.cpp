@@ -1,8 +1,8 @@
-// Closing a window by its title bar does what the window's own way out does:
-// the same questions, the same files written, the same windows left shown and
-// in use, and the program still running. Each window is run twice from the
-// same slot, once left by its button and once by the title bar; on the way
-// its captions, filled from the slot, are checked whole.
+// Closing a window by its title bar, or by Escape, does what the window's own
+// way out does: the same questions, the same files written, the same windows
+// left shown and in use, and the program still running. Each window is run
+// three times from the same slot, left by its button, by the title bar and by
+// Escape; on the way its captions, filled from the slot, are checked whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "booking/frmBookSheet.h"
@@ -59,6 +60,23 @@ std::string bytes_of(const fs::path& path) {
 // A window opened for the test, and the button that is its way out.
 using Opened = std::pair<forms::Form*, forms::CommandButton*>;
 
+// How the player leaves the window.
+enum class Way { button, title_bar, escape };
+
+// Escape is pressed where the player types: in the window's first text box
+// or list, when it has one.
+void focus_first_box(forms::Form& window) {
+  for (forms::Control* control : window.controls()) {
+    const forms::ControlKind kind = control->kind();
+    if ((kind == forms::ControlKind::text_box || kind == forms::ControlKind::list_box ||
+         kind == forms::ControlKind::combo_box) &&
+        control->takes_clicks()) {
+      control->set_focus();
+      return;
+    }
+  }
+}
+
 struct Case {
   const char* window;
   std::function<Opened()> open;        // from the main screen
@@ -106,23 +124,30 @@ class WindowCloseTest : public CardTest {
     forms::load<frmMainScreen>();
   }
 
-  Outcome leave(const Case& c, const std::string& slot, bool by_title_bar) {
+  Outcome leave(const Case& c, const std::string& slot, Way way) {
     start(slot);
     const std::size_t boxes_before = dialogs_.shown().size();
     auto [window, way_out] = c.open();
     EXPECT_TRUE(window->visible());
     EXPECT_TRUE(window->has_way_out());
     // The windows as filled from the slot: every caption whole.
-    if (!by_title_bar) {
+    if (way == Way::button) {
       for (forms::Form* form : forms::visible_forms()) {
         for (const std::string& fault : forms::layout_faults(*form)) ADD_FAILURE() << fault;
       }
     }
     for (forms::Answer answer : c.answers) dialogs_.answer_next(answer);
-    if (by_title_bar) {
-      window->close_window();
-    } else {
-      way_out->click();
+    switch (way) {
+      case Way::button:
+        way_out->click();
+        break;
+      case Way::title_bar:
+        window->close_window();
+        break;
+      case Way::escape:
+        focus_first_box(*window);
+        window->press_key(forms::Key::escape);
+        break;
     }
     EXPECT_EQ(dialogs_.remaining(), 0u);
 
@@ -139,7 +164,7 @@ class WindowCloseTest : public CardTest {
   }
 };
 
-TEST_F(WindowCloseTest, TheTitleBarLeavesEveryWindowAsItsOwnWayOutDoes) {
+TEST_F(WindowCloseTest, TheTitleBarAndEscapeLeaveEveryWindowAsItsOwnWayOutDoes) {
   const std::vector<Case> cases = {
       {"the TV card, Back asking first", tv_card, {forms::Answer::yes}},
       {"the TV card, the question answered No", tv_card, {forms::Answer::no}},
@@ -209,19 +234,23 @@ TEST_F(WindowCloseTest, TheTitleBarLeavesEveryWindowAsItsOwnWayOutDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    const Outcome by_button = leave(c, "s1", false);
-    const Outcome by_title_bar = leave(c, "s2", true);
-    EXPECT_EQ(by_title_bar.windows, by_button.windows);
-    EXPECT_EQ(by_title_bar.files, by_button.files);
-    EXPECT_EQ(by_title_bar.boxes, by_button.boxes);
-    EXPECT_FALSE(by_title_bar.ended);
-    EXPECT_FALSE(by_title_bar.windows.empty());
-    // No window is left out of use without one over it.
-    for (forms::Form* form : forms::visible_forms()) {
-      if (form->enabled()) continue;
-      bool covered = false;
-      for (forms::Form* other : forms::visible_forms()) covered = covered || other->opener() == form;
-      EXPECT_TRUE(covered) << form->name() << " is left disabled";
+    const Outcome by_button = leave(c, "s1", Way::button);
+    for (const auto& [way, slot, name] : {std::tuple{Way::title_bar, "s2", "the title bar"},
+                                          std::tuple{Way::escape, "s3", "Escape"}}) {
+      SCOPED_TRACE(name);
+      const Outcome by_other = leave(c, slot, way);
+      EXPECT_EQ(by_other.windows, by_button.windows);
+      EXPECT_EQ(by_other.files, by_button.files);
+      EXPECT_EQ(by_other.boxes, by_button.boxes);
+      EXPECT_FALSE(by_other.ended);
+      EXPECT_FALSE(by_other.windows.empty());
+      // No window is left out of use without one over it.
+      for (forms::Form* form : forms::visible_forms()) {
+        if (form->enabled()) continue;
+        bool covered = false;
+        for (forms::Form* other : forms::visible_forms()) covered = covered || other->opener() == form;
+        EXPECT_TRUE(covered) << form->name() << " is left disabled";
+      }
     }
   }
 }
