@@ -34,6 +34,7 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -374,6 +375,12 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmRoster>()) {
       save_smoke_pictures(folder, "6a");
       forms::instance<frmRoster>().cmdback.click();
+    }
+    // The staff, and back.
+    forms::instance<frmMainScreen>().cmdstaff.click();
+    if (forms::is_loaded<frmStaff>()) {
+      save_smoke_pictures(folder, "6b");
+      forms::instance<frmStaff>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

@@ -25,6 +25,7 @@
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -250,7 +251,7 @@ void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
 void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
 void frmMainScreen::cmdroster_Click() { forms::load<frmRoster>(); }
 void frmMainScreen::cmdquickroster_Click() { opened_from = 5; }
-void frmMainScreen::cmdstaff_Click() {}
+void frmMainScreen::cmdstaff_Click() { forms::load<frmStaff>(); }
 void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
