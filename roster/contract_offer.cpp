@@ -118,25 +118,28 @@ ContractOfferForm::ContractOfferForm(std::string name, OfferDialog dialog)
   hsnewwage.set_large_change(1);
   txtnewwage.set_caption(contract_offer::wage_amount_text(0, terms.blank_kept));
 
-  // The controls a dialog does not have stay hidden, without a caption.
+  // The controls a dialog does not have stay hidden and empty in one pixel
+  // at the corner, and its control table leaves them out.
+  std::vector<forms::Control*> absent;
   if (terms.kinds.empty()) {
     lblnewtype.set_caption("");
-    for (forms::Control* kind : std::initializer_list<forms::Control*>{&lblnewtype, &cmbnewtype}) {
-      kind->set_visible(false);
-      kind->set_enabled(false);
-    }
+    absent.insert(absent.end(), {&lblnewtype, &cmbnewtype});
   }
   if (terms.extras) {
     lblextras.set_caption("Extras");
   } else {
-    for (forms::Label* extras : {&lblextras, &txtextras}) extras->set_visible(false);
+    absent.insert(absent.end(), {&lblextras, &txtextras});
   }
   if (terms.creative != nullptr) {
     chkcreative.set_caption(terms.creative);
     chkcreative.set_fore_color(light_text);
   } else {
-    chkcreative.set_visible(false);
-    chkcreative.set_enabled(false);
+    absent.push_back(&chkcreative);
+  }
+  for (forms::Control* control : absent) {
+    control->place(0, 0, 15, 15);
+    control->set_visible(false);
+    control->set_enabled(false);
   }
 
   if (terms.kind_handler) cmbnewtype.on_click([this] { cmbnewtype_Click(); });

@@ -188,19 +188,22 @@ void frmStaffContract::cmdterminate_Click() {
 
 // A paid termination frees every announcer and colour seat he holds and, in
 // the player's promotion, the development booker's post and the camp (whose
-// graduation moves a year on) and pays the cost; a free one frees his colour
-// seats on the player's shows, as a staff member who has left comments on no
-// show of the player's. The clear-up afterwards frees the rest.
+// graduation moves a year on) and pays the cost; a free one frees his seats
+// on the player's shows, the colour seat included, as a staff member who has
+// left comments on no show of the player's. The clear-up afterwards frees
+// whatever is left (in a free termination, his posts in the promotion), so
+// each file is written once.
 bool frmStaffContract::release_staff_posts(long long cost) {
   const int16_t member = staff_rec.id;
   const bool paid = cost > 0;
   const bool seats_freed = update_records<TvShowRecord>(tv_stem, [&](TvShowRecord& show) {
+    const bool freed_here = paid || show.fed_id == player_fed_id;
     bool changed = false;
-    if (paid && holds_post(member, show.announcer)) {
+    if (freed_here && holds_post(member, show.announcer)) {
       show.announcer = 0;
       changed = true;
     }
-    if (show.colour_is_wrestler == 0 && holds_post(member, show.colour) && (paid || show.fed_id == player_fed_id)) {
+    if (freed_here && show.colour_is_wrestler == 0 && holds_post(member, show.colour)) {
       show.colour = 0;
       changed = true;
     }
