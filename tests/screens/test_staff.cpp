@@ -247,6 +247,13 @@ TEST_F(StaffTest, APictureChosenInThePickerIsWrittenAtOnce) {
   EXPECT_TRUE(screen.imgpic.visible());
   EXPECT_EQ(screen.lblname.width(), 6855);
   EXPECT_EQ(read_file<StaffRecord>("staff.dat")[0].picture, fixed_text("New_Face.jpg", 20));
+
+  screen.cmdpicture.click();
+  forms::instance<frmRosterPic>().cmdno.click();
+  EXPECT_TRUE(screen.enabled());
+  EXPECT_FALSE(screen.imgpic.visible());
+  EXPECT_EQ(screen.lblname.width(), 8055);
+  EXPECT_EQ(read_file<StaffRecord>("staff.dat")[0].picture, fixed_text("None", 20));
 }
 
 // ---- Willingness and the offer -----------------------------------------------------------
