@@ -38,6 +38,7 @@
 #include "roster/frmGimmick.h"
 #include "roster/frmRoster.h"
 #include "roster/frmTalkGimmick.h"
+#include "roster/frmStaff.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -400,6 +401,12 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmAltRoster>()) {
       save_smoke_pictures(folder, "6d");
       forms::instance<frmAltRoster>().cmdback.click();
+    }
+    // The staff, and back.
+    forms::instance<frmMainScreen>().cmdstaff.click();
+    if (forms::is_loaded<frmStaff>()) {
+      save_smoke_pictures(folder, "6e");
+      forms::instance<frmStaff>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

@@ -7,6 +7,7 @@
 #include "games/skinning.h"
 #include "mainscreen/frmNews.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -25,7 +26,8 @@ forms::Form* viewer_opener() {
       return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
     // 2: the rival worker profile, frmOtherBio
     // 3: the rival workers, frmOtherWres
-    // 4: the staff screen, frmStaff
+    case 4:
+      return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
     // 5: the rival staff, frmOtherStaff
     case 6:
       return forms::is_loaded<frmNews>() ? &forms::instance<frmNews>() : nullptr;

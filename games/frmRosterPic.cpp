@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -29,9 +30,8 @@ frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Pi
 }
 
 forms::Form* frmRosterPic::opener() {
-  // wrestler false: the staff screen, frmStaff
-  if (wrestler && forms::is_loaded<frmRoster>()) return &forms::instance<frmRoster>();
-  return nullptr;
+  if (wrestler) return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
+  return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
 }
 
 std::string frmRosterPic::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
@@ -50,14 +50,19 @@ void frmRosterPic::use_picture(const std::string& picked) {
   store_picture(name);
   // The opener shows the photo: its imgpic visible, lblname and lbldetails
   // 6855 twips wide on the staff screen, 6135 wide from left 4080 on the roster.
-  if (wrestler && forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().show_worker_picture();
+  show_in_opener();
 }
 
 void frmRosterPic::use_no_picture() {
   store_picture(std::string(none_text));
   // The opener hides its imgpic: lblname and lbldetails 8055 twips wide on the
   // staff screen, 7335 wide from left 2880 on the roster.
+  show_in_opener();
+}
+
+void frmRosterPic::show_in_opener() {
   if (wrestler && forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().show_worker_picture();
+  if (!wrestler && forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().show_staff_picture();
 }
 
 // A worker's picture waits in the buffer for the roster to save the worker; a

@@ -27,4 +27,6 @@ class frmRosterPic : public PicturePicker {
 
  private:
   void store_picture(const std::string& name);
+  // The opener shows the stored picture, or none.
+  void show_in_opener();
 };

@@ -27,6 +27,7 @@
 #include "roster/frmAltRoster.h"
 #include "roster/frmBelts.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -260,7 +261,7 @@ void frmMainScreen::cmdquickroster_Click() {
   opened_from = 5;
   forms::load<frmAltRoster>();
 }
-void frmMainScreen::cmdstaff_Click() {}
+void frmMainScreen::cmdstaff_Click() { forms::load<frmStaff>(); }
 void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
