@@ -238,6 +238,26 @@ TEST_F(TelevisionTest, PromoTapesAreRefusedAtThreeShowsOrWithATapeOutAndAWeeklyE
   }
 }
 
+TEST_F(TelevisionTest, APromotionOrNetworkNotOnFileLeavesThePlainTitleAndNoRatingOpinion) {
+  promotions_.pop_back();
+  TvShowRecord show = office_show("Monday Mayhem", player, "Monday");
+  show.net_id = 99;
+  show.announcer = 71;
+  show.colour = 72;
+  show.best_rating = 300;
+  show.last_rating = 10;
+  frmTelevision& office = open_office({show});
+  EXPECT_EQ(office.lbltitle.caption(), "Television Schedule");
+  office.cmdshow[0].click();
+  EXPECT_EQ(office.txtnetwork.caption(), "None");
+  // Nothing to hold the rating or the risk against: she has nothing to say.
+  dialogs_.answer_next(forms::Answer::ok);
+  office.cmdmaelis.click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].title, "Nothing's Happening!");
+  EXPECT_EQ(dialogs_.shown()[0].text, "Maelis: 'I have nothing to report.'");
+}
+
 // ---- Maelis ------------------------------------------------------------------------------
 
 TEST_F(TelevisionTest, MaelisJudgesTheAnnounceTeamTheRatingAndTheRisk) {
