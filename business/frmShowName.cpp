@@ -9,15 +9,13 @@
 
 using namespace core;
 
-namespace show_name_dialog {
+namespace {
 
 constexpr std::size_t show_name_width = 20;
 
 void refuse_show_name(const char* text) { forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Error!"); }
 
-}  // namespace show_name_dialog
-
-using namespace show_name_dialog;
+}  // namespace
 
 frmShowName::frmShowName() : Form("frmShowName") {
   set_caption("Tarnvale : Show Name");

@@ -16,114 +16,39 @@
 
 using namespace core;
 
-namespace television_office {
+namespace {
 
 // Columns of the schedule and rows of its weekdays.
-constexpr int day_left = 240;
-constexpr int day_width = 1440;
-constexpr int show_left = 1740;
-constexpr int show_width = 3120;
-constexpr int announcer_left = 4980;
-constexpr int colour_left = 7320;
-constexpr int team_width = 2220;
-constexpr int rating_left = 9660;
-constexpr int rating_width = 1560;
-constexpr int heading_top = 900;
-constexpr int grid_top = 1260;
-constexpr int grid_step = 390;
-constexpr int grid_row(int i) { return grid_top + i * grid_step; }
+constexpr int tvo_day_left = 240;
+constexpr int tvo_day_width = 1440;
+constexpr int tvo_show_left = 1740;
+constexpr int tvo_show_width = 3120;
+constexpr int tvo_announcer_left = 4980;
+constexpr int tvo_colour_left = 7320;
+constexpr int tvo_team_width = 2220;
+constexpr int tvo_rating_left = 9660;
+constexpr int tvo_rating_width = 1560;
+constexpr int tvo_heading_top = 900;
+constexpr int tvo_grid_top = 1260;
+constexpr int tvo_grid_step = 390;
+constexpr int tvo_grid_row(int i) { return tvo_grid_top + i * tvo_grid_step; }
 
 // The three columns below the schedule.
-constexpr int lower_top = 4140;
-constexpr int details_left = 240;
-constexpr int details_value_left = 1920;
-constexpr int details_step = 300;
-constexpr int details_row(int n) { return lower_top + 660 + n * details_step; }
-constexpr int show_controls_left = 4200;
-constexpr int overall_left = 7860;
-constexpr int column_width = 3360;
-constexpr int button_step = 540;
-constexpr int button_row(int n) { return lower_top + 360 + n * button_step; }
+constexpr int tvo_lower_top = 4140;
+constexpr int tvo_details_left = 240;
+constexpr int tvo_details_value_left = 1920;
+constexpr int tvo_details_step = 300;
+constexpr int tvo_details_row(int n) { return tvo_lower_top + 660 + n * tvo_details_step; }
+constexpr int tvo_show_controls_left = 4200;
+constexpr int tvo_overall_left = 7860;
+constexpr int tvo_column_width = 3360;
+constexpr int tvo_button_step = 540;
+constexpr int tvo_button_row(int n) { return tvo_lower_top + 360 + n * tvo_button_step; }
 
-constexpr const char* promo_caption = "Send Out Promo Tapes";
-constexpr const char* offer_caption = "View TV Offer!";
+constexpr const char* tvo_promo_caption = "Send Out Promo Tapes";
+constexpr const char* tvo_offer_caption = "View TV Offer!";
 
-// 0 Monday to 6 Sunday; any other text counts as Monday.
-int day_number(const std::string& day) {
-  static constexpr std::array<const char*, 7> days{"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                   "Friday", "Saturday", "Sunday"};
-  const std::string wanted = trim(day);
-  for (std::size_t i = 0; i < days.size(); ++i) {
-    if (wanted == days[i]) return static_cast<int>(i);
-  }
-  return 0;
-}
-
-std::string slot_name(const std::string& slot) {
-  const std::string s = trim(slot);
-  if (s == "E") return "Early Evening";
-  if (s == "P") return "Prime Time";
-  if (s == "L") return "Late Evening";
-  if (s == "G") return "Graveyard";
-  return "";
-}
-
-// The staff member with that id: true with him in staff_rec. Opens and
-// closes "staff.dat".
-bool find_staff_member(int16_t id) {
-  if (id == 0 || !open_file(staff_stem)) return false;
-  const bool found = find_record<StaffRecord>(staff_stem, [id](const StaffRecord& s) { return s.id == id; });
-  close_file(staff_stem);
-  return found;
-}
-
-bool find_worker(int16_t id) {
-  if (id == 0 || !open_file(wres_stem)) return false;
-  const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
-  close_file(wres_stem);
-  return found;
-}
-
-std::string staff_name(int16_t id) { return find_staff_member(id) ? trim(staff_rec.name) : std::string(none_text); }
-
-std::string colour_name(int16_t id, int16_t is_wrestler) {
-  if (is_wrestler != flag_true) return staff_name(id);
-  return find_worker(id) ? trim(wres_rec.name) : std::string(none_text);
-}
-
-// "None" for a network that is not on file.
-std::string tv_net_name(int16_t id) {
-  std::string name(none_text);
-  if (!open_file(net_stem)) return name;
-  if (find_record<NetworkRecord>(net_stem, [id](const NetworkRecord& n) { return n.id == id; })) {
-    name = trim(net_rec.name);
-  }
-  close_file(net_stem);
-  return name;
-}
-
-// What a promotion of each size (1 Global to 6 Backyard) expects of its
-// commentators: one who falls more than 10 short of it is poor.
-int16_t expected_talent(int16_t size) {
-  static constexpr std::array<int16_t, 7> by_size{0, 80, 60, 50, 40, 20, 0};
-  return size >= 1 && size <= 6 ? by_size[static_cast<std::size_t>(size)] : 0;
-}
-
-int16_t staff_talent(int16_t id) { return find_staff_member(id) ? staff_rec.talent : 0; }
-
-// A worker calling the show is judged by his charisma.
-int16_t colour_talent(int16_t id, int16_t is_wrestler) {
-  if (is_wrestler != flag_true) return staff_talent(id);
-  return find_worker(id) ? wres_rec.charisma : 0;
-}
-
-void maelis_says(const char* title, const char* text, forms::Icon icon) {
-  forms::msg_box(text, forms::Buttons::ok, icon, title);
-}
-
-}  // namespace television_office
-
-using namespace television_office;
+}  // namespace
 
 frmTelevision::frmTelevision() : Form("frmTelevision") {
   set_caption("Tarnvale : Television");
@@ -134,50 +59,50 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
   lblnext.place(7080, 120, 4200, 300);
   txtnext.place(7080, 420, 4200, 360);
 
-  lblday.place(day_left, heading_top, day_width, 300);
-  lblshow.place(show_left, heading_top, show_width, 300);
-  lblannouncer.place(announcer_left, heading_top, team_width * 2 + 120, 300);
-  lblprev.place(rating_left, heading_top, rating_width, 300);
-  lbldivider.place(240, grid_top - 60, 11040, 15);
+  lblday.place(tvo_day_left, tvo_heading_top, tvo_day_width, 300);
+  lblshow.place(tvo_show_left, tvo_heading_top, tvo_show_width, 300);
+  lblannouncer.place(tvo_announcer_left, tvo_heading_top, tvo_team_width * 2 + 120, 300);
+  lblprev.place(tvo_rating_left, tvo_heading_top, tvo_rating_width, 300);
+  lbldivider.place(240, tvo_grid_top - 60, 11040, 15);
   forms::Label* days[] = {&lblmon, &lbltue, &lblwed, &lblthu, &lblfri, &lblsat, &lblsun};
   for (int i = 0; i < 7; ++i) {
-    days[i]->place(day_left, grid_row(i) + 60, day_width, 300);
-    cmdshow[i].place(show_left, grid_row(i), show_width, 360);
-    txtannouncer[i].place(announcer_left, grid_row(i) + 60, team_width, 300);
-    txtcolour[i].place(colour_left, grid_row(i) + 60, team_width, 300);
-    txtprev[i].place(rating_left, grid_row(i) + 60, rating_width, 300);
+    days[i]->place(tvo_day_left, tvo_grid_row(i) + 60, tvo_day_width, 300);
+    cmdshow[i].place(tvo_show_left, tvo_grid_row(i), tvo_show_width, 360);
+    txtannouncer[i].place(tvo_announcer_left, tvo_grid_row(i) + 60, tvo_team_width, 300);
+    txtcolour[i].place(tvo_colour_left, tvo_grid_row(i) + 60, tvo_team_width, 300);
+    txtprev[i].place(tvo_rating_left, tvo_grid_row(i) + 60, tvo_rating_width, 300);
   }
-  lbldividor.place(240, lower_top - 120, 11040, 15);
+  lbldividor.place(240, tvo_lower_top - 120, 11040, 15);
 
-  lbldetails.place(details_left, lower_top, column_width, 300);
-  lblshowname.place(details_left, lower_top + 300, column_width, 330);
-  lblhighest.place(details_left, details_row(0), 1620, 300);
-  txthighest.place(details_value_left, details_row(0), 1680, 300);
-  lbllowest.place(details_left, details_row(1), 1620, 300);
-  txtlowest.place(details_value_left, details_row(1), 1680, 300);
-  lbllast.place(details_left, details_row(2), 1620, 300);
-  txtlast.place(details_value_left, details_row(2), 1680, 300);
-  lblnetwork.place(details_left, details_row(3), 1620, 300);
-  txtnetwork.place(details_value_left, details_row(3), 1680, 300);
-  lblcontract.place(details_left, details_row(4), 1620, 300);
-  txtcontract.place(details_value_left, details_row(4), 1680, 300);
-  lbltime.place(details_left, details_row(5), 1620, 300);
-  txttime.place(details_value_left, details_row(5), 1680, 300);
-  cmdmaelis.place(details_left, button_row(4), column_width, 480);
+  lbldetails.place(tvo_details_left, tvo_lower_top, tvo_column_width, 300);
+  lblshowname.place(tvo_details_left, tvo_lower_top + 300, tvo_column_width, 330);
+  lblhighest.place(tvo_details_left, tvo_details_row(0), 1620, 300);
+  txthighest.place(tvo_details_value_left, tvo_details_row(0), 1680, 300);
+  lbllowest.place(tvo_details_left, tvo_details_row(1), 1620, 300);
+  txtlowest.place(tvo_details_value_left, tvo_details_row(1), 1680, 300);
+  lbllast.place(tvo_details_left, tvo_details_row(2), 1620, 300);
+  txtlast.place(tvo_details_value_left, tvo_details_row(2), 1680, 300);
+  lblnetwork.place(tvo_details_left, tvo_details_row(3), 1620, 300);
+  txtnetwork.place(tvo_details_value_left, tvo_details_row(3), 1680, 300);
+  lblcontract.place(tvo_details_left, tvo_details_row(4), 1620, 300);
+  txtcontract.place(tvo_details_value_left, tvo_details_row(4), 1680, 300);
+  lbltime.place(tvo_details_left, tvo_details_row(5), 1620, 300);
+  txttime.place(tvo_details_value_left, tvo_details_row(5), 1680, 300);
+  cmdmaelis.place(tvo_details_left, tvo_button_row(4), tvo_column_width, 480);
 
-  lblshowcontrol.place(show_controls_left, lower_top, column_width, 300);
-  cmdname.place(show_controls_left, button_row(0), column_width, 480);
-  cmdnegotiate.place(show_controls_left, button_row(1), column_width, 480);
-  cmdchangea.place(show_controls_left, button_row(2), column_width, 480);
-  cmdchangec.place(show_controls_left, button_row(3), column_width, 480);
-  cmdrivals.place(show_controls_left, button_row(4), column_width, 480);
+  lblshowcontrol.place(tvo_show_controls_left, tvo_lower_top, tvo_column_width, 300);
+  cmdname.place(tvo_show_controls_left, tvo_button_row(0), tvo_column_width, 480);
+  cmdnegotiate.place(tvo_show_controls_left, tvo_button_row(1), tvo_column_width, 480);
+  cmdchangea.place(tvo_show_controls_left, tvo_button_row(2), tvo_column_width, 480);
+  cmdchangec.place(tvo_show_controls_left, tvo_button_row(3), tvo_column_width, 480);
+  cmdrivals.place(tvo_show_controls_left, tvo_button_row(4), tvo_column_width, 480);
 
-  lblcontrols.place(overall_left, lower_top, column_width, 300);
-  cmdranking.place(overall_left, button_row(0), column_width, 480);
-  cmdshows.place(overall_left, button_row(1), column_width, 480);
-  cmdnetworks.place(overall_left, button_row(2), column_width, 480);
-  cmdpromo.place(overall_left, button_row(3), column_width, 480);
-  cmdback.place(overall_left, button_row(4), column_width, 480);
+  lblcontrols.place(tvo_overall_left, tvo_lower_top, tvo_column_width, 300);
+  cmdranking.place(tvo_overall_left, tvo_button_row(0), tvo_column_width, 480);
+  cmdshows.place(tvo_overall_left, tvo_button_row(1), tvo_column_width, 480);
+  cmdnetworks.place(tvo_overall_left, tvo_button_row(2), tvo_column_width, 480);
+  cmdpromo.place(tvo_overall_left, tvo_button_row(3), tvo_column_width, 480);
+  cmdback.place(tvo_overall_left, tvo_button_row(4), tvo_column_width, 480);
 
   lbltitle.set_caption("Television Schedule");
   lbltitle.set_font_size(16);
@@ -261,7 +186,7 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
            {&cmdranking, "View Rankings", ""},
            {&cmdshows, "View Other Shows", "View a list of other wrestling shows."},
            {&cmdnetworks, "View Networks", "View a list of TV Networks."},
-           {&cmdpromo, promo_caption, ""},
+           {&cmdpromo, tvo_promo_caption, ""},
            {&cmdback, "Back", ""},
        }) {
     b.button->set_caption(b.caption);
@@ -358,10 +283,10 @@ void frmTelevision::fill_promo_button() {
     close_file(gameinfo_stem);
   }
   if (offer != 0) {
-    cmdpromo.set_caption(offer_caption);
+    cmdpromo.set_caption(tvo_offer_caption);
     cmdpromo.set_tool_tip("You have an offer from a network to consider!");
   } else {
-    cmdpromo.set_caption(promo_caption);
+    cmdpromo.set_caption(tvo_promo_caption);
     cmdpromo.set_tool_tip("Send out promotional tapes of your company to attract TV networks.");
   }
 }
@@ -407,7 +332,7 @@ void frmTelevision::cmdshow_Click(int index) {
 
 void frmTelevision::cmdpromo_Click() {
   warn_of_weekly_event();
-  if (cmdpromo.caption() != promo_caption) return;  // the network's offer opens here once it is built
+  if (cmdpromo.caption() != tvo_promo_caption) return;  // the network's offer opens here once it is built
   if (!open_file(gameinfo_stem)) return;
   const bool read = read_record(gameinfo_stem, 1);
   close_file(gameinfo_stem);
@@ -528,4 +453,81 @@ void frmTelevision::cmdmaelis_Click() {
     said = true;
   }
   if (!said) maelis_says("Nothing's Happening!", "Maelis: 'I have nothing to report.'", forms::Icon::none);
+}
+
+// ---- Private routines ------------------------------------------------------------------
+
+// 0 Monday to 6 Sunday; any other text counts as Monday.
+int frmTelevision::day_number(const std::string& day) {
+  static constexpr std::array<const char*, 7> days{"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                   "Friday", "Saturday", "Sunday"};
+  const std::string wanted = trim(day);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (wanted == days[i]) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+std::string frmTelevision::slot_name(const std::string& slot) {
+  const std::string s = trim(slot);
+  if (s == "E") return "Early Evening";
+  if (s == "P") return "Prime Time";
+  if (s == "L") return "Late Evening";
+  if (s == "G") return "Graveyard";
+  return "";
+}
+
+// The staff member with that id: true with him in staff_rec. Opens and
+// closes "staff.dat".
+bool frmTelevision::find_staff_member(int16_t id) {
+  if (id == 0 || !open_file(staff_stem)) return false;
+  const bool found = find_record<StaffRecord>(staff_stem, [id](const StaffRecord& s) { return s.id == id; });
+  close_file(staff_stem);
+  return found;
+}
+
+bool frmTelevision::find_worker(int16_t id) {
+  if (id == 0 || !open_file(wres_stem)) return false;
+  const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
+  close_file(wres_stem);
+  return found;
+}
+
+std::string frmTelevision::staff_name(int16_t id) {
+  return find_staff_member(id) ? trim(staff_rec.name) : std::string(none_text);
+}
+
+std::string frmTelevision::colour_name(int16_t id, int16_t is_wrestler) {
+  if (is_wrestler != flag_true) return staff_name(id);
+  return find_worker(id) ? trim(wres_rec.name) : std::string(none_text);
+}
+
+// "None" for a network that is not on file.
+std::string frmTelevision::tv_net_name(int16_t id) {
+  std::string name(none_text);
+  if (!open_file(net_stem)) return name;
+  if (find_record<NetworkRecord>(net_stem, [id](const NetworkRecord& n) { return n.id == id; })) {
+    name = trim(net_rec.name);
+  }
+  close_file(net_stem);
+  return name;
+}
+
+// What a promotion of each size (1 Global to 6 Backyard) expects of its
+// commentators: one who falls more than 10 short of it is poor.
+int16_t frmTelevision::expected_talent(int16_t size) {
+  static constexpr std::array<int16_t, 7> by_size{0, 80, 60, 50, 40, 20, 0};
+  return size >= 1 && size <= 6 ? by_size[static_cast<std::size_t>(size)] : 0;
+}
+
+int16_t frmTelevision::staff_talent(int16_t id) { return find_staff_member(id) ? staff_rec.talent : 0; }
+
+// A worker calling the show is judged by his charisma.
+int16_t frmTelevision::colour_talent(int16_t id, int16_t is_wrestler) {
+  if (is_wrestler != flag_true) return staff_talent(id);
+  return find_worker(id) ? wres_rec.charisma : 0;
+}
+
+void frmTelevision::maelis_says(const char* title, const char* text, forms::Icon icon) {
+  forms::msg_box(text, forms::Buttons::ok, icon, title);
 }

@@ -94,4 +94,16 @@ class frmTelevision : public forms::Form {
   void fill_next_show();
   void fill_promo_button();
   void warn_of_weekly_event();
+
+  static int day_number(const std::string& day);
+  static std::string slot_name(const std::string& slot);
+  static bool find_staff_member(int16_t id);
+  static bool find_worker(int16_t id);
+  static std::string staff_name(int16_t id);
+  static std::string colour_name(int16_t id, int16_t is_wrestler);
+  static std::string tv_net_name(int16_t id);
+  static int16_t expected_talent(int16_t size);
+  static int16_t staff_talent(int16_t id);
+  static int16_t colour_talent(int16_t id, int16_t is_wrestler);
+  static void maelis_says(const char* title, const char* text, forms::Icon icon);
 };
