@@ -25,6 +25,7 @@
 #include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
+#include "business/frmTelevision.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -407,6 +408,12 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmStaff>()) {
       save_smoke_pictures(folder, "6e");
       forms::instance<frmStaff>().cmdback.click();
+    }
+    // The television office, and back.
+    forms::instance<frmMainScreen>().cmdtv.click();
+    if (forms::is_loaded<frmTelevision>()) {
+      save_smoke_pictures(folder, "6f");
+      forms::instance<frmTelevision>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

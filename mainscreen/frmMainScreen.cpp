@@ -5,6 +5,7 @@
 
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "business/frmTelevision.h"
 #include "core/dates.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -267,7 +268,7 @@ void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}
-void frmMainScreen::cmdtv_Click() {}
+void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
 void frmMainScreen::cmdfinance_Click() {}
 void frmMainScreen::cmdotherwres_Click() {}
 void frmMainScreen::cmdotherstaff_Click() {}
