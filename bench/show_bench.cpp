@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -38,6 +38,7 @@ struct ShowSlot {
   fs::path folder;
   fs::path pristine;
   std::vector<int16_t> roster;
+  std::size_t workers = 0;
 
   ShowSlot(const fs::path& source, const std::string& name) {
     const fs::path root = fs::temp_directory_path() / ("tarnvale-" + name + "-" + std::to_string(::getpid()));
@@ -55,16 +56,17 @@ struct ShowSlot {
   }
 
   void pick_promotion() {
-    std::vector<WrestlerRecord> workers;
-    read_all_records(wres_stem, workers);
+    std::vector<WrestlerRecord> all;
+    read_all_records(wres_stem, all);
+    workers = all.size();
     std::map<int16_t, int> counts;
-    for (const WrestlerRecord& w : workers) {
+    for (const WrestlerRecord& w : all) {
       if (w.employer[0] != 0 && w.position[0] >= 1 && w.position[0] <= 6) ++counts[w.employer[0]];
     }
     const auto biggest =
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     player_fed_id = biggest->first;
-    for (const WrestlerRecord& w : workers) {
+    for (const WrestlerRecord& w : all) {
       if (w.employer[0] == player_fed_id && w.position[0] >= 1 && w.position[0] <= 6) roster.push_back(w.id);
     }
   }
@@ -72,12 +74,12 @@ struct ShowSlot {
   // Matches of every common layout, two interviews and an angle.
   void write_card() {
     std::size_t next = 0;
-    auto match = [&](int16_t layout, int16_t type, int workers) {
+    auto match = [&](int16_t layout, int16_t type, int count) {
       SegmentRecord s = SegmentRecord::blank();
       s.segment_type = segment_kind::match;
       s.style = layout;
       s.match_type = type;
-      for (int k = 0; k < workers; ++k) s.participants[static_cast<std::size_t>(k)] = roster[next++ % roster.size()];
+      for (int k = 0; k < count; ++k) s.participants[static_cast<std::size_t>(k)] = roster[next++ % roster.size()];
       s.winner_id = s.participants[0];
       s.loser_ids[0] = s.participants[1];
       s.finish = 1;
@@ -114,8 +116,9 @@ ShowSlot& show_slot() {
   return slot;
 }
 
-// The first day of the new game's world.
+// The first day of the new game's world, and whether it was made.
 Date new_world_day;
+bool new_world_made = false;
 
 // A new game's world, made once in a game folder of its own from the
 // default database under a fixed seed, as the player starts it.
@@ -134,7 +137,7 @@ fs::path new_world() {
     player_fed_id = 1;
     difficulty = difficulty_level::medium;
     game_date = make_date(2005, 4, 1);
-    if (!set_up_slot(1, "Bench") || !create_game_world(true)) std::fprintf(stderr, "The new world failed.\n");
+    new_world_made = set_up_slot(1, "Bench") && create_game_world(true);
     new_world_day = game_date;
     close_all_files();
     set_error_reporter({});
@@ -155,9 +158,18 @@ ShowSlot& new_world_slot() {
   return slot;
 }
 
+// Milliseconds of processor time this thread has used: unlike the wall
+// clock, not stretched by other programs sharing the core.
+double thread_cpu_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The card of `slot` run to its end once per iteration. With `seeded`,
 // iteration k runs under seed k, so every run times the same sequence of
-// shows; the median and the 90th percentile of the shows are counters.
+// shows; the median and the 90th percentile of the shows' processor time
+// are counters.
 void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seeded) {
   game_date = day;
   int segments = 0;
@@ -170,16 +182,17 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
     show_segment_count = 0;
     if (seeded) seed_random(++seed);
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = thread_cpu_ms();
     show::ShowEngine engine;
     engine.open_show();
     while (engine.cmdnext_Click()) {
     }
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(thread_cpu_ms() - start);
     segments = show_segment_count - 1;
     benchmark::DoNotOptimize(show_rating);
   }
   state.counters["segments"] = segments;
+  state.counters["workers"] = static_cast<double>(slot.workers);
   if (times.empty()) return;
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
@@ -192,9 +205,13 @@ void BM_FullTvShowHeadless(benchmark::State& state) {
 BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond);
 
 // The same card on a new game's world of 750 workers, where every look-up
-// of a worker or staff member by id meets a file twice the database's size.
+// of a worker or staff member by id meets files nearly twice the database's.
 void BM_FullTvShowNewWorld(benchmark::State& state) {
   ShowSlot& slot = new_world_slot();
+  if (!new_world_made) {
+    state.SkipWithError("the new world could not be made");
+    return;
+  }
   run_full_show(state, slot, new_world_day, true);
 }
 BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
