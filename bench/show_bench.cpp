@@ -1,10 +1,13 @@
 // How long a whole TV show takes to run without a window, next to one plain
 // read of every record file of the default database: a card of eleven
-// segments on the default database, and the golden card of the show tests
-// with its narration in each commentary voice.
+// segments on the default database and on a new game's world (the database
+// topped up to 750 workers and its staff pools filled), and the golden card
+// of the show tests with its narration in each commentary voice.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,8 +15,11 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/errors.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/lookups.h"
+#include "core/new_game.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "show/engine/show_engine.h"
@@ -26,19 +32,20 @@ namespace {
 
 const fs::path database = fs::path(TARNVALE_BUILT_GAMEFOLDER) / "data";
 
-// A save slot made from the default database, with a TV card of eleven
+// A save slot made from the files of `source`, with a TV card of eleven
 // booked segments for the promotion with the most workers.
 struct ShowSlot {
   fs::path folder;
   fs::path pristine;
   std::vector<int16_t> roster;
+  std::size_t workers = 0;
 
-  ShowSlot() {
-    const fs::path root = fs::temp_directory_path() / ("tarnvale-show-bench-" + std::to_string(::getpid()));
+  ShowSlot(const fs::path& source, const std::string& name) {
+    const fs::path root = fs::temp_directory_path() / ("tarnvale-" + name + "-" + std::to_string(::getpid()));
     folder = root / "slot";
     pristine = root / "pristine";
     fs::create_directories(pristine);
-    for (const auto& entry : fs::directory_iterator(database)) fs::copy_file(entry.path(), pristine / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(source)) fs::copy_file(entry.path(), pristine / entry.path().filename());
     data_folder = pristine.string() + "/";
     pick_promotion();
     write_card();
@@ -49,16 +56,17 @@ struct ShowSlot {
   }
 
   void pick_promotion() {
-    std::vector<WrestlerRecord> workers;
-    read_all_records(wres_stem, workers);
+    std::vector<WrestlerRecord> all;
+    read_all_records(wres_stem, all);
+    workers = all.size();
     std::map<int16_t, int> counts;
-    for (const WrestlerRecord& w : workers) {
+    for (const WrestlerRecord& w : all) {
       if (w.employer[0] != 0 && w.position[0] >= 1 && w.position[0] <= 6) ++counts[w.employer[0]];
     }
     const auto biggest =
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     player_fed_id = biggest->first;
-    for (const WrestlerRecord& w : workers) {
+    for (const WrestlerRecord& w : all) {
       if (w.employer[0] == player_fed_id && w.position[0] >= 1 && w.position[0] <= 6) roster.push_back(w.id);
     }
   }
@@ -66,12 +74,12 @@ struct ShowSlot {
   // Matches of every common layout, two interviews and an angle.
   void write_card() {
     std::size_t next = 0;
-    auto match = [&](int16_t layout, int16_t type, int workers) {
+    auto match = [&](int16_t layout, int16_t type, int count) {
       SegmentRecord s = SegmentRecord::blank();
       s.segment_type = segment_kind::match;
       s.style = layout;
       s.match_type = type;
-      for (int k = 0; k < workers; ++k) s.participants[static_cast<std::size_t>(k)] = roster[next++ % roster.size()];
+      for (int k = 0; k < count; ++k) s.participants[static_cast<std::size_t>(k)] = roster[next++ % roster.size()];
       s.winner_id = s.participants[0];
       s.loser_ids[0] = s.participants[1];
       s.finish = 1;
@@ -104,30 +112,109 @@ struct ShowSlot {
 };
 
 ShowSlot& show_slot() {
-  static ShowSlot slot;
+  static ShowSlot slot(database, "show-bench");
   return slot;
 }
 
-void BM_FullTvShowHeadless(benchmark::State& state) {
-  ShowSlot& slot = show_slot();
-  game_date = make_date(2003, 3, 12);
+// The first day of the new game's world, and whether it was made.
+Date new_world_day;
+bool new_world_made = false;
+
+// A new game's world, made once in a game folder of its own from the
+// default database under a fixed seed, as the player starts it.
+fs::path new_world() {
+  static const fs::path made = [] {
+    const fs::path root = fs::temp_directory_path() / ("tarnvale-new-world-bench-" + std::to_string(::getpid()));
+    fs::create_directories(root / "s1");
+    fs::copy(database, root / "data", fs::copy_options::recursive);
+    const fs::path previous = fs::current_path();
+    fs::current_path(root);
+    set_error_reporter([](const std::string& message) { std::fprintf(stderr, "Error! %s\n", message.c_str()); });
+    reset_globals();
+    seed_random(4242);
+    data_folder = "data/";
+    player_name = "Bench Player";
+    player_fed_id = 1;
+    difficulty = difficulty_level::medium;
+    game_date = make_date(2005, 4, 1);
+    new_world_made = set_up_slot(1, "Bench") && create_game_world(true);
+    new_world_day = game_date;
+    close_all_files();
+    set_error_reporter({});
+    fs::current_path(previous);
+    return root / "s1";
+  }();
+  return made;
+}
+
+ShowSlot& new_world_slot() {
+  static ShowSlot slot(new_world(), "new-world-show-bench");
+  static const bool removed = [] {
+    std::error_code ec;
+    fs::remove_all(new_world().parent_path(), ec);
+    return true;
+  }();
+  (void)removed;
+  return slot;
+}
+
+// Milliseconds of processor time this thread has used: unlike the wall
+// clock, not stretched by other programs sharing the core.
+double thread_cpu_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The card of `slot` run to its end once per iteration. With `seeded`,
+// iteration k runs under seed k, so every run times the same sequence of
+// shows; the median and the 90th percentile of the shows' processor time
+// are counters.
+void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seeded) {
+  game_date = day;
   int segments = 0;
+  uint32_t seed = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     state.PauseTiming();
     slot.restore();
     show_rating = 0;
     show_segment_count = 0;
+    if (seeded) seed_random(++seed);
     state.ResumeTiming();
+    const double start = thread_cpu_ms();
     show::ShowEngine engine;
     engine.open_show();
     while (engine.cmdnext_Click()) {
     }
+    times.push_back(thread_cpu_ms() - start);
     segments = show_segment_count - 1;
     benchmark::DoNotOptimize(show_rating);
   }
   state.counters["segments"] = segments;
+  state.counters["workers"] = static_cast<double>(slot.workers);
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p90_ms"] = times[times.size() * 9 / 10];
+}
+
+void BM_FullTvShowHeadless(benchmark::State& state) {
+  run_full_show(state, show_slot(), make_date(2003, 3, 12), false);
 }
 BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond);
+
+// The same card on a new game's world of 750 workers, where every look-up
+// of a worker or staff member by id meets files nearly twice the database's.
+void BM_FullTvShowNewWorld(benchmark::State& state) {
+  ShowSlot& slot = new_world_slot();
+  if (!new_world_made) {
+    state.SkipWithError("the new world could not be made");
+    return;
+  }
+  run_full_show(state, slot, new_world_day, true);
+}
+BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The golden card's slot, made once for each voice and copied afresh for
 // every show.

@@ -18,6 +18,80 @@ std::map<std::string, std::shared_ptr<FileImage>>& images() {
   return *all;
 }
 
+// ---- Id indexes ----------------------------------------------------------------
+
+using IdEntry = std::pair<int16_t, int32_t>;
+
+// The id of record p (from 1), with `byte_at` giving the file's byte at an
+// offset: bytes past the end read as zeros.
+template <class ByteAt>
+int16_t id_of_record(const IdIndex& index, int32_t p, const ByteAt& byte_at) {
+  const std::size_t at = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(index.length) + index.id_offset;
+  const auto lo = static_cast<uint16_t>(byte_at(at));
+  const auto hi = static_cast<uint16_t>(byte_at(at + 1));
+  return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+}
+
+auto bytes_of(const std::vector<uint8_t>& bytes) {
+  return [&bytes](std::size_t at) { return at < bytes.size() ? bytes[at] : uint8_t{0}; };
+}
+
+void build_index(IdIndex& index, const FileImage& image) {
+  const int32_t records = records_stored(image.bytes.size(), index.length);
+  index.entries.clear();
+  index.entries.reserve(static_cast<std::size_t>(records));
+  const auto byte_at = bytes_of(image.bytes);
+  for (int32_t p = 1; p <= records; ++p) index.entries.emplace_back(id_of_record(index, p, byte_at), p);
+  std::sort(index.entries.begin(), index.entries.end());
+  index.version = image.version;
+}
+
+void erase_entry(IdIndex& index, IdEntry entry) {
+  const auto it = std::lower_bound(index.entries.begin(), index.entries.end(), entry);
+  if (it != index.entries.end() && *it == entry) index.entries.erase(it);
+}
+
+void insert_entry(IdIndex& index, IdEntry entry) {
+  index.entries.insert(std::lower_bound(index.entries.begin(), index.entries.end(), entry), entry);
+}
+
+// Moves the entries of the records a write of `written` bytes at `offset`
+// changed. The image holds the bytes after the write; `old_size` was its
+// length before, and `overwritten` the bytes the write replaced.
+void follow_write(IdIndex& index, const FileImage& image, std::size_t old_size, std::size_t offset,
+                  std::size_t written, const std::vector<uint8_t>& overwritten) {
+  const auto len = static_cast<std::size_t>(index.length);
+  const auto old_byte = [&](std::size_t at) {
+    if (at >= old_size) return uint8_t{0};
+    if (at >= offset && at - offset < overwritten.size()) return overwritten[at - offset];
+    return image.bytes[at];
+  };
+  const auto new_byte = bytes_of(image.bytes);
+  const int32_t old_records = records_stored(old_size, index.length);
+  // The records written, and those of the gap a write past the end leaves.
+  const int32_t first = std::min(static_cast<int32_t>(offset / len), old_records) + 1;
+  const int32_t last = records_stored(offset + written, index.length);
+  for (int32_t p = first; p <= last; ++p) {
+    const int16_t now = id_of_record(index, p, new_byte);
+    if (p <= old_records) {
+      const int16_t before = id_of_record(index, p, old_byte);
+      if (before == now) continue;
+      erase_entry(index, {before, p});
+    }
+    insert_entry(index, {now, p});
+  }
+  index.version = image.version;
+}
+
+// The bytes of the image change to `bytes` (read again from the disk, or
+// the twin's): the indexes are made afresh when next used.
+void replace_bytes(FileImage& image, std::vector<uint8_t>&& bytes) {
+  if (bytes != image.bytes) ++image.version;
+  image.bytes = std::move(bytes);
+}
+
+// ---- The disk ------------------------------------------------------------------
+
 FileImage::Identity identity_of(const struct stat& st) {
   FileImage::Identity id;
   id.device = static_cast<unsigned long long>(st.st_dev);
@@ -126,7 +200,7 @@ bool load(FileImage& image, int fd) {
   close_fd(image);
   image.fd = fd;
   image.writable = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
-  image.bytes = std::move(bytes);
+  replace_bytes(image, std::move(bytes));
   image.identity = identity_of(st);
   image.trusted = changed_before_this_tick(st);
   return true;
@@ -161,6 +235,25 @@ std::string folder_of(const std::string& path) {
 }
 
 }  // namespace
+
+int32_t records_stored(std::size_t size, int32_t length) {
+  const auto len = static_cast<std::size_t>(length);
+  return static_cast<int32_t>((size + len - 1) / len);
+}
+
+std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, int32_t length, std::size_t id_offset,
+                                                             int16_t id) {
+  if (length <= 0 || id_offset + 2 > static_cast<std::size_t>(length)) return {};
+  auto index = std::find_if(image.id_indexes.begin(), image.id_indexes.end(),
+                            [&](const IdIndex& i) { return i.length == length && i.id_offset == id_offset; });
+  if (index == image.id_indexes.end()) {
+    index = image.id_indexes.insert(image.id_indexes.end(), IdIndex{length, id_offset, 0, {}});
+  }
+  if (index->version != image.version) build_index(*index, image);
+  const auto first = std::lower_bound(index->entries.begin(), index->entries.end(), IdEntry{id, 0});
+  const auto last = std::lower_bound(first, index->entries.end(), IdEntry{id, INT32_MAX});
+  return {first, last};
+}
 
 std::shared_ptr<FileImage> open_image(const std::string& path) {
   std::shared_ptr<FileImage>& image = image_slot(path);
@@ -217,8 +310,18 @@ bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> 
     distrust(image.path);
     return false;
   }
+  const std::size_t old_size = image.bytes.size();
+  std::vector<uint8_t> overwritten;
+  if (offset < old_size) {
+    const auto from = image.bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+    overwritten.assign(from, from + static_cast<std::ptrdiff_t>(std::min(bytes.size(), old_size - offset)));
+  }
   if (image.bytes.size() < offset + bytes.size()) image.bytes.resize(offset + bytes.size(), 0);
   std::copy(bytes.begin(), bytes.end(), image.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  const uint64_t before = image.version++;
+  for (IdIndex& index : image.id_indexes) {
+    if (index.version == before) follow_write(index, image, old_size, offset, bytes.size(), overwritten);
+  }
   image.identity = identity_of(st);
   image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
   return true;
@@ -236,7 +339,7 @@ bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
     return false;
   }
   FileImage& image = *image_slot(twin);
-  image.bytes.assign(bytes.begin(), bytes.end());
+  replace_bytes(image, std::vector<uint8_t>(bytes.begin(), bytes.end()));
   image.trusted = false;  // until its identity is known, after the rename
   return true;
 }
@@ -262,7 +365,7 @@ bool move_twin_over(const std::string& twin, const std::string& path) {
   struct stat st {};
   if (moved != images().end() && ::stat(path.c_str(), &st) == 0) {
     FileImage& image = *image_slot(path);
-    image.bytes = std::move(moved->second->bytes);
+    replace_bytes(image, std::move(moved->second->bytes));
     image.identity = identity_of(st);
     image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
   }

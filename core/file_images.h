@@ -15,9 +15,21 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
+
+// Where every id stands in a file of records of one length: the id is the
+// two-byte field at `id_offset` of each record (a short last record reads
+// as padded with zeros), and `entries` pairs each id with the number (from
+// 1) of a record holding it, sorted by id and then by record number.
+struct IdIndex {
+  int32_t length = 0;
+  std::size_t id_offset = 0;
+  uint64_t version = 0;  // of the image's bytes the entries describe
+  std::vector<std::pair<int16_t, int32_t>> entries;
+};
 
 // One file's bytes as the game last read or wrote them.
 struct FileImage {
@@ -42,6 +54,12 @@ struct FileImage {
   int users = 0;  // open file numbers holding the image
   int fd = -1;    // open while it has users
   bool writable = false;  // fd was opened for writing (at the first change)
+  // Counts every change of the bytes: a read from the disk, a write, a
+  // replacement by the twin.
+  uint64_t version = 1;
+  // The id indexes asked for so far; each is brought up to date when next
+  // used (a write of a few records moves only their entries).
+  std::vector<IdIndex> id_indexes;
 };
 
 // The image of the file at `path` (a real path, as resolve_path gives it)
@@ -55,6 +73,19 @@ void close_image(const std::shared_ptr<FileImage>& image);
 // Looks at the disk again for an open image, and reads the file afresh when
 // it changed there. False when it can no longer be read (the image is kept).
 bool refresh_image(FileImage& image);
+
+// Records in `size` bytes of records of `length` bytes (above 0), a short
+// last one included.
+int32_t records_stored(std::size_t size, int32_t length);
+
+// The numbers of the records of `image` (records of `length` bytes, from 1,
+// up to the last one stored) whose id, the two bytes at `id_offset`, is
+// `id`, in file order, as (id, record number) pairs. Served by the image's
+// index for that length and offset, made at the first look-up and kept in
+// step with every later change of the bytes. Valid until the image next
+// changes.
+std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, int32_t length, std::size_t id_offset,
+                                                             int16_t id);
 
 // The bytes of the file at `path` as they are on disk now, without creating
 // it or taking a user; nullptr when there is no such file or it cannot be read.

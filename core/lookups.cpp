@@ -30,8 +30,11 @@ bool scan_workers_by_name(std::string_view name) {
   return scan_workers([&](const WrestlerRecord& w) { return trim(w.name) == wanted; });
 }
 
+// As scan_workers matching on the id, through the file's id index.
 bool scan_workers_by_id(int16_t id) {
-  return scan_workers([id](const WrestlerRecord& w) { return w.id == id; });
+  const bool found = find_record_by_id(wres_stem, id);
+  if (found) ++wres_pos;
+  return found;
 }
 
 // Runs a look-up on the worker file opened for it alone.

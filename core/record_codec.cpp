@@ -34,6 +34,11 @@ void RecordWriter::date(double day_number) {
 }
 
 std::string RecordReader::text(std::size_t width) {
+  if (offset_ + width <= size_) {
+    std::string out(reinterpret_cast<const char*>(data_ + offset_), width);
+    offset_ += width;
+    return out;
+  }
   std::string out(width, '\0');
   const std::size_t stored = offset_ < size_ ? std::min(width, size_ - offset_) : 0;
   if (stored > 0) std::memcpy(out.data(), data_ + offset_, stored);
@@ -41,7 +46,7 @@ std::string RecordReader::text(std::size_t width) {
   return out;
 }
 
-int16_t RecordReader::i16() {
+int16_t RecordReader::i16_padded() {
   const uint16_t lo = next();
   const uint16_t hi = next();
   return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));

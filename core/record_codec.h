@@ -46,7 +46,14 @@ class RecordReader {
 
   // The whole fixed field as stored, padding included (callers trim).
   std::string text(std::size_t width);
-  int16_t i16();
+  int16_t i16() {
+    // Most fields are stored whole: read them straight.
+    if (offset_ + 2 > size_) return i16_padded();
+    const auto lo = static_cast<uint16_t>(data_[offset_]);
+    const auto hi = static_cast<uint16_t>(data_[offset_ + 1]);
+    offset_ += 2;
+    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+  }
   int32_t i32();
   int16_t flag() { return i16(); }
   double date();
@@ -56,6 +63,7 @@ class RecordReader {
 
  private:
   uint8_t next() { return offset_ < size_ ? data_[offset_++] : (++offset_, uint8_t{0}); }
+  int16_t i16_padded();
 
   const uint8_t* data_;
   std::size_t size_;

@@ -91,6 +91,24 @@ bool replace_contents(const std::string& real, const std::vector<uint8_t>& bytes
   return true;
 }
 
+// Hands `visit` the numbers of the records 1 to count of an open file whose
+// id is `id`, in file order, until it answers false.
+template <class Visit>
+void visit_records_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id, const Visit& visit) {
+  OpenFile* f = find_open(file);
+  if (f == nullptr || count < 1 || f->length <= 0) return;
+  // As a walk from record 1 would, look at the disk again first.
+  refresh_image(*f->image);
+  for (const auto& [stored_id, p] : entries_with_id(*f->image, f->length, id_offset, id)) {
+    if (p > count || !visit(p)) return;
+  }
+  // Records past the end of the file read as zeros: their id is 0.
+  if (id != 0) return;
+  for (int32_t p = records_stored(f->image->bytes.size(), f->length) + 1; p <= count; ++p) {
+    if (!visit(p)) return;
+  }
+}
+
 }  // namespace
 
 int32_t record_count_for(long long bytes, int32_t length) {
@@ -134,6 +152,24 @@ std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p) {
   if (p == 1) refresh_image(*f->image);
   ++engine_traffic.reads;
   return stored_record(f->image->bytes, f->length, p);
+}
+
+std::vector<int32_t> raw_records_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id) {
+  std::vector<int32_t> found;
+  visit_records_with_id(file, count, id_offset, id, [&](int32_t p) {
+    found.push_back(p);
+    return true;
+  });
+  return found;
+}
+
+int32_t raw_first_record_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id) {
+  int32_t first = 0;
+  visit_records_with_id(file, count, id_offset, id, [&](int32_t p) {
+    first = p;
+    return false;
+  });
+  return first;
 }
 
 bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes) {

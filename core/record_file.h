@@ -15,8 +15,11 @@
 // the buffer and the position in `<stem>_pos`.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +46,14 @@ bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes);
 // missing bytes as zeros). Valid until the file is next written or opened.
 // Nothing when the number is not open or p is below 1.
 std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p);
+// The numbers of records 1 to `count` of an open file whose id, the two
+// bytes at `id_offset` of the record, is `id`, in file order; records past
+// the end of the file read as zeros. Answered by the id index kept with the
+// file's image (core/file_images.h), not by reading the records; the disk is
+// looked at again first, as a walk from record 1 does.
+std::vector<int32_t> raw_records_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id);
+// The first of them, or 0 when none (or the number is not open).
+int32_t raw_first_record_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id);
 // Write record p, replacing it or extending the file.
 bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes);
 void raw_close(int16_t file);
@@ -145,6 +156,61 @@ bool find_record(Stem<Rec> s, const std::function<bool(const Rec&)>& matches) {
     if (matches(s.rec)) return true;
   }
   return false;
+}
+
+// Look-ups by id, for records that keep their id at Rec::id_offset: the same
+// records a walk from record 1 to the count finds, through the file's index.
+
+// The first record of the stem's open file with that id, or 0 when none.
+template <class Rec>
+int32_t first_record_with_id(Stem<Rec> s, int16_t id) {
+  return raw_first_record_with_id(s.file, s.count, Rec::id_offset, id);
+}
+
+// Every record of the stem's open file with that id, in file order.
+template <class Rec>
+std::vector<int32_t> records_with_id(Stem<Rec> s, int16_t id) {
+  return raw_records_with_id(s.file, s.count, Rec::id_offset, id);
+}
+
+// find_record matching on the id, without reading the records on the way:
+// on a match the buffer holds the record and pos its number; on a miss the
+// buffer holds the last record and pos is one past it, as the walk leaves
+// them (a miss is still a miss: callers act on the answer, not the buffer).
+template <class Rec>
+bool find_record_by_id(Stem<Rec> s, int16_t id) {
+  s.pos = 1;
+  if (s.count < 1 || raw_length(s.file) == 0) return false;
+  if (const int32_t p = first_record_with_id(s, id); p > 0) return read_record(s, p);
+  if (!read_record(s, s.count)) return false;
+  s.pos = s.count + 1;
+  return false;
+}
+
+// A walk over every record of the stem's open file that acts only on the
+// records whose id is one of `ids` (0 is nobody), without reading the
+// others: each of them, in file order and once, is read into the buffer
+// (pos at its number) and handed to `visit`. The buffer and pos end on the
+// last record, as the whole walk leaves them.
+template <class Rec>
+void walk_records_with_ids(Stem<Rec> s, std::initializer_list<std::span<const int16_t>> ids,
+                           const std::function<void(int32_t p)>& visit) {
+  std::vector<int32_t> records;
+  for (std::span<const int16_t> group : ids) {
+    for (int16_t id : group) {
+      if (id == 0) continue;
+      const std::vector<int32_t> held = records_with_id(s, id);
+      records.insert(records.end(), held.begin(), held.end());
+    }
+  }
+  std::sort(records.begin(), records.end());
+  records.erase(std::unique(records.begin(), records.end()), records.end());
+  for (int32_t p : records) {
+    if (!read_record(s, p)) return;
+    visit(p);
+  }
+  // The last record, when visited, stays as its visit left the buffer.
+  if (s.count >= 1 && (records.empty() || records.back() != s.count)) read_record(s, s.count);
 }
 
 // ---- Deleting records: rewriting through the twin --------------------------

@@ -48,9 +48,7 @@ bool available_member() {
          trim(wres_rec.status) == "Nor";
 }
 
-bool find_wres(int16_t id) {
-  return find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
-}
+bool find_wres(int16_t id) { return find_record_by_id(wres_stem, id); }
 
 // ---- Tag teams -----------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 // workers to appear, the crowd hears the cast's talking, the angle feeds the
 // feuds between its cast, the writers cap what the angle can be, and the
 // cast's overness follows the overall.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -166,10 +168,11 @@ void ShowEngine::angle_ratings() {
 
   // Overness: once per role a worker plays.
   if (row != nullptr) {
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      if (!read_record(wres_stem, p)) break;
+    // Only the cast, and a stable's leader and spokesman, can be moved.
+    const std::span<const int16_t> roles = std::span<const int16_t>(match_rec.participants).first(6);
+    const std::array<int16_t, 2> heads{row->leader ? leader : int16_t{0}, row->leader ? spokesman : int16_t{0}};
+    walk_records_with_ids(wres_stem, {roles, heads}, [&](int32_t p) {
       const int16_t id = wres_rec.id;
-      if (id == 0) continue;
       for (int8_t k = 1; k <= 6; ++k) {
         if (cast(k) != id) continue;
         const bool full = std::ranges::find(row->full, k) != row->full.end();
@@ -187,7 +190,7 @@ void ShowEngine::angle_ratings() {
         wres_pos = p;
         talk_overness(true, true);
       }
-    }
+    });
   }
   if (feuds_open) close_file(feud_stem);
 }

@@ -3,7 +3,9 @@
 // product dares to go. A gimmick that does not fit costs the worker
 // overness and morale in every match he works.
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -235,22 +237,23 @@ void ShowEngine::gimmick_pass() {
     close_file(promo_stem);
   }
   const SegmentRecord& s = match_rec;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
+  const std::array<int16_t, 5> others{s.run_in1, s.run_in2, s.attacker1, s.attacker2, s.referee_id};
+  // Only the workers the segment names can be rated.
+  walk_records_with_ids(wres_stem, {s.participants, others}, [&](int32_t p) {
     const int16_t id = wres_rec.id;
     // A worker who turned today has a fresh act.
-    if (id == 0 || !works_for_player() || wres_rec.last_turn_date == game_date) continue;
+    if (!works_for_player() || wres_rec.last_turn_date == game_date) return;
     int total = 0;
     auto rate = [&](int16_t field) {
       if (field == id) total += gimmick_state(true);
     };
     for (int16_t field : s.participants) rate(field);
-    for (int16_t field : {s.run_in1, s.run_in2, s.attacker1, s.attacker2, s.referee_id}) rate(field);
-    if (total == 0) continue;
+    for (int16_t field : others) rate(field);
+    if (total == 0) return;
     wres_rec.over = bounded_over(wres_rec.over + total, wres_rec.over_floor);
     wres_rec.morale = clamp_rating(wres_rec.morale + total);
     write_record(wres_stem, p);
-  }
+  });
 }
 
 }  // namespace show

@@ -14,17 +14,23 @@ namespace show {
 
 namespace {
 
-// Reads "staff.dat" from record 1 until the id matches; staff_pos ends one
-// past the record found. Opens the file itself when it is not open.
+// Finds the record with that id of the stem's open file through its id
+// index, leaving pos one past it (one past the last record on a miss), as a
+// walk from record 1 that stops after the match leaves it; an empty or
+// closed file moves nothing.
+template <class Rec>
+bool walk_to_id(Stem<Rec> s, int16_t id) {
+  if (s.count < 1 || raw_length(s.file) == 0) return false;
+  const bool found = find_record_by_id(s, id);
+  if (found) ++s.pos;
+  return found;
+}
+
+// Finds the staff member by id; opens "staff.dat" itself when it is not open.
 bool find_staff(int16_t id) {
   const bool opened_here = staff_file == 0;
   if (opened_here && !open_file(staff_stem)) return false;
-  bool found = false;
-  for (int32_t p = 1; p <= staff_count && !found; ++p) {
-    if (!read_record(staff_stem, p)) break;
-    staff_pos = p + 1;
-    found = staff_rec.id == id;
-  }
+  const bool found = walk_to_id(staff_stem, id);
   if (opened_here) close_file(staff_stem);
   return found;
 }
@@ -58,14 +64,7 @@ std::string stable_of(std::initializer_list<int16_t> workers) {
 
 }  // namespace
 
-bool ShowEngine::lookup_wres_record(int16_t id) {
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) return false;
-    wres_pos = p + 1;
-    if (wres_rec.id == id) return true;
-  }
-  return false;
-}
+bool ShowEngine::lookup_wres_record(int16_t id) { return walk_to_id(wres_stem, id); }
 
 bool ShowEngine::locate_wres(int16_t id) {
   // Id 0 is nobody, even where a blank record carries it.

@@ -398,6 +398,34 @@ TEST_F(ShowRatingsTest, AWorkerOrStaffMemberWhoIsNotInTheFileIsNotFound) {
   EXPECT_EQ(engine_.lookup_staff_name(5), "Error");
 }
 
+TEST_F(ShowRatingsTest, LookUpsFollowTheFilesAsTheShowChangesThem) {
+  store_workers({plain_worker(1, 50, 50), plain_worker(2, 50, 50)});
+  ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{basic_staff(4, "Road Agent Rick", 7, show_fed)}));
+  open_workers();
+  ASSERT_TRUE(engine_.locate_wres(2));
+  EXPECT_EQ(wres_pos, 2);
+  wres_rec.id = 6;  // worker 2 given a new id
+  ASSERT_TRUE(write_record(wres_stem, 2));
+  EXPECT_EQ(engine_.lookup_wres_name(2), "Error");
+  EXPECT_EQ(engine_.lookup_wres_name(6), "Worker 2");
+  wres_rec = plain_worker(7, 50, 50);
+  ASSERT_TRUE(append_record(wres_stem));
+  EXPECT_TRUE(engine_.locate_wres(7));
+  EXPECT_EQ(wres_pos, 3);
+  close_workers();
+  ASSERT_TRUE(delete_record(wres_stem, 1));
+  open_workers();
+  EXPECT_TRUE(engine_.locate_wres(7));
+  EXPECT_EQ(wres_pos, 2) << "renumbered by the compaction";
+  EXPECT_FALSE(engine_.locate_wres(1));
+  close_workers();
+  EXPECT_EQ(engine_.lookup_staff_name(4), "Road Agent Rick");
+  ASSERT_TRUE(rewrite_file(staff_stem, std::vector<StaffRecord>{basic_staff(5, "Road Agent Rick", 7, show_fed),
+                                                                basic_staff(4, "Writer Wanda", 7, show_fed)}));
+  EXPECT_EQ(engine_.lookup_staff_name(4), "Writer Wanda");
+  EXPECT_EQ(engine_.lookup_staff_name(5), "Road Agent Rick");
+}
+
 // ---- The match rating engine ---------------------------------------------------------
 
 struct MatchCase {
