@@ -33,6 +33,8 @@
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
+#include "roster/frmFeudStart.h"
+#include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
@@ -374,6 +376,18 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmRoster>()) {
       save_smoke_pictures(folder, "6a");
       forms::instance<frmRoster>().cmdback.click();
+    }
+    // The feuds, the start dialog of the first slot, and back.
+    forms::instance<frmMainScreen>().cmdfeud.click();
+    if (forms::is_loaded<frmFeuds>()) {
+      save_smoke_pictures(folder, "6b");
+      auto& feuds = forms::instance<frmFeuds>();
+      feuds.cmdstart[0].click();
+      if (forms::is_loaded<frmFeudStart>()) {
+        save_smoke_pictures(folder, "6c");
+        forms::instance<frmFeudStart>().cmdback.click();
+      }
+      feuds.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

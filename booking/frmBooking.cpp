@@ -9,6 +9,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
+#include "roster/frmFeuds.h"
 
 using namespace core;
 
@@ -122,7 +123,10 @@ void frmBooking::cmddebut_Click() {
   cards::open_side_screen(cards::tv_card);
   forms::load<frmDebut>();
 }
-void frmBooking::cmdfeuds_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdfeuds_Click() {
+  cards::open_side_screen(cards::tv_card);
+  forms::load<frmFeuds>();
+}
 void frmBooking::cmdmanagers_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdroster_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdstables_Click() { cards::open_side_screen(cards::tv_card); }

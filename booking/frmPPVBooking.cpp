@@ -14,6 +14,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
+#include "roster/frmFeuds.h"
 
 using namespace core;
 
@@ -250,7 +251,10 @@ void frmPPVBooking::cmddebut_Click() {
   cards::open_side_screen(cards::event_card);
   forms::load<frmDebut>();
 }
-void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdfeuds_Click() {
+  cards::open_side_screen(cards::event_card);
+  forms::load<frmFeuds>();
+}
 void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdroster_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }

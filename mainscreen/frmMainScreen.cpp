@@ -24,6 +24,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
+#include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 
 using namespace core;
@@ -251,7 +252,10 @@ void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
 void frmMainScreen::cmdroster_Click() { forms::load<frmRoster>(); }
 void frmMainScreen::cmdquickroster_Click() { opened_from = 5; }
 void frmMainScreen::cmdstaff_Click() {}
-void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
+void frmMainScreen::cmdfeud_Click() {
+  opened_from = 0;
+  forms::load<frmFeuds>();
+}
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() {}

@@ -52,7 +52,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   EXPECT_EQ(run.output.find("box: Error"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("box: Sorry"), std::string::npos) << run.output;
   for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "4-frmNewGame.png",
-                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png"}) {
+                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png",
+                           "6b-frmFeuds.png", "6c-frmFeudStart.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
