@@ -95,6 +95,17 @@ class FeudsTest : public RosterTest {
     return forms::instance<frmFeudStart>();
   }
 
+  // The dialog on slot `index` + 1 set to a tag feud of A and B against C
+  // and D.
+  frmFeudStart& tag_dialog(int index = 0) {
+    frmFeudStart& start = start_dialog(index);
+    start.chksingles.click();
+    pick(start.lstwres2, "B");
+    pick(start.lstwres3, "C");
+    pick(start.lstwres4, "D");
+    return start;
+  }
+
   std::vector<WrestlerRecord> workers_;
   std::vector<FeudRecord> slots_;
   std::vector<TeamRecord> teams_;
@@ -451,13 +462,9 @@ TEST_F(FeudsTest, ASinglesFeudIsStoredWithItsHeatAndTodaysDate) {
 TEST_F(FeudsTest, ATagFeudIsStoredWithBothTeams) {
   workers_ = {fighter(1, "A", 2, 60), fighter(2, "B", 2, 51), fighter(3, "C", 2, 50), fighter(4, "D", 2, 41)};
   for (int k : {2, 3}) workers_[k].disposition = {"H", "H", "H"};
-  frmFeudStart& start = start_dialog(5);
-  start.chksingles.click();
+  frmFeudStart& start = tag_dialog(5);
   EXPECT_TRUE(start.lstwres3.enabled());
-  EXPECT_EQ(start.lstwres3.list_index(), 0);
-  pick(start.lstwres2, "B");
-  pick(start.lstwres3, "C");
-  pick(start.lstwres4, "D");
+  EXPECT_TRUE(start.lstwres4.enabled());
   dialogs_.answer_next(Answer::yes);
   start.cmdstart.click();
   EXPECT_EQ(dialogs_.shown()[0].text, "Are you sure you wish to start a feud between A\\B and C\\D?");
@@ -475,6 +482,8 @@ TEST_F(FeudsTest, TheSameWorkerTwiceIsRefusedAfterTheQuestion) {
   workers_ = {fighter(1, "A"), fighter(2, "B"), fighter(3, "C"), fighter(4, "D")};
   frmFeudStart& start = start_dialog();
   start.chksingles.click();
+  EXPECT_EQ(start.lstwres3.list_index(), 0);
+  EXPECT_EQ(start.lstwres4.list_index(), 0);
   dialogs_.answer_next(Answer::yes).answer_next(Answer::ok);
   start.cmdstart.click();
   ASSERT_EQ(dialogs_.shown().size(), 2u);
@@ -587,11 +596,7 @@ TEST_F(FeudsTest, ACloseRelationshipInEitherOrderSoftensTheRefusal) {
 TEST_F(FeudsTest, ATeamRefusesThroughItsMorePopularMember) {
   workers_ = {fighter(1, "A", 3, 40), fighter(2, "B", 3, 40), fighter(3, "C", 3, 60), fighter(4, "D", 3, 60)};
   workers_[2].morale = 10;
-  frmFeudStart& start = start_dialog();
-  start.chksingles.click();
-  pick(start.lstwres2, "B");
-  pick(start.lstwres3, "C");
-  pick(start.lstwres4, "D");
+  frmFeudStart& start = tag_dialog();
   dialogs_.answer_next(Answer::yes).answer_next(Answer::yes);
   start.cmdstart.click();
   EXPECT_EQ(dialogs_.shown()[0].text,
@@ -611,11 +616,7 @@ TEST_F(FeudsTest, ATeamRefusesThroughItsMorePopularMember) {
 TEST_F(FeudsTest, OneMemberWithCreativeControlKeepsTheTeamOut) {
   workers_ = {fighter(1, "A", 3, 40), fighter(2, "B", 3, 40), fighter(3, "C", 3, 60), fighter(4, "D", 3, 60)};
   workers_[3].creative_control = -1;
-  frmFeudStart& start = start_dialog();
-  start.chksingles.click();
-  pick(start.lstwres2, "B");
-  pick(start.lstwres3, "C");
-  pick(start.lstwres4, "D");
+  frmFeudStart& start = tag_dialog();
   dialogs_.answer_next(Answer::yes).answer_next(Answer::ok);
   start.cmdstart.click();
   ASSERT_EQ(dialogs_.shown().size(), 2u);
