@@ -201,7 +201,9 @@ bool frmFeudStart::workers_distinct() {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) distinct = distinct && texts[i] != texts[j];
   }
-  if (!distinct) forms::msg_box("Wrestlers cannot feud with themselves!", forms::Buttons::ok, forms::Icon::none, "Error!");
+  if (!distinct) {
+    forms::msg_box("Wrestlers cannot feud with themselves!", forms::Buttons::ok, forms::Icon::none, "Error!");
+  }
   return distinct;
 }
 
@@ -248,7 +250,9 @@ bool frmFeudStart::feud_refusals() {
     return false;
   }
   bool creative_control = false;
-  for (std::size_t k = 0; k < w.size(); ++k) creative_control = creative_control || (refusing[k] && side[k].creative_control);
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    creative_control = creative_control || (refusing[k] && side[k].creative_control);
+  }
   if (creative_control) {
     const std::string text = singles() ? side[refusal.refuser - 1].name + " has creative control, and refuses."
                                        : std::string("They have creative control, and refuse.");

@@ -222,8 +222,8 @@ TEST_F(FeudsTest, MakeMajorMovesTheFeudWholeToTheLowestFreeMajorSlot) {
 // ---- Ending a feud off camera ---------------------------------------------------
 
 TEST_F(FeudsTest, EndingOffCameraCostsEachWorkerByPositionAndMailsHisComplaint) {
-  workers_ = {fighter(1, "Dax Thornwell", 1, 90), fighter(2, "Ilsa Marrow", 2, 60), fighter(3, "Orrin Kettleburn", 1, 93),
-              fighter(4, "Xolo Centella", 4, 70)};
+  workers_ = {fighter(1, "Dax Thornwell", 1, 90), fighter(2, "Ilsa Marrow", 2, 60),
+              fighter(3, "Orrin Kettleburn", 1, 93), fighter(4, "Xolo Centella", 4, 70)};
   workers_[1].picture = fixed_text("ilsa.jpg", 20);
   slots_[0] = singles(1, 2);
   slots_[4] = singles(3, 4);
