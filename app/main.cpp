@@ -37,6 +37,8 @@
 #include "mainscreen/frmTop100.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
+#include "roster/frmFeudStart.h"
+#include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "roster/frmTalkGimmick.h"
 #include "roster/frmStaff.h"
@@ -414,6 +416,18 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmTelevision>()) {
       save_smoke_pictures(folder, "6f");
       forms::instance<frmTelevision>().cmdback.click();
+    }
+    // The feuds, the start dialog of the first slot, and back.
+    forms::instance<frmMainScreen>().cmdfeud.click();
+    if (forms::is_loaded<frmFeuds>()) {
+      save_smoke_pictures(folder, "6g");
+      auto& feuds = forms::instance<frmFeuds>();
+      feuds.cmdstart[0].click();
+      if (forms::is_loaded<frmFeudStart>()) {
+        save_smoke_pictures(folder, "6h");
+        forms::instance<frmFeudStart>().cmdback.click();
+      }
+      feuds.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

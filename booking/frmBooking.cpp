@@ -14,6 +14,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
+#include "roster/frmFeuds.h"
 
 using namespace core;
 
@@ -127,7 +128,7 @@ void frmBooking::cmddebut_Click() {
   cards::open_side_screen(cards::tv_card);
   forms::load<frmDebut>();
 }
-void frmBooking::cmdfeuds_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdfeuds_Click() { cards::open_side_screen<frmFeuds>(cards::tv_card); }
 void frmBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::tv_card); }
 void frmBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::tv_card); }
 void frmBooking::cmdstables_Click() { cards::open_side_screen(cards::tv_card); }

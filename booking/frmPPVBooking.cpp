@@ -19,6 +19,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
+#include "roster/frmFeuds.h"
 
 using namespace core;
 
@@ -255,7 +256,7 @@ void frmPPVBooking::cmddebut_Click() {
   cards::open_side_screen(cards::event_card);
   forms::load<frmDebut>();
 }
-void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen<frmFeuds>(cards::event_card); }
 void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::event_card); }
 void frmPPVBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::event_card); }
 void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
+#include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
@@ -34,7 +35,8 @@ forms::Form* notepad_opener() {
       return loaded<frmRoster>();
     // 4: the rival worker profile, frmOtherBio
     // 5: the finance report, frmFinance
-    // 6: the feuds screen, frmFeuds
+    case 6:
+      return loaded<frmFeuds>();
     case 7:
       return loaded<frmBookSheet>();
     case 8:

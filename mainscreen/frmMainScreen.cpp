@@ -27,6 +27,7 @@
 #include "mainscreen/next_day.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmBelts.h"
+#include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStaff.h"
 
@@ -263,7 +264,10 @@ void frmMainScreen::cmdquickroster_Click() {
   forms::load<frmAltRoster>();
 }
 void frmMainScreen::cmdstaff_Click() { forms::load<frmStaff>(); }
-void frmMainScreen::cmdfeud_Click() { opened_from = 0; }
+void frmMainScreen::cmdfeud_Click() {
+  opened_from = 0;
+  forms::load<frmFeuds>();
+}
 void frmMainScreen::cmdstables_Click() { opened_from = 0; }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }

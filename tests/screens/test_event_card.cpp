@@ -16,6 +16,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
+#include "roster/frmFeuds.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
@@ -315,6 +316,19 @@ TEST_F(EventCardTest, AMissingLogoIsSkipped) {
   frmPPVBooking& card = open_card();
   EXPECT_FALSE(card.imglogo.visible());
   EXPECT_EQ(card.cmbsplit.left(), 6480);
+}
+
+TEST_F(EventCardTest, FeudsOpensTheFeudSlotsInPlaceOfTheCard) {
+  frmPPVBooking& card = open_card();
+  card.cmdfeuds.click();
+  ASSERT_TRUE(forms::is_loaded<frmFeuds>());
+  EXPECT_EQ(opened_from, 2);
+  EXPECT_FALSE(card.visible());
+  forms::instance<frmFeuds>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmFeuds>());
+  ASSERT_TRUE(forms::is_loaded<frmPPVBooking>());
+  EXPECT_TRUE(card.visible());
+  EXPECT_EQ(open_file_count(), 0);
 }
 
 }  // namespace

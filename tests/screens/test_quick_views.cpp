@@ -20,6 +20,7 @@
 #include "roster/roster_panel.h"
 #include "roster/worker_profile.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/random_draws.h"
 #include "tests/support/roster_fixture.h"
 
 namespace test_quick_views {
@@ -217,7 +218,9 @@ TEST_F(QuickRosterTest, CreatingASplitDealsEveryUnsplitWrestlerAndResettingClear
   EXPECT_EQ(dialogs_.shown().back().title, "Roster Reset");
   for (const WrestlerRecord& s : read_file<WrestlerRecord>("wrestler.dat")) {
     for (int slot = 0; slot < 3; ++slot) {
-      if (s.employer[slot] == player) EXPECT_EQ(s.split[slot], fixed_text("None", 10)) << trim(s.name);
+      if (s.employer[slot] == player) {
+        EXPECT_EQ(s.split[slot], fixed_text("None", 10)) << trim(s.name);
+      }
     }
   }
   EXPECT_EQ(trim(read_file<WrestlerRecord>("wrestler.dat")[14].split[0]), "Theirs");

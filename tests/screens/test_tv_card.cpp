@@ -16,6 +16,7 @@
 #include "forms/forms.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "roster/frmFeuds.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
@@ -339,6 +340,19 @@ TEST_F(TvCardTest, NextDayOpensTheEventCardOnAnEventDayAndTheTvCardOnATvDay) {
   EXPECT_TRUE(forms::is_loaded<frmPPVBooking>());
   EXPECT_FALSE(forms::is_loaded<frmBooking>());
   EXPECT_EQ(game_date, wednesday);
+}
+
+TEST_F(TvCardTest, FeudsOpensTheFeudSlotsInPlaceOfTheCard) {
+  frmBooking& card = open_card();
+  card.cmdfeuds.click();
+  ASSERT_TRUE(forms::is_loaded<frmFeuds>());
+  EXPECT_EQ(opened_from, 1);
+  EXPECT_FALSE(card.visible());
+  forms::instance<frmFeuds>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmFeuds>());
+  ASSERT_TRUE(forms::is_loaded<frmBooking>());
+  EXPECT_TRUE(card.visible());
+  EXPECT_EQ(open_file_count(), 0);
 }
 
 }  // namespace

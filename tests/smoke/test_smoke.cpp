@@ -54,7 +54,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   EXPECT_EQ(run.output.find("box: Sorry"), std::string::npos) << run.output;
   for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "4-frmNewGame.png",
                            "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png", "6b-frmGimmick.png",
-                           "6c-frmTalk.png", "6c-frmTalkGimmick.png", "6d-frmAltRoster.png", "6e-frmStaff.png", "6f-frmTelevision.png"}) {
+                           "6c-frmTalk.png", "6c-frmTalkGimmick.png", "6d-frmAltRoster.png", "6e-frmStaff.png", "6f-frmTelevision.png",
+                           "6g-frmFeuds.png", "6h-frmFeudStart.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
