@@ -51,8 +51,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   EXPECT_NE(run.output.find("window: Tarnvale : Main Screen\n"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("box: Error"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("box: Sorry"), std::string::npos) << run.output;
-  for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "4-frmNewGame.png",
-                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png"}) {
+  EXPECT_NE(run.output.find("window: Tarnvale : File Editor\n"), std::string::npos) << run.output;
+  for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "3a-frmEditor.png",
+                           "4-frmNewGame.png", "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
