@@ -26,6 +26,7 @@
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
 #include "business/frmTelevision.h"
+#include "editor/frmEditor.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -361,6 +362,13 @@ void smoke_walk(const std::string& folder) {
   }
   if (!forms::is_loaded<frmGameMenu>()) return forms::end_program();
   save_smoke_pictures(folder, "3");
+
+  // The data editor's menu, and back.
+  forms::instance<frmGameMenu>().cmdeditor.click();
+  if (forms::is_loaded<frmEditor>()) {
+    save_smoke_pictures(folder, "3a");
+    forms::instance<frmEditor>().cmdback.click();
+  }
 
   // A new game with the first promotion of the list, in save slot 1.
   forms::instance<frmGameMenu>().cmdnewgame.click();

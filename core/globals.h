@@ -55,20 +55,6 @@ inline constexpr std::size_t name_table_width = 10;
 
 // ---- Working buffers -------------------------------------------------------
 
-// The records of the previous data version that the data converter reads; only
-// their length is known here.
-template <int32_t N>
-struct OldRecord {
-  static constexpr int32_t length = N;
-  std::array<uint8_t, N> bytes{};
-  void read(RecordReader& r) {
-    for (auto& b : bytes) b = r.byte();
-  }
-  void write(RecordWriter& w) const {
-    for (auto b : bytes) w.byte(b);
-  }
-};
-
 // Every record file: stem, record type, file name. The last ten are the
 // previous data version's files, read only by the data converter.
 #define TARNVALE_RECORD_FILES(X) \
@@ -90,16 +76,16 @@ struct OldRecord {
   X(history, HistoryRecord, "history.dat") \
   X(alter, AlterEgoRecord, "alter.dat") \
   X(relate, RelationshipRecord, "relate.dat") \
-  X(old_wres, OldRecord<259>, "wrestler.dat") \
-  X(old_team, OldRecord<56>, "teams.dat") \
-  X(old_stb, OldRecord<29>, "stables.dat") \
-  X(old_staff, OldRecord<58>, "staff.dat") \
-  X(old_promo, OldRecord<309>, "promos.dat") \
-  X(old_belt, OldRecord<251>, "belt.dat") \
-  X(old_net, OldRecord<42>, "network.dat") \
-  X(old_spo, OldRecord<72>, "sponsor.dat") \
-  X(old_event, OldRecord<38>, "event.dat") \
-  X(old_tv, OldRecord<50>, "tv.dat")
+  X(old_wres, OldWrestlerRecord, "wrestler.dat") \
+  X(old_team, OldTeamRecord, "teams.dat") \
+  X(old_stb, OldStableRecord, "stables.dat") \
+  X(old_staff, OldStaffRecord, "staff.dat") \
+  X(old_promo, OldPromotionRecord, "promos.dat") \
+  X(old_belt, OldBeltRecord, "belt.dat") \
+  X(old_net, OldNetworkRecord, "network.dat") \
+  X(old_spo, OldSponsorRecord, "sponsor.dat") \
+  X(old_event, OldEventRecord, "event.dat") \
+  X(old_tv, OldTvShowRecord, "tv.dat")
 
 // Declares `<stem>_rec`, `_file`, `_len`, `_pos`, `_count` and the stem that
 // ties them to their file.

@@ -71,10 +71,9 @@ std::vector<uint8_t> kept_records(const std::vector<uint8_t>& file, int32_t leng
   return out;
 }
 
-// Replaces the file by `bytes` through its twin; a file already holding
+// Replaces the file by `bytes` through the twin; a file already holding
 // exactly these bytes is left as it is.
-bool replace_contents(const std::string& real, const std::vector<uint8_t>& bytes) {
-  const std::string twin = twin_path(real);
+bool replace_contents(const std::string& real, const std::vector<uint8_t>& bytes, const std::string& twin) {
   const std::vector<uint8_t>* current = current_bytes(real);
   if (current != nullptr && *current == bytes) {
     remove_stale_twin(twin);
@@ -85,6 +84,7 @@ bool replace_contents(const std::string& real, const std::vector<uint8_t>& bytes
     return false;
   }
   if (!move_twin_over(twin, real)) {
+    remove_stale_twin(twin);
     report_file_error("replaced", real);
     return false;
   }
@@ -123,6 +123,12 @@ std::string twin_path(const std::string& path) {
     return path.substr(0, path.size() - ext.size()) + ".tmp";
   }
   return path + ".new";
+}
+
+std::string new_file_twin_path(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name) + "new" + path.substr(name);
 }
 
 std::string data_path(std::string_view file_name) { return trim(data_folder) + std::string(file_name); }
@@ -249,7 +255,7 @@ bool compact_records(const std::string& path, int32_t length,
   const std::vector<uint8_t> out = kept_records(find_open(source)->image->bytes, length, keep, kept);
   raw_close(source);
   engine_traffic.writes += static_cast<uint64_t>(kept);
-  return replace_contents(real, out);
+  return replace_contents(real, out, twin_path(real));
 }
 
 bool replace_with_twin(const std::string& path) {
@@ -262,6 +268,12 @@ bool replace_with_twin(const std::string& path) {
 }
 
 bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records) {
+  const std::string real = resolve_path(path);
+  return write_whole_file(real, length, records, twin_path(real));
+}
+
+bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records,
+                      const std::string& twin) {
   std::vector<uint8_t> bytes;
   bytes.reserve(records.size() * static_cast<std::size_t>(std::max(length, 0)));
   for (const auto& record : records) {
@@ -270,7 +282,7 @@ bool write_whole_file(const std::string& path, int32_t length, const std::vector
     bytes.resize(at + static_cast<std::size_t>(length), 0);
   }
   engine_traffic.writes += records.size();
-  return replace_contents(resolve_path(path), bytes);
+  return replace_contents(resolve_path(path), bytes, resolve_path(twin));
 }
 
 RecordTraffic record_traffic() { return engine_traffic; }

@@ -82,6 +82,10 @@ int32_t record_count_for(long long bytes, int32_t length);
 // that is not ".dat" gets ".new" added ("incident.tmp" -> "incident.tmp.new").
 std::string twin_path(const std::string& path);
 
+// The twin a whole-file tool of the data editor writes before it replaces
+// the file: "data/promos.dat" -> "data/newpromos.dat".
+std::string new_file_twin_path(const std::string& path);
+
 // The path of a data file in the current data folder.
 std::string data_path(std::string_view file_name);
 
@@ -261,6 +265,9 @@ bool delete_record(Stem<Rec> s, int32_t p) {
 // Write a complete file of records to its twin and rename it over the file;
 // a file already holding exactly those records is left as it is.
 bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records);
+// The same through the named twin (a stale one is truncated first).
+bool write_whole_file(const std::string& path, int32_t length, const std::vector<std::vector<uint8_t>>& records,
+                      const std::string& twin);
 
 // Replace a whole file by the given records (the feud slots, the incident
 // list): the new file is written completely and then renamed over the old one.

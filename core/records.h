@@ -5,6 +5,7 @@
 #include "core/records/event_record.h"
 #include "core/records/game_state_records.h"
 #include "core/records/gameinfo_record.h"
+#include "core/records/old_records.h"
 #include "core/records/promotion_record.h"
 #include "core/records/record_common.h"
 #include "core/records/sponsor_record.h"

@@ -30,4 +30,16 @@ bool check_team_version() { return check_version(team_stem); }
 bool check_tv_version() { return check_version(tv_stem); }
 bool check_wres_version() { return check_version(wres_stem); }
 
+bool all_versions_current(std::initializer_list<VersionCheck> checks) {
+  bool current = true;
+  for (VersionCheck check : checks) current = check() && current;
+  return current;
+}
+
+bool check_all_versions() {
+  return all_versions_current({check_event_version, check_net_version, check_spo_version, check_staff_version,
+                               check_stb_version, check_team_version, check_tv_version, check_wres_version,
+                               check_promo_version, check_belt_version});
+}
+
 }  // namespace core

@@ -3,6 +3,8 @@
 // Each check leaves record 1 in the file's working buffer with pos 1.
 #pragma once
 
+#include <initializer_list>
+
 namespace core {
 
 // What the player is told when a check fails, in a box titled "Error" with the
@@ -22,5 +24,14 @@ bool check_staff_version();
 bool check_team_version();
 bool check_tv_version();
 bool check_wres_version();
+
+using VersionCheck = bool (*)();
+// Runs every check in the order given, even after one has failed, and
+// answers whether all passed.
+bool all_versions_current(std::initializer_list<VersionCheck> checks);
+// The ten checks in the order a new game and the editor's database-wide
+// tools run them: event, network, sponsor, staff, stables, teams, TV,
+// workers, promotions, titles.
+bool check_all_versions();
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/version_checks.h"
+#include "editor/frmEditor.h"
 #include "games/frmCredits.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGuide.h"
@@ -63,18 +64,7 @@ void frmGameMenu::Form_Load() {
 }
 
 void frmGameMenu::cmdnewgame_Click() {
-  // Every check runs, even after one has failed.
-  bool current = check_event_version();
-  current = check_net_version() && current;
-  current = check_spo_version() && current;
-  current = check_staff_version() && current;
-  current = check_stb_version() && current;
-  current = check_team_version() && current;
-  current = check_tv_version() && current;
-  current = check_wres_version() && current;
-  current = check_promo_version() && current;
-  current = check_belt_version() && current;
-  if (!current) {
+  if (!check_all_versions()) {
     forms::msg_box(not_version_4_message, forms::Buttons::ok, forms::Icon::critical, "Error");
     return;
   }
@@ -83,9 +73,7 @@ void frmGameMenu::cmdnewgame_Click() {
 
 void frmGameMenu::cmdloadgame_Click() { forms::load<frmLoadGame>(); }
 
-void frmGameMenu::cmdeditor_Click() {
-  // The data editor's menu opens from here once it is part of the game.
-}
+void frmGameMenu::cmdeditor_Click() { forms::load<frmEditor>(); }
 
 void frmGameMenu::cmdGuide_Click() { forms::load<frmGuide>(); }
 

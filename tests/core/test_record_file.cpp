@@ -241,6 +241,8 @@ TEST_F(RecordFileTest, RewritingAWholeFileReplacesItInOneStep) {
   EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{7, 8}));
   EXPECT_EQ(twin_path("s1/incident.tmp"), "s1/incident.tmp.new");
   EXPECT_EQ(twin_path("s1/promos.dat"), "s1/promos.tmp");
+  EXPECT_EQ(new_file_twin_path("data/promos.dat"), "data/newpromos.dat");
+  EXPECT_EQ(new_file_twin_path("promos.dat"), "newpromos.dat");
 }
 
 TEST_F(RecordFileTest, TheEngineCountsTheRecordsItReadsAndWrites) {

@@ -476,13 +476,227 @@ int fill(IncidentRecord& r, Layout& L) {
   return 4;
 }
 
+// The previous data version's layouts, read only by the data converter.
+
+int fill(OldWrestlerRecord& r, Layout& L) {
+  L.i16(r.id, 0);
+  L.text(r.name, 2, 25);
+  L.text(r.short_name, 27, 10);
+  L.i16(r.gender, 37);
+  L.i16(r.birth_month, 39);
+  L.i16(r.age, 41);
+  L.text(r.weight, 43, 1);
+  L.i16(r.employer, 44);
+  L.text(r.contract, 46, 3);
+  L.i16(r.contract_months, 49);
+  L.i16(r.creative_control, 51);
+  L.i32(r.wage, 53);
+  L.i16(r.position, 57);
+  L.text(r.status, 59, 3);
+  L.i16(r.out_months, 62);
+  L.text(r.injury, 64, 15);
+  L.i16(r.brawl, 79);
+  L.i16(r.tech, 81);
+  L.i16(r.speed, 83);
+  L.i16(r.stiff, 85);
+  L.i16(r.sell, 87);
+  L.i16(r.over, 89);
+  L.i16(r.charisma, 91);
+  L.i16(r.high_spots, 93);
+  L.i16(r.attitude, 95);
+  L.i16(r.gimmick, 97);
+  L.date(r.gimmick_date, 99);
+  L.i16(r.gimmick_freshness, 107);
+  L.i16(r.proposed_gimmick, 109);
+  L.i16(r.proposed_gimmick_score, 111);
+  L.i16(r.speaks, 113);
+  L.text(r.disposition, 115, 1);
+  L.text(r.finisher1, 116, 25);
+  for (int k = 0; k < 3; ++k) L.i16(r.finisher1_type[k], 141 + 2 * k);
+  L.text(r.finisher2, 147, 25);
+  for (int k = 0; k < 3; ++k) L.i16(r.finisher2_type[k], 172 + 2 * k);
+  L.text(r.unused_text, 178, 25);
+  L.i16(r.manager, 203);
+  L.text(r.split, 205, 10);
+  L.i16(r.condition, 215);
+  L.i16(r.morale, 217);
+  L.i16(r.behaviour, 219);
+  L.i16(r.player_opinion, 221);
+  L.i16(r.unsackable, 223);
+  L.i16(r.turn_prepared, 225);
+  L.date(r.last_turn_date, 227);
+  L.i16(r.trainer, 235);
+  L.i16(r.superstar_look, 237);
+  L.i16(r.american, 239);
+  L.i16(r.menacing, 241);
+  L.i16(r.fonz_factor, 243);
+  L.i16(r.announcer, 245);
+  L.i16(r.booker, 247);
+  L.i16(r.dev_over_cap, 249);
+  L.i16(r.over_floor, 251);
+  L.i16(r.debuted, 253);
+  L.i16(r.retiring, 255);
+  L.i16(r.diva, 257);
+  return 259;
+}
+
+int fill(OldStaffRecord& r, Layout& L) {
+  L.i16(r.id, 0);
+  L.text(r.name, 2, 25);
+  L.i16(r.gender, 27);
+  L.i16(r.birth_month, 29);
+  L.i16(r.age, 31);
+  L.i16(r.employer, 33);
+  L.i16(r.contract_months, 35);
+  L.text(r.contract, 37, 3);
+  L.i32(r.wage, 40);
+  L.i16(r.role, 44);
+  L.i16(r.talent, 46);
+  L.i16(r.morale, 48);
+  L.i16(r.backstage, 50);
+  L.i16(r.player_opinion, 52);
+  L.i16(r.unsackable, 54);
+  L.i16(r.booker, 56);
+  return 58;
+}
+
+int fill(OldPromotionRecord& r, Layout& L) {
+  L.i16(r.id, 0);
+  L.i16(r.unused_a, 2);
+  L.text(r.name, 4, 40);
+  L.text(r.initials, 44, 6);
+  L.i16(r.size, 50);
+  L.i32(r.money, 52);
+  L.i16(r.price, 56);
+  L.i16(r.image, 58);
+  L.i16(r.reserved_a, 60);
+  L.i16(r.unused_b, 62);
+  L.i16(r.production, 64);
+  L.i16(r.risk, 66);
+  L.i16(r.advertising, 68);
+  L.i16(r.merchandising, 70);
+  L.text(r.unused_text, 72, 9);
+  for (int k = 0; k < 5; ++k) L.i16(r.status_history[k], 81 + 2 * k);
+  for (int k = 0; k < 5; ++k) L.i32(r.money_history[k], 91 + 4 * k);
+  L.i32(r.loan_amount, 111);
+  L.i16(r.loan_term, 115);
+  L.i32(r.loan_repaid, 117);
+  L.i16(r.loan_missed, 121);
+  for (int m = 0; m < 2; ++m) {
+    MonthFinance& f = r.finance[m];
+    const int at = 123 + 36 * m;
+    L.i32(f.ticket_sales, at);
+    L.i32(f.merch_sales, at + 4);
+    L.i32(f.ppv_revenue, at + 8);
+    L.i32(f.sponsor_money, at + 12);
+    L.i32(f.worker_costs, at + 16);
+    L.i32(f.staff_costs, at + 20);
+    L.i32(f.production_costs, at + 24);
+    L.i32(f.advertising_costs, at + 28);
+    L.i32(f.merch_costs, at + 32);
+  }
+  for (int k = 0; k < 4; ++k) L.text(r.split_name[k], 195 + 10 * k, 10);
+  L.i16(r.sponsor_main, 235);
+  for (int k = 0; k < 3; ++k) L.i16(r.sponsor_minor[k], 237 + 2 * k);
+  L.text(r.camp_name, 243, 25);
+  L.i16(r.camp_facilities, 268);
+  L.i16(r.camp_trainer, 270);
+  L.text(r.dev_name, 272, 35);
+  L.i16(r.dev_booker, 307);
+  return 309;
+}
+
+int fill(OldBeltRecord& r, Layout& L) {
+  L.text(r.name, 0, 30);
+  L.i16(r.singles, 30);
+  L.i16(r.fed_id, 32);
+  L.i16(r.holder1, 34);
+  L.i16(r.holder2, 36);
+  L.i16(r.lightweight, 38);
+  L.i16(r.womens, 40);
+  L.i16(r.image, 42);
+  L.i16(r.suspended, 44);
+  for (int k = 1; k <= 5; ++k) {
+    const int at = 46 + 41 * (k - 1);
+    BeltHistoryEntry& e = r.history[k - 1];
+    L.date(e.won_date, at + 0);
+    L.text(e.holder_name, at + 8, 25);
+    L.date(e.lost_date, at + 33);
+  }
+  return 251;
+}
+
+int fill(OldTvShowRecord& r, Layout& L) {
+  L.text(r.name, 0, 20);
+  L.i16(r.fed_id, 20);
+  L.text(r.day, 22, 9);
+  L.text(r.slot, 31, 1);
+  L.i16(r.net_id, 32);
+  L.i16(r.weeks_left, 34);
+  L.i16(r.announcer, 36);
+  L.i16(r.colour, 38);
+  L.i16(r.colour_is_wrestler, 40);
+  L.i16(r.best_rating, 42);
+  L.i16(r.worst_rating, 44);
+  L.i16(r.last_rating, 46);
+  L.i16(r.strikes, 48);
+  return 50;
+}
+
+int fill(OldNetworkRecord& r, Layout& L) {
+  L.i16(r.id, 0);
+  L.text(r.name, 2, 20);
+  for (int k = 0; k < 4; ++k) L.i16(r.audience[k], 22 + 2 * k);
+  for (int k = 0; k < 4; ++k) L.i16(r.max_risk[k], 30 + 2 * k);
+  L.i16(r.production, 38);
+  L.i16(r.generic, 40);
+  return 42;
+}
+
+int fill(OldEventRecord& r, Layout& L) {
+  L.text(r.name, 0, 32);
+  L.i16(r.fed_id, 32);
+  L.i16(r.month, 34);
+  L.i16(r.type, 36);
+  return 38;
+}
+
+int fill(OldStableRecord& r, Layout& L) {
+  L.text(r.name, 0, 25);
+  L.i16(r.fed_id, 25);
+  L.i16(r.leader, 27);
+  return 29;
+}
+
+int fill(OldTeamRecord& r, Layout& L) {
+  L.text(r.name, 0, 25);
+  L.i16(r.wres1, 25);
+  L.i16(r.wres2, 27);
+  L.text(r.finisher, 29, 25);
+  L.i16(r.experience, 54);
+  return 56;
+}
+
+int fill(OldSponsorRecord& r, Layout& L) {
+  L.i16(r.id, 0);
+  L.text(r.name, 2, 20);
+  L.text(r.slogan, 22, 40);
+  L.i16(r.fed_id, 62);
+  L.i16(r.months_left, 64);
+  L.i16(r.morality, 66);
+  L.i32(r.pay, 68);
+  return 72;
+}
+
 template <class Rec>
 class RecordLayout : public ::testing::Test {};
 
 using RecordTypes =
     ::testing::Types<WrestlerRecord, StaffRecord, AlterEgoRecord, RelationshipRecord, PromotionRecord, BeltRecord,
                      TvShowRecord, NetworkRecord, EventRecord, StableRecord, TeamRecord, SponsorRecord,
-                     GameInfoRecord, FeudRecord, MailRecord, HistoryRecord, SegmentRecord, IncidentRecord>;
+                     GameInfoRecord, FeudRecord, MailRecord, HistoryRecord, SegmentRecord, IncidentRecord,
+                     OldWrestlerRecord, OldStaffRecord, OldPromotionRecord, OldBeltRecord, OldTvShowRecord,
+                     OldNetworkRecord, OldEventRecord, OldStableRecord, OldTeamRecord, OldSponsorRecord>;
 TYPED_TEST_SUITE(RecordLayout, RecordTypes);
 
 // Every field at its offset on disk, the record exactly its length on disk,
@@ -529,6 +743,12 @@ TEST(RecordLayout, LengthsMatchTheFileTable) {
       {"gameinfo.dat", GameInfoRecord::length, 564}, {"feudinfo.dat", FeudRecord::length, 36},
       {"news.dat", MailRecord::length, 410},         {"history.dat", HistoryRecord::length, 1188},
       {"match.dat", SegmentRecord::length, 159},     {"incident.tmp", IncidentRecord::length, 4},
+      // The previous data version's files.
+      {"wrestler.dat", OldWrestlerRecord::length, 259}, {"staff.dat", OldStaffRecord::length, 58},
+      {"promos.dat", OldPromotionRecord::length, 309},  {"belt.dat", OldBeltRecord::length, 251},
+      {"tv.dat", OldTvShowRecord::length, 50},          {"network.dat", OldNetworkRecord::length, 42},
+      {"event.dat", OldEventRecord::length, 38},        {"stables.dat", OldStableRecord::length, 29},
+      {"teams.dat", OldTeamRecord::length, 56},         {"sponsor.dat", OldSponsorRecord::length, 72},
   };
   for (const Row& row : rows) EXPECT_EQ(row.length, row.expected) << row.file;
   EXPECT_EQ(MonthFinance::length, 36);
