@@ -1,5 +1,7 @@
 #include "core/gimmicks.h"
 
+#include <initializer_list>
+
 #include <array>
 #include <map>
 
@@ -119,5 +121,31 @@ int16_t gimmick_number(std::string_view text) {
 }
 
 int16_t group_gimmick(int16_t n) { return in_catalogue(n) ? groups[static_cast<std::size_t>(n)] : int16_t{0}; }
+
+int16_t gimmick_risk_floor(int16_t n) {
+  struct RiskFloor {
+    int16_t risk;
+    std::initializer_list<int16_t> gimmicks;
+  };
+  static constexpr RiskFloor floors[] = {
+      {20, {8, 24, 81}},
+      {25, {90}},
+      {30, {18, 28, 56, 69}},
+      {40, {6, 103, 120, 135}},
+      {45, {150}},
+      {50, {27, 105, 157}},
+      {60, {10, 17, 31, 58, 108, 136, 144, 145, 184}},
+      {65, {36, 47, 48}},
+      {70, {67, 89, 93, 106, 127, 137, 138, 151}},
+      {75, {202}},
+      {80, {94, 141, 148, 149}},
+  };
+  for (const RiskFloor& floor : floors) {
+    for (const int16_t g : floor.gimmicks) {
+      if (g == n) return floor.risk;
+    }
+  }
+  return 0;
+}
 
 }  // namespace core

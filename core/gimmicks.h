@@ -29,4 +29,9 @@ int16_t gimmick_number(std::string_view text);
 // "None", "Tomboy" and every number outside 0 to 204.
 int16_t group_gimmick(int16_t n);
 
+// The product risk below which gimmick n cannot work (a shock or adult
+// character needs a risky product): 0 for a gimmick that needs none. The
+// Streaker's floor depends on the worker's gender and is not in this table.
+int16_t gimmick_risk_floor(int16_t n);
+
 }  // namespace core

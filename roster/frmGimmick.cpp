@@ -24,25 +24,8 @@ constexpr int form_width = 7200, form_height = 4440;
 constexpr int label_left = 360, label_width = 1800, value_left = 2280, value_width = 4560;
 constexpr int button_top = 3720, button_width = 2040, button_height = 480;
 
-// The assistant warns that the product is not risky enough for these
-// gimmicks below the promotion's risk given for each.
-struct RiskFloor {
-  int16_t risk;
-  std::initializer_list<int16_t> gimmicks;
-};
-const std::array<RiskFloor, 11> risk_floors{{
-    {20, {8, 24, 81}},
-    {25, {90}},
-    {30, {18, 28, 56, 69}},
-    {40, {6, 103, 120, 135}},
-    {45, {150}},
-    {50, {27, 105, 157}},
-    {60, {10, 17, 31, 58, 108, 136, 144, 145, 184}},
-    {65, {36, 47, 48}},
-    {70, {67, 89, 93, 106, 127, 137, 138, 151}},
-    {75, {202}},
-    {80, {94, 141, 148, 149}},
-}};
+// The assistant warns that the product is not risky enough for a gimmick
+// below the risk it needs; the Streaker's need depends on the worker.
 constexpr int16_t streaker = 178;
 constexpr int16_t streaker_floor_men = 75, streaker_floor_women = 95;
 
@@ -56,9 +39,7 @@ std::string risk_warning(int16_t n, bool female, int16_t risk) {
       return " may be ineffective - our product isn't risky enough to have half-naked men running around.";
     return {};
   }
-  for (const RiskFloor& floor : risk_floors)
-    for (int16_t g : floor.gimmicks)
-      if (g == n) return risk < floor.risk ? " may be ineffective - our product isn't risky enough to do it justice." : "";
+  if (risk < core::gimmick_risk_floor(n)) return " may be ineffective - our product isn't risky enough to do it justice.";
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gimmicks.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
@@ -66,28 +67,8 @@ const std::vector<FitEntry>& nationality_table() {
   return table;
 }
 
-// The promotion's risk: each gimmick here costs 1 (the vampire 3) in a
-// product tamer than its bound.
-struct RiskRow {
-  int16_t bound;
-  std::vector<int16_t> gimmicks;
-};
-const std::vector<RiskRow>& risk_table() {
-  static const std::vector<RiskRow> table{
-      {20, {8, 24, 81}},
-      {25, {90}},
-      {30, {18, 28, 56, 69}},
-      {40, {6, 103, 120, 135}},
-      {45, {150}},
-      {50, {27, 105, 157}},
-      {60, {10, 17, 31, 58, 108, 136, 144, 145, 184}},
-      {65, {36, 47, 48}},
-      {70, {67, 89, 93, 106, 127, 137, 138, 151}},
-      {75, {202}},
-      {80, {94, 141, 148, 149}},
-  };
-  return table;
-}
+// The promotion's risk: a gimmick costs 1 (the vampire 3) in a product tamer
+// than the risk it needs.
 constexpr int16_t vampire = 184;
 constexpr int16_t streaker = 178;
 
@@ -212,11 +193,7 @@ int16_t ShowEngine::gimmick_state(bool report) {
   const int16_t g = slot_gimmick(player_fed_id);
   const Traits t = traits_of_buffered_worker(promo_rec.risk);
   int fit = fit_from(nationality_table(), g, t);
-  for (const RiskRow& row : risk_table()) {
-    if (t.risk < row.bound && std::find(row.gimmicks.begin(), row.gimmicks.end(), g) != row.gimmicks.end()) {
-      fit += g == vampire ? -3 : -1;
-    }
-  }
+  if (t.risk < gimmick_risk_floor(g)) fit += g == vampire ? -3 : -1;
   if (g == streaker && t.risk < (t.man ? 75 : 95)) fit -= 1;
   fit += fit_from(person_table(), g, t);
   const std::string side = trim(slot_disposition(player_fed_id));

@@ -78,4 +78,30 @@ TEST(GimmickCatalogue, GroupsHoldTheirMembersAndNoNumberTwice) {
 }
 
 }  // namespace
+TEST(GimmickCatalogue, TheRiskEachGimmickNeeds) {
+  const std::map<int16_t, std::vector<int16_t>> floors = {
+      {20, {8, 24, 81}},
+      {25, {90}},
+      {30, {18, 28, 56, 69}},
+      {40, {6, 103, 120, 135}},
+      {45, {150}},
+      {50, {27, 105, 157}},
+      {60, {10, 17, 31, 58, 108, 136, 144, 145, 184}},
+      {65, {36, 47, 48}},
+      {70, {67, 89, 93, 106, 127, 137, 138, 151}},
+      {75, {202}},
+      {80, {94, 141, 148, 149}},
+  };
+  std::map<int16_t, int16_t> expected;
+  for (const auto& [risk, gimmicks] : floors) {
+    for (const int16_t g : gimmicks) expected[g] = risk;
+  }
+  for (int16_t g = -1; g <= 205; ++g) {
+    const auto found = expected.find(g);
+    EXPECT_EQ(core::gimmick_risk_floor(g), found == expected.end() ? 0 : found->second) << g;
+  }
+  // The Streaker's need depends on the worker and is not in the table.
+  EXPECT_EQ(core::gimmick_risk_floor(178), 0);
+}
+
 }  // namespace test_gimmicks
