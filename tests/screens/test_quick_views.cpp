@@ -229,22 +229,8 @@ TEST_F(QuickRosterTest, CreatingASplitDealsEveryUnsplitWrestlerAndResettingClear
 
 // ---- From the booking cards ----------------------------------------------------------
 
-class CardSideScreenTest : public CardTest {
+class QuickCardViewTest : public CardSideScreenTest {
  protected:
-  static constexpr int16_t player_fed = 3;
-  void SetUp() override {
-    make_card_slot();
-    new_game_info(player_fed, make_date(2003, 3, 15));
-    ASSERT_TRUE(store_game_info());
-    player_fed_id = player_fed;
-    store_with_rival(card_promotion(player_fed, 4));
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0);
-    close_all_files();
-    reset_globals();
-  }
   static WrestlerRecord card_worker(int16_t id, const std::string& name, int16_t position = 3) {
     WrestlerRecord w = basic_worker(id, name, player_fed);
     w.position[0] = position;
@@ -255,7 +241,7 @@ class CardSideScreenTest : public CardTest {
   }
 };
 
-TEST_F(CardSideScreenTest, EachSideScreenOpensOverTheCardThatCalledItAndGivesItBack) {
+TEST_F(QuickCardViewTest, EachSideScreenOpensOverTheCardThatCalledItAndGivesItBack) {
   ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{card_worker(1, "Only Worker")}));
   dialogs_.answer_next(forms::Answer::ok);  // the event card warns of its missing commentary team
   frmBooking& tv = forms::load<frmBooking>();
@@ -296,7 +282,7 @@ TEST_F(CardSideScreenTest, EachSideScreenOpensOverTheCardThatCalledItAndGivesItB
   }
 }
 
-TEST_F(CardSideScreenTest, QuickStatsListsTheAvailableWorkersWithTheirLines) {
+TEST_F(QuickCardViewTest, QuickStatsListsTheAvailableWorkersWithTheirLines) {
   std::vector<WrestlerRecord> w = {card_worker(1, "Zed Main", 1), card_worker(2, "Amy Light", 4),
                                    card_worker(3, "Hurt Guy"), card_worker(4, "Deal Guy", 7),
                                    card_worker(5, "Camp Guy", 75), card_worker(6, "Down Guy", 83),
@@ -350,7 +336,7 @@ TEST_F(CardSideScreenTest, QuickStatsListsTheAvailableWorkersWithTheirLines) {
   empty.cmdback.click();
 }
 
-TEST_F(CardSideScreenTest, TurnsListsThePlayersWorkersPreparingToTurnInAnySlot) {
+TEST_F(QuickCardViewTest, TurnsListsThePlayersWorkersPreparingToTurnInAnySlot) {
   std::vector<WrestlerRecord> w = {card_worker(1, "Slot One"), card_worker(2, "Slot Two"), card_worker(3, "Not Turning"),
                                    card_worker(4, "Rival Turner")};
   w[0].turn_prepared = -1;
@@ -366,7 +352,7 @@ TEST_F(CardSideScreenTest, TurnsListsThePlayersWorkersPreparingToTurnInAnySlot) 
   t.cmdback.click();
 }
 
-TEST_F(CardSideScreenTest, ManagersAndTheirClients) {
+TEST_F(QuickCardViewTest, ManagersAndTheirClients) {
   std::vector<WrestlerRecord> w = {card_worker(1, "Mgr Able", 50),   card_worker(2, "Mgr Hurt", 50),
                                    card_worker(3, "Client Fit"),     card_worker(4, "Client Hurt"),
                                    card_worker(5, "Elsewhere Client"), card_worker(6, "Mgr Lonely", 50)};

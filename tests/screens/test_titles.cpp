@@ -365,23 +365,7 @@ TEST_F(TitleOpinionTest, AChampionMissingFromTheFileCountsAsVacant) {
 
 // ---- The title list while booking ---------------------------------------------------------
 
-class AltBeltsTest : public CardTest {
- protected:
-  static constexpr int16_t player_fed = 3;
-  void SetUp() override {
-    make_card_slot();
-    new_game_info(player_fed, make_date(2003, 3, 15));
-    ASSERT_TRUE(store_game_info());
-    player_fed_id = player_fed;
-    store_with_rival(card_promotion(player_fed, 4));
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0);
-    close_all_files();
-    reset_globals();
-  }
-};
+using AltBeltsTest = CardSideScreenTest;
 
 TEST_F(AltBeltsTest, HoldersOfEachTitleAndBackToTheCard) {
   WrestlerRecord champ = basic_worker(1, "Champ One", player_fed);

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/text.h"
+#include "forms/forms.h"
 
 using namespace core;
 
@@ -101,4 +102,19 @@ StableRecord iron_circle() {
   circle.name = fixed_text("Iron Circle", 25);
   circle.members = {9, 1, 2, 3, 4, 5};
   return circle;
+}
+
+void CardSideScreenTest::SetUp() {
+  make_card_slot();
+  new_game_info(player_fed, core::make_date(2003, 3, 15));
+  ASSERT_TRUE(store_game_info());
+  core::player_fed_id = player_fed;
+  store_with_rival(card_promotion(player_fed, 4));
+}
+
+void CardSideScreenTest::TearDown() {
+  forms::unload_all();
+  EXPECT_EQ(core::open_file_count(), 0);
+  core::close_all_files();
+  core::reset_globals();
 }

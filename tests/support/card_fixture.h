@@ -24,6 +24,15 @@ class CardTest : public SaveSlotTest {
   ScriptedDialogs dialogs_;
 };
 
+// The screens a card opens beside it: the player's Regional promotion and a
+// rival on 15 March 2003, and every file closed again at the end.
+class CardSideScreenTest : public CardTest {
+ protected:
+  static constexpr int16_t player_fed = 3;
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // Every record of a stem's file in file order.
 template <class Rec>
 std::vector<Rec> all_records(core::Stem<Rec> stem) {
