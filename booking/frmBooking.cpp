@@ -15,6 +15,7 @@
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
 #include "roster/frmFeuds.h"
+#include "roster/frmStables.h"
 
 using namespace core;
 
@@ -131,7 +132,7 @@ void frmBooking::cmddebut_Click() {
 void frmBooking::cmdfeuds_Click() { cards::open_side_screen<frmFeuds>(cards::tv_card); }
 void frmBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::tv_card); }
 void frmBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::tv_card); }
-void frmBooking::cmdstables_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdstables_Click() { cards::open_side_screen<frmStables>(cards::tv_card); }
 void frmBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::tv_card); }
 void frmBooking::cmdteams_Click() { cards::open_side_screen(cards::tv_card); }
 void frmBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::tv_card); }

@@ -20,6 +20,7 @@
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
 #include "roster/frmFeuds.h"
+#include "roster/frmStables.h"
 
 using namespace core;
 
@@ -259,7 +260,7 @@ void frmPPVBooking::cmddebut_Click() {
 void frmPPVBooking::cmdfeuds_Click() { cards::open_side_screen<frmFeuds>(cards::event_card); }
 void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(cards::event_card); }
 void frmPPVBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::event_card); }
-void frmPPVBooking::cmdstables_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdstables_Click() { cards::open_side_screen<frmStables>(cards::event_card); }
 void frmPPVBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::event_card); }
 void frmPPVBooking::cmdteams_Click() { cards::open_side_screen(cards::event_card); }
 void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::event_card); }

@@ -29,6 +29,7 @@
 #include "roster/frmBelts.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
+#include "roster/frmStables.h"
 #include "roster/frmStaff.h"
 
 using namespace core;
@@ -268,7 +269,10 @@ void frmMainScreen::cmdfeud_Click() {
   opened_from = 0;
   forms::load<frmFeuds>();
 }
-void frmMainScreen::cmdstables_Click() { opened_from = 0; }
+void frmMainScreen::cmdstables_Click() {
+  opened_from = 0;
+  forms::load<frmStables>();
+}
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}

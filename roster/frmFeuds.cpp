@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "booking/frmBooking.h"
-#include "booking/frmPPVBooking.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/reaction_mails.h"
@@ -18,6 +16,7 @@
 #include "roster/feud_rules.h"
 #include "roster/frmFeudStart.h"
 #include "roster/frmFeudStat.h"
+#include "roster/side_screen_openers.h"
 
 using namespace core;
 
@@ -34,20 +33,6 @@ constexpr int minor_heading_top = first_major_top + 3 * slot_height + 60;
 constexpr int first_minor_top = minor_heading_top + 360;
 constexpr int slot_top(int index) {
   return index < 3 ? first_major_top + index * slot_height : first_minor_top + (index - 3) * slot_height;
-}
-
-// The screen that opened the feuds by opened_from, while it is loaded.
-forms::Form* feuds_opener() {
-  switch (opened_from) {
-    case 0:
-      return forms::is_loaded<frmMainScreen>() ? &forms::instance<frmMainScreen>() : nullptr;
-    case 1:
-      return forms::is_loaded<frmBooking>() ? &forms::instance<frmBooking>() : nullptr;
-    case 2:
-      return forms::is_loaded<frmPPVBooking>() ? &forms::instance<frmPPVBooking>() : nullptr;
-    default:
-      return nullptr;
-  }
 }
 
 // The worker with that id works for the player; "wrestler.dat" open.
@@ -140,14 +125,14 @@ void frmFeuds::Form_Load() {
   lbltitle.set_caption(fed_initials_of(player_fed_id) + " Feuds");
   update_screen();
   show();
-  if (forms::Form* opener = frmFeuds_screen::feuds_opener()) opener->hide();
+  if (forms::Form* opener = side_screen_openers::main_or_card(opened_from)) opener->hide();
 }
 
 // ---- Handlers -------------------------------------------------------------------
 
 void frmFeuds::cmdback_Click() {
   if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().update_main();
-  if (forms::Form* opener = frmFeuds_screen::feuds_opener()) opener->show();
+  if (forms::Form* opener = side_screen_openers::main_or_card(opened_from)) opener->show();
   unload();
 }
 

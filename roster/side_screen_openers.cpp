@@ -1,5 +1,9 @@
 #include "roster/side_screen_openers.h"
 
+#include "booking/frmBooking.h"
+#include "booking/frmPPVBooking.h"
+#include "mainscreen/frmMainScreen.h"
+
 namespace side_screen_openers {
 
 forms::Form* opener(std::span<const std::string_view> names, int16_t code) {
@@ -12,6 +16,19 @@ forms::Form* opener(std::span<const std::string_view> names, int16_t code) {
 
 void set_opener_enabled(std::span<const std::string_view> names, int16_t code, bool enabled) {
   if (forms::Form* form = opener(names, code)) form->set_enabled(enabled);
+}
+
+forms::Form* main_or_card(int16_t code) {
+  switch (code) {
+    case 0:
+      return forms::is_loaded<frmMainScreen>() ? &forms::instance<frmMainScreen>() : nullptr;
+    case 1:
+      return forms::is_loaded<frmBooking>() ? &forms::instance<frmBooking>() : nullptr;
+    case 2:
+      return forms::is_loaded<frmPPVBooking>() ? &forms::instance<frmPPVBooking>() : nullptr;
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace side_screen_openers

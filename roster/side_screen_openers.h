@@ -23,4 +23,8 @@ forms::Form* opener(std::span<const std::string_view> names, int16_t code);
 // Enables or disables that opener; nothing when there is none.
 void set_opener_enabled(std::span<const std::string_view> names, int16_t code, bool enabled);
 
+// The main screen (0) or a booking card (1, 2) by opened_from, while it is
+// loaded, shown or not: for side screens that take the opener's place.
+forms::Form* main_or_card(int16_t code);
+
 }  // namespace side_screen_openers

@@ -17,6 +17,7 @@
 #include "mainscreen/frmMainScreen.h"
 #include "show/frmMatchOutput.h"
 #include "roster/frmFeuds.h"
+#include "roster/frmStables.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
@@ -318,17 +319,24 @@ TEST_F(EventCardTest, AMissingLogoIsSkipped) {
   EXPECT_EQ(card.cmbsplit.left(), 6480);
 }
 
-TEST_F(EventCardTest, FeudsOpensTheFeudSlotsInPlaceOfTheCard) {
-  frmPPVBooking& card = open_card();
-  card.cmdfeuds.click();
-  ASSERT_TRUE(forms::is_loaded<frmFeuds>());
+// The feuds and the stables take the card's place and give it back on Back.
+template <class Screen>
+void opens_in_place_of_the_card(frmPPVBooking& card, forms::CommandButton& button) {
+  button.click();
+  ASSERT_TRUE(forms::is_loaded<Screen>());
   EXPECT_EQ(opened_from, 2);
   EXPECT_FALSE(card.visible());
-  forms::instance<frmFeuds>().cmdback.click();
-  EXPECT_FALSE(forms::is_loaded<frmFeuds>());
+  forms::instance<Screen>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<Screen>());
   ASSERT_TRUE(forms::is_loaded<frmPPVBooking>());
   EXPECT_TRUE(card.visible());
   EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(EventCardTest, FeudsAndStablesOpenInPlaceOfTheCard) {
+  frmPPVBooking& card = open_card();
+  opens_in_place_of_the_card<frmFeuds>(card, card.cmdfeuds);
+  opens_in_place_of_the_card<frmStables>(card, card.cmdstables);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmFeuds.h"
+#include "roster/frmStables.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 
@@ -342,17 +343,24 @@ TEST_F(TvCardTest, NextDayOpensTheEventCardOnAnEventDayAndTheTvCardOnATvDay) {
   EXPECT_EQ(game_date, wednesday);
 }
 
-TEST_F(TvCardTest, FeudsOpensTheFeudSlotsInPlaceOfTheCard) {
-  frmBooking& card = open_card();
-  card.cmdfeuds.click();
-  ASSERT_TRUE(forms::is_loaded<frmFeuds>());
+// The feuds and the stables take the card's place and give it back on Back.
+template <class Screen>
+void opens_in_place_of_the_card(frmBooking& card, forms::CommandButton& button) {
+  button.click();
+  ASSERT_TRUE(forms::is_loaded<Screen>());
   EXPECT_EQ(opened_from, 1);
   EXPECT_FALSE(card.visible());
-  forms::instance<frmFeuds>().cmdback.click();
-  EXPECT_FALSE(forms::is_loaded<frmFeuds>());
+  forms::instance<Screen>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<Screen>());
   ASSERT_TRUE(forms::is_loaded<frmBooking>());
   EXPECT_TRUE(card.visible());
   EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(TvCardTest, FeudsAndStablesOpenInPlaceOfTheCard) {
+  frmBooking& card = open_card();
+  opens_in_place_of_the_card<frmFeuds>(card, card.cmdfeuds);
+  opens_in_place_of_the_card<frmStables>(card, card.cmdstables);
 }
 
 }  // namespace
