@@ -12,6 +12,8 @@
 #include "business/frmFedMerch.h"
 #include "business/frmFedProd.h"
 #include "business/frmFedValue.h"
+#include "games/frmFedLogo.h"
+#include "games/frmNetBanner.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -203,6 +205,25 @@ TEST_F(BusinessOfficeTest, BackKeepsARiskChangeMadeMeanwhile) {
   office.cmdback.click();
   EXPECT_EQ(stored().risk, 65);
   EXPECT_EQ(trim(stored().logo), "newlogo.jpg");
+}
+
+TEST_F(BusinessOfficeTest, ThePickersWriteTheirChoiceIntoTheLabelsAndBackStoresIt) {
+  frmFed& office = open_office();
+  office.txtlogo.set_caption("chosen.jpg");
+  office.cmdlogo.click();
+  ASSERT_TRUE(forms::is_loaded<frmFedLogo>());
+  EXPECT_FALSE(office.enabled());
+  forms::instance<frmFedLogo>().cmdback.click();
+  EXPECT_TRUE(office.enabled());
+  EXPECT_EQ(office.txtlogo.caption(), "chosen.jpg") << "the picker starts from the screen's choice";
+  office.cmdnet.click();
+  forms::instance<frmNetBanner>().cmdno.click();
+  EXPECT_TRUE(office.enabled());
+  EXPECT_EQ(office.txtnet.caption(), "None");
+  EXPECT_EQ(trim(stored().banner), "tvwnet.jpg") << "stored only by Back";
+  office.cmdback.click();
+  EXPECT_EQ(trim(stored().banner), "None");
+  EXPECT_EQ(trim(stored().logo), "chosen.jpg");
 }
 
 // ---- Risk ----------------------------------------------------------------------------
