@@ -5,6 +5,7 @@
 #include "business/fed_office.h"
 #include "business/frmFedMerch.h"
 #include "business/frmFedProd.h"
+#include "business/frmFedSponsor.h"
 #include "business/frmFedValue.h"
 #include "core/dates.h"
 #include "core/globals.h"
@@ -326,8 +327,7 @@ void frmFed::cmdmerch_Click() {
                  forms::Buttons::ok, forms::Icon::critical, "Sorry");
 }
 
-// The sponsors' screen opens from here once it is part of the game.
-void frmFed::cmdsponsors_Click() {}
+void frmFed::cmdsponsors_Click() { forms::load<frmFedSponsor>(); }
 
 // The pickers start from the picture shown here, which Back stores.
 void frmFed::cmdlogo_Click() {
