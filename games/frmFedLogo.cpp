@@ -1,6 +1,8 @@
 #include "games/frmFedLogo.h"
 
+#include "business/frmFed.h"
 #include "core/records.h"
+#include "core/text.h"
 
 frmFedLogo::frmFedLogo()
     : PromotionPicturePicker("frmFedLogo", "Tarnvale : Logo", "logos/", &core::PromotionRecord::logo) {
@@ -9,11 +11,12 @@ frmFedLogo::frmFedLogo()
 }
 
 forms::Form* frmFedLogo::opener() {
-  // editor true: the promotion editor, frmEditPromo
-  // editor false: the business screen, frmFed
-  return nullptr;
+  // The promotion editor (editor true) is not part of the game yet.
+  if (editor || !forms::is_loaded<frmFed>()) return nullptr;
+  return &forms::instance<frmFed>();
 }
 
 void frmFedLogo::before_back() {
-  // The opener's label txtlogo shows trim(promo_rec.logo).
+  if (editor || !forms::is_loaded<frmFed>()) return;
+  forms::instance<frmFed>().txtlogo.set_caption(core::trim(core::promo_rec.logo));
 }

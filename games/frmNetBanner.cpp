@@ -1,6 +1,8 @@
 #include "games/frmNetBanner.h"
 
+#include "business/frmFed.h"
 #include "core/records.h"
+#include "core/text.h"
 
 frmNetBanner::frmNetBanner()
     : PromotionPicturePicker("frmNetBanner", "Tarnvale : Internet Banner", "banners/",
@@ -11,11 +13,12 @@ frmNetBanner::frmNetBanner()
 }
 
 forms::Form* frmNetBanner::opener() {
-  // editor true: the promotion editor, frmEditPromo
-  // editor false: the business screen, frmFed
-  return nullptr;
+  // The promotion editor (editor true) is not part of the game yet.
+  if (editor || !forms::is_loaded<frmFed>()) return nullptr;
+  return &forms::instance<frmFed>();
 }
 
 void frmNetBanner::before_back() {
-  // The opener's label txtnet shows trim(promo_rec.banner).
+  if (editor || !forms::is_loaded<frmFed>()) return;
+  forms::instance<frmFed>().txtnet.set_caption(core::trim(core::promo_rec.banner));
 }

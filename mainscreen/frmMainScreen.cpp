@@ -5,6 +5,7 @@
 
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "business/frmFed.h"
 #include "business/frmTelevision.h"
 #include "core/dates.h"
 #include "core/files.h"
@@ -256,7 +257,7 @@ void frmMainScreen::cmdquit_Click() {
 // they are part of the game.
 
 void frmMainScreen::txtname_Click() {}
-void frmMainScreen::cmdfed_Click() {}
+void frmMainScreen::cmdfed_Click() { forms::load<frmFed>(); }
 void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
 void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }
 void frmMainScreen::cmdroster_Click() { forms::load<frmRoster>(); }

@@ -1,0 +1,54 @@
+#include "business/fed_office.h"
+
+#include "core/day_transaction.h"
+#include "core/globals.h"
+#include "core/record_file.h"
+
+using namespace core;
+
+namespace fed_office {
+
+namespace {
+
+bool find_player_in_open_file() {
+  if (find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; })) {
+    return true;
+  }
+  promo_pos = 0;
+  return false;
+}
+
+}  // namespace
+
+bool read_player_promotion() {
+  if (!open_file(promo_stem)) {
+    promo_pos = 0;
+    return false;
+  }
+  const bool found = find_player_in_open_file();
+  close_file(promo_stem);
+  return found;
+}
+
+bool store_player_promotion(const std::function<void(PromotionRecord&)>& change) {
+  PromotionRecord before;
+  bool read = false;
+  const bool stored = change_slot(data_folder, [&] {
+    if (!open_file(promo_stem)) return false;
+    bool written = false;
+    if (find_player_in_open_file()) {
+      read = true;
+      before = promo_rec;
+      change(promo_rec);
+      written = write_record(promo_stem, promo_pos);
+    }
+    close_file(promo_stem);
+    return written;
+  });
+  if (!stored && read) promo_rec = before;
+  return stored;
+}
+
+std::string blank_led(int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+}  // namespace fed_office
