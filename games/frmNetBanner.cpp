@@ -1,6 +1,7 @@
 #include "games/frmNetBanner.h"
 
 #include "business/frmFed.h"
+#include "core/globals.h"
 #include "core/records.h"
 #include "core/text.h"
 
