@@ -276,7 +276,7 @@ TEST(OldRecordConversion, APromotionsOnePriceBecomesThreeAndTheMonthBeforeLastSt
     const int32_t base = (m + 1) * 1000;
     f = MonthFinance{base + 1, base + 2, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9};
   }
-  o.split_name = {fixed_text("Raw", 10), fixed_text("None", 10), fixed_text("None", 10), fixed_text("None", 10)};
+  o.split_name = {fixed_text("Ember", 10), fixed_text("None", 10), fixed_text("None", 10), fixed_text("None", 10)};
   o.sponsor_main = 8;
   o.sponsor_minor = {9, 10, 0};
   o.camp_name = fixed_text("Harrowgate Dojo", 25);

@@ -55,7 +55,7 @@ class BusinessOfficeTest : public SaveSlotTest {
     mine.logo = fixed_text("tvw.jpg", 20);
     mine.banner = fixed_text("tvwnet.jpg", 20);
     mine.status_history = {-1, -1, -1, -1, -1};
-    mine.split_name = {fixed_text("Raw", 10), fixed_text("None", 10), fixed_text("None", 10), fixed_text("None", 10)};
+    mine.split_name = {fixed_text("Ember", 10), fixed_text("None", 10), fixed_text("None", 10), fixed_text("None", 10)};
     promotions_ = {basic_promotion(rival, "Rival Wrestling", "RIV"), mine};
     staff_ = {basic_staff(80, "Rex Rival", staff_role::owner, rival),
               basic_staff(81, "Old Boss", staff_role::owner, player),
@@ -107,7 +107,7 @@ TEST_F(BusinessOfficeTest, OpensFromThePromotionButtonFilledFromTheFile) {
   EXPECT_TRUE(office.cmdapproval.enabled());
   EXPECT_EQ(office.txtmerch.caption(), " 50% \\ $1000000 p.m");
   EXPECT_EQ(office.txtadv.caption(), " 20% \\ $200000 p.m");
-  EXPECT_EQ(office.txtsplit1.text(), "Raw");
+  EXPECT_EQ(office.txtsplit1.text(), "Ember");
   EXPECT_EQ(office.txtsplit2.text(), "None");
 
   office.cmdback.click();

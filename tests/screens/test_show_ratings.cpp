@@ -304,7 +304,7 @@ TEST_F(ShowRatingsTest, SimilarWorkerIsOfTheOtherDispositionSameSplitAndGenderAn
   WrestlerRecord same_side = candidate(2);
   same_side.disposition[0] = "F";
   WrestlerRecord other_split = candidate(3);
-  other_split.split[0] = fixed_text("Raw", 10);
+  other_split.split[0] = fixed_text("Ember", 10);
   WrestlerRecord woman = candidate(4);
   woman.gender = 0;
   WrestlerRecord jobber = candidate(5);
