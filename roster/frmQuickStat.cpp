@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/gimmicks.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
@@ -112,7 +113,7 @@ void frmQuickStat::quick_stats_show() {
   txtmorale.set_caption(difficulty >= 4 ? "???" : std::to_string(w.morale));
   txtcondition.set_caption(std::to_string(w.condition));
   txtdispo.set_caption(roster_panel::disposition_word(slot_disposition(player_fed_id)));
-  txtgimmick.set_caption(roster_panel::gimmick_text(slot_gimmick(player_fed_id)));
+  txtgimmick.set_caption(gimmick_name(slot_gimmick(player_fed_id)));
   txtcontract.set_caption(roster_panel::quick_contract(w));
 }
 

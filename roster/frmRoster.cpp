@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/reaction_mails.h"
 #include "core/files.h"
+#include "core/gimmicks.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -457,17 +458,6 @@ void assistant_warning(const std::string& text) {
 
 int16_t roster_percent(int value) { return static_cast<int16_t>(value < 0 ? 0 : value > 100 ? 100 : value); }
 
-// The size of the player's promotion; 0 when the file does not hold it.
-int16_t player_promotion_size() {
-  int16_t size = 0;
-  if (!open_file(promo_stem)) return size;
-  if (find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; })) {
-    size = promo_rec.size;
-  }
-  close_file(promo_stem);
-  return size;
-}
-
 }  // namespace
 
 void frmRoster::move_player_slots(int16_t by) {
@@ -482,16 +472,16 @@ void frmRoster::set_player_slots(int16_t to) {
   }
 }
 
-int16_t frmRoster::natural_position() { return natural_card::placement(player_promotion_size(), wres_rec.over); }
+int16_t frmRoster::natural_position() { return natural_card::placement(find_fed_size(player_fed_id), wres_rec.over); }
 
 bool frmRoster::above_natural_position() {
-  return slot_position(player_fed_id) < natural_card::push(player_promotion_size(), wres_rec.over);
+  return slot_position(player_fed_id) < natural_card::push(find_fed_size(player_fed_id), wres_rec.over);
 }
 
 bool frmRoster::push_above_natural() {
   const int16_t p = slot_position(player_fed_id);
   if (p > 6) return false;
-  return p - 1 < natural_card::push(player_promotion_size(), wres_rec.over);
+  return p - 1 < natural_card::push(find_fed_size(player_fed_id), wres_rec.over);
 }
 
 void frmRoster::cmdup_Click() {
@@ -891,7 +881,7 @@ std::string frmRoster::roster_wres_name(int16_t id) {
   return name;
 }
 
-void frmRoster::show_gimmick() { txtgimmick.set_caption(roster_panel::gimmick_text(slot_gimmick(player_fed_id))); }
+void frmRoster::show_gimmick() { txtgimmick.set_caption(gimmick_name(slot_gimmick(player_fed_id))); }
 
 // ---- Saving -----------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "roster/roster_panel.h"
 
 #include "core/code_tables.h"
-#include "core/gimmicks.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/record_file.h"
@@ -127,8 +126,6 @@ std::string roster_fed_initials(int16_t id) {
   }
   return "";
 }
-
-std::string gimmick_text(int16_t gimmick) { return core::gimmick_name(gimmick); }
 
 std::string quick_stats_line(const WrestlerRecord& w, int16_t position) {
   std::string line = w.weight == "L" ? "(Lightweight, " : "(Heavyweight, ";

@@ -26,8 +26,6 @@ std::string development_position_text();
 std::string player_dev_territory();
 // Trimmed initials of the promotion with that id in the open "promos.dat", or "".
 std::string roster_fed_initials(int16_t id);
-// The name of a gimmick as the panel shows it.
-std::string gimmick_text(int16_t gimmick);
 // "Face", "Heel", "Tweener" for "F", "H", "T"; "" otherwise.
 std::string disposition_word(const std::string& code);
 

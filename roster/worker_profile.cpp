@@ -4,7 +4,6 @@
 
 #include "core/globals.h"
 #include "core/lookups.h"
-#include "core/record_file.h"
 #include "core/text.h"
 
 using namespace core;
@@ -46,15 +45,7 @@ std::string graded(int16_t skill, const char* base, const char* good, const char
 
 }  // namespace
 
-std::string profile_fed_initials(int16_t id) {
-  std::string initials;
-  if (!open_file(promo_stem)) return initials;
-  if (find_record<PromotionRecord>(promo_stem, [id](const PromotionRecord& p) { return p.id == id; })) {
-    initials = trim(promo_rec.initials);
-  }
-  close_file(promo_stem);
-  return initials;
-}
+std::string profile_fed_initials(int16_t id) { return find_fed_initials(id); }
 
 std::string profile_style() {
   const WrestlerRecord& w = wres_rec;
