@@ -124,7 +124,9 @@ void vacate_fed_titles(int16_t worker, int16_t fed) {
 // He asks for more when he is underpaid on an open contract.
 void wage_demand(WrestlerRecord& w) {
   const bool drawn = random_number(3) == 2;
-  if (!drawn || !is_flag_set(w.debuted) || trim(w.contract) != "Opn" || w.wage >= open_wage_floor(w.over)) return;
+  const int16_t least = open_wage_floor(w.over);  // 0: no floor
+  const bool underpaid = least > 0 && w.wage < least;
+  if (!drawn || !is_flag_set(w.debuted) || trim(w.contract) != "Opn" || !underpaid) return;
   w.wage = to_i16(w.wage + static_cast<int64_t>(std::floor(w.wage * 0.11)));
   if (works_for_fed(player_fed_id))
     add_mail(trim(w.name), "I am increasing my wage demands by 10% per appearance, as i believe i am being underpaid.",
@@ -199,11 +201,9 @@ void leave_cpu_fed(WrestlerRecord& w, const PromotionRecord* fed, StableBook& st
 
 void contract_month(WrestlerRecord& w, PromotionBook& promotions, StableBook& stables) {
   wage_demand(w);
-  w.in_development =
-      works_for_player() && (slot_position(player_fed_id) == card_position::development_deal ||
-                             slot_position(player_fed_id) > 50)
-          ? flag_true
-          : 0;
+  const int16_t position = slot_position(player_fed_id);
+  const bool in_development = works_for_player() && (position == card_position::development_deal || position > 50);
+  w.in_development = in_development ? flag_true : 0;
   const std::string contract = trim(w.contract);
   if (contract == "Non") return;
   if (contract == "Wri") {
