@@ -1,5 +1,6 @@
 #include "core/pronouns.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -57,12 +58,16 @@ std::string wres_style(int16_t id) {
   return style;
 }
 
-void apply_random_injury(WrestlerRecord& w) {
-  const Injury& injury = bad_bump_injuries[static_cast<std::size_t>(random_number(12) - 1)];
+void set_injury(WrestlerRecord& w, int draw) {
+  const Injury& injury = bad_bump_injuries[static_cast<std::size_t>(std::clamp(draw, 1, 12) - 1)];
   w.status = fixed_text("Inj", 3);
   w.out_months = injury.out_months;
   w.injury = fixed_text(injury.name, 15);
   if (injury.condition_cap >= 0 && w.condition > injury.condition_cap) w.condition = injury.condition_cap;
+}
+
+void apply_random_injury(WrestlerRecord& w) {
+  set_injury(w, random_number(12));
   if (w.out_months < 6) return;
   const int setback = random_number(10);
   int keeps = 10;  // tenths of each skill kept

@@ -28,6 +28,11 @@ std::string him_her(int16_t id);
 // with no roll.
 std::string wres_style(int16_t id);
 
+// Gives the worker injury `draw` (1 to 12) of the injury table: status
+// "Inj", the injury's name and months out, and the condition lowered to the
+// injury's cap. Nothing is drawn.
+void set_injury(WrestlerRecord& w, int draw);
+
 // Gives the worker a random injury: status "Inj", the injury's name, months
 // out and condition cap, and for an injury of six months or more a chance of
 // losing part of his ring skills. Draws r12, then r10 for a long injury.

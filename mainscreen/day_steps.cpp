@@ -21,16 +21,11 @@ bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
 bool monthly_promo_tape_replies() { return true; }
 bool monthly_new_relationship() { return true; }
-bool monthly_outside_injuries() { return true; }
 bool monthly_performance_morale() { return true; }
-bool monthly_wrestler_evolution() { return true; }
 bool monthly_development_areas() { return true; }
 bool monthly_training_camp() { return true; }
-bool monthly_status_returns() { return true; }
 bool monthly_birthdays_retirements() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
-bool monthly_contracts() { return true; }
-bool monthly_cpu_contracts() { return true; }
 bool monthly_sponsor_endings() { return true; }
 bool monthly_loans() { return true; }
 bool monthly_merchandise() { return true; }
