@@ -187,8 +187,8 @@ bool daily_cpu_staff_hiring() {
   StaffDay day;
   if (!promotions.load() || !day.staff.load()) return true;
 
-  // Staff per promotion and role, counted once; each promotion's own hirings
-  // and firings move its counts while it is in hand.
+  // Staff per promotion and role, counted once and kept as the hirings and
+  // firings change them.
   std::map<int16_t, std::array<int16_t, staff_role::trainer + 1>> counts;
   for (const StaffRecord& s : day.staff.all) {
     if (s.employer == 0 || s.role < staff_role::announcer || s.role > staff_role::trainer) continue;
@@ -202,10 +202,10 @@ bool daily_cpu_staff_hiring() {
     if (gameinfo_rec.show_progress == flag_true)
       day_step_table().progress(8, "Processing " + trim(fed.initials) + " staff");
     day.fired.clear();
-    const auto held = counts.find(fed.id);
+    auto& held = counts[fed.id];
     for (int16_t role = staff_role::announcer; role <= staff_role::trainer; ++role) {
-      int count = held == counts.end() ? 0 : held->second[static_cast<std::size_t>(role)];
-      const int ideal = ideal_staff_count(role, fed.size);
+      int16_t& count = held[static_cast<std::size_t>(role)];
+      const int16_t ideal = ideal_staff_count(role, fed.size);
       while (count < ideal && sign_staff(day, fed, role)) ++count;
       for (; count > ideal; --count) {
         if (!fire_staff(day, fed, role)) break;
