@@ -148,10 +148,8 @@ bool owner_takeover(HeldRecords<StaffRecord>& staff, const PromotionRecord& fed,
   return true;
 }
 
-}  // namespace owner_takeovers
 
-int16_t takeover_chance(int16_t size, int16_t talent) {
-  using namespace owner_takeovers;
+int16_t chance_of(int16_t size, int16_t talent) {
   if (!known_size(size)) return 0;
   int16_t chance = 0;
   for (const Band& band : chance_bands[size_index(size)]) {
@@ -160,19 +158,16 @@ int16_t takeover_chance(int16_t size, int16_t talent) {
   return chance;
 }
 
-int16_t takeover_wage_cap(int16_t size) {
-  using namespace owner_takeovers;
+int16_t wage_cap(int16_t size) {
   return known_size(size) ? wage_cap_by_size[size_index(size)] : 0;
 }
 
-int16_t takeover_risk(int32_t preference) {
-  using namespace owner_takeovers;
+int16_t risk_of(int32_t preference) {
   if (preference < 1 || preference > prefers_mma) return -1;
   return risk_by_preference[static_cast<std::size_t>(preference - 1)];
 }
 
-bool daily_owner_takeovers() {
-  using namespace owner_takeovers;
+bool takeovers() {
   HeldRecords<PromotionRecord> promotions{promo_stem, {}};
   HeldRecords<StaffRecord> staff{staff_stem, {}};
   if (!promotions.load() || !staff.load()) return true;
@@ -202,3 +197,10 @@ bool daily_owner_takeovers() {
   }
   return true;
 }
+
+}  // namespace owner_takeovers
+
+int16_t takeover_chance(int16_t size, int16_t talent) { return owner_takeovers::chance_of(size, talent); }
+int16_t takeover_wage_cap(int16_t size) { return owner_takeovers::wage_cap(size); }
+int16_t takeover_risk(int32_t preference) { return owner_takeovers::risk_of(preference); }
+bool daily_owner_takeovers() { return owner_takeovers::takeovers(); }

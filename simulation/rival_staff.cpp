@@ -168,21 +168,17 @@ bool clear_tv_seats(const std::map<int16_t, std::vector<int16_t>>& fired_by_fed)
   });
 }
 
-}  // namespace rival_staff
 
-int16_t ideal_staff_count(int16_t role, int16_t size) {
-  using namespace rival_staff;
+int16_t ideal_count(int16_t role, int16_t size) {
   if (role < staff_role::announcer || role > staff_role::trainer || !known_size(size)) return 0;
   return ideal_by_role[static_cast<std::size_t>(role - staff_role::announcer)][size_index(size)];
 }
 
-TalentBounds staff_talent_bounds(int16_t size) {
-  using namespace rival_staff;
+TalentBounds talent_bounds(int16_t size) {
   return known_size(size) ? talent_by_size[size_index(size)] : TalentBounds{};
 }
 
-bool daily_cpu_staff_hiring() {
-  using namespace rival_staff;
+bool hire_and_fire() {
   HeldRecords<PromotionRecord> promotions{promo_stem, {}};
   StaffDay day;
   if (!promotions.load() || !day.staff.load()) return true;
@@ -220,3 +216,9 @@ bool daily_cpu_staff_hiring() {
   clear_tv_seats(fired_by_fed);
   return true;
 }
+
+}  // namespace rival_staff
+
+int16_t ideal_staff_count(int16_t role, int16_t size) { return rival_staff::ideal_count(role, size); }
+TalentBounds staff_talent_bounds(int16_t size) { return rival_staff::talent_bounds(size); }
+bool daily_cpu_staff_hiring() { return rival_staff::hire_and_fire(); }

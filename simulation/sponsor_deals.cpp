@@ -88,16 +88,13 @@ bool fades_today(const PromotionRecord& fed) {
          gameinfo_rec.industry_state < 50;
 }
 
-}  // namespace sponsor_deals
 
-int32_t sponsor_pay_cap(int16_t size, int16_t image) {
-  using namespace sponsor_deals;
+int32_t pay_cap(int16_t size, int16_t image) {
   if (size < promotion_size::global || size > promotion_size::backyard) return 0;
   return pay_caps[static_cast<std::size_t>(size - 1)][image > 50 ? 0 : 1];
 }
 
-bool daily_sponsor_deals() {
-  using namespace sponsor_deals;
+bool daily_deals() {
   SponsorDay day;
   if (!day.load()) return true;
 
@@ -136,8 +133,7 @@ bool daily_sponsor_deals() {
   return true;
 }
 
-bool weekly_sponsor_risk() {
-  using namespace sponsor_deals;
+bool weekly_risk() {
   SponsorDay day;
   if (!day.load()) return true;
 
@@ -172,8 +168,7 @@ bool weekly_sponsor_risk() {
   return true;
 }
 
-bool monthly_sponsor_endings() {
-  using namespace sponsor_deals;
+bool monthly_endings() {
   SponsorDay day;
   if (!day.load()) return true;
 
@@ -207,3 +202,10 @@ bool monthly_sponsor_endings() {
   }
   return true;
 }
+
+}  // namespace sponsor_deals
+
+int32_t sponsor_pay_cap(int16_t size, int16_t image) { return sponsor_deals::pay_cap(size, image); }
+bool daily_sponsor_deals() { return sponsor_deals::daily_deals(); }
+bool weekly_sponsor_risk() { return sponsor_deals::weekly_risk(); }
+bool monthly_sponsor_endings() { return sponsor_deals::monthly_endings(); }
