@@ -148,7 +148,6 @@ bool owner_takeover(HeldRecords<StaffRecord>& staff, const PromotionRecord& fed,
   return true;
 }
 
-
 int16_t chance_of(int16_t size, int16_t talent) {
   if (!known_size(size)) return 0;
   int16_t chance = 0;

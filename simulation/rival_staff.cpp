@@ -168,7 +168,6 @@ bool clear_tv_seats(const std::map<int16_t, std::vector<int16_t>>& fired_by_fed)
   });
 }
 
-
 int16_t ideal_count(int16_t role, int16_t size) {
   if (role < staff_role::announcer || role > staff_role::trainer || !known_size(size)) return 0;
   return ideal_by_role[static_cast<std::size_t>(role - staff_role::announcer)][size_index(size)];

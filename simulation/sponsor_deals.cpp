@@ -88,7 +88,6 @@ bool fades_today(const PromotionRecord& fed) {
          gameinfo_rec.industry_state < 50;
 }
 
-
 int32_t pay_cap(int16_t size, int16_t image) {
   if (size < promotion_size::global || size > promotion_size::backyard) return 0;
   return pay_caps[static_cast<std::size_t>(size - 1)][image > 50 ? 0 : 1];
