@@ -3,19 +3,15 @@
 // Each step does nothing yet and is done at once. The show steps live in
 // simulation/show_day.cpp.
 
-bool daily_owner_takeovers() { return true; }
 bool daily_cpu_wage_releases() { return true; }
 bool daily_japan_rosters() { return true; }
 bool daily_cpu_wrestler_hiring() { return true; }
-bool daily_cpu_staff_hiring() { return true; }
-bool daily_sponsor_deals() { return true; }
 bool daily_morale() { return true; }
 bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
 bool weekly_writer_workload() { return true; }
 bool weekly_tv_show_renewals() { return true; }
-bool weekly_sponsor_risk() { return true; }
 bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
@@ -26,7 +22,6 @@ bool monthly_development_areas() { return true; }
 bool monthly_training_camp() { return true; }
 bool monthly_birthdays_retirements() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
-bool monthly_sponsor_endings() { return true; }
 bool monthly_loans() { return true; }
 bool monthly_merchandise() { return true; }
 bool monthly_running_costs() { return true; }
