@@ -1,7 +1,8 @@
 #include "mainscreen/day_steps.h"
 
 // Each step does nothing yet and is done at once. The show steps live in
-// simulation/show_day.cpp.
+// simulation/show_day.cpp, the birthdays and relationships in
+// simulation/birthdays.cpp and simulation/relationships.cpp.
 
 bool daily_owner_takeovers() { return true; }
 bool daily_cpu_wage_releases() { return true; }
@@ -20,14 +21,12 @@ bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
 bool monthly_promo_tape_replies() { return true; }
-bool monthly_new_relationship() { return true; }
 bool monthly_outside_injuries() { return true; }
 bool monthly_performance_morale() { return true; }
 bool monthly_wrestler_evolution() { return true; }
 bool monthly_development_areas() { return true; }
 bool monthly_training_camp() { return true; }
 bool monthly_status_returns() { return true; }
-bool monthly_birthdays_retirements() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
 bool monthly_contracts() { return true; }
 bool monthly_cpu_contracts() { return true; }
@@ -39,5 +38,4 @@ bool monthly_image_money_trends() { return true; }
 bool month_finance_roll() { return true; }
 bool monthly_bankruptcies() { return true; }
 bool monthly_new_cpu_feds() { return true; }
-bool monthly_birthday_list() { return true; }
 void plan_cpu_events(int16_t&) {}
