@@ -457,6 +457,7 @@ TEST_F(BirthdaysTest, ARetirementCutsEveryLinkAndAYoungFreeAgentTakesTheRecord) 
   const RelationshipRecord bond = RelationshipRecord::new_record();
   write_file("relate.dat", std::vector{named(bond, "a", old, 11), named(bond, "b", 12, 13), named(bond, "c", 14, old),
                                        named(bond, "d", 11, 12), named(bond, "e", old, 12)});
+  write_file("relate.tmp", std::vector<RelationshipRecord>(6, named(bond, "stale", 1, 2)));
   shortlist_ = {13, old, 0, old};
 
   BeltRecord belt = BeltRecord::new_record();
@@ -521,7 +522,10 @@ TEST_F(BirthdaysTest, ARetirementCutsEveryLinkAndAYoungFreeAgentTakesTheRecord) 
   EXPECT_LT(rookie.over_floor, std::max<int16_t>(rookie.over, 1));
   EXPECT_EQ(trim(rookie.split[2]), "None");
 
-  EXPECT_EQ(workers[1].manager, (std::array<int16_t, 3>{0, 0, 0}));
+  for (const WrestlerRecord& w : workers) {
+    EXPECT_NE(w.id, old);
+    EXPECT_EQ(std::count(w.manager.begin(), w.manager.end(), old), 0) << trim(w.name);
+  }
   std::vector<std::string> teams;
   for (const TeamRecord& t : read_file<TeamRecord>("teams.dat")) teams.push_back(trim(t.name));
   EXPECT_EQ(teams, (std::vector<std::string>{"Team B", "Team D"}));
@@ -529,6 +533,7 @@ TEST_F(BirthdaysTest, ARetirementCutsEveryLinkAndAYoungFreeAgentTakesTheRecord) 
   std::vector<std::string> bonds;
   for (const RelationshipRecord& r : read_file<RelationshipRecord>("relate.dat")) bonds.push_back(trim(r.name));
   EXPECT_EQ(bonds, (std::vector<std::string>{"b", "d"}));
+  EXPECT_FALSE(std::filesystem::exists(game_.path() / "s1" / "relate.tmp"));
   const GameInfoRecord info = read_file<GameInfoRecord>("gameinfo.dat").at(0);
   EXPECT_EQ(info.shortlist, (std::array<int16_t, 15>{13}));
   const BeltRecord title = read_file<BeltRecord>("belt.dat").at(0);
@@ -540,6 +545,7 @@ TEST_F(BirthdaysTest, ARetirementCutsEveryLinkAndAYoungFreeAgentTakesTheRecord) 
   EXPECT_EQ(stables[0].leader, 0);
   EXPECT_EQ(stables[0].members[1], 12);
   EXPECT_EQ(std::count(stables[1].members.begin(), stables[1].members.end(), old), 0);
+  EXPECT_EQ(stables[1].leader, 11);
   for (const FeudRecord& f : read_file<FeudRecord>("feudinfo.dat")) EXPECT_EQ(f.wres1, 0);
   EXPECT_EQ(read_file<StaffRecord>("staff.dat").size(), 0u) << "no second career without a background";
   EXPECT_EQ(mail_lines(), std::vector<std::string>{"Retirement! | Old Timer has retired from ABC! | Old.jpg"});
