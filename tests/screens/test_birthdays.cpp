@@ -675,9 +675,7 @@ TEST_F(BirthdaysTest, StaffWagesAndTheFreeStaffId) {
 // ---- The birthday list -------------------------------------------------------------------
 
 TEST_F(BirthdaysTest, TheAssistantListsThePlayersBirthdaysInFileOrder) {
-  write_file("wrestler.dat", std::vector{worker(1, "Ann Ace", player, 30), worker(2, "Cal Crow", rival, 33),
-                                         worker(3, "Dee Dot", player, 28, 0), worker(4, "Eve East", player, 25, 3),
-                                         worker(5, "Bob Brick", small, 41)});
+  // Bob works for the player in his second slot; Dee's birth month is not known.
   WrestlerRecord second_slot = worker(5, "Bob Brick", small, 41);
   second_slot.employer = {small, player, 0};
   write_file("wrestler.dat", std::vector{worker(1, "Ann Ace", player, 30), worker(2, "Cal Crow", rival, 33),
