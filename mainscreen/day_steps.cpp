@@ -1,7 +1,7 @@
 #include "mainscreen/day_steps.h"
 
-// Each step does nothing yet and is done at once. The show steps live in
-// simulation/show_day.cpp.
+// The steps not yet part of the game: each does nothing and is done at once.
+// The steps that are live under simulation/, each in the file of its topic.
 
 bool daily_cpu_wage_releases() { return true; }
 bool daily_japan_rosters() { return true; }
@@ -16,11 +16,9 @@ bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
 bool monthly_promo_tape_replies() { return true; }
-bool monthly_new_relationship() { return true; }
 bool monthly_performance_morale() { return true; }
 bool monthly_development_areas() { return true; }
 bool monthly_training_camp() { return true; }
-bool monthly_birthdays_retirements() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
 bool monthly_loans() { return true; }
 bool monthly_merchandise() { return true; }
@@ -29,5 +27,4 @@ bool monthly_image_money_trends() { return true; }
 bool month_finance_roll() { return true; }
 bool monthly_bankruptcies() { return true; }
 bool monthly_new_cpu_feds() { return true; }
-bool monthly_birthday_list() { return true; }
 void plan_cpu_events(int16_t&) {}

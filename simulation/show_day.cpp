@@ -686,6 +686,8 @@ int16_t month_number(const std::string& name) {
   return 0;
 }
 
+int16_t month_to_number(const std::string& name) { return month_number(trim(name)); }
+
 void add_tv_strike(int16_t fed_id) {
   const std::string today = today_weekday();
   update_records<TvShowRecord>(tv_stem, [&](TvShowRecord& s) {

@@ -27,6 +27,8 @@ std::string size_level_name(int16_t size);
 // 1 to 12 for a month name of month_names (compared trimmed with the name as
 // given), 0 for none.
 int16_t month_number(const std::string& name);
+// The same with the name trimmed first ("March   " is 3).
+int16_t month_to_number(const std::string& name);
 // One more strike for every TV show of the promotion airing on today's weekday.
 void add_tv_strike(int16_t fed_id);
 
