@@ -1,7 +1,7 @@
 #include "mainscreen/day_steps.h"
 
 // The steps not yet part of the game: each does nothing and is done at once.
-// The steps that are live under simulation/, each in the file of its topic.
+// The steps already built live under simulation/, each in its own file.
 
 bool daily_cpu_wage_releases() { return true; }
 bool daily_japan_rosters() { return true; }
