@@ -9,7 +9,6 @@ bool daily_japan_rosters() { return true; }
 bool daily_cpu_wrestler_hiring() { return true; }
 bool daily_cpu_staff_hiring() { return true; }
 bool daily_sponsor_deals() { return true; }
-bool daily_morale() { return true; }
 bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
@@ -22,10 +21,7 @@ bool weekly_roster_size() { return true; }
 bool monthly_promo_tape_replies() { return true; }
 bool monthly_new_relationship() { return true; }
 bool monthly_outside_injuries() { return true; }
-bool monthly_performance_morale() { return true; }
 bool monthly_wrestler_evolution() { return true; }
-bool monthly_development_areas() { return true; }
-bool monthly_training_camp() { return true; }
 bool monthly_status_returns() { return true; }
 bool monthly_birthdays_retirements() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
