@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/errors.h"
+#include "core/game_state.h"
+#include "core/new_game.h"
 #include "core/globals.h"
+#include "core/mail.h"
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -22,6 +26,8 @@
 #include "simulation/roster_days.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
+#include "tests/support/shipped_folder.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace test_roster_days {
 using namespace core;
@@ -702,6 +708,69 @@ TEST_F(RosterDaysTest, TheDayAdvanceRunsTheRosterStepsOnTheirDays) {
         first ? std::vector<std::string>{"Maelis", "Bram Oakes", "Tess Marrow"} : std::vector<std::string>{};
     EXPECT_EQ(senders, expected);
   }
+}
+
+// ---- The shipped world -------------------------------------------------------------------------
+
+std::string staff_name_of(int16_t id) {
+  std::vector<StaffRecord> crew;
+  EXPECT_TRUE(read_all_records(staff_stem, crew));
+  for (const StaffRecord& s : crew)
+    if (s.id == id) return s.name;
+  return "";
+}
+
+TEST(ShippedRosterDays, TheGlobalPromotionsTerritoryWorksMonthlyAndItsCampGraduatesThirteenMonthsIn) {
+  TempGameFolder game;
+  if (!copy_shipped_game_folder(game.path())) GTEST_SKIP() << "no game folder was built";
+  std::filesystem::create_directories(game.path() / "s1");
+  std::vector<std::string> errors;
+  set_error_reporter([&errors](const std::string& message) { errors.push_back(message); });
+  reset_globals();
+  seed_random(2005);
+  data_folder = "data/";
+  player_name = "Idle Player";
+  player_fed_id = 1;
+  difficulty = difficulty_level::medium;
+  game_date = make_date(2005, 1, 1);
+  ASSERT_TRUE(set_up_slot(1, "Camp"));
+  ASSERT_TRUE(create_game_world(true));
+  ASSERT_TRUE(read_player_fed());
+  ASSERT_EQ(promo_rec.size, promotion_size::global);
+  const std::string booker = trim(staff_name_of(promo_rec.dev_booker));
+  const std::string trainer = trim(staff_name_of(promo_rec.camp_trainer));
+
+  struct Month {
+    Date day;
+    std::size_t graduates;
+  };
+  std::vector<WrestlerRecord> roster;
+  ASSERT_TRUE(read_all_records(wres_stem, roster));
+  const std::size_t start = roster.size();
+  for (const Month& month : {Month{make_date(2005, 2, 1), 0}, Month{make_date(2006, 1, 1), 0},
+                             Month{make_date(2006, 2, 1), 10}}) {
+    game_date = month.day;
+    count_mail();
+    const int32_t mail_before = news_count;
+    EXPECT_TRUE(monthly_development_areas());
+    EXPECT_TRUE(monthly_training_camp());
+    ASSERT_TRUE(read_all_records(wres_stem, roster));
+    EXPECT_EQ(roster.size(), start + month.graduates) << format_date(month.day, "dd/mm/yy");
+    std::vector<MailRecord> inbox;
+    ASSERT_TRUE(read_all_records(news_stem, inbox));
+    int from_booker = 0;
+    int from_trainer = 0;
+    for (std::size_t k = static_cast<std::size_t>(mail_before); k < inbox.size(); ++k) {
+      from_booker += trim(inbox[k].sender) == booker;
+      from_trainer += trim(inbox[k].sender) == trainer;
+    }
+    EXPECT_GT(from_booker, 0) << format_date(month.day, "dd/mm/yy");
+    EXPECT_EQ(from_trainer, month.graduates > 0 ? 1 : 0) << format_date(month.day, "dd/mm/yy");
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  close_all_files();
+  set_error_reporter({});
+  reset_globals();
 }
 
 }  // namespace test_roster_days
