@@ -6,7 +6,6 @@
 bool daily_cpu_wage_releases() { return true; }
 bool daily_japan_rosters() { return true; }
 bool daily_cpu_wrestler_hiring() { return true; }
-bool daily_morale() { return true; }
 bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
@@ -16,9 +15,6 @@ bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
 bool monthly_promo_tape_replies() { return true; }
-bool monthly_performance_morale() { return true; }
-bool monthly_development_areas() { return true; }
-bool monthly_training_camp() { return true; }
 bool monthly_cpu_tv_shows() { return true; }
 bool monthly_loans() { return true; }
 bool monthly_merchandise() { return true; }
