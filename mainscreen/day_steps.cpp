@@ -4,13 +4,9 @@
 // simulation/show_day.cpp.
 
 bool daily_owner_takeovers() { return true; }
-bool daily_cpu_wage_releases() { return true; }
-bool daily_japan_rosters() { return true; }
-bool daily_cpu_wrestler_hiring() { return true; }
 bool daily_cpu_staff_hiring() { return true; }
 bool daily_sponsor_deals() { return true; }
 bool daily_morale() { return true; }
-bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
 bool weekly_writer_workload() { return true; }
