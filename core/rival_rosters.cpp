@@ -145,6 +145,12 @@ std::optional<SigningLimits> signing_limits(int16_t size) {
   return limits_by_size[static_cast<std::size_t>(size - 1)];
 }
 
+bool within_signing_limits(int16_t size, const WrestlerRecord& w) {
+  const std::optional<SigningLimits> limits = signing_limits(size);
+  return limits && w.wage <= limits->highest_wage && w.over > limits->over_above && w.over <= limits->over_at_most &&
+         w.age >= 18;
+}
+
 int preference_score(const WrestlerRecord& w, int16_t preference) {
   const int best = best_skill(w);
   const int normal = (2 * w.over + best) / 3;

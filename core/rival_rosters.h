@@ -86,6 +86,9 @@ struct SigningLimits {
   int16_t over_at_most;
 };
 std::optional<SigningLimits> signing_limits(int16_t size);
+// The worker is within the limits of a promotion of that size level and 18
+// or older.
+bool within_signing_limits(int16_t size, const WrestlerRecord& w);
 
 // How much an owner of that preference (0 Normal ... 7 Mixed Martial Arts)
 // wants the worker, with the bonus of a promotion based in his own country

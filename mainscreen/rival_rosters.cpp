@@ -264,7 +264,6 @@ std::string sign_free_worker(int16_t x, int16_t size) {
 // file who is free to join it; false when it finds nobody.
 bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile& stables, int16_t x, int16_t size,
                        int16_t preference, int16_t base) {
-  const std::optional<SigningLimits> limits = signing_limits(size);
   const int16_t status = status_value(size, promo_rec.image);
   int best = 0;
   std::optional<std::size_t> chosen;
@@ -272,9 +271,7 @@ bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile
     // One draw for every worker, whoever he is.
     const int draw = random_number(10);
     const WrestlerRecord& w = workers.at(k);
-    if (!limits || draw != 1 || w.wage > limits->highest_wage || w.over <= limits->over_above ||
-        w.over > limits->over_at_most || w.age < 18)
-      continue;
+    if (draw != 1 || !within_signing_limits(size, w)) continue;
     const int score = preference_score(w, preference) + home_bonus(w, base);
     if (score <= best) continue;
     wres_rec = w;
