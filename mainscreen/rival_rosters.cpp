@@ -296,16 +296,28 @@ bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile
   return workers.store();
 }
 
-// The owner preference of every promotion that has an owner: the first owner
-// of "staff.dat" for it.
-std::unordered_map<int16_t, int16_t> preference_of_owners() {
-  std::unordered_map<int16_t, int16_t> preferences;
-  std::vector<StaffRecord> staff;
-  if (!read_all_records(staff_stem, staff)) return preferences;
-  for (const StaffRecord& s : staff)
-    if (s.role == staff_role::owner) preferences.try_emplace(s.employer, static_cast<int16_t>(s.wage));
-  return preferences;
-}
+// The owners' preferences, read from "staff.dat" when a promotion first
+// needs one: the first owner of each promotion counts, and a promotion
+// without one signs as "Normal".
+class OwnerPreferences {
+ public:
+  int16_t of(int16_t fed_id) {
+    if (!loaded_) {
+      loaded_ = true;
+      std::vector<StaffRecord> staff;
+      if (read_all_records(staff_stem, staff)) {
+        for (const StaffRecord& s : staff)
+          if (s.role == staff_role::owner) preferences_.try_emplace(s.employer, static_cast<int16_t>(s.wage));
+      }
+    }
+    const auto owner = preferences_.find(fed_id);
+    return owner == preferences_.end() ? int16_t{0} : owner->second;
+  }
+
+ private:
+  bool loaded_ = false;
+  std::unordered_map<int16_t, int16_t> preferences_;
+};
 
 // ---- Japan ---------------------------------------------------------------------------
 
@@ -418,7 +430,7 @@ bool daily_cpu_wrestler_hiring() {
   FedDirectory feds;
   WorkerFile workers;
   if (!feds.load() || !workers.open()) return true;
-  const std::unordered_map<int16_t, int16_t> preferences = preference_of_owners();
+  OwnerPreferences owners;
   StableFile stables;
 
   for (const PromotionRecord& fed : feds.promotions()) {
@@ -432,8 +444,7 @@ bool daily_cpu_wrestler_hiring() {
     if (count > ideal && fed.money > 10000000) ideal += 10;
     int actions = 0;
     if (count < ideal) {
-      const auto owner = preferences.find(fed.id);
-      const int16_t preference = owner == preferences.end() ? int16_t{0} : owner->second;
+      const int16_t preference = owners.of(fed.id);
       bool signed_one = false;
       do {
         signed_one = cpu_sign_wrestler(workers, feds, stables, fed.id, fed.size, preference, fed.base);
