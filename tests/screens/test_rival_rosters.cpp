@@ -235,7 +235,8 @@ TEST_F(RivalRosterSteps, WageReleasesFollowEachPromotionsCeiling) {
               paid(person(4, "Global", {11, 0, 0}, "Opn"), 400),
               paid(person(5, "Rich", {12, 0, 0}, "Opn"), 300),
               split_worker,
-              guarded};
+              guarded,
+              paid(person(8, "Unsigned", {rival, 0, 0}, "Non"), 99)};
   stables_ = {stable("Rivals", rival, {1, 6, 2}), stable("Mine", player, {6})};
   write_slot();
 
@@ -246,6 +247,8 @@ TEST_F(RivalRosterSteps, WageReleasesFollowEachPromotionsCeiling) {
   EXPECT_EQ(trim(over.contract), "Non");
   EXPECT_EQ(over.morale, 30);
   for (int16_t kept : {2, 3, 4, 5, 7}) EXPECT_EQ(worker_after(kept), workers_[static_cast<std::size_t>(kept - 1)]);
+
+  EXPECT_EQ(worker_after(8).employer[0], 0) << "let go without a word";
 
   const WrestlerRecord split = worker_after(6);
   EXPECT_EQ(split.employer, (std::array<int16_t, 3>{0, player, 0}));
