@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/globals.h"
+#include "core/rival_rosters.h"
 #include "core/text.h"
 
 namespace core {
@@ -55,7 +56,82 @@ const JapanFed* japan_fed(std::string_view code) {
   return nullptr;
 }
 
+// One adjustment of a touring promotion's taste: when the condition holds,
+// `amount` is added, or the score is set to -1 (`set_low`).
+struct Taste {
+  std::string_view code;
+  bool (*holds)(const WrestlerRecord&);
+  int amount;
+  bool set_low;
+};
+
+bool heavyweight(const WrestlerRecord& w) { return trim(w.weight) == "H"; }
+bool japanese(const WrestlerRecord& w) { return w.nationality == 6; }
+
+// In the order they are applied; a set score goes on through the later rows.
+constexpr std::array<Taste, 24> tastes{{
+    {"NJ", heavyweight, -100, false},
+    {"NJ", japanese, 15, false},
+    {"BJ", [](const WrestlerRecord& w) { return w.brawl > 60; }, 30, false},
+    {"BJ", [](const WrestlerRecord& w) { return w.high_spots != 0; }, 40, false},
+    {"BJ", japanese, 15, false},
+    {"PR", [](const WrestlerRecord& w) { return w.shooter == 0; }, 0, true},
+    {"MP", heavyweight, -100, false},
+    {"MP", japanese, 15, false},
+    {"WM", heavyweight, -100, false},
+    {"WM", japanese, 15, false},
+    {"BA", [](const WrestlerRecord& w) { return w.shooter != 0; }, 200, false},
+    {"BA", [](const WrestlerRecord& w) { return w.tech > 70; }, 50, false},
+    {"TM", heavyweight, 0, true},
+    {"TM", [](const WrestlerRecord& w) { return w.speed > 80; }, 80, false},
+    {"TM", [](const WrestlerRecord& w) { return w.brawl > 60; }, -20, false},
+    {"TM", [](const WrestlerRecord& w) { return w.age < 27; }, 120, false},
+    {"TM", japanese, 50, false},
+    {"BJ", [](const WrestlerRecord& w) { return w.over > 60; }, 0, true},
+    {"OP", [](const WrestlerRecord& w) { return w.over > 60; }, 0, true},
+    {"MP", [](const WrestlerRecord& w) { return w.over > 80; }, 0, true},
+    {"BA", [](const WrestlerRecord& w) { return w.over > 45; }, 0, true},
+    {"TM", [](const WrestlerRecord& w) { return w.over > 50; }, 0, true},
+    {"WJ", [](const WrestlerRecord& w) { return w.over > 80; }, 0, true},
+    {"WM", [](const WrestlerRecord& w) { return w.over > 65; }, 0, true},
+}};
+
 }  // namespace
+
+const std::array<TouringRoster, 12> touring_rosters{{
+    {"NO", 7, 15, "logo_NOZOMI.jpg", "Nozomi Pro have announced this year's roster of touring workers.", true},
+    {"NJ", 3, 15, "logo_NAGISA.jpg", "Nagisa Jets have announced this year's roster of touring workers.", true},
+    {"AJ", 6, 10, "logo_ASAHI.jpg", "Asahi Junction have announced this year's roster of touring workers.", true},
+    {"Z1", 2, 8, "logo_ZENITHPOINT.jpg", "Zenith Point have announced this year's roster of touring workers.", false},
+    {"OP", 12, 2, "logo_OBORO.jpg", "Oboro Pro have announced this year's roster of touring workers.", false},
+    {"BJ", 5, 4, "logo_BLUEJINRAI.jpg", "Blue Jinrai have announced this year's roster of touring workers.", false},
+    {"PR", 9, 12, "logo_PEONY.jpg", "Peony Ring have announced the competitor's for the next year's worth of shows.",
+     false},
+    {"MP", 11, 5, "logo_MIZUHO.jpg", "Mizuho Pro have announced this year's roster of touring workers.", false},
+    {"BA", 8, 2, "logo_BAMBOO.jpg", "Bamboo Arena have announced this year's roster of touring workers.", false},
+    {"TM", 10, 4, "logo_TAMAGAWA.jpg", "Tamagawa Mat have announced this year's roster of touring workers.", false},
+    {"WJ", 4, 8, "logo_WAKABA.jpg", "Wakaba Jam have announced this year's roster of touring workers.", false},
+    {"WM", 1, 6, "logo_WILDMOUNTAIN.jpg",
+     "Wild Mountain Federation have announced this year's roster of touring workers.", false},
+}};
+
+const TouringRoster* touring_roster_due(const Date& d) {
+  int year = 0, month = 0, day = 0;
+  split_date(d, year, month, day);
+  if (day != 1) return nullptr;
+  for (const TouringRoster& roster : touring_rosters)
+    if (roster.month == month) return &roster;
+  return nullptr;
+}
+
+int japan_pick_score(std::string_view code, const WrestlerRecord& w) {
+  int score = (w.over + 3 * best_skill(w) + w.stiff) / 5;
+  for (const Taste& taste : tastes) {
+    if (taste.code != code || !taste.holds(w)) continue;
+    score = taste.set_low ? -1 : score + taste.amount;
+  }
+  return score;
+}
 
 bool nozomi_date(const Date& d) {
   return on_tour(d, {{1, 1, whole_month}, {5, 23, 29}, {8, 1, whole_month}, {9, 1, whole_month}, {12, 1, whole_month}});

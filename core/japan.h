@@ -2,10 +2,12 @@
 // its tour days, which fall on the same days every year.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/records.h"
 
 namespace core {
 
@@ -30,5 +32,27 @@ bool wildmountain_date(const Date& d);
 
 // True when the worker in wres_rec is touring Japan on game_date.
 bool japan_affiliation_check();
+
+// ---- Touring rosters -----------------------------------------------------------
+// Each promotion announces its touring roster on the 1st of its month, in
+// the order below, with its logo.
+
+struct TouringRoster {
+  std::string_view code;
+  int month;         // 1 to 12
+  int roster_size;   // workers it wants
+  std::string_view logo;
+  std::string_view announcement;
+  bool presses;      // presses its workers to leave Global promotions
+};
+extern const std::array<TouringRoster, 12> touring_rosters;
+
+// The promotion announcing on that date, or none when it is not the 1st.
+const TouringRoster* touring_roster_due(const Date& d);
+
+// How much the promotion of that code wants the worker for its roster: his
+// popularity, best skill and stiffness, adjusted by the promotion's taste; a
+// score of 0 or less is never taken.
+int japan_pick_score(std::string_view code, const WrestlerRecord& w);
 
 }  // namespace core

@@ -1,12 +1,8 @@
 #include "mainscreen/day_steps.h"
 
 // The steps not yet part of the game: each does nothing and is done at once.
-// The steps already built live under simulation/, each in its own file.
+// The steps already built live under simulation/ and mainscreen/, each in its own file.
 
-bool daily_cpu_wage_releases() { return true; }
-bool daily_japan_rosters() { return true; }
-bool daily_cpu_wrestler_hiring() { return true; }
-bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
 bool weekly_writer_workload() { return true; }
