@@ -25,10 +25,10 @@ namespace {
 constexpr int list_left = 120;
 constexpr int list_width = 2640;
 constexpr int button_width = 2580;
-constexpr int button_height = 480;
+constexpr int button_height = 540;
 constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 2700; }
 constexpr int controls_top = market::WorkerPanel::panel_row(8) + 120;
-constexpr int search_top = controls_top + 1500;
+constexpr int search_top = controls_top + 1680;
 
 // Nothing is shown in the panel.
 constexpr const char* no_wrestler = "No Wrestler Available";
@@ -37,22 +37,22 @@ constexpr const char* no_wrestler = "No Wrestler Available";
 
 frmOtherWres::frmOtherWres() : WorkerPanel("frmOtherWres") {
   set_caption("Tarnvale : Other Workers");
-  set_size(11160, search_top + 1320);
+  set_size(11160, search_top + 1440);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11160, search_top + 1320);
+  imgback.place(0, 0, 11160, search_top + 1440);
   lbltitle.place(list_left, 120, list_width, 420);
   lblwres.place(list_left, 660, list_width, 300);
-  lstwres.place(list_left, 960, list_width, search_top - 1080);
-  cmdcriteria.place(list_left, search_top + 240, list_width, button_height);
+  lstwres.place(list_left, 960, list_width, search_top - 960);
+  cmdcriteria.place(list_left, search_top + 180, list_width, button_height);
   cmdback.place(list_left, search_top + 780, list_width, button_height);
 
   lblcontrol.place(panel_left, controls_top, wide_name, 300);
   cmdcontract.place(button_column(0), controls_top + 360, button_width, button_height);
   cmdoffer.place(button_column(1), controls_top + 360, button_width, button_height);
   cmdshortlist.place(button_column(2), controls_top + 360, button_width - 45, button_height);
-  cmdattributes.place(button_column(0), controls_top + 900, button_width, button_height);
-  cmdrelations.place(button_column(1), controls_top + 900, button_width, button_height);
-  cmddotcom.place(button_column(2), controls_top + 900, button_width - 45, button_height);
+  cmdattributes.place(button_column(0), controls_top + 960, button_width, button_height);
+  cmdrelations.place(button_column(1), controls_top + 960, button_width, button_height);
+  cmddotcom.place(button_column(2), controls_top + 960, button_width - 45, button_height);
 
   lblcontrols.place(panel_left, search_top, wide_name, 300);
   lblperson.place(button_column(0), search_top + 360, button_width, 300);
@@ -267,24 +267,8 @@ void frmOtherWres::show_wres_profile() {
 
 // ---- Approaching the worker shown ------------------------------------------------------
 
-bool frmOtherWres::open_selected_wres() {
-  const std::string wanted = trim(lstwres.text());
-  if (!open_file(wres_stem)) return false;
-  if (find_record<WrestlerRecord>(wres_stem, [&](const WrestlerRecord& w) { return trim(w.name) == wanted; })) {
-    return true;
-  }
-  close_file(wres_stem);
-  return false;
-}
-
 void frmOtherWres::cmdcontract_Click() {
-  const WrestlerRecord shown = wres_rec;
-  const int32_t shown_pos = wres_pos;
-  if (!open_selected_wres()) {
-    wres_rec = shown;
-    wres_pos = shown_pos;
-    return;
-  }
+  if (!market::find_selected_wres(lstwres.text(), true)) return;
   const int16_t id = wres_rec.id;
   const std::string name = trim(wres_rec.name);
   const int32_t at = wres_pos;
@@ -331,13 +315,7 @@ bool frmOtherWres::objection(int16_t other, const std::string& words) {
 }
 
 void frmOtherWres::cmdoffer_Click() {
-  const WrestlerRecord shown = wres_rec;
-  const int32_t shown_pos = wres_pos;
-  if (!open_selected_wres()) {
-    wres_rec = shown;
-    wres_pos = shown_pos;
-    return;
-  }
+  if (!market::find_selected_wres(lstwres.text(), true)) return;
   // The bidding dialog is not part of the game yet: the file is closed again.
   close_file(wres_stem);
 }

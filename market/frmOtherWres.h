@@ -67,9 +67,6 @@ class frmOtherWres : public market::WorkerPanel, public market::SearchCriteria {
   // Lists the names the scan admits, first name selected; the list is left
   // alone when nobody is admitted and `keep_when_empty` holds.
   bool list_workers(const std::function<bool()>& admits, bool keep_when_empty);
-  // Opens "wrestler.dat" and finds the selected worker in it, leaving the
-  // file open; false, with the file closed, when he is not there.
-  bool open_selected_wres();
   bool hate_objection(int16_t other, const std::string& name);
   bool dislike_objection(int16_t other, const std::string& name);
   bool objection(int16_t other, const std::string& words);

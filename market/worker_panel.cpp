@@ -32,14 +32,14 @@ std::string months_text(int16_t n) { return std::to_string(n) + (n == 1 ? " mont
 
 }  // namespace
 
-bool find_selected_wres(const std::string& name) {
+bool find_selected_wres(const std::string& name, bool keep_open) {
   const WrestlerRecord shown = wres_rec;
   const int32_t shown_pos = wres_pos;
   const std::string wanted = trim(name);
   bool found = false;
   if (open_file(wres_stem)) {
     found = find_record<WrestlerRecord>(wres_stem, [&](const WrestlerRecord& w) { return trim(w.name) == wanted; });
-    close_file(wres_stem);
+    if (!found || !keep_open) close_file(wres_stem);
   }
   if (!found) {
     wres_rec = shown;

@@ -16,10 +16,11 @@
 namespace market {
 
 // The worker whose trimmed name is `name`, from record 1 of "wrestler.dat",
-// into wres_rec with wres_pos at his record; the file is closed again. False
-// when no record has the name (the file changed under the list): wres_rec
-// then holds whatever it held before.
-bool find_selected_wres(const std::string& name);
+// into wres_rec with wres_pos at his record; the file is closed again unless
+// `keep_open` (a dialog then takes the worker over through it). False, with
+// the file closed, when no record has the name (the file changed under the
+// list): wres_rec and wres_pos then hold what they held before.
+bool find_selected_wres(const std::string& name, bool keep_open = false);
 
 // Initials of the promotion with that id as stored (six characters, blanks
 // kept), or "" when none has it; "promos.dat" is opened and closed here.
