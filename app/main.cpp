@@ -36,6 +36,8 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
+#include "market/frmCriteria.h"
+#include "market/frmOtherWres.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
 #include "roster/frmFeudStart.h"
@@ -436,6 +438,18 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmFeudStart>().cmdback.click();
       }
       feuds.cmdback.click();
+    }
+    // The market of other workers, its search criteria, and back.
+    forms::instance<frmMainScreen>().cmdotherwres.click();
+    if (forms::is_loaded<frmOtherWres>()) {
+      save_smoke_pictures(folder, "6i");
+      auto& market = forms::instance<frmOtherWres>();
+      market.cmdcriteria.click();
+      if (forms::is_loaded<frmCriteria>()) {
+        save_smoke_pictures(folder, "6j");
+        forms::instance<frmCriteria>().cmdback.click();
+      }
+      market.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmNews.h"
+#include "market/frmOtherWres.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStaff.h"
 
@@ -25,7 +26,8 @@ forms::Form* viewer_opener() {
     case 1:
       return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
     // 2: the rival worker profile, frmOtherBio
-    // 3: the rival workers, frmOtherWres
+    case 3:
+      return forms::is_loaded<frmOtherWres>() ? &forms::instance<frmOtherWres>() : nullptr;
     case 4:
       return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
     // 5: the rival staff, frmOtherStaff

@@ -26,6 +26,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
+#include "market/frmOtherWres.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmBelts.h"
 #include "roster/frmFeuds.h"
@@ -279,7 +280,7 @@ void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
 void frmMainScreen::cmdfinance_Click() {}
-void frmMainScreen::cmdotherwres_Click() {}
+void frmMainScreen::cmdotherwres_Click() { forms::load<frmOtherWres>(); }
 void frmMainScreen::cmdotherstaff_Click() {}
 void frmMainScreen::cmdotherfed_Click() {}
 void frmMainScreen::cmdjapan_Click() {}
