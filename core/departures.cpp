@@ -1,9 +1,14 @@
 #include "core/departures.h"
 
 #include <array>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/closure.h"
 #include "core/globals.h"
+#include "core/record_file.h"
+#include "core/records.h"
 #include "core/stables.h"
 #include "core/text.h"
 
@@ -138,6 +143,46 @@ bool staff_fired_clear_up() {
     show.announcer = 0;
     return true;
   });
+}
+
+bool forget_departed_managers() {
+  const WrestlerRecord held = wres_rec;
+  const int32_t held_pos = wres_pos;
+  const auto give_back = [&] {
+    wres_rec = held;
+    wres_pos = held_pos;
+  };
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) {
+    give_back();
+    return false;
+  }
+  std::set<std::pair<int16_t, int16_t>> managing;  // (manager, promotion)
+  for (const WrestlerRecord& w : workers)
+    for (std::size_t k = 0; k < 3; ++k)
+      if (w.employer[k] != 0 && w.position[k] == card_position::manager) managing.emplace(w.id, w.employer[k]);
+
+  bool opened = false;
+  bool written = true;
+  for (std::size_t p = 0; p < workers.size() && written; ++p) {
+    WrestlerRecord& w = workers[p];
+    bool changed = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (w.manager[k] == 0 || managing.count({w.manager[k], w.employer[k]})) continue;
+      w.manager[k] = 0;
+      changed = true;
+    }
+    if (!changed) continue;
+    if (!opened && !(opened = open_file(wres_stem))) {
+      give_back();
+      return false;
+    }
+    wres_rec = w;
+    written = write_record(wres_stem, static_cast<int32_t>(p + 1));
+  }
+  if (opened) close_file(wres_stem);
+  give_back();
+  return written;
 }
 
 }  // namespace core

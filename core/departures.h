@@ -22,4 +22,13 @@ bool fired_clear_up(int16_t fed_id);
 // reported file failure.
 bool staff_fired_clear_up();
 
+// A worker who left a promotion no longer manages anybody there: every slot
+// naming as its manager someone who is not a manager of that slot's
+// promotion is emptied. Run once at the end of every day, so the workers of
+// a manager who was released, retired, lured away or fired between shows
+// are free to be given another. One read of "wrestler.dat", and a write of
+// each record changed. True when done or nothing changed; false after a
+// reported failure.
+bool forget_departed_managers();
+
 }  // namespace core

@@ -7,6 +7,7 @@
 #include "core/closure.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
+#include "core/departures.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -130,6 +131,10 @@ DayStepTable game_steps() {
        }},
       {"close_marked_promotions", close_marked_promotions},
       {"delete_marked_tv_shows", delete_marked_tv_shows},
+      {"forget_departed_managers", [] {
+         forget_departed_managers();
+         return true;
+       }},
   };
   return table;
 }
@@ -314,6 +319,7 @@ void run_day(bool& show_cancelled) {
   run_until_done("close_marked_promotions");
   label(89, "Processing TV networks");
   run_until_done("delete_marked_tv_shows");
+  run_until_done("forget_departed_managers");
   label(92, "Processing menu screens");
   forms::unload<frmWait>();
 }

@@ -254,6 +254,40 @@ TEST_F(Departures, LeavesOnlyTheStablesOfThePromotionHeLeaves) {
   EXPECT_EQ(stables[2], without);
 }
 
+TEST_F(Departures, AManagerWhoLeftAPromotionManagesNobodyThereAnyMore) {
+  // 60 managed for the player and the rival, and now manages for the rival
+  // only; 61 never was a manager; 62 manages for the rival in slot 2.
+  WrestlerRecord gone = worker(60, "Former Manager");
+  gone.employer = {rival, 0, 0};
+  gone.position = {card_position::manager, 0, 0};
+  WrestlerRecord plain = worker(61, "Plain Worker");
+  plain.employer = {player, 0, 0};
+  plain.position = {card_position::midcard, 0, 0};
+  WrestlerRecord second = worker(62, "Second Slot Manager");
+  second.employer = {third, rival, 0};
+  second.position = {card_position::midcard, card_position::manager, 0};
+
+  WrestlerRecord client = worker(70, "Client");
+  client.employer = {player, rival, third};
+  client.manager = {60, 60, 62};  // left the player; still the rival's; not the third's
+  WrestlerRecord other = worker(71, "Other Client");
+  other.employer = {player, rival, 0};
+  other.manager = {61, 62, 0};  // never a manager; the rival's in his second slot
+  write_file<WrestlerRecord>("wrestler.dat", {gone, plain, second, client, other});
+  const std::string untouched = bytes_of("wrestler.dat").substr(0, 3 * WrestlerRecord::length);
+
+  wres_rec = plain;
+  wres_pos = 2;
+  EXPECT_TRUE(forget_departed_managers());
+  EXPECT_EQ(wres_rec, plain) << "the working record is given back";
+  EXPECT_EQ(wres_pos, 2);
+
+  const auto workers = read_file<WrestlerRecord>("wrestler.dat");
+  EXPECT_EQ(workers[3].manager, (std::array<int16_t, 3>{0, 60, 0}));
+  EXPECT_EQ(workers[4].manager, (std::array<int16_t, 3>{0, 62, 0}));
+  EXPECT_EQ(bytes_of("wrestler.dat").substr(0, 3 * WrestlerRecord::length), untouched);
+}
+
 TEST_F(Departures, LeavingThePlayerEmptiesHisFeudSlots) {
   const FeudRecord tag = feud(11, 12, leaver, 13);
   write_file<FeudRecord>("feudinfo.dat",

@@ -145,6 +145,10 @@ void Checker::check_workers() {
            (p >= card_position::territory_first && p <= card_position::territory_last);
   };
   const std::string file = "wrestler.dat";
+  std::set<std::pair<int16_t, int16_t>> managing;  // (manager, promotion)
+  for (const WrestlerRecord& w : workers_)
+    for (std::size_t s = 0; s < w.employer.size(); ++s)
+      if (w.employer[s] != 0 && w.position[s] == card_position::manager) managing.emplace(w.id, w.employer[s]);
   for (std::size_t k = 0; k < workers_.size(); ++k) {
     const WrestlerRecord& w = workers_[k];
     const std::string who = worker_label(w);
@@ -165,6 +169,10 @@ void Checker::check_workers() {
     for (std::size_t s = 0; s < w.employer.size(); ++s) {
       refers(file, k, who, numbered("employer", s), w.employer[s], promotion_ids_, "promotion");
       refers(file, k, who, numbered("manager", s), w.manager[s], worker_ids_, "worker");
+      if (w.manager[s] != 0 && managing.count({w.manager[s], w.employer[s]}) == 0)
+        fault(file, k, who,
+              numbered("manager", s) + " is " + std::to_string(w.manager[s]) + ", who manages nobody at promotion " +
+                  std::to_string(w.employer[s]));
       if (!valid_position(w.position[s]))
         fault(file, k, who, numbered("position", s) + " is " + std::to_string(w.position[s]) + ", not a card position");
       if (contract == "Non" && w.employer[s] != 0)
