@@ -13,13 +13,10 @@ bool daily_morale() { return true; }
 bool weekly_cpu_card_positions() { return true; }
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
-bool weekly_writer_workload() { return true; }
-bool weekly_tv_show_renewals() { return true; }
 bool weekly_sponsor_risk() { return true; }
 bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
-bool monthly_promo_tape_replies() { return true; }
 bool monthly_new_relationship() { return true; }
 bool monthly_outside_injuries() { return true; }
 bool monthly_performance_morale() { return true; }
@@ -28,7 +25,6 @@ bool monthly_development_areas() { return true; }
 bool monthly_training_camp() { return true; }
 bool monthly_status_returns() { return true; }
 bool monthly_birthdays_retirements() { return true; }
-bool monthly_cpu_tv_shows() { return true; }
 bool monthly_contracts() { return true; }
 bool monthly_cpu_contracts() { return true; }
 bool monthly_sponsor_endings() { return true; }
@@ -40,4 +36,3 @@ bool month_finance_roll() { return true; }
 bool monthly_bankruptcies() { return true; }
 bool monthly_new_cpu_feds() { return true; }
 bool monthly_birthday_list() { return true; }
-void plan_cpu_events(int16_t&) {}
