@@ -287,11 +287,13 @@ TEST_F(IdIndexTest, AWalkOverSomeIdsReadsTheirRecordsOnceInFileOrder) {
   close_file(keyed);
 }
 
+// The two-byte field at `offset` of an encoded record.
+int16_t id_at_offset(const std::vector<uint8_t>& bytes, std::size_t offset) {
+  return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
+}
+
 // The index reads each id where the record keeps it.
 TEST(IdOffsets, WorkersAndStaffKeepTheirIdWhereTheIndexReadsIt) {
-  auto id_at_offset = [](const std::vector<uint8_t>& bytes, std::size_t offset) {
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
-  };
   WrestlerRecord worker;
   worker.id = 0x1234;
   EXPECT_EQ(id_at_offset(encode_record(worker), WrestlerRecord::id_offset), 0x1234);
@@ -304,9 +306,7 @@ TEST(IdOffsets, WorkersAndStaffKeepTheirIdWhereTheIndexReadsIt) {
 // id, TV shows by promotion and network, events by promotion, staff by
 // employer.
 TEST(IdOffsets, IndexedFieldsAreWhereTheIndexReadsThem) {
-  auto at = [](const std::vector<uint8_t>& bytes, std::size_t offset) {
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
-  };
+  auto at = id_at_offset;
   PromotionRecord promotion;
   promotion.id = 0x2345;
   EXPECT_EQ(at(encode_record(promotion), PromotionRecord::id_offset), 0x2345);
