@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,16 +155,24 @@ void move_time_slots(const std::vector<NetworkRecord>& networks, std::vector<TvS
 
 // ---- New shows --------------------------------------------------------------------
 
-// The promotions holding a weekly event: one of their own in month 13 with a name.
-std::set<int16_t> weekly_event_holders() {
-  std::set<int16_t> holders;
-  if (!open_file(event_stem)) return holders;
-  for (int32_t p = 1; p <= event_count; ++p) {
-    if (!read_record(event_stem, p)) break;
-    if (event_rec.month == weekly_event_month && !trim(event_rec.name).empty()) holders.insert(event_rec.fed_id);
+// The promotion holds a weekly event: one of its own in month 13 with a
+// name. "event.dat" is open.
+bool holds_weekly_event(int16_t fed_id) {
+  for (int32_t p : raw_records_with_id(event_file, event_count, EventRecord::fed_id_offset, fed_id)) {
+    if (!read_record(event_stem, p)) return false;
+    if (event_rec.month == weekly_event_month && !trim(event_rec.name).empty()) return true;
   }
+  return false;
+}
+
+// The promotions that may win a new show: Global, National and Cult ones
+// without a weekly event, other than the player's.
+bool may_win_a_show(const PromotionRecord& p) {
+  if (p.size < 1 || p.size > 3 || p.id == player_fed_id) return false;
+  if (!open_file(event_stem)) return false;
+  const bool weekly = holds_weekly_event(p.id);
   close_file(event_stem);
-  return holders;
+  return !weekly;
 }
 
 bool full_with(int shows) { return shows >= shows_on_a_full_network; }
@@ -247,9 +254,8 @@ int16_t first_deal_weeks(int16_t size) { return size == 1 ? 52 : size == 2 ? 24 
 void add_new_shows(const std::vector<NetworkRecord>& networks, std::vector<TvShowRecord>& shows) {
   std::vector<PromotionRecord> promotions;
   if (!read_all_records(promo_stem, promotions)) return;
-  const std::set<int16_t> weekly = weekly_event_holders();
   for (const PromotionRecord& p : promotions) {
-    if (p.size < 1 || p.size > 3 || p.id == player_fed_id || weekly.count(p.id) != 0) continue;
+    if (!may_win_a_show(p)) continue;
     promo_rec = p;
     const NetworkRecord* network = choose_network(networks, shows);
     if (network == nullptr) continue;
