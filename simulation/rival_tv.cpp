@@ -30,7 +30,8 @@ constexpr std::string_view marked_for_deletion = "To Be Deleted";
 constexpr int shows_on_a_full_network = 28;
 constexpr std::array<std::string_view, 7> week_days{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                     "Friday", "Saturday", "Sunday"};
-constexpr int early = 0, prime = 1, late = 2, graveyard = 3;  // time_slots order
+// The graveyard entry of a network's per-slot arrays (time_slots order).
+constexpr std::size_t graveyard = 3;
 
 // A share of a slot's audience, rounded down.
 int share(int16_t audience, double factor) { return static_cast<int>(std::floor(audience * factor)); }
