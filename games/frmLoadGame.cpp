@@ -80,10 +80,12 @@ void frmLoadGame::cmdload_Click(int index) {
     list_slots();
     return;
   }
-  // A day cut short by a crash is put back to its start before anything else.
+  // A day cut short by a crash is put right before anything else: back to
+  // its start, or on to its end when it was committed.
   if (day_unfinished(slot_folder(slot))) {
+    const bool committed = day_committed(slot_folder(slot));
     if (!roll_back_day(slot_folder(slot))) return;
-    forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
+    if (!committed) forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
   }
   // A damaged slot is refused whole, before anything of it is read or made.
   const std::string damage = slot_damage(slot_folder(slot));

@@ -173,10 +173,10 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
 // A new game stopped anywhere before its world is whole leaves a slot that
 // lists as empty; an earlier game's unfinished day does not come back.
 TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
-  fs::create_directories(folder_ / "s1.daystart");  // left by the slot's earlier game
+  std::ofstream(folder_ / "s1.journal") << "a day";  // left by the slot's earlier game
   make_new_game();  // the slot's files made, the world not yet declared whole
   EXPECT_FALSE(slot_in_use(1));
-  EXPECT_FALSE(fs::exists(folder_ / "s1.daystart"));
+  EXPECT_FALSE(fs::exists(folder_ / "s1.journal"));
   ASSERT_TRUE(end_new_world("s1/"));
   EXPECT_TRUE(slot_in_use(1));
   EXPECT_FALSE(world_half_made("s1/"));
