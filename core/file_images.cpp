@@ -73,7 +73,9 @@ long pread(int fd, void* data, std::size_t size, long long offset) {
 
 long pwrite(int fd, const void* data, std::size_t size, long long offset) {
   if (!allowed()) return -1;
-  return static_cast<long>(::pwrite(fd, data, size, static_cast<off_t>(offset)));
+  const long written = static_cast<long>(::pwrite(fd, data, size, static_cast<off_t>(offset)));
+  if (written > 0) counts.bytes_written += written;
+  return written;
 }
 
 bool truncate(int fd, long long size) { return allowed() && ::ftruncate(fd, static_cast<off_t>(size)) == 0; }

@@ -183,6 +183,7 @@ bool disk_stopped();
 struct DiskCounts {
   long operations = 0;
   long flushes = 0;  // fsync, fdatasync, syncfs
+  long long bytes_written = 0;
 };
 DiskCounts disk_counts();
 
