@@ -330,7 +330,6 @@ bool roll_back_day(const std::string& folder) {
 void forget_running_day() {
   close_all_files();
   drop_held_writes();
-  defer_flushes_in("");
   day_running.clear();
   forget_file_images();
 }
@@ -345,23 +344,37 @@ bool begin_new_world(const std::string& folder) {
     report_file_error("written", mark);
     return false;
   }
-  // The earlier game's unfinished day goes with it.
+  // The earlier game goes, its unfinished day with it; the mark keeps the
+  // slot empty from here on.
   if (!remove_if_there(day_journal(folder)) || !remove_if_there(day_mark(folder))) {
     report_file_error("removed", day_journal(folder));
     return false;
   }
-  defer_flushes_in(slot);
+  for (const std::string& name : list_files(folder, "*")) {
+    if (!remove_file(slot + "/" + name)) {
+      report_file_error("removed", slot + "/" + name);
+      return false;
+    }
+  }
+  hold_writes(slot);
   return true;
 }
 
 bool end_new_world(const std::string& folder) {
   const std::string slot = slot_path(folder);
-  defer_flushes_in("");
   close_all_files();
-  if (!flush_file_system_of(slot)) {
-    report_file_error("written", slot);
+  // The world is written out in one go; the mark keeps the slot empty
+  // until it is whole, so it needs no journal.
+  std::vector<Entry> entries;
+  std::string failed = slot;
+  const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
+  const bool written = held_folder() == slot ? read_journal(bytes, entries) && play_journal(slot, entries, failed)
+                                             : flush_file_system_of(slot);
+  if (!written) {
+    report_file_error("written", failed);
     return false;
   }
+  if (held_folder() == slot) held_writes_done();
   const std::string mark = making_mark(folder);
   if (!disk::unlink(mark) || !flush_folder_of(mark)) {
     report_file_error("removed", mark);

@@ -24,9 +24,10 @@
 // before it is played again (the slot then reaches the end of that day); a
 // damaged journal is refused with a message and both are kept.
 //
-// A new game's world is written straight into the slot while a mark
-// ("s1.making") says the slot is half-made; the files are flushed all at
-// once at its end, before the mark goes (three flushes in all).
+// A new game's world is held the same way while a mark ("s1.making", on
+// the disk first) says the slot is half-made; at its end the files are
+// written out in one go without a journal and flushed at once, before the
+// mark goes (three flushes in all).
 #pragma once
 
 #include <cstdint>
@@ -84,8 +85,9 @@ bool change_slot(const std::string& folder, const std::function<bool()>& change)
 // A new game's world is made in the slot while a mark beside it
 // ("s1.making") says the slot is half-made: such a slot lists as empty, and
 // a new game made there later starts over. The mark is on the disk before
-// anything of the slot changes, and removed once the world is whole and
-// flushed. Any unfinished day of an earlier game goes with the old game.
+// anything of the slot changes; the world's writes are held until
+// end_new_world writes them out and removes the mark. Any unfinished day of
+// an earlier game goes with the old game.
 bool begin_new_world(const std::string& folder);
 bool end_new_world(const std::string& folder);
 bool world_half_made(const std::string& folder);

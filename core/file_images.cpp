@@ -352,10 +352,8 @@ std::string folder_of(const std::string& path) {
 // ---- Held writes ----------------------------------------------------------------
 
 std::string held_slot;      // the folder whose writes are held
-std::string deferred_slot;  // the folder whose flushes wait for its end
 
 bool is_held(const std::string& path) { return !held_slot.empty() && folder_of(path) == held_slot; }
-bool flush_deferred(const std::string& path) { return !deferred_slot.empty() && folder_of(path) == deferred_slot; }
 
 // Bytes [from, to) of a held image differ from the disk.
 void mark_changed(FileImage& image, std::size_t from, std::size_t to) {
@@ -525,8 +523,7 @@ bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
   const int fd = disk::open(twin, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   // Flushed before the rename, so the renamed file never turns up empty after a crash.
-  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && stamp_as_ours(fd) &&
-                       (flush_deferred(twin) || disk::fsync(fd));
+  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && stamp_as_ours(fd) && disk::fsync(fd);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     disk::unlink(twin);
@@ -554,8 +551,6 @@ bool flush_file_system_of(const std::string& folder) {
   return flushed;
 }
 
-void defer_flushes_in(const std::string& folder) { deferred_slot = folder; }
-
 bool move_twin_over(const std::string& twin, const std::string& path) {
   if (is_held(path)) {
     std::vector<uint8_t> bytes;
@@ -575,7 +570,7 @@ bool move_twin_over(const std::string& twin, const std::string& path) {
     return false;
   }
   // The rename itself reaches the disk only with its folder.
-  const bool durable = flush_deferred(path) || flush_folder_of(path);
+  const bool durable = flush_folder_of(path);
   // The file now holds the twin's bytes; the rename itself changed it.
   const auto moved = images().find(twin);
   struct stat st {};

@@ -160,10 +160,6 @@ void drop_held_writes();
 // one call (a flush of the day's changed files whatever their number).
 bool flush_file_system_of(const std::string& folder);
 
-// A slot's files are written straight to the disk but not flushed one by
-// one while a new world is made in it; its end flushes them all at once.
-void defer_flushes_in(const std::string& folder);
-
 // ---- The disk's operations -------------------------------------------------
 
 // Every call that reaches the disk (open, read, write, truncate, flush,

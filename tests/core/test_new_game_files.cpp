@@ -91,7 +91,8 @@ class NewGameFiles : public ::testing::Test {
 
   // The new game every run makes alike: the first promotion of the shipped
   // database, Medium, a fixed first day and a fixed seed.
-  void make_new_game() {
+  // A new game in slot 1, declared whole unless asked not to.
+  void make_new_game(bool whole = true) {
     seed_random(4242);
     data_folder = "data/";
     player_name = "Golden Player";
@@ -101,6 +102,7 @@ class NewGameFiles : public ::testing::Test {
     ASSERT_TRUE(set_up_slot(1, "Golden"));
     ASSERT_TRUE(create_game_world(true));
     first_message();
+    if (whole) ASSERT_TRUE(end_new_world("s1/"));
     ASSERT_TRUE(errors_.empty()) << errors_.front();
   }
 
@@ -174,7 +176,7 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
 // lists as empty; an earlier game's unfinished day does not come back.
 TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
   std::ofstream(folder_ / "s1.journal") << "a day";  // left by the slot's earlier game
-  make_new_game();  // the slot's files made, the world not yet declared whole
+  make_new_game(false);  // the slot's files made, the world not yet declared whole
   EXPECT_FALSE(slot_in_use(1));
   EXPECT_FALSE(fs::exists(folder_ / "s1.journal"));
   ASSERT_TRUE(end_new_world("s1/"));
