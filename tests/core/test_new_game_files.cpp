@@ -27,6 +27,7 @@
 #include "core/new_game.h"
 #include "core/random.h"
 #include "core/slot_check.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
@@ -187,6 +188,44 @@ TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
   data_folder = "data/";
   ASSERT_TRUE(set_up_slot(1, "Again"));
   EXPECT_FALSE(slot_in_use(1));
+}
+
+// A fault at any disk call of a new game's world, a failed call or the
+// program stopped there, leaves a slot that lists as empty or holds the whole
+// world, and the database it was made from untouched. The world is made in
+// memory and written out at its end, so the calls walked are its reads of
+// the database and its writing out.
+TEST_F(NewGameFiles, AWorldIsWholeOrEmptyAtEveryFailingOrStoppedDiskCall) {
+  const auto database = disk_faults::files_of(folder_ / "data");
+  const auto reset = [&] {
+    forget_running_day();
+    reset_globals();
+    fs::remove_all(folder_ / "s1");
+    fs::create_directories(folder_ / "s1");
+    fs::remove(folder_ / "s1.making");
+    errors_.clear();
+  };
+  const auto make = [&] {
+    seed_random(4242);
+    data_folder = "data/";
+    player_name = "Golden Player";
+    player_fed_id = 1;
+    difficulty = difficulty_level::medium;
+    game_date = make_date(2005, 4, 1);
+    if (set_up_slot(1, "Golden") && create_game_world(true)) {
+      first_message();
+      end_new_world("s1/");
+    }
+  };
+  reset();
+  make();
+  ASSERT_TRUE(slot_in_use(1));
+  const auto whole = disk_faults::files_of(folder_ / "s1");
+  disk_faults::walk(reset, make, [&] {
+    EXPECT_TRUE(!slot_in_use(1) || disk_faults::files_of(folder_ / "s1") == whole) << "half a world listed as a game";
+    EXPECT_EQ(disk_faults::files_of(folder_ / "data"), database);
+  });
+  errors_.clear();
 }
 
 // A read-only database (a shared install) still starts a new game, the same
