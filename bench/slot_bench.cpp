@@ -204,8 +204,11 @@ void BM_SimulatedDays(benchmark::State& state) {
   state.counters["reads_per_day"] = static_cast<double>(traffic.reads) / per_day;
   state.counters["writes_per_day"] = static_cast<double>(traffic.writes) / per_day;
   state.counters["flushes_per_day"] = static_cast<double>(flushes) / per_day;
-  for (const auto& [name, spent] : steps.spent)
+  for (const auto& [name, spent] : steps.spent) {
     state.counters["step:" + name] = std::chrono::duration<double, std::milli>(spent).count() / per_day;
+    state.counters["reads:" + name] = static_cast<double>(steps.reads[name]) / per_day;
+    state.counters["writes:" + name] = static_cast<double>(steps.writes[name]) / per_day;
+  }
 }
 BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SimulatedDays)->Arg(365)->Unit(benchmark::kMillisecond)->Iterations(1);
