@@ -15,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -161,6 +162,19 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
        },
        "\"belt.dat\" is a folder where a file should be."},
       {"a cut optional file", [&] { cut_to(slot / "news.dat", 1); }, "the file \"news.dat\" ends in the middle of record 1."},
+      {"a cut incident queue",
+       [&] { std::ofstream(slot / "incident.tmp", std::ios::binary) << "cut"; },
+       "the file \"incident.tmp\" ends in the middle of record 1."},
+      {"a folder for the incident queue", [&] { fs::create_directory(slot / "incident.tmp"); },
+       "\"incident.tmp\" is a folder where a file should be."},
+      {"a pipe for the incident queue", [&] { ::mkfifo((slot / "incident.tmp").c_str(), 0600); },
+       "\"incident.tmp\" is not an ordinary file."},
+      {"a folder for the notepad",
+       [&] {
+         fs::remove(slot / "notes.dat");
+         fs::create_directory(slot / "notes.dat");
+       },
+       "\"notes.dat\" is a folder where a file should be."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
