@@ -305,10 +305,10 @@ TEST_F(ShippedGameTest, TheMonthlyCheckNamesEachPlantedFault) {
   }
   ASSERT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
 
-  // A day begun and never ended leaves its copy.
+  // A day begun and never ended leaves its mark.
   data_folder = "s1/";
   ASSERT_TRUE(begin_day("s1/"));
-  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{"s1/: the copy of an unfinished day is left behind"});
+  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{"s1/: the mark of an unfinished day is left behind"});
   EXPECT_TRUE(roll_back_day("s1/"));
 }
 
