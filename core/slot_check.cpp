@@ -97,6 +97,10 @@ std::string slot_damage(const std::string& folder) {
   return "";
 }
 
+std::string game_info_damage(const std::string& folder) {
+  return file_damage<GameInfoRecord>(folder, "gameinfo.dat", Need::required_not_empty);
+}
+
 std::string damaged_slot_message(int slot, const std::string& damage) {
   return "The saved game in slot " + std::to_string(slot) + " is damaged and cannot be loaded: " + damage +
          " Nothing was changed.";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,44 @@ TEST_F(LoadGameTest, ADamagedSlotIsRefusedNamingTheFileAndNothingIsMade) {
   EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
   EXPECT_EQ(fs::file_size("s2/wrestler.dat"), static_cast<std::uintmax_t>(WrestlerRecord::length - 5));
   EXPECT_FALSE(fs::exists("s2/news.dat"));  // nothing recreated behind the player's back
+}
+
+// A damaged game-info file, whatever became of it, is refused naming it, and
+// nothing is made in the slot.
+TEST_F(LoadGameTest, ADamagedGameInfoFileIsRefusedNamingIt) {
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    std::string says;
+  } cases[] = {
+      {"cut in half", [] { fs::resize_file("s3/gameinfo.dat", GameInfoRecord::length / 2); }, "ends in the middle of record 1"},
+      {"empty", [] { fs::resize_file("s3/gameinfo.dat", 0); }, "\"gameinfo.dat\" is empty"},
+      {"removed", [] { fs::remove("s3/gameinfo.dat"); }, "the file \"gameinfo.dat\" is missing"},
+      {"a folder",
+       [] {
+         fs::remove("s3/gameinfo.dat");
+         fs::create_directory("s3/gameinfo.dat");
+       },
+       "\"gameinfo.dat\" is a folder where a file should be"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("s3");
+    fs::create_directories("s3");
+    store_whole(3, game("Damaged", 2));
+    c.damage();
+    frmLoadGame& frm = open();
+    ASSERT_TRUE(frm.cmdload[2].enabled());
+    EXPECT_EQ(frm.cmdload[2].caption(), "Save Slot Not In 4.0 Format");
+    dialogs_.answer_next(forms::Answer::ok);
+    const std::size_t boxes = dialogs_.shown().size();
+    frm.cmdload[2].click();
+    ASSERT_EQ(dialogs_.shown().size(), boxes + 1);
+    EXPECT_NE(dialogs_.shown().back().text.find(c.says), std::string::npos) << dialogs_.shown().back().text;
+    EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+    EXPECT_FALSE(fs::exists("s3/news.dat"));
+    forms::unload_all();
+  }
 }
 
 // A day cut short leaves the slot as it was before the day, with the day's
