@@ -115,11 +115,27 @@ void BM_NewGameWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// With an argument, the inbox is first grown to that many bytes (copies of
+// its first mail): a day must cost the same with a large inbox.
 void BM_DayAdvance(benchmark::State& state) {
   GameFolder& folder = game_folder();
   if (!make_new_game(playing_slot) || !load_game(playing_slot)) {
     state.SkipWithError("the game could not be made");
     return;
+  }
+  if (state.range(0) > 0) {
+    const std::string inbox = slot_folder(playing_slot) + "news.dat";
+    std::vector<uint8_t> bytes;
+    if (!read_file_bytes(inbox, bytes) || bytes.size() < static_cast<std::size_t>(MailRecord::length)) {
+      state.SkipWithError("the inbox is empty");
+      return;
+    }
+    const std::vector<uint8_t> mail(bytes.begin(), bytes.begin() + MailRecord::length);
+    while (bytes.size() < static_cast<std::size_t>(state.range(0))) bytes.insert(bytes.end(), mail.begin(), mail.end());
+    if (!write_new_file(inbox, bytes)) {
+      state.SkipWithError("the inbox could not be grown");
+      return;
+    }
   }
   restore_day_steps();
   const long flushes = disk_counts().flushes;
@@ -133,7 +149,7 @@ void BM_DayAdvance(benchmark::State& state) {
   forms::unload_all();
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
-BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DayAdvance)->Arg(0)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Days played by the idle player from a new game of the shipped database
 // (its first promotion, Medium), the same seed on every run. The game is made
