@@ -279,7 +279,9 @@ TEST_F(LoadGameTest, ADayCutShortIsPutRightBeforeTheGameLoads) {
     const std::size_t boxes_before = dialogs_.shown().size();
     frm.cmdload[0].click();
     ASSERT_EQ(dialogs_.shown().size() - boxes_before, c.boxes);
-    if (c.boxes > 0) EXPECT_EQ(dialogs_.shown().back().text, unfinished_day_message);
+    if (c.boxes > 0) {
+      EXPECT_EQ(dialogs_.shown().back().text, unfinished_day_message);
+    }
     ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
     EXPECT_EQ(game_date, c.loads_on);
     EXPECT_FALSE(day_unfinished("s1/"));
