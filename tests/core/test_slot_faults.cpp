@@ -74,7 +74,9 @@ class SlotFaultTest : public DataFolderTest {
 
   // What the slot loads as after the program's next start.
   std::map<std::string, std::string> as_loaded() {
-    if (day_unfinished(data_folder)) EXPECT_TRUE(roll_back_day(data_folder)) << "the slot could not be put right";
+    if (day_unfinished(data_folder)) {
+      EXPECT_TRUE(roll_back_day(data_folder)) << "the slot could not be put right";
+    }
     EXPECT_FALSE(day_unfinished(data_folder));
     return disk_faults::files_of(slot_);
   }

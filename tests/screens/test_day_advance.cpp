@@ -599,7 +599,9 @@ TEST_F(DayTransactionTest, AFaultAtAnyDiskCallOfTheDayLosesNothing) {
   const auto end = files_of(slot);
   ASSERT_NE(end, before_);
   disk_faults::walk(reset, [this] { advance(); }, [&] {
-    if (day_unfinished("s1/")) EXPECT_TRUE(roll_back_day("s1/"));
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
     EXPECT_FALSE(day_unfinished("s1/"));
     const auto loaded = files_of(slot);
     EXPECT_TRUE(loaded == before_ || loaded == end) << "the slot is half a day";

@@ -639,7 +639,9 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
   ASSERT_NE(taken, job(start));
   ASSERT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id, rival);
   disk_faults::walk(reset, accept, [&] {
-    if (day_unfinished("s1/")) EXPECT_TRUE(roll_back_day("s1/"));
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
     const auto now = job(disk_faults::files_of(slot));
     EXPECT_TRUE(now == job(start) || now == taken) << "half a new job";
   });
