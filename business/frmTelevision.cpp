@@ -6,6 +6,10 @@
 #include "business/frmAnnouncer.h"
 #include "business/frmColourMan.h"
 #include "business/frmShowName.h"
+#include "business/frmTVRank.h"
+#include "business/frmTVRivals.h"
+#include "business/frmViewNetworks.h"
+#include "business/frmViewShows.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/mail.h"
@@ -199,6 +203,10 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
   cmdchangea.on_click([this] { cmdchangea_Click(); });
   cmdchangec.on_click([this] { cmdchangec_Click(); });
   cmdname.on_click([this] { cmdname_Click(); });
+  cmdnetworks.on_click([this] { cmdnetworks_Click(); });
+  cmdshows.on_click([this] { cmdshows_Click(); });
+  cmdranking.on_click([this] { cmdranking_Click(); });
+  cmdrivals.on_click([this] { cmdrivals_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -365,6 +373,10 @@ void frmTelevision::warn_of_weekly_event() {
 void frmTelevision::cmdchangea_Click() { forms::load<frmAnnouncer>(); }
 void frmTelevision::cmdchangec_Click() { forms::load<frmColourMan>(); }
 void frmTelevision::cmdname_Click() { forms::load<frmShowName>(); }
+void frmTelevision::cmdnetworks_Click() { forms::load<frmViewNetworks>(); }
+void frmTelevision::cmdshows_Click() { forms::load<frmViewShows>(); }
+void frmTelevision::cmdranking_Click() { forms::load<frmTVRank>(); }
+void frmTelevision::cmdrivals_Click() { forms::load<frmTVRivals>(); }
 
 void frmTelevision::cmdback_Click() {
   close_file(tv_stem);

@@ -88,6 +88,10 @@ class frmTelevision : public forms::Form {
   void cmdchangea_Click();
   void cmdchangec_Click();
   void cmdname_Click();
+  void cmdnetworks_Click();
+  void cmdshows_Click();
+  void cmdranking_Click();
+  void cmdrivals_Click();
   void cmdback_Click();
 
   void show_selection(bool shown);
