@@ -25,6 +25,7 @@
 #include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
+#include "business/frmTVContract.h"
 #include "business/frmTelevision.h"
 #include "editor/frmEditor.h"
 #include "games/frmDisclaimer.h"
@@ -421,11 +422,19 @@ void smoke_walk(const std::string& folder) {
       save_smoke_pictures(folder, "6e");
       forms::instance<frmStaff>().cmdback.click();
     }
-    // The television office, and back.
+    // The television office, the negotiations over its first show, and back.
     forms::instance<frmMainScreen>().cmdtv.click();
     if (forms::is_loaded<frmTelevision>()) {
+      auto& office = forms::instance<frmTelevision>();
       save_smoke_pictures(folder, "6f");
-      forms::instance<frmTelevision>().cmdback.click();
+      for (int i = 0; i < 7 && !office.cmdnegotiate.visible(); ++i)
+        if (office.cmdshow[i].visible()) office.cmdshow[i].click();
+      if (office.cmdnegotiate.visible()) office.cmdnegotiate.click();
+      if (forms::is_loaded<frmTVContract>()) {
+        save_smoke_pictures(folder, "6f1");
+        forms::instance<frmTVContract>().cmdback.click();
+      }
+      office.cmdback.click();
     }
     // The feuds, the start dialog of the first slot, and back.
     forms::instance<frmMainScreen>().cmdfeud.click();
