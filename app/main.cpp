@@ -27,6 +27,7 @@
 #include "booking/result_forms.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
+#include "business/frmTVContract.h"
 #include "business/frmTelevision.h"
 #include "business/frmViewNetworks.h"
 #include "business/frmViewShows.h"
@@ -457,12 +458,21 @@ void smoke_walk(const std::string& folder) {
       save_smoke_pictures(folder, "6e");
       forms::instance<frmStaff>().cmdback.click();
     }
-    // The television office, its listings, and back.
+    // The television office, its listings, the negotiations over its first
+    // show, and back.
     forms::instance<frmMainScreen>().cmdtv.click();
     if (forms::is_loaded<frmTelevision>()) {
+      auto& office = forms::instance<frmTelevision>();
       save_smoke_pictures(folder, "6f");
       smoke_tv_listings(folder);
-      forms::instance<frmTelevision>().cmdback.click();
+      for (int i = 0; i < 7 && !office.cmdnegotiate.visible(); ++i)
+        if (office.cmdshow[i].visible()) office.cmdshow[i].click();
+      if (office.cmdnegotiate.visible()) office.cmdnegotiate.click();
+      if (forms::is_loaded<frmTVContract>()) {
+        save_smoke_pictures(folder, "6f5");
+        forms::instance<frmTVContract>().cmdback.click();
+      }
+      office.cmdback.click();
     }
     // The feuds, the start dialog of the first slot, and back.
     forms::instance<frmMainScreen>().cmdfeud.click();
