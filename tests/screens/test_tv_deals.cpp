@@ -1,6 +1,7 @@
 // The player's television deals: the network's verdict and its four
 // answers in the negotiations, the promo tapes, and a network's offer of a
 // new show, with what each stores in the save slot.
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "business/frmTelevision.h"
 #include "business/frmTvOffer.h"
 #include "business/tv_deals.h"
+#include "core/file_images.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -393,11 +395,13 @@ TEST_F(TvDealsTest, NoEndsNothingAndARemovalThatFailsChargesNothing) {
   EXPECT_TRUE(forms::is_loaded<frmTVContract>());
   EXPECT_EQ(read_file<TvShowRecord>("tv.dat"), shows);
 
-  // The twin cannot be written: the show stays on the air and nothing is paid.
+  // The change cannot reach the disk: the show stays on the air and nothing
+  // is paid.
   keep_errors();
-  std::filesystem::create_directories(game_.path() / "s1" / "tv.tmp" / "blocked");
+  inject_disk_fault({.at = 1, .error = EIO});
   answer({forms::Answer::yes});
   screen.cmdend.click();
+  clear_disk_fault();
   EXPECT_FALSE(errors_.empty());
   EXPECT_EQ(read_file<TvShowRecord>("tv.dat"), shows);
   EXPECT_EQ(money(), 30000000);
@@ -406,7 +410,6 @@ TEST_F(TvDealsTest, NoEndsNothingAndARemovalThatFailsChargesNothing) {
   EXPECT_FALSE(raw_path(tv_file).empty()) << "the office holds tv.dat open again";
   EXPECT_EQ(tv_rec, shows[1]);
   EXPECT_EQ(tv_pos, 2);
-  std::filesystem::remove_all(game_.path() / "s1" / "tv.tmp");
 }
 
 TEST_F(TvDealsTest, ASlotMoveIsRefusedForRiskOrATakenSlotAndChangesOnlyTheSlot) {
