@@ -131,11 +131,15 @@ int16_t promotion_status(int16_t size, int16_t image) {
   return static_cast<int16_t>((6 - size) * 100 + image);
 }
 
-void roll_month_end(PromotionRecord& rec) {
+void record_month_histories(PromotionRecord& rec) {
   std::shift_right(rec.status_history.begin(), rec.status_history.end(), 1);
   rec.status_history[0] = promotion_status(rec.size, rec.image);
   std::shift_right(rec.money_history.begin(), rec.money_history.end(), 1);
   rec.money_history[0] = rec.money;
+}
+
+void roll_month_end(PromotionRecord& rec) {
+  record_month_histories(rec);
   rec.finance[2] = rec.finance[1];
   rec.finance[1] = rec.finance[0];
   rec.finance[0] = MonthFinance{};

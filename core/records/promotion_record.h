@@ -140,9 +140,12 @@ inline constexpr int32_t money_limit = 150'000'000;
 // Standing of a promotion as kept in `status_history`.
 int16_t promotion_status(int16_t size, int16_t image);
 
-// Month-end roll: both histories move one place older with the current
-// standing and money in front, the finance blocks move one month on with
-// this month zeroed, and money is clamped to +-150,000,000.
+// Both histories move one place older (the oldest entry dropped) with the
+// current standing and money in front.
+void record_month_histories(PromotionRecord& rec);
+
+// Month-end roll: the histories as above, the finance blocks move one month
+// on with this month zeroed, and money is clamped to +-150,000,000.
 void roll_month_end(PromotionRecord& rec);
 
 // Histories of a promotion the game creates: entry 1 as at a month end,
