@@ -8,4 +8,3 @@ bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
 bool monthly_image_money_trends() { return true; }
-bool monthly_new_cpu_feds() { return true; }
