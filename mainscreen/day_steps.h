@@ -3,8 +3,8 @@
 // files and globals and answers whether it is done; the day advance calls a
 // step again for as long as it answers false.
 //
-// Until a step's own rules are part of the game it does nothing and answers
-// done at once.
+// The steps live under simulation/ (and the rival rosters' under mainscreen/),
+// each in the file of its topic.
 #pragma once
 
 #include <cstdint>

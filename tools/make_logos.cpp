@@ -6,13 +6,15 @@
 // and draws, for every promotion, the logo file named by its record into
 // logos/ and the banner file into banners/ (names that are "None", blank or
 // not a bare file name are skipped). The logos of the two laboratory
-// promotions, which the game adds during play, and of the twelve Japanese
+// promotions and of the invented promotions that may open, which the game
+// adds during play, and of the twelve Japanese
 // touring promotions, which have no record, are always drawn. A picture
 // whose bytes have not changed is left alone, so the tool can run on every
 // build without touching the files.
 
 #include "artwork.h"
 
+#include "core/fantasy_promotions.h"
 #include "core/files.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -99,6 +101,11 @@ int main(int argc, char** argv)
     for (const auto& family : {art::fantasy_logos(), art::japan_logos()})
         for (const art::Picture& picture : family)
             ok = store(picture.image, QDir(logos).filePath(picture.name)) && ok;
+
+    for (const core::FantasyPromotion& row : core::fantasy_promotions)
+        ok = store(art::promotion_logo(std::string(row.name), std::string(row.initials)),
+                   QDir(logos).filePath(QString::fromUtf8(row.logo.data(), static_cast<qsizetype>(row.logo.size())))) &&
+             ok;
 
     const std::string promos = core::resolve_path(std::string(argv[1]) + "/data/promos.dat");
     for (const core::PromotionRecord& promotion : read_promotions(promos)) {
