@@ -62,8 +62,9 @@ struct SigningPromotions {
   std::array<int, 3> slot_standing{};
 };
 
-// The first refusal of the offer (checks 2 to 14 of the judgement; the
-// development deal is the dialog's own check), or nothing when he signs.
+// The first refusal of the offer, in the order he weighs his reasons, or
+// nothing when he signs. Whether a development deal can be offered at all
+// is the dialog's own test, made before.
 std::optional<std::string> offer_refusal(const core::WrestlerRecord& w, const SigningOffer& offer, int asking,
                                          int16_t expected, const SigningPromotions& feds);
 

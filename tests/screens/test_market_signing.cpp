@@ -202,7 +202,7 @@ TEST(SigningRules, EachCheckRefusesOnItsSideOfTheBoundAndPassesOnTheOther) {
       {"non-wrestler offered his place", free, {}, 350, 2, "", 0, open(100, "1 Year", 25), 25, std::nullopt},
       {"midcarder offered the lower midcard", free, {}, 350, 2, "", 0, open(100, "1 Year", 4), 3, higher},
       {"midcarder offered the upper midcard", free, {}, 350, 2, "", 0, open(100, "1 Year", 2), 3, std::nullopt},
-      {"jobber's place for a main eventer's... development deal", free, {}, 350, 2, "", 0,
+      {"a main eventer offered a development deal", free, {}, 350, 2, "", 0,
        open(100, "1 Year", 7), 1, std::nullopt},
       {"manager's place for a main eventer", free, {}, 350, 2, "", 0, open(100, "1 Year", 50), 1, std::nullopt},
       {"3 years, 114", free, {}, 350, 2, "", 0, open(114, "3 Years"), 3, long_time},
