@@ -41,7 +41,9 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
+#include "market/frmBid.h"
 #include "market/frmCriteria.h"
+#include "market/frmOtherContract.h"
 #include "market/frmOtherWres.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
@@ -495,6 +497,23 @@ void smoke_walk(const std::string& folder) {
       if (forms::is_loaded<frmCriteria>()) {
         save_smoke_pictures(folder, "6j");
         forms::instance<frmCriteria>().cmdback.click();
+      }
+      // The signing dialog of the first worker listed, and the bidding war
+      // for the first one under written contract; both left without a word.
+      market.cmdcontract.click();
+      if (forms::is_loaded<frmOtherContract>()) {
+        save_smoke_pictures(folder, "6k");
+        forms::instance<frmOtherContract>().cmdback.click();
+      }
+      market.under_con = -1;
+      market.cmdsearch_Click();
+      for (int i = 0; i < market.lstwres.list_count() && !market.cmdoffer.enabled(); ++i) {
+        market.lstwres.set_list_index(i);
+      }
+      market.cmdoffer.click();
+      if (forms::is_loaded<frmBid>()) {
+        save_smoke_pictures(folder, "6l");
+        forms::instance<frmBid>().cmdback.click();
       }
       market.cmdback.click();
     }

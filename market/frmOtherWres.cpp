@@ -11,7 +11,9 @@
 #include "games/frmPicView.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "market/frmBid.h"
 #include "market/frmCriteria.h"
+#include "market/frmOtherContract.h"
 #include "market/shortlist.h"
 #include "roster/frmProfile.h"
 #include "roster/frmRelations.h"
@@ -289,12 +291,12 @@ void frmOtherWres::cmdcontract_Click() {
       !objected ||
       forms::msg_box("Continue anyway?", forms::Buttons::yes_no, forms::Icon::none, "Continue?") == forms::Answer::yes;
   read_record(wres_stem, at);
-  if (go_on) {
-    // Here the signing dialog takes the worker over, with the file open. It
-    // is not part of the game yet: the worker stays shown and the file is
-    // closed, as when an objection is upheld.
+  if (!go_on) {
+    close_file(wres_stem);
+    return;
   }
-  close_file(wres_stem);
+  // The signing dialog takes the worker over, with the file open.
+  forms::load<frmOtherContract>();
 }
 
 bool frmOtherWres::hate_objection(int16_t other, const std::string& name) {
@@ -316,8 +318,8 @@ bool frmOtherWres::objection(int16_t other, const std::string& words) {
 
 void frmOtherWres::cmdoffer_Click() {
   if (!market::find_selected_wres(lstwres.text(), true)) return;
-  // The bidding dialog is not part of the game yet: the file is closed again.
-  close_file(wres_stem);
+  // The bidding dialog takes the worker over, with the file open.
+  forms::load<frmBid>();
 }
 
 void frmOtherWres::cmdshortlist_Click() { market::shortlist_worker(); }

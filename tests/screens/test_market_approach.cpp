@@ -16,7 +16,9 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmPicView.h"
+#include "market/frmBid.h"
 #include "market/frmCriteria.h"
+#include "market/frmOtherContract.h"
 #include "market/frmOtherWres.h"
 #include "roster/frmProfile.h"
 #include "roster/frmRelations.h"
@@ -255,9 +257,17 @@ TEST_F(ObjectionTest, ThePlayersHatersAndDislikersSpeakInRecordOrderThenTheQuest
     EXPECT_EQ(question.title, "Continue?");
     EXPECT_EQ(question.text, "Continue anyway?");
     EXPECT_EQ(question.buttons, forms::Buttons::yes_no);
-    // The worker stays shown with his record in the buffer and the file closed.
+    // The worker stays shown with his record in the buffer. Yes hands him to
+    // the signing dialog with the file open at his record; No closes it.
     EXPECT_EQ(wres_rec.id, 10);
     EXPECT_EQ(market.lblname.caption(), "Target Man");
+    const bool go_on = answer == forms::Answer::yes;
+    EXPECT_EQ(forms::is_loaded<frmOtherContract>(), go_on);
+    EXPECT_EQ(open_file_count(), go_on ? 1 : 0);
+    if (go_on) {
+      EXPECT_EQ(wres_pos, 1);
+      forms::instance<frmOtherContract>().cmdback.click();
+    }
     EXPECT_EQ(open_file_count(), 0);
   }
 }
@@ -268,10 +278,17 @@ TEST_F(ObjectionTest, NoOneElseObjectsAndTheAdvanceOfferHearsNoObjections) {
   market.cmdsearch_Click();
   // Feelings about the target of workers who are not the player's, and the
   // feelings of the player's workers of any other kind, raise nothing.
+  // Each goes straight to his dialog, which Back leaves.
+  const auto leave = [] {
+    if (forms::is_loaded<frmOtherContract>()) forms::instance<frmOtherContract>().cmdback.click();
+    if (forms::is_loaded<frmBid>()) forms::instance<frmBid>().cmdback.click();
+  };
   for (const char* name : {"Rival Hater", "Free Grump"}) {
     select(market, name);
     if (market.cmdcontract.enabled()) market.cmdcontract.click();
     if (market.cmdoffer.enabled()) market.cmdoffer.click();
+    EXPECT_TRUE(forms::is_loaded<frmOtherContract>() || forms::is_loaded<frmBid>()) << name;
+    leave();
     EXPECT_TRUE(dialogs_.shown().empty()) << name;
     EXPECT_EQ(trim(wres_rec.name), name);
     EXPECT_EQ(open_file_count(), 0);
@@ -282,6 +299,8 @@ TEST_F(ObjectionTest, NoOneElseObjectsAndTheAdvanceOfferHearsNoObjections) {
   select(market, "Rival Hater");
   ASSERT_TRUE(market.cmdoffer.enabled());
   market.cmdoffer.click();
+  EXPECT_TRUE(forms::is_loaded<frmBid>());
+  leave();
   EXPECT_TRUE(dialogs_.shown().empty());
   EXPECT_EQ(open_file_count(), 0);
 }

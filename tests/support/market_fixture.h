@@ -1,6 +1,7 @@
 // A save slot for the worker market's tests: the player's promotion beside
 // two others, and free agents made to order (men of 30, heavyweight and
-// American, on no contract), opened through the main screen's Other Workers.
+// American, on no contract, who think well enough of the player to talk),
+// opened through the main screen's Other Workers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ inline WrestlerRecord free_agent(int16_t id, const std::string& name) {
   WrestlerRecord w = basic_worker(id, name, 0);
   w.age = 30;
   w.wage = 10;
+  w.player_opinion = 60;
+  w.morale = 50;
   w.weight = "H";
   w.nationality = 1;
   w.position = {0, 0, 0};
