@@ -57,7 +57,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png", "6b-frmGimmick.png",
                            "6c-frmTalk.png", "6c-frmTalkGimmick.png", "6d-frmAltRoster.png", "6e-frmStaff.png", "6f-frmTelevision.png",
                            "6g-frmFeuds.png", "6h-frmFeudStart.png",
-                           "6i-frmOtherWres.png", "6j-frmCriteria.png"}) {
+                           "6i-frmOtherWres.png", "6j-frmCriteria.png", "6s-frmOtherStaff.png",
+                           "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
