@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -13,27 +12,26 @@
 #include "mainscreen/frmMainScreen.h"
 #include "market/frmOtherStaffContract.h"
 #include "market/frmStaffCriteria.h"
+#include "market/worker_panel.h"
 #include "roster/contract_offer.h"
 
 using namespace core;
 
-frmOtherStaff::frmOtherStaff() : Form("frmOtherStaff") {
+frmOtherStaff::frmOtherStaff() : ProfileForm("frmOtherStaff") {
   // The list on the left; the profile and its buttons on the right.
   constexpr int list_left = 120;
   constexpr int list_width = 2640;
-  constexpr int panel_left = 2880;
-  const auto row = [](int n) { return 1560 + n * 360; };
   constexpr int label_width = 1800;
   constexpr int value_left = panel_left + 1860;
   constexpr int value_width = 6195;
   constexpr int row_height = 300;
-  const int controls_top = row(4) + 120;
-  const int buttons_top = controls_top + 360;
+  constexpr int controls_top = panel_row(4) + 120;
+  constexpr int buttons_top = controls_top + 360;
   constexpr int button_width = 2580;
   constexpr int button_height = 540;
   const auto button_column = [](int n) { return panel_left + n * 2700; };
   constexpr int form_width = 11160;
-  const int form_height = buttons_top + button_height + 240;
+  constexpr int form_height = buttons_top + button_height + 240;
   set_caption("Tarnvale : Other Staff");
   set_size(form_width, form_height);
   //  control              left   top  width  height
@@ -41,9 +39,6 @@ frmOtherStaff::frmOtherStaff() : Form("frmOtherStaff") {
   lbltitle.place(list_left, 120, list_width, 420);
   lblwres.place(list_left, 660, list_width, 300);
   lststaff.place(list_left, 960, list_width, buttons_top + button_height - 960);
-  lblname.place(panel_left, 120, wide_name, 480);
-  lbldetails.place(panel_left, 660, wide_name, 300);
-  imgpic.place(9855, 120, 1080, 1350);
   struct Row {
     forms::Label* label;
     forms::Label* value;
@@ -58,8 +53,8 @@ frmOtherStaff::frmOtherStaff() : Form("frmOtherStaff") {
   };
   int n = 0;
   for (const Row& r : rows) {
-    r.label->place(panel_left, row(n), label_width, row_height);
-    r.value->place(value_left, row(n), value_width, row_height);
+    r.label->place(panel_left, panel_row(n), label_width, row_height);
+    r.value->place(value_left, panel_row(n), value_width, row_height);
     ++n;
   }
   lblcontrol.place(panel_left, controls_top, wide_name, 300);
@@ -79,17 +74,6 @@ frmOtherStaff::frmOtherStaff() : Form("frmOtherStaff") {
   lblcontrol.set_caption("Character Controls");
   lststaff.set_sorted(true);
   lststaff.set_tool_tip("A list of staff found using these search criteria.");
-  lblname.set_caption("Name");
-  lblname.set_tool_tip("Their name.");
-  lblname.set_font_size(14);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
-  lbldetails.set_caption("Details");
-  lbldetails.set_tool_tip("Their details.");
-  lbldetails.set_fore_color(light_text);
-  imgpic.set_stretch(true);
-  imgpic.set_visible(false);
-  imgpic.set_tool_tip("Click to view larger image.");
   for (const Row& r : rows) {
     r.label->set_caption(r.caption);
     r.label->set_tool_tip(r.tool_tip);
@@ -153,27 +137,10 @@ void frmOtherStaff::lststaff_Click() { show_staff_details(); }
 void frmOtherStaff::cmdcriteria_Click() { forms::load<frmStaffCriteria>(); }
 
 bool frmOtherStaff::find_selected_staff(bool keep_open) {
-  const StaffRecord shown = staff_rec;
-  const int32_t shown_pos = staff_pos;
-  const std::string wanted = trim(lststaff.text());
-  bool found = false;
-  if (open_file(staff_stem)) {
-    found = find_record<StaffRecord>(staff_stem, [&](const StaffRecord& s) { return trim(s.name) == wanted; });
-    if (!found || !keep_open) close_file(staff_stem);
-  }
-  if (!found) {
-    staff_rec = shown;
-    staff_pos = shown_pos;
-  }
-  return found;
+  return market::find_listed_record(staff_stem, lststaff.text(), keep_open);
 }
 
 // ---- The profile ----------------------------------------------------------------------
-
-void frmOtherStaff::set_name_width(int width) {
-  lblname.set_width(width);
-  lbldetails.set_width(width);
-}
 
 void frmOtherStaff::show_staff_details() {
   cmdcontract.set_enabled(true);
@@ -196,12 +163,7 @@ void frmOtherStaff::show_staff_details() {
   txtposition.set_caption(market::staff_role_text(s.role));
   txttalent.set_caption(contract_offer::number_text(s.talent));
   txtbooker.set_caption(s.booker == -1 ? "Yes" : "No");
-  const std::string picture = trim(s.picture);
-  const std::string path = picture == none_text ? std::string() : picture_path("pics", picture);
-  if (path.empty()) return;
-  imgpic.set_picture(path);
-  set_name_width(narrow_name);
-  imgpic.set_visible(true);
+  show_profile_picture(s.picture);
 }
 
 // ---- The buttons ----------------------------------------------------------------------

@@ -11,8 +11,9 @@
 
 #include "forms/forms.h"
 #include "market/staff_search.h"
+#include "market/worker_panel.h"
 
-class frmOtherStaff : public forms::Form, public market::StaffCriteria {
+class frmOtherStaff : public market::ProfileForm, public market::StaffCriteria {
  public:
   frmOtherStaff();
   void Form_Load() override;
@@ -20,13 +21,9 @@ class frmOtherStaff : public forms::Form, public market::StaffCriteria {
   // Rebuilds the list with the criteria and shows its first name.
   void cmdsearch_Click();
 
-  forms::Image imgback{this, "imgback"};
   forms::Label lbltitle{this, "lbltitle"};
   forms::Label lblwres{this, "lblwres"};
   forms::ListBox lststaff{this, "lststaff"};
-  forms::Label lblname{this, "lblname"};
-  forms::Label lbldetails{this, "lbldetails"};
-  forms::Image imgpic{this, "imgpic"};
   forms::Label lblposition{this, "lblposition"};
   forms::Label txtposition{this, "txtposition"};
   forms::Label lblcontract{this, "lblcontract"};
@@ -40,10 +37,6 @@ class frmOtherStaff : public forms::Form, public market::StaffCriteria {
   forms::CommandButton cmdcriteria{this, "cmdcriteria"};
   forms::CommandButton cmdback{this, "cmdback"};
 
-  // The name lines without the picture and beside it.
-  static constexpr int wide_name = 8055;
-  static constexpr int narrow_name = 6855;
-
  private:
   void lststaff_Click();
   void cmdcriteria_Click();
@@ -56,5 +49,4 @@ class frmOtherStaff : public forms::Form, public market::StaffCriteria {
   // closed and the buffer as it was, when no record has the name.
   bool find_selected_staff(bool keep_open = false);
   void show_staff_details();
-  void set_name_width(int width);
 };

@@ -8,26 +8,15 @@
 #include <cstdint>
 
 #include "market/staff_hiring.h"
-#include "roster/contract_offer.h"
+#include "roster/staff_contract_form.h"
 
-class frmOtherStaffContract : public ContractOfferForm {
+class frmOtherStaffContract : public StaffContractForm {
  public:
   frmOtherStaffContract();
   void Form_Load() override;
 
   // Set when the dialog loads: the staff member is willing to negotiate.
   bool negotiate = false;
-
-  forms::Image imgback{this, "imgback"};
-  forms::Label lbltitle{this, "lbltitle"};
-  forms::Label lblwho{this, "lblwho"};
-  forms::Label lbltype{this, "lbltype"};
-  forms::Label lbllength{this, "lbllength"};
-  forms::Label txtlength{this, "txtlength"};
-  forms::Label lblwage{this, "lblwage"};
-  forms::Label txtwage{this, "txtwage"};
-  forms::CommandButton cmdoffer{this, "cmdoffer"};
-  forms::CommandButton cmdback{this, "cmdback"};
 
  private:
   void cmdoffer_Click();
