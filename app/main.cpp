@@ -44,7 +44,10 @@
 #include "market/frmBid.h"
 #include "market/frmCriteria.h"
 #include "market/frmOtherContract.h"
+#include "market/frmOtherStaff.h"
+#include "market/frmOtherStaffContract.h"
 #include "market/frmOtherWres.h"
+#include "market/frmStaffCriteria.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
 #include "roster/frmFeudStart.h"
@@ -516,6 +519,24 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmBid>().cmdback.click();
       }
       market.cmdback.click();
+    }
+    // The staff market, its search criteria, the hiring dialog of the first
+    // name, and back without an offer.
+    forms::instance<frmMainScreen>().cmdotherstaff.click();
+    if (forms::is_loaded<frmOtherStaff>()) {
+      save_smoke_pictures(folder, "6s");
+      auto& staff_market = forms::instance<frmOtherStaff>();
+      staff_market.cmdcriteria.click();
+      if (forms::is_loaded<frmStaffCriteria>()) {
+        save_smoke_pictures(folder, "6t");
+        forms::instance<frmStaffCriteria>().cmdback.click();
+      }
+      staff_market.cmdcontract.click();
+      if (forms::is_loaded<frmOtherStaffContract>()) {
+        save_smoke_pictures(folder, "6u");
+        forms::instance<frmOtherStaffContract>().cmdback.click();
+      }
+      staff_market.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

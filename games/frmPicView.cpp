@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmNews.h"
+#include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStaff.h"
@@ -30,7 +31,8 @@ forms::Form* viewer_opener() {
       return forms::is_loaded<frmOtherWres>() ? &forms::instance<frmOtherWres>() : nullptr;
     case 4:
       return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
-    // 5: the rival staff, frmOtherStaff
+    case 5:
+      return forms::is_loaded<frmOtherStaff>() ? &forms::instance<frmOtherStaff>() : nullptr;
     case 6:
       return forms::is_loaded<frmNews>() ? &forms::instance<frmNews>() : nullptr;
     // 7: the rival promotion, frmOtherFed

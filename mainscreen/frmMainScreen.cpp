@@ -26,6 +26,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/next_day.h"
+#include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmBelts.h"
@@ -281,7 +282,7 @@ void frmMainScreen::cmdevents_Click() {}
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
 void frmMainScreen::cmdfinance_Click() {}
 void frmMainScreen::cmdotherwres_Click() { forms::load<frmOtherWres>(); }
-void frmMainScreen::cmdotherstaff_Click() {}
+void frmMainScreen::cmdotherstaff_Click() { forms::load<frmOtherStaff>(); }
 void frmMainScreen::cmdotherfed_Click() {}
 void frmMainScreen::cmdjapan_Click() {}
 void frmMainScreen::cmdmeeting_Click() { forms::load<frmTalk>(); }

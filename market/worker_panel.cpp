@@ -33,19 +33,7 @@ std::string months_text(int16_t n) { return std::to_string(n) + (n == 1 ? " mont
 }  // namespace
 
 bool find_selected_wres(const std::string& name, bool keep_open) {
-  const WrestlerRecord shown = wres_rec;
-  const int32_t shown_pos = wres_pos;
-  const std::string wanted = trim(name);
-  bool found = false;
-  if (open_file(wres_stem)) {
-    found = find_record<WrestlerRecord>(wres_stem, [&](const WrestlerRecord& w) { return trim(w.name) == wanted; });
-    if (!found || !keep_open) close_file(wres_stem);
-  }
-  if (!found) {
-    wres_rec = shown;
-    wres_pos = shown_pos;
-  }
-  return found;
+  return find_listed_record(wres_stem, name, keep_open);
 }
 
 std::string employer_initials(int16_t id) {
@@ -94,11 +82,45 @@ std::string market_status_text(const WrestlerRecord& w) {
   return status;
 }
 
-WorkerPanel::WorkerPanel(std::string name) : Form(std::move(name)) {
+ProfileForm::ProfileForm(std::string name) : Form(std::move(name)) {
   //  control              left   top  width  height
   lblname.place(panel_left, 120, wide_name, 480);
   lbldetails.place(panel_left, 660, wide_name, 300);
   imgpic.place(9855, 120, 1080, 1350);
+
+  lblname.set_caption("Name");
+  lblname.set_tool_tip("Their name.");
+  lblname.set_font_size(14);
+  lblname.set_font_bold(true);
+  lblname.set_fore_color(gold_text);
+  lbldetails.set_caption("Details");
+  lbldetails.set_tool_tip("Their details.");
+  lbldetails.set_fore_color(light_text);
+  imgpic.set_stretch(true);
+  imgpic.set_visible(false);
+  imgpic.set_tool_tip("Click to view larger image.");
+}
+
+void ProfileForm::set_name_width(int width) {
+  lblname.set_width(width);
+  lbldetails.set_width(width);
+}
+
+void ProfileForm::show_profile_picture(const std::string& file) {
+  const std::string name = trim(file);
+  const std::string path = name == none_text ? std::string() : picture_path("pics", name);
+  if (path.empty()) {
+    imgpic.set_visible(false);
+    set_name_width(wide_name);
+    return;
+  }
+  imgpic.set_picture(path);
+  set_name_width(narrow_name);
+  imgpic.set_visible(true);
+}
+
+WorkerPanel::WorkerPanel(std::string name) : ProfileForm(std::move(name)) {
+  //  control              left   top  width  height
   struct Row {
     forms::Label* label;
     forms::Label* value;
@@ -120,16 +142,6 @@ WorkerPanel::WorkerPanel(std::string name) : Form(std::move(name)) {
     r.value->place(second_value_left, panel_row(r.row) + 60, skill_width, row_height);
   }
 
-  lblname.set_caption("Name");
-  lblname.set_tool_tip("Their name.");
-  lblname.set_font_size(14);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
-  lbldetails.set_caption("Details");
-  lbldetails.set_tool_tip("Their details.");
-  imgpic.set_stretch(true);
-  imgpic.set_visible(false);
-  imgpic.set_tool_tip("Click to view larger image.");
   struct Caption {
     forms::Label* label;
     const char* caption;
@@ -153,17 +165,12 @@ WorkerPanel::WorkerPanel(std::string name) : Form(std::move(name)) {
     c.label->set_font_bold(true);
     c.label->set_fore_color(gold_text);
   }
-  for (forms::Label* value : {&lbldetails, &txtcontract, &txtcommit, &txtstatus, &txtcondition, &txtbrawl, &txttech,
+  for (forms::Label* value : {&txtcontract, &txtcommit, &txtstatus, &txtcondition, &txtbrawl, &txttech,
                               &txtspeed, &txtover, &txtcharisma, &txtspeaks}) {
     value->set_fore_color(light_text);
   }
   cmbteam.set_editable(false);
   cmbteam.set_sorted(true);
-}
-
-void WorkerPanel::set_name_width(int width) {
-  lblname.set_width(width);
-  lbldetails.set_width(width);
 }
 
 void WorkerPanel::show_empty_panel(const std::string& nobody) {
@@ -195,18 +202,7 @@ void WorkerPanel::show_panel_lines() {
   show_worker_picture();
 }
 
-void WorkerPanel::show_worker_picture() {
-  const std::string name = trim(wres_rec.picture);
-  const std::string path = name == none_text ? std::string() : picture_path("pics", name);
-  if (path.empty()) {
-    imgpic.set_visible(false);
-    set_name_width(wide_name);
-    return;
-  }
-  imgpic.set_picture(path);
-  set_name_width(narrow_name);
-  imgpic.set_visible(true);
-}
+void WorkerPanel::show_worker_picture() { show_profile_picture(wres_rec.picture); }
 
 void WorkerPanel::fill_team_list() {
   cmbteam.clear();

@@ -10,16 +10,37 @@
 #include <cstdint>
 #include <string>
 
+#include "core/record_file.h"
 #include "core/records.h"
+#include "core/text.h"
 #include "forms/forms.h"
 
 namespace market {
 
-// The worker whose trimmed name is `name`, from record 1 of "wrestler.dat",
-// into wres_rec with wres_pos at his record; the file is closed again unless
-// `keep_open` (a dialog then takes the worker over through it). False, with
-// the file closed, when no record has the name (the file changed under the
-// list): wres_rec and wres_pos then hold what they held before.
+// The first record of the stem's file whose trimmed name is `name`, from
+// record 1, into the stem's buffer with its pos at the record; the file is
+// closed again unless `keep_open` (a dialog then takes the record over
+// through it). False, with the file closed, when no record has the name (the
+// file changed under the list): the buffer and pos then hold what they held
+// before.
+template <class Rec>
+bool find_listed_record(core::Stem<Rec> s, const std::string& name, bool keep_open) {
+  const Rec shown = s.rec;
+  const int32_t shown_pos = s.pos;
+  const std::string wanted = core::trim(name);
+  bool found = false;
+  if (core::open_file(s)) {
+    found = core::find_record<Rec>(s, [&](const Rec& r) { return core::trim(r.name) == wanted; });
+    if (!found || !keep_open) core::close_file(s);
+  }
+  if (!found) {
+    s.rec = shown;
+    s.pos = shown_pos;
+  }
+  return found;
+}
+
+// The worker of that name from "wrestler.dat" into wres_rec, as above.
 bool find_selected_wres(const std::string& name, bool keep_open = false);
 
 // Initials of the promotion with that id as stored (six characters, blanks
@@ -37,14 +58,41 @@ std::string commitments_text(const core::WrestlerRecord& w);
 // the Japanese promotion he is touring with on the game date.
 std::string market_status_text(const core::WrestlerRecord& w);
 
-class WorkerPanel : public forms::Form {
+// The top of a market's profile, on the right of its window: the name in
+// large letters, the details line under it, and the picture beside them
+// (hidden until a picture is shown), above the background (imgback first,
+// so that everything else lies above it).
+class ProfileForm : public forms::Form {
  public:
-  explicit WorkerPanel(std::string name);
+  explicit ProfileForm(std::string name);
 
   forms::Image imgback{this, "imgback"};
   forms::Label lblname{this, "lblname"};
   forms::Label lbldetails{this, "lbldetails"};
   forms::Image imgpic{this, "imgpic"};
+
+  // Where the profile lies: its left edge, the first row below the name
+  // lines, and the space of one row.
+  static constexpr int panel_left = 2880;
+  static constexpr int panel_top = 1560;
+  static constexpr int row_step = 360;
+  static constexpr int panel_row(int n) { return panel_top + n * row_step; }
+  // The name lines without the picture and beside it.
+  static constexpr int wide_name = 8055;
+  static constexpr int narrow_name = 6855;
+
+ protected:
+  void set_name_width(int width);
+  // The picture of "pics" named `file` (found whatever its letter case) with
+  // the narrow name lines; no picture, with the wide ones, for "None" or a
+  // picture that is not there.
+  void show_profile_picture(const std::string& file);
+};
+
+class WorkerPanel : public ProfileForm {
+ public:
+  explicit WorkerPanel(std::string name);
+
   forms::Label lblcontract{this, "lblcontract"};
   forms::Label txtcontract{this, "txtcontract"};
   forms::Label lblcommit{this, "lblcommit"};
@@ -68,16 +116,6 @@ class WorkerPanel : public forms::Form {
   forms::Label lblspeaks{this, "lblspeaks"};
   forms::Label txtspeaks{this, "txtspeaks"};
 
-  // Where the panel lies: its left edge, the first row below the name lines,
-  // and the space of one row.
-  static constexpr int panel_left = 2880;
-  static constexpr int panel_top = 1560;
-  static constexpr int row_step = 360;
-  static constexpr int panel_row(int n) { return panel_top + n * row_step; }
-  // The name lines without the picture and beside it.
-  static constexpr int wide_name = 8055;
-  static constexpr int narrow_name = 6855;
-
  protected:
   // Nobody shown: "N\A" and "-" in the fields and one team entry "None".
   void show_empty_panel(const std::string& nobody);
@@ -90,7 +128,6 @@ class WorkerPanel : public forms::Form {
   // The active tag teams of the worker in wres_rec, "None" without one; the
   // first entry is selected.
   void fill_team_list();
-  void set_name_width(int width);
 };
 
 }  // namespace market

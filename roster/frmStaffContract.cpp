@@ -48,72 +48,24 @@ bool holds_post(int16_t member, int16_t post) { return member != 0 && member == 
 
 }  // namespace
 
-frmStaffContract::frmStaffContract() : ContractOfferForm("frmStaffContract", OfferDialog::own_staff) {
-  set_size(7680, 4380);
+frmStaffContract::frmStaffContract() : StaffContractForm("frmStaffContract", OfferDialog::own_staff) {
   //  control              left   top  width  height
-  imgback.place(0, 0, 7680, 4380);
-  lbltitle.place(240, 180, 7200, 360);
-  lblwho.place(240, 540, 7200, 420);
-  lblcurrent.place(240, 1200, 3480, 300);
-  lbltype.place(240, 1620, 1200, 300);
-  txttype.place(1500, 1620, 2220, 300);
-  lbllength.place(240, 2040, 1200, 300);
-  txtlength.place(1500, 2040, 2220, 300);
-  lblwage.place(240, 2460, 1200, 300);
-  txtwage.place(1500, 2460, 2220, 300);
-  lbloffer.place(3960, 1200, 3480, 300);
-  lblnewtype.place(3960, 1620, 1200, 300);
-  cmbnewtype.place(5220, 1575, 2220, 330);
-  lblnewlength.place(3960, 2040, 1200, 300);
-  cmbnewlength.place(5220, 1995, 2220, 330);
-  lblnewwage.place(3960, 2460, 1200, 300);
-  txtnewwage.place(5220, 2460, 2220, 300);
-  hsnewwage.place(3960, 2880, 3480, 300);
-  cmdoffer.place(240, 3600, 2280, 480);
-  cmdterminate.place(2640, 3600, 2400, 480);
-  cmdback.place(5160, 3600, 2280, 480);
+  cmdoffer.place(240, buttons_top, 2280, 480);
+  cmdterminate.place(2640, buttons_top, 2400, 480);
+  cmdback.place(5160, buttons_top, 2280, 480);
 
-  lbltitle.set_caption("Contract Negotiations with...");
-  lbltitle.set_tool_tip("Who you are negotiating with.");
-  lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(light_text);
-  lblwho.set_caption("who?");
-  lblwho.set_alignment(forms::Align::center);
-  lblwho.set_font_size(14);
-  lblwho.set_font_bold(true);
-  lblwho.set_fore_color(gold_text);
-  lbltype.set_caption("Type");
-  lbllength.set_caption("Length");
-  lbllength.set_tool_tip("How long they have remaining on their contract.");
-  txtlength.set_caption("months");
-  txtlength.set_tool_tip("How long they have remaining on their contract.");
-  lblwage.set_caption("Wage");
-  lblwage.set_tool_tip("Their current wage.");
-  txtwage.set_caption("wage");
-  txtwage.set_tool_tip("Their current wage.");
-  for (forms::Label* label : {&lbltype, &lbllength, &lblwage}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+  for (forms::Label* label : {&lbllength, &txtlength}) {
+    label->set_tool_tip("How long they have remaining on their contract.");
   }
-  for (forms::Label* value : {&txtlength, &txtwage}) value->set_fore_color(light_text);
-  lbloffer.set_tool_tip("What you are offering.");
+  for (forms::Label* label : {&lblwage, &txtwage}) label->set_tool_tip("Their current wage.");
   lblnewlength.set_tool_tip("The length of contract.");
   cmbnewlength.set_tool_tip("The length of contract.");
-  for (forms::Control* wage : std::initializer_list<forms::Control*>{&lblnewwage, &hsnewwage, &txtnewwage}) {
-    wage->set_tool_tip("The wage you will offer.");
-  }
-
-  cmdoffer.set_caption(offer_terms(OfferDialog::own_staff).offer_button);
-  cmdoffer.set_tool_tip("Make the offer.");
   cmdterminate.set_caption("Terminate Contract");
   cmdterminate.set_tool_tip("Terminate this staff members contract.");
-  cmdback.set_caption("Back");
-  cmdback.set_tool_tip("Go back, without doing anything.");
 
   cmdoffer.on_click([this] { cmdoffer_Click(); });
   cmdterminate.on_click([this] { cmdterminate_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
-  set_way_out(cmdback);
 }
 
 void frmStaffContract::Form_Load() {

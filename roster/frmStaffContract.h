@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "roster/contract_offer.h"
+#include "roster/staff_contract_form.h"
 
-class frmStaffContract : public ContractOfferForm {
+class frmStaffContract : public StaffContractForm {
  public:
   frmStaffContract();
   void Form_Load() override;
@@ -17,17 +17,7 @@ class frmStaffContract : public ContractOfferForm {
   // Set when the dialog loads: the staff member is willing to negotiate.
   bool negotiate = false;
 
-  forms::Image imgback{this, "imgback"};
-  forms::Label lbltitle{this, "lbltitle"};
-  forms::Label lblwho{this, "lblwho"};
-  forms::Label lbltype{this, "lbltype"};
-  forms::Label lbllength{this, "lbllength"};
-  forms::Label txtlength{this, "txtlength"};
-  forms::Label lblwage{this, "lblwage"};
-  forms::Label txtwage{this, "txtwage"};
-  forms::CommandButton cmdoffer{this, "cmdoffer"};
   forms::CommandButton cmdterminate{this, "cmdterminate"};
-  forms::CommandButton cmdback{this, "cmdback"};
 
  private:
   void cmdoffer_Click();
