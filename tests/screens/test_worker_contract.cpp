@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -748,6 +749,33 @@ TEST_F(FiringTest, AfterwardsTheyMailLoseHeartAndALoverOnAnOpenContractWalksOut)
   EXPECT_EQ(listed(roster), (std::vector<std::string>{"Cal Loyal", "Eve Pal", "Gus Hater", "Hal Sceptic"}));
   EXPECT_EQ(roster.lblname.caption(), "Cal Loyal");
   EXPECT_TRUE(roster.enabled());
+}
+
+TEST_F(FiringTest, AFailedWritePutsTheSlotBackAndKeepsTheDialogOpen) {
+  keep_errors();
+  promotions_[1].money = 1000;
+  fired_.contract_months = 4;
+  fired_.player_opinion = 20;  // he will not talk
+  frmRoster& roster = open_roster(everyone());
+  // The inbox cannot be written: the first answer's mail fails.
+  std::filesystem::remove(game_.path() / "s1" / "news.dat");
+  std::filesystem::create_directory(game_.path() / "s1" / "news.dat");
+  dialogs_.answer_next(forms::Answer::ok);
+  frmWresContract& dialog = open_contract(roster, "Abe Fired");
+  const std::vector<WrestlerRecord> before = read_file<WrestlerRecord>("wrestler.dat");
+  for (int i = 0; i < 3; ++i) dialogs_.answer_next(forms::Answer::ok);
+  dialogs_.answer_next(forms::Answer::yes);
+  dialog.cmdterminate.click();
+  EXPECT_FALSE(errors_.empty());
+  errors_.clear();
+  EXPECT_TRUE(forms::is_loaded<frmWresContract>());
+  EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat"), before);
+  EXPECT_EQ(read_file<PromotionRecord>("promos.dat")[1].money, 1000);
+  EXPECT_EQ(wres_rec.id, fired_.id);
+  EXPECT_EQ(wres_rec.employer[0], player);
+  EXPECT_FALSE(raw_path(wres_file).empty());
+  EXPECT_EQ(listed(roster).size(), 6u);
+  EXPECT_TRUE(std::filesystem::is_directory(game_.path() / "s1" / "news.dat"));
 }
 
 TEST_F(FiringTest, AnOpenContractGoesForFreeAfterTheProtests) {
