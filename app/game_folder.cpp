@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "core/file_images.h"
+
 namespace fs = std::filesystem;
 
 namespace app {
@@ -35,10 +37,12 @@ bool copy_missing(const fs::path& from, const fs::path& to, std::string& failed)
     if (entry.is_directory(ec)) {
       if (!copy_missing(entry.path(), target, failed)) return false;
     } else if (!fs::exists(fs::symlink_status(target, ec))) {
-      // Copy to a twin first so that an interrupted start never leaves half a file.
+      // Copy to a twin first, on the disk before it takes its name, so that
+      // an interrupted start or a power cut never leaves half a file.
       const fs::path twin = target.string() + ".part";
       if (!fs::copy_file(entry.path(), twin, fs::copy_options::overwrite_existing, ec) ||
-          (fs::rename(twin, target, ec), ec)) {
+          !core::flush_file(twin.string()) || (fs::rename(twin, target, ec), ec) ||
+          !core::flush_folder_of(target.string())) {
         fs::remove(twin, ec);
         failed = target.string();
         return false;

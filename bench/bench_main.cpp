@@ -1,11 +1,13 @@
 // The benchmarks run the game's own routines, the day advance included, so
 // the application object exists (offscreen: no display is needed). After the
 // table, the new game and the day advance are given as multiples of the
-// slot floor, and the counters named "step:<step>" (the time of each step of
-// the day advance) are shown as a table of their own.
+// slot floor, and the counters named "step:<step>", "reads:<step>" and
+// "writes:<step>" (the time of each step of the day advance and the records
+// it reads and writes, per day) are shown as a table of their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -28,11 +30,15 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
     std::vector<Run> shown = runs;
     for (Run& run : shown) {
       for (auto it = run.counters.begin(); it != run.counters.end();) {
-        if (it->first.rfind(step_prefix, 0) != 0) {
+        const auto column = std::find_if(step_columns.begin(), step_columns.end(),
+                                         [&](const std::string& prefix) { return it->first.rfind(prefix, 0) == 0; });
+        if (column == step_columns.end()) {
           ++it;
           continue;
         }
-        steps_[run.benchmark_name()][it->first.substr(step_prefix.size())] = it->second.value;
+        const std::string step = it->first.substr(column->size());
+        steps_[run.benchmark_name()][step][static_cast<std::size_t>(column - step_columns.begin())] =
+            it->second.value;
         it = run.counters.erase(it);
       }
     }
@@ -47,15 +53,18 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // Each benchmark's steps, slowest first, leaving out those under a microsecond.
+  // Each benchmark's steps, slowest first, leaving out those under a
+  // microsecond that read and write nothing.
   void print_steps() const {
     for (const auto& [benchmark, steps] : steps_) {
-      std::vector<std::pair<double, std::string>> rows;
-      for (const auto& [step, ms] : steps)
-        if (ms >= 0.001) rows.emplace_back(ms, step);
+      std::vector<std::pair<std::array<double, 3>, std::string>> rows;
+      for (const auto& [step, values] : steps)
+        if (values[0] >= 0.001 || values[1] > 0 || values[2] > 0) rows.emplace_back(values, step);
       std::sort(rows.rbegin(), rows.rend());
-      std::printf("\n%s, ms per day of each step:\n", benchmark.c_str());
-      for (const auto& [ms, step] : rows) std::printf("  %-32s %9.3f\n", step.c_str(), ms);
+      std::printf("\n%s, per day of each step:\n  %-32s %9s %12s %12s\n", benchmark.c_str(), "", "ms", "reads",
+                  "writes");
+      for (const auto& [values, step] : rows)
+        std::printf("  %-32s %9.3f %12.1f %12.1f\n", step.c_str(), values[0], values[1], values[2]);
     }
   }
 
@@ -72,8 +81,8 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  inline static const std::string step_prefix = "step:";
-  std::map<std::string, std::map<std::string, double>> steps_;
+  inline static const std::array<std::string, 3> step_columns = {"step:", "reads:", "writes:"};
+  std::map<std::string, std::map<std::string, std::array<double, 3>>> steps_;
   std::map<std::string, double> totals_;
   std::map<std::string, int> counts_;
 };

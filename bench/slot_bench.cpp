@@ -14,6 +14,8 @@
 
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/day_transaction.h"
+#include "core/file_images.h"
 #include "core/files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -83,7 +85,7 @@ bool make_new_game(int slot) {
   if (!set_up_slot(slot, "Bench")) return false;
   if (!create_game_world(true)) return false;
   first_message();
-  return true;
+  return end_new_world(slot_folder(slot));
 }
 
 // The globals of the game in `slot`, as the main screen restores them.
@@ -102,28 +104,52 @@ bool load_game(int slot) {
 
 void BM_NewGameWorld(benchmark::State& state) {
   GameFolder& folder = game_folder();
+  const long flushes = disk_counts().flushes;
+  long worlds = 0;
   for (auto _ : state) {
     if (!make_new_game(new_game_slot)) state.SkipWithError("the new game failed");
+    ++worlds;
   }
   if (folder.errors != 0) state.SkipWithError("errors were reported");
+  if (worlds > 0) state.counters["flushes"] = static_cast<double>(disk_counts().flushes - flushes) / worlds;
 }
 BENCHMARK(BM_NewGameWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// With an argument, the inbox is first grown to that many bytes (copies of
+// its first mail): a day must cost the same with a large inbox.
 void BM_DayAdvance(benchmark::State& state) {
   GameFolder& folder = game_folder();
   if (!make_new_game(playing_slot) || !load_game(playing_slot)) {
     state.SkipWithError("the game could not be made");
     return;
   }
+  if (state.range(0) > 0) {
+    const std::string inbox = slot_folder(playing_slot) + "news.dat";
+    std::vector<uint8_t> bytes;
+    if (!read_file_bytes(inbox, bytes) || bytes.size() < static_cast<std::size_t>(MailRecord::length)) {
+      state.SkipWithError("the inbox is empty");
+      return;
+    }
+    const std::vector<uint8_t> mail(bytes.begin(), bytes.begin() + MailRecord::length);
+    while (bytes.size() < static_cast<std::size_t>(state.range(0))) bytes.insert(bytes.end(), mail.begin(), mail.end());
+    if (!write_new_file(inbox, bytes)) {
+      state.SkipWithError("the inbox could not be grown");
+      return;
+    }
+  }
   restore_day_steps();
+  const long flushes = disk_counts().flushes;
+  long days = 0;
   for (auto _ : state) {
     bool show_cancelled = false;
     advance_day(show_cancelled);
+    ++days;
   }
+  if (days > 0) state.counters["flushes_per_day"] = static_cast<double>(disk_counts().flushes - flushes) / days;
   forms::unload_all();
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
-BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DayAdvance)->Arg(0)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Days played by the idle player from a new game of the shipped database
 // (its first promotion, Medium), the same seed on every run. The game is made
@@ -149,6 +175,7 @@ void BM_SimulatedDays(benchmark::State& state) {
   idle::StepTimes steps;
   std::chrono::duration<double, std::milli> slowest{0}, total{0};
   RecordTraffic traffic{};
+  long flushes = 0;
   long played = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -163,6 +190,7 @@ void BM_SimulatedDays(benchmark::State& state) {
     idle::time_day_steps(steps);
     seed_random(bench_seed);
     const RecordTraffic before = record_traffic();
+    const long flushes_before = disk_counts().flushes;
     state.ResumeTiming();
     for (int day = 0; day < days; ++day) {
       const auto start = std::chrono::steady_clock::now();
@@ -176,6 +204,7 @@ void BM_SimulatedDays(benchmark::State& state) {
     played += days;
     traffic.reads += record_traffic().reads - before.reads;
     traffic.writes += record_traffic().writes - before.writes;
+    flushes += disk_counts().flushes - flushes_before;
     if (!player.failures().empty()) {
       state.SkipWithError(player.failures().front().c_str());
       break;
@@ -190,8 +219,12 @@ void BM_SimulatedDays(benchmark::State& state) {
   state.counters["slowest_day_ms"] = slowest.count();
   state.counters["reads_per_day"] = static_cast<double>(traffic.reads) / per_day;
   state.counters["writes_per_day"] = static_cast<double>(traffic.writes) / per_day;
-  for (const auto& [name, spent] : steps.spent)
+  state.counters["flushes_per_day"] = static_cast<double>(flushes) / per_day;
+  for (const auto& [name, spent] : steps.spent) {
     state.counters["step:" + name] = std::chrono::duration<double, std::milli>(spent).count() / per_day;
+    state.counters["reads:" + name] = static_cast<double>(steps.reads[name]) / per_day;
+    state.counters["writes:" + name] = static_cast<double>(steps.writes[name]) / per_day;
+  }
 }
 BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SimulatedDays)->Arg(365)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,17 +1,17 @@
 #include "core/day_transaction.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <set>
-#include <system_error>
+#include <fcntl.h>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/file_images.h"
 #include "core/files.h"
 #include "core/record_file.h"
-
-namespace fs = std::filesystem;
 
 namespace core {
 namespace {
@@ -23,133 +23,272 @@ std::string slot_path(const std::string& folder) {
   return real;
 }
 
-// The copy of the day's start, and the names it has while being made and
-// while being dropped.
-std::string kept(const std::string& folder) { return slot_path(folder) + ".daystart"; }
-std::string being_made(const std::string& folder) { return kept(folder) + ".new"; }
-std::string being_dropped(const std::string& folder) { return kept(folder) + ".old"; }
 std::string making_mark(const std::string& folder) { return slot_path(folder) + ".making"; }
 
-// The slot (as an absolute path) whose day this program began and has not
-// yet ended or put back: its copy is the start of a day still running, not
-// one a crash left behind.
+// The slot whose day this program began and has not yet ended or put right.
 std::string day_running;
 // How many file errors had been reported when that day began.
 int errors_when_day_began = 0;
 
-std::string absolute_slot(const std::string& folder) {
-  std::error_code ec;
-  const fs::path path = fs::absolute(slot_path(folder), ec);
-  return ec ? slot_path(folder) : path.string();
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::vector<std::string> files_in(const std::string& path) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(path, ec))
-    if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-  return names;
+// ---- The journal -------------------------------------------------------------------
+
+constexpr char journal_start[4] = {'T', 'V', 'J', '1'};
+constexpr char journal_end[4] = {'T', 'V', 'J', 'E'};
+constexpr uint8_t change_entry = 1;
+constexpr uint8_t removal_entry = 2;
+constexpr std::size_t trailer_size = 4 + 8 + 8;
+
+uint64_t checksum(std::span<const uint8_t> bytes) {
+  uint64_t hash = 14695981039346656037ull;
+  for (uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  return hash;
 }
 
-void remove_folder(const std::string& path) {
-  std::error_code ec;
-  fs::remove_all(path, ec);
+void put(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+  for (int k = 0; k < bytes; ++k) out.push_back(static_cast<uint8_t>(value >> (8 * k)));
 }
 
-// Renames the copy out of the way in one step, then removes it.
-bool drop_copy(const std::string& folder) {
-  remove_folder(being_dropped(folder));
-  std::error_code ec;
-  fs::rename(kept(folder), being_dropped(folder), ec);
-  if (ec || !flush_folder_of(kept(folder))) {
-    report_file_error("removed", kept(folder));
-    return false;
+// One file's part of a journal.
+struct Entry {
+  std::string name;
+  bool removal = false;
+  uint64_t size = 0;
+  std::vector<std::pair<uint64_t, std::span<const uint8_t>>> ranges;
+};
+
+// The journal of what is held for the slot at `slot`.
+std::vector<uint8_t> journal_of_held(const std::string& slot) {
+  std::vector<uint8_t> out(journal_start, journal_start + 4);
+  for (const auto& image : held_images()) {
+    const std::string name = image->path.substr(slot.size() + 1);
+    out.push_back(image->removed ? removal_entry : change_entry);
+    put(out, name.size(), 2);
+    out.insert(out.end(), name.begin(), name.end());
+    if (image->removed) continue;
+    const std::size_t size = image->bytes.size();
+    put(out, size, 8);
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    if (image->whole) ranges.emplace_back(0, size);
+    for (auto [at, length] : image->whole ? decltype(image->changed){} : image->changed) {
+      if (at >= size) continue;
+      ranges.emplace_back(at, std::min(length, size - at));
+    }
+    put(out, ranges.size(), 4);
+    for (auto [at, length] : ranges) {
+      put(out, at, 8);
+      put(out, length, 8);
+      out.insert(out.end(), image->bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                 image->bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
   }
-  remove_folder(being_dropped(folder));
+  const std::size_t body = out.size();
+  out.insert(out.end(), journal_end, journal_end + 4);
+  put(out, body, 8);
+  put(out, checksum(std::span<const uint8_t>(out).first(body)), 8);
+  return out;
+}
+
+// Reads a journal back; false when it is not whole (cut short, changed, or
+// naming anything but a plain file of the slot).
+bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries) {
+  entries.clear();
+  if (bytes.size() < 4 + trailer_size || !std::equal(journal_start, journal_start + 4, bytes.begin())) return false;
+  const std::size_t body = bytes.size() - trailer_size;
+  std::size_t at = body;
+  const auto take = [&](int n, uint64_t& value) {
+    if (at + static_cast<std::size_t>(n) > bytes.size()) return false;
+    value = 0;
+    for (int k = 0; k < n; ++k) value |= static_cast<uint64_t>(bytes[at + static_cast<std::size_t>(k)]) << (8 * k);
+    at += static_cast<std::size_t>(n);
+    return true;
+  };
+  uint64_t stored_body = 0, stored_sum = 0;
+  if (!std::equal(journal_end, journal_end + 4, bytes.begin() + static_cast<std::ptrdiff_t>(body))) return false;
+  at = body + 4;
+  if (!take(8, stored_body) || !take(8, stored_sum) || stored_body != body) return false;
+  if (checksum(bytes.first(body)) != stored_sum) return false;
+  at = 4;
+  const auto within_body = [&](uint64_t n) { return n <= body && at <= body - n; };
+  while (at < body) {
+    Entry entry;
+    uint64_t kind = 0, name_size = 0;
+    if (!within_body(3) || !take(1, kind) || !take(2, name_size) || !within_body(name_size)) return false;
+    entry.name.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at + name_size));
+    at += name_size;
+    if (entry.name.empty() || entry.name == "." || entry.name == ".." ||
+        entry.name.find_first_of(std::string("/\0", 2)) != std::string::npos)
+      return false;
+    if (kind == removal_entry) {
+      entry.removal = true;
+    } else if (kind == change_entry) {
+      uint64_t count = 0;
+      if (!within_body(12) || !take(8, entry.size) || !take(4, count)) return false;
+      for (uint64_t k = 0; k < count; ++k) {
+        uint64_t from = 0, length = 0;
+        if (!within_body(16) || !take(8, from) || !take(8, length) || !within_body(length)) return false;
+        if (from > entry.size || length > entry.size - from) return false;
+        entry.ranges.emplace_back(from, bytes.subspan(at, length));
+        at += length;
+      }
+    } else {
+      return false;
+    }
+    entries.push_back(std::move(entry));
+  }
   return true;
 }
 
-}  // namespace
-
-bool day_unfinished(const std::string& folder) {
-  std::error_code ec;
-  return fs::is_directory(kept(folder), ec);
+// Plays the journal's entries onto the slot's files and flushes them; false
+// with `failed` naming the file that could not be written.
+bool play_journal(const std::string& slot, const std::vector<Entry>& entries, std::string& failed) {
+  for (const Entry& entry : entries) {
+    const std::string path = slot + "/" + entry.name;
+    failed = path;
+    struct stat st {};
+    if (entry.removal) {
+      if (::lstat(path.c_str(), &st) != 0) continue;
+      if (S_ISDIR(st.st_mode) || !disk::unlink(path)) return false;
+      continue;
+    }
+    const int fd = disk::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    for (const auto& [at, bytes] : entry.ranges) written = written && disk::write_at(fd, bytes, at);
+    written = written && disk::truncate(fd, static_cast<long long>(entry.size)) && disk::stamp_as_ours(fd);
+    ::close(fd);
+    if (!written) return false;
+  }
+  failed = slot;
+  return flush_file_system_of(slot);
 }
 
-bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes) {
-  std::error_code ec;
-  const std::string path = kept(folder) + "/" + name;
-  return day_unfinished(folder) && fs::is_regular_file(path, ec) && read_file_bytes(path, bytes);
+// The committed journal of the slot, read and checked: 1 whole, 0 none,
+// -1 damaged (reported).
+int committed_journal(const std::string& folder, std::vector<uint8_t>& bytes, std::vector<Entry>& entries,
+                      bool report) {
+  const std::string journal = day_journal(folder);
+  if (!exists(journal)) return 0;
+  if (read_file_bytes(journal, bytes) && read_journal(bytes, entries)) return 1;
+  if (report)
+    report_file_error("read: it is damaged, so the last day of the game beside it cannot be finished, and both are "
+                      "left as they are",
+                      journal);
+  return -1;
+}
+
+bool remove_if_there(const std::string& path) { return !exists(path) || disk::unlink(path); }
+
+}  // namespace
+
+std::string day_journal(const std::string& folder) { return slot_path(folder) + ".journal"; }
+std::string day_mark(const std::string& folder) { return day_journal(folder) + ".new"; }
+
+bool day_unfinished(const std::string& folder) { return exists(day_mark(folder)) || exists(day_journal(folder)); }
+
+bool day_committed(const std::string& folder) { return exists(day_journal(folder)); }
+
+bool read_file_as_loaded(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes) {
+  const std::string path = slot_path(folder) + "/" + name;
+  bool found = read_file_bytes(path, bytes);
+  std::vector<uint8_t> journal;
+  std::vector<Entry> entries;
+  if (committed_journal(folder, journal, entries, false) != 1) return found;
+  for (const Entry& entry : entries) {
+    if (entry.name != name) continue;
+    if (entry.removal) {
+      bytes.clear();
+      found = false;
+      continue;
+    }
+    if (!found) bytes.clear();
+    found = true;
+    for (const auto& [at, part] : entry.ranges) {
+      if (bytes.size() < at + part.size()) bytes.resize(at + part.size(), 0);
+      std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    bytes.resize(entry.size, 0);
+  }
+  return found;
 }
 
 bool begin_day(const std::string& folder) {
-  if (day_unfinished(folder) && day_running == absolute_slot(folder)) return true;
-  if (day_unfinished(folder) && !roll_back_day(folder)) return false;
-  remove_folder(being_made(folder));
-  remove_folder(being_dropped(folder));
   const std::string slot = slot_path(folder);
-  const std::string copy = being_made(folder);
-  std::error_code ec;
-  if (!fs::create_directory(copy, ec)) {
-    report_file_error("created", copy);
+  if (day_running == slot && held_folder() == slot) return true;
+  // A day of another slot left open by a stop is dropped, as a new start
+  // of the program would find it.
+  if (!day_running.empty() && day_running != slot) forget_running_day();
+  if ((day_running == slot || day_unfinished(folder)) && !roll_back_day(folder)) return false;
+  // The mark of a day begun; it takes the journal at the day's end.
+  const int fd = disk::open(day_mark(folder), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    report_file_error("written", day_mark(folder));
     return false;
   }
-  std::vector<uint8_t> bytes;
-  for (const std::string& name : files_in(slot)) {
-    if (!read_file_bytes(slot + "/" + name, bytes)) {
-      report_file_error("read", slot + "/" + name);
-      remove_folder(copy);
-      return false;
-    }
-    if (!write_new_file(copy + "/" + name, bytes)) {
-      report_file_error("written", copy + "/" + name);
-      remove_folder(copy);
-      return false;
-    }
-  }
-  // Whole on the disk before it takes the name that marks a day begun.
-  bool kept_whole = flush_folder_of(copy + "/x");
-  if (kept_whole) {
-    fs::rename(copy, kept(folder), ec);
-    kept_whole = !ec && flush_folder_of(kept(folder));
-  }
-  if (!kept_whole) {
-    report_file_error("written", kept(folder));
-    remove_folder(copy);
-    remove_folder(kept(folder));
-    return false;
-  }
-  day_running = absolute_slot(folder);
+  ::close(fd);
+  hold_writes(slot);
+  day_running = slot;
   errors_when_day_began = file_errors_reported();
   return true;
 }
 
 int file_errors_at_day_start() { return day_running.empty() ? file_errors_reported() : errors_when_day_began; }
 
-// Every file of the slot and the slot folder itself on the disk.
-bool flush_slot(const std::string& folder) {
+bool end_day(const std::string& folder) {
   const std::string slot = slot_path(folder);
-  for (const std::string& name : files_in(slot)) {
-    if (!flush_file(slot + "/" + name)) {
-      report_file_error("written", slot + "/" + name);
-      return false;
-    }
-  }
-  if (!flush_folder_of(slot + "/x")) {
+  const std::string mark = day_mark(folder);
+  const std::string journal = day_journal(folder);
+  if (day_running != slot || held_folder() != slot) {
     report_file_error("written", slot);
     return false;
   }
-  return true;
-}
-
-bool end_day(const std::string& folder) {
-  if (!flush_slot(folder) || !drop_copy(folder)) return false;
+  if (held_images().empty()) {
+    // Nothing changed: only the mark goes.
+    drop_held_writes();
+    day_running.clear();
+    return remove_if_there(mark) || (report_file_error("removed", mark), false);
+  }
+  const std::vector<uint8_t> bytes = journal_of_held(slot);
+  // 1. The journal, whole on the disk.
+  const int fd = disk::open(mark, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  bool written = fd >= 0 && disk::write_at(fd, bytes, 0) && disk::fdatasync(fd);
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) {
+    report_file_error("written", mark);
+    return false;
+  }
+  // 2. The commit.
+  if (!disk::rename(mark, journal)) {
+    report_file_error("written", journal);
+    return false;
+  }
+  if (!flush_folder_of(journal)) {
+    // Not sure to be on the disk: taken back, the day fails whole. Should
+    // even that fail, the day goes on to its end.
+    report_file_error("written", journal);
+    if (disk::unlink(journal)) return false;
+  }
+  // 3. Written out.
+  std::vector<Entry> entries;
+  std::string failed;
+  if (!read_journal(bytes, entries) || !play_journal(slot, entries, failed)) {
+    report_file_error("written", failed);
+    return false;
+  }
+  held_writes_done();
   day_running.clear();
+  // Played again, the journal gives the same files: its removal needs no flush.
+  remove_if_there(journal);
   return true;
 }
 
 bool change_slot(const std::string& folder, const std::function<bool()>& change) {
-  if (day_unfinished(folder) && day_running == absolute_slot(folder)) return change();
+  if (day_running == slot_path(folder) && held_folder() == day_running) return change();
   if (!begin_day(folder)) return false;
   const int errors_before = file_errors_reported();
   const bool changed = change() && file_errors_reported() == errors_before;
@@ -158,69 +297,92 @@ bool change_slot(const std::string& folder, const std::function<bool()>& change)
   return false;
 }
 
-bool begin_new_world(const std::string& folder) {
+bool roll_back_day(const std::string& folder) {
+  const std::string slot = slot_path(folder);
+  close_all_files();
+  if (held_folder() == slot) drop_held_writes();
+  if (day_running == slot) day_running.clear();
+  std::vector<uint8_t> bytes;
+  std::vector<Entry> entries;
+  const int journal = committed_journal(folder, bytes, entries, true);
+  if (journal < 0) return false;
+  if (journal > 0) {
+    std::string failed;
+    const bool played = play_journal(slot, entries, failed);
+    forget_file_images();
+    if (!played) {
+      report_file_error("written", failed);
+      return false;
+    }
+    if (!disk::unlink(day_journal(folder))) {
+      report_file_error("removed", day_journal(folder));
+      return false;
+    }
+  }
+  if (!remove_if_there(day_mark(folder))) {
+    report_file_error("removed", day_mark(folder));
+    return false;
+  }
+  forget_file_images();
+  return true;
+}
+
+void forget_running_day() {
+  close_all_files();
+  drop_held_writes();
   day_running.clear();
+  forget_file_images();
+}
+
+bool begin_new_world(const std::string& folder) {
+  const std::string slot = slot_path(folder);
+  if (held_folder() == slot) drop_held_writes();
+  if (day_running == slot) day_running.clear();
   const std::string mark = making_mark(folder);
-  if (!write_new_file(mark, {}) || !flush_folder_of(mark)) {
+  const int fd = disk::open(mark, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 || ::close(fd) != 0 || !flush_folder_of(mark)) {
     report_file_error("written", mark);
     return false;
   }
-  remove_folder(kept(folder));
-  remove_folder(being_made(folder));
-  remove_folder(being_dropped(folder));
+  // The earlier game goes, its unfinished day with it; the mark keeps the
+  // slot empty from here on.
+  if (!remove_if_there(day_journal(folder)) || !remove_if_there(day_mark(folder))) {
+    report_file_error("removed", day_journal(folder));
+    return false;
+  }
+  for (const std::string& name : list_files(folder, "*")) {
+    if (!remove_file(slot + "/" + name)) {
+      report_file_error("removed", slot + "/" + name);
+      return false;
+    }
+  }
+  hold_writes(slot);
   return true;
 }
 
 bool end_new_world(const std::string& folder) {
-  if (!flush_slot(folder)) return false;
+  const std::string slot = slot_path(folder);
+  close_all_files();
+  // The world is written out in one go; the mark keeps the slot empty
+  // until it is whole, so it needs no journal.
+  std::vector<Entry> entries;
+  std::string failed = slot;
+  const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
+  const bool written = held_folder() == slot ? read_journal(bytes, entries) && play_journal(slot, entries, failed)
+                                             : flush_file_system_of(slot);
+  if (!written) {
+    report_file_error("written", failed);
+    return false;
+  }
+  if (held_folder() == slot) held_writes_done();
   const std::string mark = making_mark(folder);
-  std::error_code ec;
-  fs::remove(mark, ec);
-  if (ec || !flush_folder_of(mark)) {
+  if (!disk::unlink(mark) || !flush_folder_of(mark)) {
     report_file_error("removed", mark);
     return false;
   }
   return true;
 }
 
-bool world_half_made(const std::string& folder) {
-  std::error_code ec;
-  return fs::exists(making_mark(folder), ec);
-}
-
-bool roll_back_day(const std::string& folder) {
-  // Should the roll-back itself fail, the next begin or load starts it over.
-  day_running.clear();
-  close_all_files();
-  const std::string slot = slot_path(folder);
-  const std::string copy = kept(folder);
-  const std::vector<std::string> kept_names = files_in(copy);
-  const std::set<std::string> before(kept_names.begin(), kept_names.end());
-  std::vector<uint8_t> bytes;
-  for (const std::string& name : kept_names) {
-    const std::string path = slot + "/" + name;
-    const std::string twin = path + ".undo";
-    if (!read_file_bytes(copy + "/" + name, bytes) || !write_twin(twin, bytes) || !move_twin_over(twin, path)) {
-      remove_stale_twin(twin);
-      report_file_error("restored", path);
-      return false;
-    }
-  }
-  for (const std::string& name : files_in(slot)) {
-    if (before.count(name) != 0) continue;
-    std::error_code ec;
-    fs::remove(slot + "/" + name, ec);
-    if (ec) {
-      report_file_error("removed", slot + "/" + name);
-      return false;
-    }
-  }
-  if (!flush_folder_of(slot + "/x")) {
-    report_file_error("written", slot);
-    return false;
-  }
-  forget_file_images();
-  return drop_copy(folder);
-}
+bool world_half_made(const std::string& folder) { return exists(making_mark(folder)); }
 
 }  // namespace core

@@ -1,9 +1,33 @@
-// A day advance changes a save slot as one whole. Before its first step every
-// file of the slot is copied aside, beside the slot folder ("s1.daystart");
-// once the last step has run the copy is dropped in one rename. A day that
-// fails is put back from the copy; a day cut short by a crash leaves the copy
-// behind, and the slot is put back from it when it is next loaded. Either way
-// the slot is as it was at the start of the day, never half of each.
+// The save slot's transaction: a day advance, a new game's world and every
+// screen action that writes several files change a slot as one whole.
+//
+// How a day is kept whole. While it runs, the slot's writes are held in
+// memory (core/file_images.h): the files on the disk stay as they were at
+// the start of the day, and every read sees the day's changes. A mark beside
+// the slot ("s1.journal.new", empty) says a day has begun. At the end of the
+// day only what the day changed is written out:
+//   1. the journal: for each file the day changed, the byte ranges it
+//      changed (or the whole file when it was replaced), its new length, and
+//      the files it removed, closed by a checksum; written into the mark and
+//      flushed (fdatasync);
+//   2. the commit: the mark is renamed "s1.journal" and the folder flushed;
+//      from here the day counts as done;
+//   3. the journal is played onto the slot's files in place and the file
+//      system flushed once (syncfs), then the journal is removed (no flush:
+//      playing it again gives the same files).
+// So a day costs three flushes, whatever the slot's size and the number of
+// files it touched, and writes about twice what it changed. A day that
+// fails before its commit is dropped from memory: the disk never held any
+// of it, so putting it back needs no space and cannot fail. A load finds
+// either nothing, the mark of a day cut short (the slot is at the start of
+// that day: the mark goes), or a committed journal, which is checked whole
+// before it is played again (the slot then reaches the end of that day); a
+// damaged journal is refused with a message and both are kept.
+//
+// A new game's world is held the same way while a mark ("s1.making", on
+// the disk first) says the slot is half-made; at its end the files are
+// written out in one go without a journal and flushed at once, before the
+// mark goes (three flushes in all).
 #pragma once
 
 #include <cstdint>
@@ -18,49 +42,63 @@ inline constexpr const char* unfinished_day_message =
     "The last day of this game was not finished: the game was closed while it ran. The game has been put back "
     "to the start of that day.";
 
-// Keeps the files of the slot folder (as "s1/") aside for the day. A day
-// this program began and has not ended goes on with the copy it has (the
-// player's show begins the day before the day advance runs); any other day
-// left unfinished is rolled back first. False, with the failure reported,
-// when the copy could not be made: the day must not run.
+// Begins the day in the slot folder (as "s1/"): from now on its writes are
+// held until end_day. A day this program began and has not ended goes on
+// (the player's show begins the day before the day advance runs); any other
+// day left unfinished is put right first. False, with the failure reported,
+// when the day could not begin: it must not run.
 bool begin_day(const std::string& folder);
 // How many file errors had been reported (see core/errors.h) when the day
 // this program is running began, its show included; with no day running,
 // the count now. A day with more than that has a write that failed.
 int file_errors_at_day_start();
-// The day is whole: its writes are flushed to the disk and the copy is
-// dropped. False, reported, when that could not be done (the copy is then
-// kept and the day is rolled back at the next load).
+// The day is whole: its changes are journaled, committed and written out.
+// False, reported, when that could not be done; roll_back_day then puts the
+// slot right (at the start of the day, or at its end when the day was
+// committed before the failure).
 bool end_day(const std::string& folder);
-// A day was begun and never ended.
+// A day was begun and its end is not whole on the disk: the slot's next
+// load puts it right.
 bool day_unfinished(const std::string& folder);
-// The file `name` of the slot as it was when the unfinished day began, as
-// the slot is put back to at its next load; false when no day is
-// unfinished or the copy holds no such file. Nothing is created or changed.
-bool read_day_start_file(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes);
-// Puts every file of the slot back as it was when the day began, removes the
-// files the day created and drops the copy. Every record file is closed
-// first. False, reported, when a file could not be put back: the copy is
-// kept, so a later try starts over.
+// The day left unfinished was committed: putting the slot right brings it
+// to the end of that day, not its start.
+bool day_committed(const std::string& folder);
+// The file `name` of the slot as the slot's next load will find it (a
+// committed day played onto it); false when there is no such file.
+// Nothing is created or changed.
+bool read_file_as_loaded(const std::string& folder, const std::string& name, std::vector<uint8_t>& bytes);
+// Puts the slot right after a day that failed or was cut short: drops what
+// this program holds of the day, plays a committed journal onto the slot
+// (after checking it whole) or drops the mark of a day begun. Every record
+// file is closed first. False, reported, when that could not be done: the
+// journal is kept, so a later try starts over.
 bool roll_back_day(const std::string& folder);
 
 // A change a screen makes to the slot between days (a worker's record and
-// the mail it brings, say) is kept whole the same way: the slot is copied
-// aside as for a day, `change` runs, and the copy is dropped once its writes
-// are on the disk. When `change` returns false or a file error is reported
-// while it runs, the slot is put back as it was and false is returned; false
-// too, with nothing run, when the copy could not be made. Inside a day this
-// program is running (the player's show), the change is part of that day.
+// the mail it brings, say) is kept whole the same way: it is one small day
+// of its own. When `change` returns false or a file error is reported while
+// it runs, nothing of it reaches the disk and false is returned; false too,
+// with nothing run, when it could not begin. Inside a day this program is
+// running (the player's show), the change is part of that day.
 bool change_slot(const std::string& folder, const std::function<bool()>& change);
 
 // A new game's world is made in the slot while a mark beside it
 // ("s1.making") says the slot is half-made: such a slot lists as empty, and
-// a new game made there later starts over. The mark is written (and on the
-// disk) before anything of the slot changes, and removed once the world is
-// whole and flushed. Any copy of an earlier game's unfinished day is dropped
-// with the old game.
+// a new game made there later starts over. The mark is on the disk before
+// anything of the slot changes; the world's writes are held until
+// end_new_world writes them out and removes the mark. Any unfinished day of
+// an earlier game goes with the old game.
 bool begin_new_world(const std::string& folder);
 bool end_new_world(const std::string& folder);
 bool world_half_made(const std::string& folder);
+
+// The journal of the slot's day, committed ("s1.journal") and while the day
+// runs ("s1.journal.new").
+std::string day_journal(const std::string& folder);
+std::string day_mark(const std::string& folder);
+
+// What a new start of the program knows of the slots: nothing held, no day
+// running. For tests that play a stop of the program and its next start.
+void forget_running_day();
 
 }  // namespace core

@@ -9,6 +9,109 @@
 #include <unistd.h>
 
 namespace core {
+
+// ---- The disk's operations -------------------------------------------------------
+
+namespace {
+
+DiskCounts counts;
+DiskFault fault;
+long fault_start = 0;  // operations counted when the fault was set
+bool stopped = false;
+
+// One more call reaching the disk: false, with errno set, when it is to fail.
+bool allowed() {
+  ++counts.operations;
+  if (stopped) {
+    errno = EIO;
+    return false;
+  }
+  if (fault.at > 0 && counts.operations - fault_start == fault.at) {
+    if (fault.stop) {
+      stopped = true;
+      errno = EIO;
+    } else {
+      errno = fault.error;
+    }
+    fault.at = 0;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void inject_disk_fault(const DiskFault& f) {
+  fault = f;
+  fault_start = counts.operations;
+  stopped = false;
+}
+
+void clear_disk_fault() {
+  fault = DiskFault{};
+  stopped = false;
+}
+
+bool disk_stopped() { return stopped; }
+
+DiskCounts disk_counts() { return counts; }
+
+namespace disk {
+
+int open(const std::string& path, int flags, unsigned mode) {
+  if (!allowed()) return -1;
+  int fd = -1;
+  do fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+long pread(int fd, void* data, std::size_t size, long long offset) {
+  if (!allowed()) return -1;
+  return static_cast<long>(::pread(fd, data, size, static_cast<off_t>(offset)));
+}
+
+long pwrite(int fd, const void* data, std::size_t size, long long offset) {
+  if (!allowed()) return -1;
+  const long written = static_cast<long>(::pwrite(fd, data, size, static_cast<off_t>(offset)));
+  if (written > 0) counts.bytes_written += written;
+  return written;
+}
+
+bool truncate(int fd, long long size) { return allowed() && ::ftruncate(fd, static_cast<off_t>(size)) == 0; }
+
+bool fsync(int fd) {
+  if (!allowed()) return false;
+  ++counts.flushes;
+  return ::fsync(fd) == 0;
+}
+
+bool fdatasync(int fd) {
+  if (!allowed()) return false;
+  ++counts.flushes;
+  return ::fdatasync(fd) == 0;
+}
+
+bool syncfs(int fd) {
+  if (!allowed()) return false;
+  ++counts.flushes;
+  return ::syncfs(fd) == 0;
+}
+
+bool rename(const std::string& from, const std::string& to) {
+  return allowed() && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool unlink(const std::string& path) { return allowed() && ::unlink(path.c_str()) == 0; }
+
+bool mkdir(const std::string& path) { return allowed() && ::mkdir(path.c_str(), 0777) == 0; }
+
+bool stamp(int fd, const void* times) {
+  return allowed() && ::futimens(fd, static_cast<const timespec*>(times)) == 0;
+}
+
+}  // namespace disk
+
 namespace {
 
 // Never destroyed: files may still be closed while the program's statics are
@@ -133,7 +236,7 @@ bool stamp_as_ours(int fd) {
     stamp.tv_nsec = 999'999'999;
   }
   const timespec times[2] = {{0, UTIME_OMIT}, stamp};
-  return ::futimens(fd, times) == 0;
+  return disk::stamp(fd, times);
 }
 
 void close_fd(FileImage& image) {
@@ -149,7 +252,7 @@ bool read_whole(int fd, std::vector<uint8_t>& bytes, struct stat& st) {
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // grown since the stat
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    const long n = disk::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<long long>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
@@ -162,7 +265,7 @@ bool read_whole(int fd, std::vector<uint8_t>& bytes, struct stat& st) {
 bool write_all(int fd, const uint8_t* data, std::size_t size, std::size_t offset) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    const long n = disk::pwrite(fd, data + done, size - done, static_cast<long long>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -211,20 +314,32 @@ bool unchanged(const FileImage& image, const struct stat& st) {
   return image.trusted && image.identity == identity_of(st);
 }
 
+// Only ordinary files are opened: a folder or a pipe in a file's place is
+// refused at once (never waited on), as a file that cannot be opened.
+int only_ordinary(int fd) {
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 // Opens path for reading and writing; a missing file is created when asked.
 int open_for_update(const std::string& path, bool create) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT && create) fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  return fd;
+  int fd = disk::open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT && create) fd = disk::open(path, O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  return only_ordinary(fd);
 }
 
 // Opens path to be read only, so a file the game may not change (a
 // read-only install's database) still reads; a missing file is created
 // (writable) when asked, as the record files expect.
 int open_for_reading(const std::string& path, bool create) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = disk::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT && create) return open_for_update(path, true);
-  return fd;
+  return only_ordinary(fd);
 }
 
 // The folder holding path ("." for a bare name).
@@ -232,6 +347,74 @@ std::string folder_of(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// ---- Held writes ----------------------------------------------------------------
+
+std::string held_slot;      // the folder whose writes are held
+
+bool is_held(const std::string& path) { return !held_slot.empty() && folder_of(path) == held_slot; }
+
+// Bytes [from, to) of a held image differ from the disk.
+void mark_changed(FileImage& image, std::size_t from, std::size_t to) {
+  image.held = true;
+  image.removed = false;
+  if (image.whole || to <= from) return;
+  auto& ranges = image.changed;
+  auto it = std::lower_bound(ranges.begin(), ranges.end(), std::make_pair(from, std::size_t{0}));
+  if (it != ranges.begin() && std::prev(it)->first + std::prev(it)->second >= from) --it;
+  std::size_t start = from, end = to;
+  auto last = it;
+  while (last != ranges.end() && last->first <= end) {
+    start = std::min(start, last->first);
+    end = std::max(end, last->first + last->second);
+    ++last;
+  }
+  it = ranges.erase(it, last);
+  ranges.insert(it, {start, end - start});
+}
+
+// A held image takes `bytes` as its whole new contents.
+void hold_whole(FileImage& image, std::vector<uint8_t>&& bytes) {
+  replace_bytes(image, std::move(bytes));
+  image.held = true;
+  image.removed = false;
+  image.whole = true;
+  image.changed.clear();
+}
+
+// The file at path is to go when the held changes are written out; a file
+// that is not on the disk is only forgotten.
+void hold_removal(const std::string& path) {
+  struct stat st {};
+  const auto it = images().find(path);
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (it != images().end() && it->second->users == 0) images().erase(it);
+    else if (it != images().end()) it->second->held = false;
+    return;
+  }
+  FileImage& image = *image_slot(path);
+  replace_bytes(image, {});
+  image.held = true;
+  image.removed = true;
+  image.whole = false;
+  image.changed.clear();
+}
+
+// Changes the image's bytes in memory only.
+void change_in_memory(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes) {
+  const std::size_t old_size = image.bytes.size();
+  std::vector<uint8_t> overwritten;
+  if (offset < old_size) {
+    const auto from = image.bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+    overwritten.assign(from, from + static_cast<std::ptrdiff_t>(std::min(bytes.size(), old_size - offset)));
+  }
+  if (image.bytes.size() < offset + bytes.size()) image.bytes.resize(offset + bytes.size(), 0);
+  std::copy(bytes.begin(), bytes.end(), image.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  const uint64_t before = image.version++;
+  for (IdIndex& index : image.id_indexes) {
+    if (index.version == before) follow_write(index, image, old_size, offset, bytes.size(), overwritten);
+  }
 }
 
 }  // namespace
@@ -258,7 +441,12 @@ std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, i
 std::shared_ptr<FileImage> open_image(const std::string& path) {
   std::shared_ptr<FileImage>& image = image_slot(path);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !unchanged(*image, st)) {
+  if (image->held) {
+    // A file the held changes remove is made afresh, empty, as a missing one is.
+    if (image->removed) hold_whole(*image, {});
+  } else if (::stat(path.c_str(), &st) != 0 && errno == ENOENT && is_held(path)) {
+    hold_whole(*image, {});
+  } else if (::stat(path.c_str(), &st) != 0 || !unchanged(*image, st)) {
     const int fd = open_for_reading(path, true);
     if (fd < 0 || !load(*image, fd)) {
       if (image->users == 0) images().erase(path);
@@ -275,6 +463,7 @@ void close_image(const std::shared_ptr<FileImage>& image) {
 }
 
 bool refresh_image(FileImage& image) {
+  if (image.held) return true;
   struct stat st {};
   if (::stat(image.path.c_str(), &st) == 0 && unchanged(image, st)) return true;
   const int fd = open_for_reading(image.path, false);
@@ -282,6 +471,8 @@ bool refresh_image(FileImage& image) {
 }
 
 const std::vector<uint8_t>* current_bytes(const std::string& path) {
+  if (const auto it = images().find(path); it != images().end() && it->second->held)
+    return it->second->removed ? nullptr : &it->second->bytes;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return nullptr;
   std::shared_ptr<FileImage>& image = image_slot(path);
@@ -296,6 +487,13 @@ const std::vector<uint8_t>* current_bytes(const std::string& path) {
 }
 
 bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes) {
+  if (image.held || is_held(image.path)) {
+    const std::size_t old_size = image.bytes.size();
+    change_in_memory(image, offset, bytes);
+    // A gap a write past the end leaves is written out with it.
+    mark_changed(image, std::min(offset, old_size), offset + bytes.size());
+    return true;
+  }
   // The file is held open for reading only until its first change.
   if (image.fd < 0 || !image.writable) {
     close_fd(image);
@@ -310,32 +508,25 @@ bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> 
     distrust(image.path);
     return false;
   }
-  const std::size_t old_size = image.bytes.size();
-  std::vector<uint8_t> overwritten;
-  if (offset < old_size) {
-    const auto from = image.bytes.begin() + static_cast<std::ptrdiff_t>(offset);
-    overwritten.assign(from, from + static_cast<std::ptrdiff_t>(std::min(bytes.size(), old_size - offset)));
-  }
-  if (image.bytes.size() < offset + bytes.size()) image.bytes.resize(offset + bytes.size(), 0);
-  std::copy(bytes.begin(), bytes.end(), image.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-  const uint64_t before = image.version++;
-  for (IdIndex& index : image.id_indexes) {
-    if (index.version == before) follow_write(index, image, old_size, offset, bytes.size(), overwritten);
-  }
+  change_in_memory(image, offset, bytes);
   image.identity = identity_of(st);
   image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
   return true;
 }
 
 bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
+  if (is_held(twin)) {
+    hold_whole(*image_slot(twin), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return true;
+  }
   distrust(twin);
-  const int fd = ::open(twin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = disk::open(twin, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   // Flushed before the rename, so the renamed file never turns up empty after a crash.
-  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && stamp_as_ours(fd) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && stamp_as_ours(fd) && disk::fsync(fd);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
-    ::unlink(twin.c_str());
+    disk::unlink(twin);
     return false;
   }
   FileImage& image = *image_slot(twin);
@@ -345,16 +536,36 @@ bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
 }
 
 bool flush_folder_of(const std::string& path) {
-  const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = disk::open(folder_of(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
+  const bool flushed = disk::fsync(fd);
+  ::close(fd);
+  return flushed;
+}
+
+bool flush_file_system_of(const std::string& folder) {
+  const int fd = disk::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = disk::syncfs(fd);
   ::close(fd);
   return flushed;
 }
 
 bool move_twin_over(const std::string& twin, const std::string& path) {
+  if (is_held(path)) {
+    std::vector<uint8_t> bytes;
+    const auto moved = images().find(twin);
+    if (moved != images().end() && moved->second->held && !moved->second->removed) {
+      bytes = std::move(moved->second->bytes);
+    } else if (!read_file_bytes(twin, bytes)) {
+      return false;
+    }
+    hold_whole(*image_slot(path), std::move(bytes));
+    hold_removal(twin);
+    return true;
+  }
   distrust(path);
-  if (::rename(twin.c_str(), path.c_str()) != 0) {
+  if (!disk::rename(twin, path)) {
     distrust(twin);
     return false;
   }
@@ -374,21 +585,26 @@ bool move_twin_over(const std::string& twin, const std::string& path) {
 }
 
 bool write_new_file(const std::string& path, std::span<const uint8_t> bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = disk::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, bytes.data(), bytes.size(), 0) && disk::fsync(fd);
   return ::close(fd) == 0 && written;
 }
 
 bool flush_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = disk::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool flushed = ::fsync(fd) == 0;
+  const bool flushed = disk::fsync(fd);
   return ::close(fd) == 0 && flushed;
 }
 
 bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (const auto it = images().find(path); it != images().end() && it->second->held) {
+    if (it->second->removed) return false;
+    bytes = it->second->bytes;
+    return true;
+  }
+  const int fd = only_ordinary(disk::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) return false;
   struct stat st {};
   const bool read = read_whole(fd, bytes, st);
@@ -397,17 +613,102 @@ bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 void remove_stale_twin(const std::string& twin) {
+  if (is_held(twin)) return hold_removal(twin);
   distrust(twin);
-  ::unlink(twin.c_str());
+  struct stat st {};
+  if (::lstat(twin.c_str(), &st) == 0) disk::unlink(twin);
+}
+
+bool remove_file(const std::string& path) {
+  struct stat st {};
+  if (is_held(path)) {
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+    hold_removal(path);
+    return true;
+  }
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISDIR(st.st_mode)) return false;
+  distrust(path);
+  return disk::unlink(path);
 }
 
 void forget_file_images() {
   for (auto it = images().begin(); it != images().end();) {
-    if (it->second->users == 0)
+    if (it->second->users == 0 && !it->second->held)
       it = images().erase(it);
     else
       ++it;
   }
 }
+
+void hold_writes(const std::string& folder) { held_slot = folder; }
+
+const std::string& held_folder() { return held_slot; }
+
+std::vector<std::shared_ptr<FileImage>> held_images() {
+  std::vector<std::shared_ptr<FileImage>> held;
+  for (const auto& [path, image] : images())
+    if (image->held) held.push_back(image);
+  return held;
+}
+
+void held_writes_done() {
+  held_slot.clear();
+  for (auto it = images().begin(); it != images().end();) {
+    FileImage& image = *it->second;
+    if (!image.held) {
+      ++it;
+      continue;
+    }
+    image.held = false;
+    image.whole = false;
+    image.changed.clear();
+    struct stat st {};
+    if (image.removed || ::stat(image.path.c_str(), &st) != 0) {
+      image.removed = false;
+      close_fd(image);
+      image.trusted = false;
+      image.identity = {};
+      if (image.users == 0) {
+        it = images().erase(it);
+        continue;
+      }
+    } else {
+      image.identity = identity_of(st);
+      image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
+    }
+    ++it;
+  }
+}
+
+void drop_held_writes() {
+  held_slot.clear();
+  for (auto it = images().begin(); it != images().end();) {
+    FileImage& image = *it->second;
+    if (!image.held) {
+      ++it;
+      continue;
+    }
+    if (image.users == 0) {
+      it = images().erase(it);
+      continue;
+    }
+    // Still open somewhere: read afresh at its next look.
+    image.held = image.removed = image.whole = false;
+    image.changed.clear();
+    close_fd(image);
+    image.trusted = false;
+    image.identity = {};
+    ++image.version;
+    ++it;
+  }
+}
+
+namespace disk {
+bool write_at(int fd, std::span<const uint8_t> bytes, std::size_t offset) {
+  return write_all(fd, bytes.data(), bytes.size(), offset);
+}
+bool stamp_as_ours(int fd) { return core::stamp_as_ours(fd); }
+}  // namespace disk
 
 }  // namespace core

@@ -8,6 +8,11 @@
 // place (write_image) and replacing a whole file (write_twin, then
 // move_twin_over). Nothing here reports to the player; the record engine
 // above knows which file and which step failed and says so.
+//
+// While a slot's writes are held (see hold_writes, used by the slot's
+// transaction in core/day_transaction.h), every change to a file of that
+// slot stays in memory: the disk keeps the slot as it was until the
+// transaction writes the held changes out in one go, or drops them.
 #pragma once
 
 #include <cstddef>
@@ -57,6 +62,14 @@ struct FileImage {
   // Counts every change of the bytes: a read from the disk, a write, a
   // replacement by the twin.
   uint64_t version = 1;
+  // Changed in memory while the slot's writes are held, not yet on the disk:
+  // such an image is never read afresh. `removed` when the file is to go;
+  // `changed` lists the byte ranges (offset, length) that differ from the
+  // disk, merged and in order; `whole` when all of it is to be written.
+  bool held = false;
+  bool removed = false;
+  bool whole = false;
+  std::vector<std::pair<std::size_t, std::size_t>> changed;
   // The id indexes asked for so far; each is brought up to date when next
   // used (a write of a few records moves only their entries).
   std::vector<IdIndex> id_indexes;
@@ -120,7 +133,72 @@ bool flush_file(const std::string& path);
 void remove_stale_twin(const std::string& twin);
 
 // Drops every image that no open file number holds: those files are read
-// afresh from the disk when next opened.
+// afresh from the disk when next opened. Held changes are kept.
 void forget_file_images();
+
+// Removes a file (the game's own, never a folder); a missing file is no
+// failure. Held like any other change inside a held slot.
+bool remove_file(const std::string& path);
+
+// ---- Held writes -----------------------------------------------------------
+
+// From now on every change to a file directly inside `folder` (a real path
+// without the closing slash) is held in memory; reads see it.
+void hold_writes(const std::string& folder);
+// The folder whose writes are held ("" when none).
+const std::string& held_folder();
+// The images holding changes, in the order of their paths.
+std::vector<std::shared_ptr<FileImage>> held_images();
+// The held changes are on the disk now: the images take the files' identity
+// and nothing is held any more.
+void held_writes_done();
+// The held changes are dropped: the images forget them and are read afresh
+// from the disk.
+void drop_held_writes();
+
+// Flushes to the disk every change of the file system holding `folder`, in
+// one call (a flush of the day's changed files whatever their number).
+bool flush_file_system_of(const std::string& folder);
+
+// ---- The disk's operations -------------------------------------------------
+
+// Every call that reaches the disk (open, read, write, truncate, flush,
+// rename, remove, make a folder) goes through these, so they can be counted
+// and a test can make one fail: the `at`-th call from the moment the fault is
+// set fails with `error`; with `stop`, that call and every later one fail and
+// change nothing, as if the program had been killed there.
+struct DiskFault {
+  long at = 0;
+  int error = 0;
+  bool stop = false;
+};
+void inject_disk_fault(const DiskFault& fault);
+void clear_disk_fault();
+// The program was stopped by an injected fault.
+bool disk_stopped();
+struct DiskCounts {
+  long operations = 0;
+  long flushes = 0;  // fsync, fdatasync, syncfs
+  long long bytes_written = 0;
+};
+DiskCounts disk_counts();
+
+namespace disk {
+int open(const std::string& path, int flags, unsigned mode = 0666);
+long pread(int fd, void* data, std::size_t size, long long offset);
+long pwrite(int fd, const void* data, std::size_t size, long long offset);
+bool truncate(int fd, long long size);
+bool fsync(int fd);
+bool fdatasync(int fd);
+bool syncfs(int fd);
+bool rename(const std::string& from, const std::string& to);
+bool unlink(const std::string& path);
+bool mkdir(const std::string& path);
+bool stamp(int fd, const void* times);
+// All of `bytes` at `offset` of fd (false when any write failed).
+bool write_at(int fd, std::span<const uint8_t> bytes, std::size_t offset);
+// Stamps the file as one the game has just written (see FileImage::trusted).
+bool stamp_as_ours(int fd);
+}  // namespace disk
 
 }  // namespace core

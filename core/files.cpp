@@ -145,21 +145,13 @@ bool copy_file(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool delete_file(const std::string& path) {
-  const std::string real = resolve_path(path);
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(real, ec);
-  if (!fs::exists(status)) return true;
-  if (fs::is_directory(status)) return false;
-  return fs::remove(real, ec) && !ec;
-}
+bool delete_file(const std::string& path) { return remove_file(resolve_path(path)); }
 
 bool rename_file(const std::string& from, const std::string& to) {
   const std::string source = resolve_path(from);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(source, ec))) return false;
-  fs::rename(source, resolve_path(to), ec);
-  return !ec;
+  return move_twin_over(source, resolve_path(to));
 }
 
 long long file_length(const std::string& path) {

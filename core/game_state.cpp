@@ -59,8 +59,9 @@ bool add_relationship(int16_t wres1, int16_t wres2, int16_t kind) {
 }
 
 std::string read_notes() {
-  std::ifstream in(resolve_path(data_path("notes.dat")), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Through the file's image, which holds a change of the slot not yet written out.
+  const std::vector<uint8_t>* bytes = current_bytes(resolve_path(data_path("notes.dat")));
+  return bytes == nullptr ? std::string() : std::string(bytes->begin(), bytes->end());
 }
 
 bool write_notes(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "core/day_transaction.h"
+
 namespace core {
 
 void reset_globals() {
@@ -30,6 +32,7 @@ void reset_globals() {
   month_names = {};
 
   close_all_files();
+  forget_running_day();
 #define TARNVALE_RESET_RECORD_FILE(stem, Type, file_name) \
   stem##_rec = Type{};                                     \
   stem##_file = 0;                                         \

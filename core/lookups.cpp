@@ -50,7 +50,7 @@ Result on_worker_file(const std::function<Result()>& look_up, Result on_failure)
 // match promo_rec holds it and promo_pos is its record number.
 bool find_promotion(int16_t id) {
   if (!open_file(promo_stem)) return false;
-  const bool found = find_record<PromotionRecord>(promo_stem, [id](const PromotionRecord& p) { return p.id == id; });
+  const bool found = find_record_by_id(promo_stem, id);
   close_file(promo_stem);
   return found;
 }
@@ -140,7 +140,7 @@ int16_t find_fed_size(int16_t id) {
 
 std::string find_net_name(int16_t id) {
   if (!open_file(net_stem)) return {};
-  const bool found = find_record<NetworkRecord>(net_stem, [id](const NetworkRecord& n) { return n.id == id; });
+  const bool found = find_record_by_id(net_stem, id);
   close_file(net_stem);
   return found ? trim(net_rec.name) : std::string();
 }

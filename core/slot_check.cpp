@@ -30,6 +30,13 @@ std::string read_slot_file(const std::string& folder, std::string_view name, Nee
   return "";
 }
 
+// A file of the slot that holds any bytes (the notepad): only its being a
+// readable plain file is checked.
+std::string plain_file_damage(const std::string& folder, std::string_view name, Need need) {
+  std::vector<uint8_t> bytes;
+  return read_slot_file(folder, name, need, bytes);
+}
+
 template <class Rec>
 concept MarkedRecord = requires(Rec rec) { rec.version; };
 
@@ -80,12 +87,18 @@ std::string slot_damage(const std::string& folder) {
       {file_damage<MailRecord>, "news.dat", Need::optional},
       {file_damage<HistoryRecord>, "history.dat", Need::optional},
       {file_damage<SegmentRecord>, "match.dat", Need::optional},
+      {file_damage<IncidentRecord>, "incident.tmp", Need::optional},
+      {plain_file_damage, "notes.dat", Need::optional},
   };
   for (const Entry& entry : entries) {
     std::string damage = entry.check(folder, entry.name, entry.need);
     if (!damage.empty()) return damage;
   }
   return "";
+}
+
+std::string game_info_damage(const std::string& folder) {
+  return file_damage<GameInfoRecord>(folder, "gameinfo.dat", Need::required_not_empty);
 }
 
 std::string damaged_slot_message(int slot, const std::string& damage) {

@@ -13,6 +13,9 @@ namespace core {
 // and what is wrong with it.
 std::string slot_damage(const std::string& folder);
 
+// What is wrong with the slot's game-info file alone ("" when it is whole).
+std::string game_info_damage(const std::string& folder);
+
 // The message a refused slot shows the player, in a box titled "Error!".
 std::string damaged_slot_message(int slot, const std::string& damage);
 

@@ -1,5 +1,6 @@
-// libFuzzer target: whole damaged files in a save slot, put before the slot
-// check of the load and the version checks of the database files.
+// libFuzzer target: whole damaged files in a save slot, put before the load
+// (the journal of a day cut short played or refused, then the slot check)
+// and the version checks of the database files.
 //
 // The slot starts whole (two records in every file, version "4" where the
 // record has one). The input then damages it, piece by piece: a piece is one
@@ -7,7 +8,13 @@
 // for some the bytes written: one to four bytes written over the file at an
 // offset, the file cut or grown to a length, new contents of that length,
 // the file removed, or a folder in its place.
+// Beside the record files the slot holds the incident queue and the notepad
+// (any bytes); beside the slot lie a day's journal and the mark of a world
+// being made, which the input may put there, damaged or not.
 // Whatever the damage, nothing may crash, and:
+//  - a journal that does not read back whole is refused, naming it, and the
+//    slot and the journal are left as they were; the mark lists the slot as
+//    empty;
 //  - a slot with a file missing, a file that is not whole records, an empty
 //    file that must hold records, or a record without version "4" is refused,
 //    with a message naming a file of the slot;
@@ -27,7 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
 #include "core/record_file.h"
@@ -101,9 +110,26 @@ std::vector<SlotFile>& slot_files() {
       SLOT_FILE("news.dat", Need::optional, news),
       SLOT_FILE("history.dat", Need::optional, history),
       SLOT_FILE("match.dat", Need::optional, match),
+      SLOT_FILE("incident.tmp", Need::optional, incident),
+      // The notepad: any bytes, read as they are.
+      SlotFile{"notes.dat", 1, Need::optional, false,
+               [](int32_t& count) {
+                 std::vector<uint8_t> bytes;
+                 const std::string path = slot + "notes.dat";
+                 if (!fs::exists(path)) return count = 0, true;
+                 const bool read = read_file_bytes(path, bytes);
+                 count = static_cast<int32_t>(bytes.size());
+                 return read;
+               },
+               {'a', ' ', 'n', 'o', 't', 'e'}},
+      // Beside the slot, as "../s1.journal" and "../s1.making".
+      SlotFile{"../s1.journal", 1, Need::optional, false, nullptr, {}},
+      SlotFile{"../s1.making", 1, Need::optional, false, nullptr, {}},
   };
   return files;
 }
+
+bool beside_the_slot(const SlotFile& file) { return file.read_all == nullptr; }
 
 void fail(const char* what, const std::string& detail = "") {
   std::fprintf(stderr, "slot fuzzer: %s %s\n", what, detail.c_str());
@@ -122,12 +148,30 @@ void restore(const SlotFile& file) {
   const std::string path = slot + file.name;
   std::error_code ec;
   if (fs::is_directory(path, ec)) fs::remove_all(path, ec);
+  if (beside_the_slot(file)) {
+    ::unlink(path.c_str());
+    return;
+  }
   write_whole_file(path, file.whole.data(), file.whole.size());
+}
+
+// Every file of the slot and beside it, as it is on disk.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> snapshot() {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (const SlotFile& file : slot_files()) {
+    std::vector<uint8_t> bytes;
+    const std::string path = slot + file.name;
+    std::error_code ec;
+    const bool there = fs::is_regular_file(path, ec) && read_file_bytes(path, bytes);
+    files.emplace_back(there ? "file" : fs::exists(path, ec) ? "other" : "none", bytes);
+  }
+  return files;
 }
 
 // What the slot check must say of the slot as it is on disk: is it damaged?
 bool damaged_on_disk() {
   for (const SlotFile& file : slot_files()) {
+    if (beside_the_slot(file)) continue;
     const std::string path = slot + file.name;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -212,15 +256,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (d.kind == Kind::file) write_whole_file(path, d.bytes.data(), d.bytes.size());
     if (d.kind == Kind::folder) fs::create_directory(path);
   }
-  std::vector<bool> touched(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) touched[i] = damage_of[i].touched;
+
+  // The load: a slot whose world was not made lists as empty; a day cut
+  // short is put right first, or the load refused with both kept.
+  if (world_half_made(slot) != fs::exists(slot + "../s1.making")) fail("the world's mark is not seen as it is");
+  if (day_unfinished(slot)) {
+    const auto before = snapshot();
+    const int errors_at_start = errors_seen;
+    if (!roll_back_day(slot)) {
+      if (errors_seen != errors_at_start + 1) fail("a refused journal was not reported once");
+      if (snapshot() != before) fail("a refused journal changed the slot");
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        if (damage_of[i].touched || !fs::is_regular_file(slot + files[i].name)) restore(files[i]);
+      }
+      return 0;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) damage_of[i].touched = true;  // played onto the slot
+  }
 
   const bool damaged = damaged_on_disk();
   const std::string damage = slot_damage(slot);
   if (damaged != !damage.empty()) fail(damaged ? "a damaged slot passed the check" : "a whole slot was refused:", damage);
   if (!damage.empty()) {
     bool named = false;
-    for (const SlotFile& file : files) named = named || damage.find(std::string("\"") + file.name + "\"") != std::string::npos;
+    for (const SlotFile& file : files)
+      if (!beside_the_slot(file)) named = named || damage.find(std::string("\"") + file.name + "\"") != std::string::npos;
     if (!named) fail("the message names no file:", damage);
   }
 
@@ -236,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   if (damage.empty()) {
     for (const SlotFile& file : files) {
+      if (beside_the_slot(file)) continue;
       int32_t count = -1;
       if (!file.read_all(count)) fail("a file of a slot that passed cannot be read:", file.name);
       std::error_code ec;
@@ -248,7 +309,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The version checks create a missing file: every touched file (and any
   // file they made) goes back to the whole slot for the next input.
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (touched[i] || !fs::is_regular_file(slot + files[i].name)) restore(files[i]);
+    if (damage_of[i].touched || beside_the_slot(files[i]) || !fs::is_regular_file(slot + files[i].name))
+      restore(files[i]);
   }
   return 0;
 }

@@ -21,9 +21,13 @@ namespace {
 
 
 // A slot holds a game when its folder has "gameinfo.dat" under exactly that
-// name and its world was made whole.
+// name and its world was made whole. A game whose game-info file has gone or
+// is not a file still holds one: its load is refused, naming the file.
 bool holds_game(int slot) {
-  return dir_lookup(slot_folder(slot) + "gameinfo.dat") == "gameinfo.dat" && !world_half_made(slot_folder(slot));
+  const std::string folder = slot_folder(slot);
+  if (world_half_made(folder)) return false;
+  return dir_lookup(folder + "gameinfo.dat") == "gameinfo.dat" ||
+         (file_exists(folder + "wrestler.dat") && !game_info_damage(folder).empty());
 }
 
 std::string level_text(int16_t level) {
@@ -80,10 +84,12 @@ void frmLoadGame::cmdload_Click(int index) {
     list_slots();
     return;
   }
-  // A day cut short by a crash is put back to its start before anything else.
+  // A day cut short by a crash is put right before anything else: back to
+  // its start, or on to its end when it was committed.
   if (day_unfinished(slot_folder(slot))) {
+    const bool committed = day_committed(slot_folder(slot));
     if (!roll_back_day(slot_folder(slot))) return;
-    forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
+    if (!committed) forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
   }
   // A damaged slot is refused whole, before anything of it is read or made.
   const std::string damage = slot_damage(slot_folder(slot));
@@ -116,10 +122,17 @@ void frmLoadGame::list_slots() {
       button.set_enabled(false);
       continue;
     }
-    read_slot_game_info(slot);
+    // A damaged game-info file is not read (nor made): the slot lists as
+    // not in the current format, and its load says what is wrong.
+    const bool damaged = !game_info_damage(slot_folder(slot)).empty();
+    if (damaged) {
+      gameinfo_rec = GameInfoRecord{};
+    } else {
+      read_slot_game_info(slot);
+    }
     button.set_caption(slot_caption(gameinfo_rec));
-    button.set_tool_tip(slot_description(gameinfo_rec));
-    button.set_enabled(in_current_format(gameinfo_rec));
+    button.set_tool_tip(damaged ? "" : slot_description(gameinfo_rec));
+    button.set_enabled(damaged || in_current_format(gameinfo_rec));
   }
 }
 

@@ -12,8 +12,9 @@ using namespace core;
 
 void read_slot_game_info(int slot) {
   gameinfo_rec = GameInfoRecord{};
-  // A day cut short shows the date its load puts the game back to.
-  if (std::vector<uint8_t> kept; read_day_start_file(slot_folder(slot), "gameinfo.dat", kept)) {
+  // A day cut short shows the date its load leaves the game on.
+  if (std::vector<uint8_t> kept; day_unfinished(slot_folder(slot)) &&
+                                 read_file_as_loaded(slot_folder(slot), "gameinfo.dat", kept)) {
     gameinfo_rec = decode_stored_record<GameInfoRecord>(kept);
     return;
   }

@@ -236,6 +236,7 @@ bool begin_show_day() { return begin_day(data_folder); }
 
 namespace {
 void run_day(bool& show_cancelled);
+void day_failed(const std::string& folder, Date day_start);
 }  // namespace
 
 void advance_day(bool& show_cancelled) {
@@ -251,22 +252,34 @@ void advance_day(bool& show_cancelled) {
     run_day(show_cancelled);
   } catch (const DayStopped& stopped) {
     forms::unload<frmWait>();
-    if (!stopped.write_failed) return;  // as a crash leaves it: put back at the next load
-    const bool restored = roll_back_day(folder);
-    game_date = day_start;
-    read_game_info();
-    if (restored) {
-      forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
-                     forms::Icon::critical, "Error!");
-    }
+    if (!stopped.write_failed) return;  // as a crash leaves it: put right at the next load
+    day_failed(folder, day_start);
     return;
   }
-  if (!end_day(folder)) {
-    roll_back_day(folder);
-    game_date = day_start;
-    read_game_info();
+  if (!end_day(folder)) day_failed(folder, day_start);
+}
+
+namespace {
+
+// The day could not be kept: the slot is put right and the player told.
+// A day whose writing out failed after it was committed ends whole when the
+// slot is put right; otherwise the game is back at the start of the day.
+void day_failed(const std::string& folder, Date day_start) {
+  const bool committed = day_committed(folder);
+  const bool restored = roll_back_day(folder);
+  game_date = day_start;
+  read_game_info();
+  if (restored && committed) {
+    game_date = gameinfo_rec.current_date;
+    return;
+  }
+  if (restored) {
+    forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
+                   forms::Icon::critical, "Error!");
   }
 }
+
+}  // namespace
 
 namespace {
 

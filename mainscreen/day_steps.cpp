@@ -5,13 +5,9 @@
 
 bool weekly_global_scene() { return true; }
 bool weekly_house_shows() { return true; }
-bool weekly_writer_workload() { return true; }
-bool weekly_tv_show_renewals() { return true; }
 bool weekly_industry_state() { return true; }
 bool weekly_advertising() { return true; }
 bool weekly_roster_size() { return true; }
-bool monthly_promo_tape_replies() { return true; }
-bool monthly_cpu_tv_shows() { return true; }
 bool monthly_loans() { return true; }
 bool monthly_merchandise() { return true; }
 bool monthly_running_costs() { return true; }
@@ -19,4 +15,3 @@ bool monthly_image_money_trends() { return true; }
 bool month_finance_roll() { return true; }
 bool monthly_bankruptcies() { return true; }
 bool monthly_new_cpu_feds() { return true; }
-void plan_cpu_events(int16_t&) {}

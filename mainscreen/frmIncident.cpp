@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/closure.h"
+#include "core/day_transaction.h"
 #include "core/departures.h"
+#include "core/game_state.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -124,6 +126,7 @@ void frmIncident::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
   queue_pos_ = 0;
+  report_number_ = 0;
   next_incident();
   if (!finished_) show();
 }
@@ -136,7 +139,7 @@ void frmIncident::cmdok_Click() {
     accept_job_offer(incident_rec.subject_id);
   } else if (has_worker(kind)) {
     ignore_incident(wres_rec, kind);
-    if (!write_subject()) return;
+    if (!change_slot(data_folder, [this] { return write_subject(); })) return;
   }
   next_incident();
 }
@@ -145,7 +148,7 @@ void frmIncident::cmdfire_Click() {
   switch (incident_rec.kind) {
     case incident_kind::substance_admission:
       send_to_rehab(wres_rec);
-      if (!write_subject()) return;
+      if (!change_slot(data_folder, [this] { return write_subject(); })) return;
       break;
     case incident_kind::job_offer:
       break;
@@ -168,31 +171,57 @@ void frmIncident::next_incident() {
     for (forms::CommandButton* b : {&cmdok, &cmdfire, &cmdsus1, &cmdsus3, &cmdsus6, &cmdsus12}) b->set_enabled(true);
 
     ++queue_pos_;
+    ++report_number_;
     if (queue_pos_ > incident_slots || !open_file(incident_stem)) return finish();
     const bool read = queue_pos_ <= incident_count && read_record(incident_stem, queue_pos_);
     close_file(incident_stem);
     if (!read || incident_rec.kind == incident_kind::none) return finish();
 
-    // An incident about someone who has gone since it happened is passed over.
-    if (has_worker(incident_rec.kind)) {
-      if (!open_file(wres_stem)) return finish();
-      const int16_t id = incident_rec.subject_id;
-      const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
-      close_file(wres_stem);
-      if (!found || !works_for_player()) continue;
-      subject_pos_ = wres_pos;
-    }
-
-    lbltitle.set_caption("Incident Report # " + std::to_string(queue_pos_));
-    if (!describe_incident()) continue;
+    // What the incident does when it is reported and its leaving the queue
+    // are one change of the slot: a game closed after it is not told it again.
+    bool shown = false;
+    const bool kept = change_slot(data_folder, [&] {
+      shown = report_incident();
+      return take_from_queue();
+    });
+    if (!kept) return finish();
+    if (!shown) continue;
     set_buttons();
     return;
   }
 }
 
+// Reports the incident read into incident_rec; false when it is passed over.
+bool frmIncident::report_incident() {
+  // An incident about someone who has gone since it happened is passed over.
+  if (has_worker(incident_rec.kind)) {
+    if (!open_file(wres_stem)) return false;
+    const int16_t id = incident_rec.subject_id;
+    const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
+    close_file(wres_stem);
+    if (!found || !works_for_player()) return false;
+    subject_pos_ = wres_pos;
+  }
+  lbltitle.set_caption("Incident Report # " + std::to_string(report_number_));
+  return describe_incident();
+}
+
+// The incident at queue_pos_ leaves the saved queue; the next one moves up
+// into its place.
+bool frmIncident::take_from_queue() {
+  const IncidentRecord reported = incident_rec;
+  std::vector<IncidentRecord> queue;
+  const bool taken = read_all_records(incident_stem, queue, incident_slots) &&
+                     queue_pos_ >= 1 && queue_pos_ <= static_cast<int32_t>(queue.size()) &&
+                     (queue.erase(queue.begin() + (queue_pos_ - 1)), write_incident_list(queue));
+  incident_rec = reported;
+  if (taken) --queue_pos_;
+  return taken;
+}
+
 void frmIncident::finish() {
   finished_ = true;
-  delete_file(data_path(incident_stem.file_name));
+  change_slot(data_folder, [] { return delete_file(data_path(incident_stem.file_name)); });
   if (forms::is_loaded<frmMainScreen>()) {
     frmMainScreen& main = forms::instance<frmMainScreen>();
     main.update_main();
@@ -432,26 +461,28 @@ bool frmIncident::write_subject() {
 
 void frmIncident::suspend(int16_t months) {
   suspend_over_incident(wres_rec, incident_rec.kind, months);
-  if (!write_subject()) return;
+  if (!change_slot(data_folder, [this] { return write_subject(); })) return;
   next_incident();
 }
 
 void frmIncident::fire_subject() {
   if (!confirm_firing(wres_rec)) return;
   const int16_t kind = incident_rec.kind;
-  if (!fired_clear_up(player_fed_id) || !write_subject()) return;
-
-  const int32_t pos = subject_pos_;
-  const int16_t id = wres_rec.id;
-  const std::string name = wres_rec.name;
-  if (!after_firing(id, name)) return;
-
-  if (!open_file(wres_stem)) return;
-  const bool read = read_record(wres_stem, pos);
-  close_file(wres_stem);
-  if (!read) return;
-  subject_pos_ = pos;
-  fired_over_incident(wres_rec, kind);
-  if (!write_subject()) return;
+  // The firing and all it brings are one change of the slot.
+  const bool fired = change_slot(data_folder, [&] {
+    if (!fired_clear_up(player_fed_id) || !write_subject()) return false;
+    const int32_t pos = subject_pos_;
+    const int16_t id = wres_rec.id;
+    const std::string name = wres_rec.name;
+    if (!after_firing(id, name)) return false;
+    if (!open_file(wres_stem)) return false;
+    const bool read = read_record(wres_stem, pos);
+    close_file(wres_stem);
+    if (!read) return false;
+    subject_pos_ = pos;
+    fired_over_incident(wres_rec, kind);
+    return write_subject();
+  });
+  if (!fired) return;
   next_incident();
 }

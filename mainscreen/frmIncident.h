@@ -36,6 +36,8 @@ class frmIncident : public forms::Form {
 
   void next_incident();
   bool describe_incident();
+  bool report_incident();
+  bool take_from_queue();
   void layout_with_picture();
   void layout_without_picture();
   void show_picture(const std::string& folder, const std::string& name);
@@ -48,6 +50,7 @@ class frmIncident : public forms::Form {
   bool write_subject();
   void finish();
 
+  int32_t report_number_ = 0;  // shown in the title: the how-many-th of this queue
   int32_t queue_pos_ = 0;    // record of the incident on screen
   int32_t subject_pos_ = 0;  // record of its worker in "wrestler.dat"
   bool finished_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/closure.h"
+#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/new_game.h"
@@ -129,11 +130,17 @@ bool accept_job_offer(int16_t new_fed_id) {
   if (offering == promotions.end() || is_marked(offering->name) || new_fed_id == player_fed_id) return false;
   const PromotionRecord new_fed = *offering;
 
-  int16_t old_image = 0;
-  int16_t old_size = 0;
-  if (!write_blank_feuds() || !hand_back_old_promotion(old_image, old_size) || !vacate_old_titles() ||
-      !release_pending_worker_states() || !start_new_job(new_fed, old_image, old_size))
-    return false;
-  first_message();
-  return true;
+  // Every file the new job changes changes in one go, or none does.
+  const int16_t old_fed_id = player_fed_id;
+  const bool taken = change_slot(data_folder, [&] {
+    int16_t old_image = 0;
+    int16_t old_size = 0;
+    if (!write_blank_feuds() || !hand_back_old_promotion(old_image, old_size) || !vacate_old_titles() ||
+        !release_pending_worker_states() || !start_new_job(new_fed, old_image, old_size))
+      return false;
+    first_message();
+    return true;
+  });
+  if (!taken) player_fed_id = old_fed_id;
+  return taken;
 }

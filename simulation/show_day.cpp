@@ -186,6 +186,8 @@ constexpr std::array<std::array<int16_t, 5>, 6> production_by_size{{
     {5, 5, 5, 5, 5},
 }};
 
+}  // namespace
+
 int16_t event_type_for_level(int16_t size, int16_t image) {
   switch (size) {
     case 1: return 1;
@@ -195,6 +197,8 @@ int16_t event_type_for_level(int16_t size, int16_t image) {
     default: return 4;
   }
 }
+
+namespace {
 
 // A computer promotion's business settings follow its size and image.
 void set_cpu_business() {

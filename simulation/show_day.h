@@ -21,6 +21,9 @@
 void change_image(int16_t amount, bool gain);
 // "Global" ... "Backyard" for 1 to 6, "" otherwise.
 std::string size_level_name(int16_t size);
+// The type of a computer promotion's events at that size and image: 1
+// Pay-Per-View, 2 Large, 3 Medium, 4 Small.
+int16_t event_type_for_level(int16_t size, int16_t image);
 
 // ---- Shared procedures of the show day -------------------------------------------
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace core {
 
 struct EventRecord {
   static constexpr int32_t length = 47;
+  // Where the promotion is stored: a promotion's events are found through
+  // the file's index on that field.
+  static constexpr std::size_t fed_id_offset = 33;
 
   std::string version = blank_text(1);
   std::string name = blank_text(32);

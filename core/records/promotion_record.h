@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ inline constexpr std::array<std::string_view, 9> month_finance_captions{
 
 struct PromotionRecord {
   static constexpr int32_t length = 397;
+  // Where the id is stored, after the one-byte version: look-ups by id read
+  // it from there through the file's id index.
+  static constexpr std::size_t id_offset = 1;
 
   std::string version = blank_text(1);
   int16_t id = 0;

@@ -18,6 +18,9 @@ struct StaffRecord {
   // Where the id is stored, after the one-byte version: look-ups by id read
   // it from there through the file's id index.
   static constexpr std::size_t id_offset = 1;
+  // Where the employer is stored: a promotion's staff are found through the
+  // file's index on that field.
+  static constexpr std::size_t employer_offset = 54;
 
   std::string version = blank_text(1);
   int16_t id = 0;

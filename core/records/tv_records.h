@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace core {
 
 struct TvShowRecord {
   static constexpr int32_t length = 51;
+  // Where the promotion and the network are stored: a promotion's or a
+  // network's shows are counted through the file's index on that field.
+  static constexpr std::size_t fed_id_offset = 21;
+  static constexpr std::size_t net_id_offset = 33;
 
   std::string version = blank_text(1);
   std::string name = blank_text(20);  // "To Be Deleted" once dropped
@@ -60,6 +65,8 @@ int time_slot_index(std::string_view slot);
 
 struct NetworkRecord {
   static constexpr int32_t length = 43;
+  // Where the id is stored, after the one-byte version.
+  static constexpr std::size_t id_offset = 1;
 
   std::string version = blank_text(1);
   int16_t id = 0;

@@ -287,17 +287,43 @@ TEST_F(IdIndexTest, AWalkOverSomeIdsReadsTheirRecordsOnceInFileOrder) {
   close_file(keyed);
 }
 
+// The two-byte field at `offset` of an encoded record.
+int16_t id_at_offset(const std::vector<uint8_t>& bytes, std::size_t offset) {
+  return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
+}
+
 // The index reads each id where the record keeps it.
 TEST(IdOffsets, WorkersAndStaffKeepTheirIdWhereTheIndexReadsIt) {
-  auto id_at_offset = [](const std::vector<uint8_t>& bytes, std::size_t offset) {
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
-  };
   WrestlerRecord worker;
   worker.id = 0x1234;
   EXPECT_EQ(id_at_offset(encode_record(worker), WrestlerRecord::id_offset), 0x1234);
   StaffRecord staff;
   staff.id = -2;
   EXPECT_EQ(id_at_offset(encode_record(staff), StaffRecord::id_offset), -2);
+}
+
+// The other fields looked up through an index: promotions and networks by
+// id, TV shows by promotion and network, events by promotion, staff by
+// employer.
+TEST(IdOffsets, IndexedFieldsAreWhereTheIndexReadsThem) {
+  auto at = id_at_offset;
+  PromotionRecord promotion;
+  promotion.id = 0x2345;
+  EXPECT_EQ(at(encode_record(promotion), PromotionRecord::id_offset), 0x2345);
+  NetworkRecord network;
+  network.id = -7;
+  EXPECT_EQ(at(encode_record(network), NetworkRecord::id_offset), -7);
+  TvShowRecord show;
+  show.fed_id = 0x1357;
+  show.net_id = 0x0246;
+  EXPECT_EQ(at(encode_record(show), TvShowRecord::fed_id_offset), 0x1357);
+  EXPECT_EQ(at(encode_record(show), TvShowRecord::net_id_offset), 0x0246);
+  EventRecord event;
+  event.fed_id = 0x1111;
+  EXPECT_EQ(at(encode_record(event), EventRecord::fed_id_offset), 0x1111);
+  StaffRecord staff;
+  staff.employer = 0x3210;
+  EXPECT_EQ(at(encode_record(staff), StaffRecord::employer_offset), 0x3210);
 }
 
 // The worker look-ups go through the index: a worker whose id changed, or

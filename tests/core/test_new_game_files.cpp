@@ -15,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "core/new_game.h"
 #include "core/random.h"
 #include "core/slot_check.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
 
@@ -91,7 +93,8 @@ class NewGameFiles : public ::testing::Test {
 
   // The new game every run makes alike: the first promotion of the shipped
   // database, Medium, a fixed first day and a fixed seed.
-  void make_new_game() {
+  // A new game in slot 1, declared whole unless asked not to.
+  void make_new_game(bool whole = true) {
     seed_random(4242);
     data_folder = "data/";
     player_name = "Golden Player";
@@ -101,6 +104,7 @@ class NewGameFiles : public ::testing::Test {
     ASSERT_TRUE(set_up_slot(1, "Golden"));
     ASSERT_TRUE(create_game_world(true));
     first_message();
+    if (whole) ASSERT_TRUE(end_new_world("s1/"));
     ASSERT_TRUE(errors_.empty()) << errors_.front();
   }
 
@@ -158,6 +162,19 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
        },
        "\"belt.dat\" is a folder where a file should be."},
       {"a cut optional file", [&] { cut_to(slot / "news.dat", 1); }, "the file \"news.dat\" ends in the middle of record 1."},
+      {"a cut incident queue",
+       [&] { std::ofstream(slot / "incident.tmp", std::ios::binary) << "cut"; },
+       "the file \"incident.tmp\" ends in the middle of record 1."},
+      {"a folder for the incident queue", [&] { fs::create_directory(slot / "incident.tmp"); },
+       "\"incident.tmp\" is a folder where a file should be."},
+      {"a pipe for the incident queue", [&] { ::mkfifo((slot / "incident.tmp").c_str(), 0600); },
+       "\"incident.tmp\" is not an ordinary file."},
+      {"a folder for the notepad",
+       [&] {
+         fs::remove(slot / "notes.dat");
+         fs::create_directory(slot / "notes.dat");
+       },
+       "\"notes.dat\" is a folder where a file should be."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,10 +190,10 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
 // A new game stopped anywhere before its world is whole leaves a slot that
 // lists as empty; an earlier game's unfinished day does not come back.
 TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
-  fs::create_directories(folder_ / "s1.daystart");  // left by the slot's earlier game
-  make_new_game();  // the slot's files made, the world not yet declared whole
+  std::ofstream(folder_ / "s1.journal") << "a day";  // left by the slot's earlier game
+  make_new_game(false);  // the slot's files made, the world not yet declared whole
   EXPECT_FALSE(slot_in_use(1));
-  EXPECT_FALSE(fs::exists(folder_ / "s1.daystart"));
+  EXPECT_FALSE(fs::exists(folder_ / "s1.journal"));
   ASSERT_TRUE(end_new_world("s1/"));
   EXPECT_TRUE(slot_in_use(1));
   EXPECT_FALSE(world_half_made("s1/"));
@@ -185,6 +202,44 @@ TEST_F(NewGameFiles, AWorldStoppedHalfWayLeavesTheSlotEmpty) {
   data_folder = "data/";
   ASSERT_TRUE(set_up_slot(1, "Again"));
   EXPECT_FALSE(slot_in_use(1));
+}
+
+// A fault at any disk call of a new game's world, a failed call or the
+// program stopped there, leaves a slot that lists as empty or holds the whole
+// world, and the database it was made from untouched. The world is made in
+// memory and written out at its end, so the calls walked are its reads of
+// the database and its writing out.
+TEST_F(NewGameFiles, AWorldIsWholeOrEmptyAtEveryFailingOrStoppedDiskCall) {
+  const auto database = disk_faults::files_of(folder_ / "data");
+  const auto reset = [&] {
+    forget_running_day();
+    reset_globals();
+    fs::remove_all(folder_ / "s1");
+    fs::create_directories(folder_ / "s1");
+    fs::remove(folder_ / "s1.making");
+    errors_.clear();
+  };
+  const auto make = [&] {
+    seed_random(4242);
+    data_folder = "data/";
+    player_name = "Golden Player";
+    player_fed_id = 1;
+    difficulty = difficulty_level::medium;
+    game_date = make_date(2005, 4, 1);
+    if (set_up_slot(1, "Golden") && create_game_world(true)) {
+      first_message();
+      end_new_world("s1/");
+    }
+  };
+  reset();
+  make();
+  ASSERT_TRUE(slot_in_use(1));
+  const auto whole = disk_faults::files_of(folder_ / "s1");
+  disk_faults::walk(reset, make, [&] {
+    EXPECT_TRUE(!slot_in_use(1) || disk_faults::files_of(folder_ / "s1") == whole) << "half a world listed as a game";
+    EXPECT_EQ(disk_faults::files_of(folder_ / "data"), database);
+  });
+  errors_.clear();
 }
 
 // A read-only database (a shared install) still starts a new game, the same

@@ -243,7 +243,7 @@ bool restore_kept(int slot, const std::string& print) {
   const fs::path from = fs::path(kept_folder(slot)) / print;
   if (!fs::is_directory(from)) return false;
   const std::string to = slot_folder_of(replay_slot);
-  for (const char* suffix : {"", ".daystart", ".daystart.new", ".daystart.old", ".making"})
+  for (const char* suffix : {"", ".journal", ".journal.new", ".making"})
     fs::remove_all("s" + std::to_string(replay_slot) + suffix);
   fs::copy(from, to);
   return true;

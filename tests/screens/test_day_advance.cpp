@@ -23,6 +23,7 @@
 #include "games/frmWait.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -575,6 +576,41 @@ TEST_F(DayTransactionTest, ADayCutShortAfterAnyStepIsPutBackWhole) {
     EXPECT_EQ(files_of(game_.path() / "s1"), before_);
     EXPECT_EQ(stored_game().current_date, make_date(2003, 11, 30));
   }
+}
+
+// A fault at any disk call of the day, a failed call or the program stopped
+// there, leaves a slot that loads on the start of the day or on its end,
+// every file whole and nothing beside the slot changed. (A failed flush at
+// the day's end once cost the whole game.)
+TEST_F(DayTransactionTest, AFaultAtAnyDiskCallOfTheDayLosesNothing) {
+  keep_errors();
+  const std::filesystem::path slot = game_.path() / "s1";
+  const auto outside = disk_faults::names_in(game_.path());
+  const auto reset = [&] {
+    forget_running_day();
+    for (const auto& [name, bytes] : files_of(slot))
+      if (before_.count(name) == 0) std::filesystem::remove(slot / name);
+    for (const auto& [name, bytes] : before_) std::ofstream(slot / name, std::ios::binary) << bytes;
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
+    game_date = make_date(2003, 11, 30);
+    if (dialogs_.remaining() == 0) dialogs_.answer_next(forms::Answer::ok);  // the day's failure box
+  };
+  reset();
+  advance();
+  const auto end = files_of(slot);
+  ASSERT_NE(end, before_);
+  disk_faults::walk(reset, [this] { advance(); }, [&] {
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    EXPECT_FALSE(day_unfinished("s1/"));
+    const auto loaded = files_of(slot);
+    EXPECT_TRUE(loaded == before_ || loaded == end) << "the slot is half a day";
+    EXPECT_EQ(disk_faults::names_in(game_.path()), outside);
+  });
+  for (const auto& box : dialogs_.shown()) EXPECT_EQ(box.text, day_not_finished_message + "Sunday, 30 November 2003.");
+  // The answer kept ready for a run whose day failed without a box.
+  if (dialogs_.remaining() > 0) forms::msg_box("", forms::Buttons::ok, forms::Icon::information, "");
 }
 
 // A write that fails stops the day at once: the slot is put back, the date

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "mainscreen/day_advance.h"
 #include "mainscreen/incident_actions.h"
 #include "mainscreen/next_day.h"
+#include "tests/support/golden_files.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/idle_player.h"
 #include "tests/support/monthly_check.h"
@@ -303,10 +305,10 @@ TEST_F(ShippedGameTest, TheMonthlyCheckNamesEachPlantedFault) {
   }
   ASSERT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
 
-  // A day begun and never ended leaves its copy.
+  // A day begun and never ended leaves its mark.
   data_folder = "s1/";
   ASSERT_TRUE(begin_day("s1/"));
-  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{"s1/: the copy of an unfinished day is left behind"});
+  EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{"s1/: the mark of an unfinished day is left behind"});
   EXPECT_TRUE(roll_back_day("s1/"));
 }
 
@@ -329,6 +331,35 @@ TEST_F(ShippedGameTest, OneSeedGivesTheSameSlotOverThirtyDays) {
     EXPECT_TRUE(second.at(name) == bytes) << name << " differs";
   }
   EXPECT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{});
+}
+
+// The golden year: the slot after 365 days of the idle player from a new
+// game on a fixed seed, each file's length and hash. It pins every draw of
+// the year and every byte the days write: a speed-up must leave it as it is;
+// a change of what the days do changes it in a commit that says why
+// (TARNVALE_UPDATE_GOLDEN=1 writes it afresh). The sanitizer build leaves it
+// out: the year there takes longer than the rest of its tests together.
+TEST_F(ShippedGameTest, TheGoldenYear) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the golden year runs in the normal build";
+#endif
+  idle::Player player;
+  ASSERT_TRUE(player.new_game({.slot = 1, .seed = 2005}));
+  for (int day = 0; day < 365; ++day) {
+    if (player.game_over()) player.start_over();
+    ASSERT_TRUE(player.play_day().moved_on) << "day " << day;
+  }
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  std::string text;
+  for (const auto& [name, bytes] : files_of(game_.path() / "s1")) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-16s %9zu %016llx\n", name.c_str(), bytes.size(),
+                  static_cast<unsigned long long>(hash));
+    text += line;
+  }
+  expect_golden(__FILE__, "idle_year.txt", text);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/random.h"
@@ -15,6 +17,8 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "mainscreen/frmIncident.h"
+#include "mainscreen/incident_actions.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -566,6 +570,83 @@ TEST_F(IncidentDialogTest, AJobOfferNamesTheOfferAndAcceptingMakesItThePlayers) 
   EXPECT_FALSE(forms::is_loaded<frmIncident>());
   EXPECT_EQ(player_fed_id, rival);
   EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id, rival);
+}
+
+// Reporting an incident and taking it from the saved queue are one change:
+// a game closed after an owner's money move is not told it, nor moved, again.
+TEST_F(IncidentDialogTest, AReportedIncidentIsNotReplayedAfterTheGameIsClosed) {
+  write_file<WrestlerRecord>("wrestler.dat", {});
+  write_file("staff.dat", std::vector<StaffRecord>{owner(4, "Ysolde Marr", player)});
+  queue({{9, 0}, {9, 0}});
+  seed_random(3);
+  open();
+  const int32_t moved = read_file<PromotionRecord>("promos.dat").at(0).money;
+  // The game is closed with the report on screen, and loaded again.
+  forms::unload_all();
+  forget_running_day();
+  seed_random(4);
+  open();
+  EXPECT_EQ(forms::instance<frmIncident>().lbltitle.caption(), "Incident Report # 1");
+  forms::unload_all();
+  forget_running_day();
+  // Only the second report moved the money on; the first is not in the queue.
+  const std::vector<IncidentRecord> left = read_file<IncidentRecord>("incident.tmp");
+  ASSERT_EQ(left.size(), 10u);
+  EXPECT_EQ(left[0].kind, 0);
+  seed_random(4);
+  EXPECT_EQ(money_after_move(moved, draw_money_move(moved)),
+            read_file<PromotionRecord>("promos.dat").at(0).money);
+}
+
+// Accepting a job offer changes six files in one go: a fault at any disk
+// call leaves the old job whole or the new one whole.
+TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
+  write_file<WrestlerRecord>("wrestler.dat", {worker(3, "Tam Rook")});
+  write_file<EventRecord>("event.dat", {});
+  write_file("promos.dat", std::vector<PromotionRecord>{fed(player, "TVW", 2, 55, 0), fed(rival, "HGG", 3, 62, 9)});
+  BeltRecord belt;
+  belt.version = "4";
+  belt.fed_id = player;
+  belt.holder1 = 3;
+  write_file("belt.dat", std::vector<BeltRecord>{belt});
+  GameInfoRecord info = GameInfoRecord::new_record();
+  info.player_fed_id = player;
+  write_file("gameinfo.dat", std::vector<GameInfoRecord>{info});
+  const fs::path slot = game_.path() / "s1";
+  const auto start = disk_faults::files_of(slot);
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    for (const auto& [name, bytes] : disk_faults::files_of(slot))
+      if (start.count(name) == 0) fs::remove(slot / name);
+    for (const auto& [name, bytes] : start) std::ofstream(slot / name, std::ios::binary) << bytes;
+    for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
+    player_fed_id = player;
+    queue({{6, rival}});
+  };
+  // The files the new job changes, as one.
+  const auto job = [](const std::map<std::string, std::string>& files) {
+    return std::vector<std::string>{files.at("gameinfo.dat"), files.at("promos.dat"), files.at("belt.dat"),
+                                    files.at("wrestler.dat"), files.at("feudinfo.dat")};
+  };
+  const auto accept = [&] {
+    open();
+    if (forms::is_loaded<frmIncident>()) forms::instance<frmIncident>().cmdok.click();
+  };
+  reset();
+  accept();
+  const auto taken = job(disk_faults::files_of(slot));
+  ASSERT_NE(taken, job(start));
+  ASSERT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id, rival);
+  disk_faults::walk(reset, accept, [&] {
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    const auto now = job(disk_faults::files_of(slot));
+    EXPECT_TRUE(now == job(start) || now == taken) << "half a new job";
+  });
+  forms::unload_all();
+  errors_.clear();
 }
 
 TEST_F(IncidentDialogTest, AnOwnedPromotionsOfferComesFromTheOwnerWithTheLogo) {

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/dates.h"
+#include "core/errors.h"
 #include "core/day_transaction.h"
+#include "core/file_images.h"
+#include "core/record_file.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -184,27 +188,107 @@ TEST_F(LoadGameTest, ADamagedSlotIsRefusedNamingTheFileAndNothingIsMade) {
   EXPECT_FALSE(fs::exists("s2/news.dat"));  // nothing recreated behind the player's back
 }
 
-TEST_F(LoadGameTest, ADayCutShortIsPutBackBeforeTheGameLoads) {
-  store_whole(1, game("Cut Short", 2));
-  // The day had begun: its copy of the slot is kept aside, and the slot
-  // already holds a later date and a file the day made.
-  fs::create_directories("s1.daystart");
-  for (const auto& entry : fs::directory_iterator("s1")) fs::copy_file(entry.path(), "s1.daystart" / entry.path().filename());
-  GameInfoRecord moved = game("Cut Short", 2);
-  moved.current_date = make_date(2005, 7, 1);
-  store(1, moved);
-  std::ofstream("s1/history.dat") << "";
-  frmLoadGame& frm = open();
-  // Listed on the date it will load on.
-  EXPECT_NE(frm.cmdload[0].tool_tip().find("current date June 2005"), std::string::npos) << frm.cmdload[0].tool_tip();
-  dialogs_.answer_next(forms::Answer::ok);
-  frm.cmdload[0].click();
-  ASSERT_EQ(dialogs_.shown().size(), 1u);
-  EXPECT_EQ(dialogs_.shown()[0].text, unfinished_day_message);
-  ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
-  EXPECT_EQ(game_date, make_date(2005, 6, 14));
-  EXPECT_FALSE(fs::exists("s1.daystart"));
-  EXPECT_FALSE(fs::exists("s1/history.dat"));
+// A damaged game-info file, whatever became of it, is refused naming it, and
+// nothing is made in the slot.
+TEST_F(LoadGameTest, ADamagedGameInfoFileIsRefusedNamingIt) {
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    std::string says;
+  } cases[] = {
+      {"cut in half", [] { fs::resize_file("s3/gameinfo.dat", GameInfoRecord::length / 2); }, "ends in the middle of record 1"},
+      {"empty", [] { fs::resize_file("s3/gameinfo.dat", 0); }, "\"gameinfo.dat\" is empty"},
+      {"removed", [] { fs::remove("s3/gameinfo.dat"); }, "the file \"gameinfo.dat\" is missing"},
+      {"a folder",
+       [] {
+         fs::remove("s3/gameinfo.dat");
+         fs::create_directory("s3/gameinfo.dat");
+       },
+       "\"gameinfo.dat\" is a folder where a file should be"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("s3");
+    fs::create_directories("s3");
+    store_whole(3, game("Damaged", 2));
+    c.damage();
+    frmLoadGame& frm = open();
+    ASSERT_TRUE(frm.cmdload[2].enabled());
+    EXPECT_EQ(frm.cmdload[2].caption(), "Save Slot Not In 4.0 Format");
+    dialogs_.answer_next(forms::Answer::ok);
+    const std::size_t boxes = dialogs_.shown().size();
+    frm.cmdload[2].click();
+    ASSERT_EQ(dialogs_.shown().size(), boxes + 1);
+    EXPECT_NE(dialogs_.shown().back().text.find(c.says), std::string::npos) << dialogs_.shown().back().text;
+    EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+    EXPECT_FALSE(fs::exists("s3/news.dat"));
+    forms::unload_all();
+  }
+}
+
+// A day cut short leaves the slot as it was before the day, with the day's
+// mark beside it; one cut short after it was committed leaves its journal.
+// The load puts either right before anything else: back to the start of the
+// day (and says so), or on to its end.
+TEST_F(LoadGameTest, ADayCutShortIsPutRightBeforeTheGameLoads) {
+  struct Case {
+    bool committed;
+    Date loads_on;
+    bool history_made;
+    std::size_t boxes;
+  };
+  const Case cases[] = {{false, make_date(2005, 6, 14), false, 1}, {true, make_date(2005, 7, 1), true, 0}};
+  // The stopped program's failed writes are not the player's to see.
+  set_error_reporter([](const std::string&) {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.committed ? "committed" : "begun");
+    reset_globals();
+    fs::remove_all("s1");
+    fs::create_directories("s1");
+    store_whole(1, game("Cut Short", 2));
+    // The day moves the date and makes a file; the program stops while the
+    // day runs, or once its journal is committed.
+    for (long at = 1;; ++at) {
+      ASSERT_LT(at, 100);
+      forget_running_day();
+      for (const char* name : {"s1.journal", "s1.journal.new", "s1/history.dat"}) fs::remove(name);
+      ASSERT_TRUE(begin_day("s1/"));
+      gameinfo_rec = game("Cut Short", 2);
+      gameinfo_rec.current_date = make_date(2005, 7, 1);
+      data_folder = "s1/";
+      ASSERT_TRUE(open_file(gameinfo_stem));
+      ASSERT_TRUE(write_record(gameinfo_stem, 1));
+      close_file(gameinfo_stem);
+      ASSERT_TRUE(open_file(history_stem));
+      close_file(history_stem);
+      if (!c.committed) break;
+      inject_disk_fault({.at = at, .stop = true});
+      end_day("s1/");
+      clear_disk_fault();
+      if (day_committed("s1/") && !fs::exists("s1/history.dat")) break;
+    }
+    forget_running_day();
+    data_folder = "data/";
+    ASSERT_TRUE(day_unfinished("s1/"));
+    frmLoadGame& frm = open();
+    // Listed on the date it will load on.
+    EXPECT_NE(frm.cmdload[0].tool_tip().find("current date " + format_date(c.loads_on, "mmmm yyyy")),
+              std::string::npos)
+        << frm.cmdload[0].tool_tip();
+    if (c.boxes > 0) dialogs_.answer_next(forms::Answer::ok);
+    const std::size_t boxes_before = dialogs_.shown().size();
+    frm.cmdload[0].click();
+    ASSERT_EQ(dialogs_.shown().size() - boxes_before, c.boxes);
+    if (c.boxes > 0) {
+      EXPECT_EQ(dialogs_.shown().back().text, unfinished_day_message);
+    }
+    ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
+    EXPECT_EQ(game_date, c.loads_on);
+    EXPECT_FALSE(day_unfinished("s1/"));
+    EXPECT_EQ(fs::exists("s1/history.dat"), c.history_made);
+    forms::unload_all();
+  }
+  set_error_reporter({});
 }
 
 }  // namespace

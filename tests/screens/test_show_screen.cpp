@@ -109,8 +109,9 @@ TEST_F(ShowScreenTest, StartRunsTheCardOneSegmentPerNextAndClosesIntoTheNextDay)
   const std::vector<int> booked{1, 2, 3, 4, 6, 8, 9, 11};
   for (std::size_t n = 0; n < booked.size(); ++n) {
     EXPECT_EQ(match_pos, booked[n]);
-    // Read past the shared buffers, which the show keeps open.
-    const SegmentRecord stored = read_file<SegmentRecord>("match.dat")[static_cast<std::size_t>(booked[n] - 1)];
+    // Read past the shared buffers, which the show keeps open; the day's
+    // writes are held until its end.
+    const SegmentRecord stored = read_seen_file<SegmentRecord>("match.dat")[static_cast<std::size_t>(booked[n] - 1)];
     EXPECT_EQ(screen.txtoverall.caption(), std::to_string(stored.rating) + "%") << "slot " << booked[n];
     EXPECT_TRUE(screen.txtoverall.visible());
     const bool match = stored.segment_type == segment_kind::match;

@@ -260,8 +260,11 @@ template <class Step>
 auto timed(StepTimes& times, const std::string& name, Step step) {
   return [&times, name, step = std::move(step)](auto&... args) {
     const auto start = std::chrono::steady_clock::now();
+    const RecordTraffic traffic = record_traffic();
     auto result = step(args...);
     times.spent[name] += std::chrono::steady_clock::now() - start;
+    times.reads[name] += record_traffic().reads - traffic.reads;
+    times.writes[name] += record_traffic().writes - traffic.writes;
     ++times.calls[name];
     return result;
   };
@@ -274,10 +277,10 @@ void time_day_steps(StepTimes& times) {
   table.my_shows_today = timed(times, "my_shows_today", table.my_shows_today);
   auto plan = table.plan_cpu_events;
   table.plan_cpu_events = [&times, plan](int16_t& fed_id) {
-    const auto start = std::chrono::steady_clock::now();
-    plan(fed_id);
-    times.spent["plan_cpu_events"] += std::chrono::steady_clock::now() - start;
-    ++times.calls["plan_cpu_events"];
+    timed(times, "plan_cpu_events", [&plan](int16_t& id) {
+      plan(id);
+      return true;
+    })(fed_id);
   };
   for (auto& [name, step] : table.steps) step = timed(times, name, step);
 }

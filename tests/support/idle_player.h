@@ -111,10 +111,12 @@ class Player {
 struct StepTimes {
   std::map<std::string, std::chrono::nanoseconds> spent;
   std::map<std::string, long> calls;
+  // Records read and written through the record engine within each step.
+  std::map<std::string, uint64_t> reads, writes;
 };
 // Wraps every step of the day step table (today's shows and the planning of
-// events included) with a timer adding into `times`; restore_day_steps()
-// takes the timers off again.
+// events included) with a timer and a count of the records it reads and
+// writes, adding into `times`; restore_day_steps() takes them off again.
 void time_day_steps(StepTimes& times);
 
 // ---- The state of the slot ----------------------------------------------------------

@@ -106,7 +106,7 @@ std::set<int16_t> Checker::unique_ids(const std::string& file, const std::vector
 
 std::vector<std::string> Checker::run() {
   if (const std::string damage = slot_damage(folder_); !damage.empty()) faults_.push_back(damage);
-  if (day_unfinished(folder_)) faults_.push_back(folder_ + ": the copy of an unfinished day is left behind");
+  if (day_unfinished(folder_)) faults_.push_back(folder_ + ": the mark of an unfinished day is left behind");
   const auto infos = records_of<GameInfoRecord>(folder_, "gameinfo.dat");
   if (!infos.empty()) info_ = infos.front();
 

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/dates.h"
+#include "core/file_images.h"
+#include "core/files.h"
 #include "core/record_codec.h"
 #include "core/records.h"
 #include "tests/support/temp_game_folder.h"
@@ -42,6 +45,18 @@ class SaveSlotTest : public ::testing::Test {
     std::vector<uint8_t> bytes(static_cast<std::size_t>(Rec::length));
     while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
       records.push_back(core::decode_record<Rec>(bytes));
+    return records;
+  }
+  // The same as the game sees it while a day runs: the day's changes are
+  // held in memory until its end, the disk keeps the start of the day.
+  template <class Rec>
+  std::vector<Rec> read_seen_file(const std::string& name) const {
+    std::vector<uint8_t> bytes;
+    std::vector<Rec> records;
+    if (!core::read_file_bytes(core::resolve_path(slot_ + "/" + name), bytes)) return records;
+    const auto length = static_cast<std::size_t>(Rec::length);
+    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+      records.push_back(core::decode_stored_record<Rec>(std::span<const uint8_t>(bytes).subspan(at, length)));
     return records;
   }
 

@@ -1,0 +1,193 @@
+// The slot's transaction under failing disks: a fault at any disk call of a
+// change of the slot, an error or a stop of the program, leaves a slot that
+// loads at the start or at the end of the change, every file whole, and
+// nothing outside the slot touched. A change costs what it changed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+#include "core/day_transaction.h"
+#include "core/file_images.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/mail.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "tests/core/data_folder_fixture.h"
+#include "tests/support/disk_faults.h"
+
+namespace test_slot_faults {
+using namespace core;
+using common_routines_test::DataFolderTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SlotFaultTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    game_ = folder_;
+    slot_ = game_ / "s1";
+    fs::create_directories(slot_);
+    fs::create_directories(game_ / "data");
+    std::ofstream(game_ / "data" / "promos.dat") << "the database";
+    data_folder = slot_.string() + "/";
+    std::vector<WrestlerRecord> workers;
+    for (int16_t id = 1; id <= 2000; ++id) workers.push_back(worker(id, "Worker " + std::to_string(id)));
+    write_file("s1/wrestler.dat", workers);
+    write_file("s1/incident.tmp", std::vector<IncidentRecord>(incident_slots, IncidentRecord::blank()));
+    std::ofstream(slot_ / "notes.dat") << "a note";
+    start_ = disk_faults::files_of(slot_);
+    outside_ = disk_faults::names_in(game_);
+  }
+
+  // Puts the slot back as it was before the change.
+  void reset() {
+    forget_running_day();
+    for (const auto& [name, bytes] : disk_faults::files_of(slot_))
+      if (start_.count(name) == 0) fs::remove(slot_ / name);
+    for (const auto& [name, bytes] : start_) std::ofstream(slot_ / name, std::ios::binary) << bytes;
+    for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_ / name);
+    errors_.clear();
+  }
+
+  // A change like a short day's: one record of a large file, a mail (a file
+  // made), the incident list rewritten whole, the notepad removed.
+  static bool change() {
+    return change_slot(data_folder, [] {
+      if (!open_file(wres_stem) || !read_record(wres_stem, 1500)) return false;
+      wres_rec.morale = 77;
+      const bool written = write_record(wres_stem, 1500);
+      close_file(wres_stem);
+      add_mail("Owner", "A word.", "None");
+      IncidentRecord incident = IncidentRecord::blank();
+      incident.kind = 3;
+      incident.subject_id = 1500;
+      return written && write_incident_list({incident}) && delete_file(data_path("notes.dat"));
+    });
+  }
+
+  // What the slot loads as after the program's next start.
+  std::map<std::string, std::string> as_loaded() {
+    if (day_unfinished(data_folder)) {
+      EXPECT_TRUE(roll_back_day(data_folder)) << "the slot could not be put right";
+    }
+    EXPECT_FALSE(day_unfinished(data_folder));
+    return disk_faults::files_of(slot_);
+  }
+
+  fs::path game_, slot_;
+  std::map<std::string, std::string> start_;
+  std::map<std::string, bool> outside_;
+};
+
+TEST_F(SlotFaultTest, AChangeKeepsWholeAtEveryFailingOrStoppedDiskCall) {
+  reset();
+  ASSERT_TRUE(change());
+  const auto end = disk_faults::files_of(slot_);
+  ASSERT_NE(end, start_);
+  EXPECT_EQ(end.count("notes.dat"), 0u);
+  disk_faults::walk([this] { reset(); }, [] { change(); },
+                    [&] {
+                      const auto loaded = as_loaded();
+                      EXPECT_TRUE(loaded == start_ || loaded == end) << "the slot is half changed";
+                      EXPECT_EQ(disk_faults::names_in(game_), outside_);
+                      EXPECT_EQ(disk_faults::files_of(game_ / "data").at("promos.dat"), "the database");
+                    });
+}
+
+// A failed change is dropped from memory: putting the slot back needs no
+// disk at all, so it holds on a disk that refuses every write.
+TEST_F(SlotFaultTest, AFailedChangeIsPutBackWithoutTheDisk) {
+  reset();
+  inject_disk_fault({.at = 1, .stop = true});
+  EXPECT_FALSE(change_slot(data_folder, [] {
+    add_mail("Owner", "A word.", "None");
+    return false;
+  }));
+  clear_disk_fault();
+  forget_running_day();
+  EXPECT_EQ(disk_faults::files_of(slot_), start_);
+  EXPECT_FALSE(day_unfinished(data_folder));
+}
+
+// A change of one record of a large file writes that record and little
+// more: the journal holds the changed part, and the day flushes three times.
+TEST_F(SlotFaultTest, AChangeCostsWhatItChangedNotTheSlotsSize) {
+  reset();
+  const DiskCounts before = disk_counts();
+  ASSERT_TRUE(change_slot(data_folder, [] {
+    if (!open_file(wres_stem) || !read_record(wres_stem, 1500)) return false;
+    wres_rec.morale = 77;
+    const bool written = write_record(wres_stem, 1500);
+    close_file(wres_stem);
+    return written;
+  }));
+  const DiskCounts after = disk_counts();
+  EXPECT_EQ(after.flushes - before.flushes, 3);
+  // The record twice (journal and file) and the journal's frame.
+  EXPECT_LT(after.bytes_written - before.bytes_written, 2 * WrestlerRecord::length + 200);
+  EXPECT_GT(after.bytes_written - before.bytes_written, 2 * WrestlerRecord::length - 1);
+  EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(1499).morale, 77);
+}
+
+// A journal left by a day cut short after its commit is checked whole before
+// it is played; a damaged one is refused, naming it, and both are kept.
+TEST_F(SlotFaultTest, ADamagedJournalIsRefusedAndKept) {
+  reset();
+  const std::string journal = day_journal(data_folder);
+  // The journal of a day stopped right after its commit.
+  for (long at = 1; !day_committed(data_folder); ++at) {
+    ASSERT_LT(at, 100);
+    reset();
+    inject_disk_fault({.at = at, .stop = true});
+    change();
+    clear_disk_fault();
+    forget_running_day();
+  }
+  std::ifstream in(journal, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct {
+    const char* what;
+    std::string bytes;
+  } damages[] = {
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"empty", ""},
+      {"a bit flipped", std::string(whole).replace(whole.size() / 3, 1, 1, static_cast<char>(whole[whole.size() / 3] ^ 4))},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << damage.bytes;
+    errors_.clear();
+    EXPECT_FALSE(roll_back_day(data_folder));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("s1.journal"), std::string::npos) << errors_[0];
+    EXPECT_EQ(disk_faults::files_of(slot_), start_);
+    EXPECT_TRUE(fs::exists(journal));
+  }
+  std::ofstream(journal, std::ios::binary | std::ios::trunc) << whole;
+  EXPECT_TRUE(roll_back_day(data_folder));
+  EXPECT_EQ(disk_faults::files_of(slot_).count("notes.dat"), 0u);
+}
+
+// Only plain files are opened: a folder or a pipe in a file's place is a
+// file that cannot be opened, never a wait.
+TEST_F(SlotFaultTest, AFolderOrAPipeInAFilesPlaceFailsAtOnce) {
+  reset();
+  fs::remove(slot_ / "incident.tmp");
+  fs::create_directories(slot_ / "incident.tmp");
+  EXPECT_EQ(raw_open(data_path("incident.tmp"), IncidentRecord::length), 0);
+  fs::remove(slot_ / "incident.tmp");
+  ASSERT_EQ(::mkfifo((slot_ / "incident.tmp").c_str(), 0600), 0);
+  EXPECT_EQ(raw_open(data_path("incident.tmp"), IncidentRecord::length), 0);
+  fs::remove(slot_ / "incident.tmp");
+  EXPECT_EQ(errors_.size(), 2u);
+}
+
+}  // namespace
+}  // namespace test_slot_faults
