@@ -25,7 +25,12 @@
 #include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
+#include "business/frmTVRank.h"
+#include "business/frmTVRivals.h"
+#include "business/frmTVContract.h"
 #include "business/frmTelevision.h"
+#include "business/frmViewNetworks.h"
+#include "business/frmViewShows.h"
 #include "editor/frmEditor.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
@@ -350,6 +355,38 @@ void smoke_show(const std::string& folder) {
   std::cout << "date: " << forms::instance<frmMainScreen>().txtdate.caption() << std::endl;
 }
 
+// The television office's listings, each pictured over the office and closed:
+// the networks, the other shows, the ranking, and the rivals of the first
+// show of the week.
+void smoke_tv_listings(const std::string& folder) {
+  auto& office = forms::instance<frmTelevision>();
+  office.cmdnetworks.click();
+  if (forms::is_loaded<frmViewNetworks>()) {
+    save_smoke_pictures(folder, "6f1");
+    forms::instance<frmViewNetworks>().cmdback.click();
+  }
+  office.cmdshows.click();
+  if (forms::is_loaded<frmViewShows>()) {
+    save_smoke_pictures(folder, "6f2");
+    forms::instance<frmViewShows>().cmdback.click();
+  }
+  office.cmdranking.click();
+  if (forms::is_loaded<frmTVRank>()) {
+    save_smoke_pictures(folder, "6f3");
+    forms::instance<frmTVRank>().cmdback.click();
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (!office.cmdshow[i].visible()) continue;
+    office.cmdshow[i].click();
+    office.cmdrivals.click();
+    if (forms::is_loaded<frmTVRivals>()) {
+      save_smoke_pictures(folder, "6f4");
+      forms::instance<frmTVRivals>().cmdback.click();
+    }
+    break;
+  }
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -428,11 +465,21 @@ void smoke_walk(const std::string& folder) {
       save_smoke_pictures(folder, "6e");
       forms::instance<frmStaff>().cmdback.click();
     }
-    // The television office, and back.
+    // The television office, its listings, the negotiations over its first
+    // show, and back.
     forms::instance<frmMainScreen>().cmdtv.click();
     if (forms::is_loaded<frmTelevision>()) {
+      auto& office = forms::instance<frmTelevision>();
       save_smoke_pictures(folder, "6f");
-      forms::instance<frmTelevision>().cmdback.click();
+      smoke_tv_listings(folder);
+      for (int i = 0; i < 7 && !office.cmdnegotiate.visible(); ++i)
+        if (office.cmdshow[i].visible()) office.cmdshow[i].click();
+      if (office.cmdnegotiate.visible()) office.cmdnegotiate.click();
+      if (forms::is_loaded<frmTVContract>()) {
+        save_smoke_pictures(folder, "6f5");
+        forms::instance<frmTVContract>().cmdback.click();
+      }
+      office.cmdback.click();
     }
     // The feuds, the start dialog of the first slot, and back.
     forms::instance<frmMainScreen>().cmdfeud.click();

@@ -1,7 +1,6 @@
 #include "business/frmShowName.h"
 
 #include "business/tv_dialogs.h"
-#include "core/closure.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -12,8 +11,6 @@ using namespace core;
 namespace {
 
 constexpr std::size_t show_name_width = 20;
-
-void refuse_show_name(const char* text) { forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Error!"); }
 
 }  // namespace
 
@@ -64,21 +61,12 @@ void frmShowName::cmdback_Click() { tv_dialogs::back_to_office(*this); }
 
 // The name is judged as the record will keep it: trimmed and cut to 20.
 void frmShowName::cmdchange_Click() {
-  const std::string name = trim(fixed_text(trim(txtnew.text()), show_name_width));
+  const std::string name = tv_dialogs::stored_show_name(txtnew.text());
   if (name == trim(txtcurrent.caption())) {
     cmdback_Click();
     return;
   }
-  // A blank name cannot be told from no show, and the closing marker would
-  // have the show removed at the end of the day.
-  if (name.empty()) {
-    refuse_show_name("Blank names are not allowed!");
-    return;
-  }
-  if (is_marked(name)) {
-    refuse_show_name("This show name is not allowed!");
-    return;
-  }
+  if (!tv_dialogs::show_name_allowed(name)) return;
   const int32_t selected = tv_pos;
   const bool is_new = show_name_is_new(name);
   if (!read_record(tv_stem, selected)) return;
@@ -92,7 +80,7 @@ bool frmShowName::show_name_is_new(const std::string& name) {
   for (int32_t p = 1; p <= tv_count; ++p) {
     if (!read_record(tv_stem, p)) break;
     if (trim(tv_rec.name) == name) {
-      refuse_show_name("This show name already exists!");
+      tv_dialogs::refuse_show_name("This show name already exists!");
       return false;
     }
   }

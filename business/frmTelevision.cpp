@@ -5,7 +5,14 @@
 
 #include "business/frmAnnouncer.h"
 #include "business/frmColourMan.h"
+#include "business/frmPromoTape.h"
 #include "business/frmShowName.h"
+#include "business/frmTVRank.h"
+#include "business/frmTVRivals.h"
+#include "business/frmViewNetworks.h"
+#include "business/frmViewShows.h"
+#include "business/frmTVContract.h"
+#include "business/frmTvOffer.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/mail.h"
@@ -199,6 +206,11 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
   cmdchangea.on_click([this] { cmdchangea_Click(); });
   cmdchangec.on_click([this] { cmdchangec_Click(); });
   cmdname.on_click([this] { cmdname_Click(); });
+  cmdnetworks.on_click([this] { cmdnetworks_Click(); });
+  cmdshows.on_click([this] { cmdshows_Click(); });
+  cmdranking.on_click([this] { cmdranking_Click(); });
+  cmdrivals.on_click([this] { cmdrivals_Click(); });
+  cmdnegotiate.on_click([this] { cmdnegotiate_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -332,16 +344,24 @@ void frmTelevision::cmdshow_Click(int index) {
 
 void frmTelevision::cmdpromo_Click() {
   warn_of_weekly_event();
-  if (cmdpromo.caption() != tvo_promo_caption) return;  // the network's offer opens here once it is built
+  if (cmdpromo.caption() != tvo_promo_caption) {
+    forms::load<frmTvOffer>();
+    return;
+  }
   if (!open_file(gameinfo_stem)) return;
-  const bool read = read_record(gameinfo_stem, 1);
-  close_file(gameinfo_stem);
-  if (!read) return;
+  if (!read_record(gameinfo_stem, 1)) {
+    close_file(gameinfo_stem);
+    return;
+  }
   if (gameinfo_rec.promo_tape_network != 0 || number_of_shows > 2) {
+    close_file(gameinfo_stem);
     forms::msg_box(number_of_shows > 2 ? "You already have the maximum amount of TV shows allowed."
                                        : "You can only send out one tape per month.",
                    forms::Buttons::ok, forms::Icon::exclamation, "Error!");
+    return;
   }
+  // The tapes dialog stores the network through the file left open here.
+  forms::load<frmPromoTape>();
 }
 
 // Weekly events and TV shows compete for one audience: Maelis warns of it,
@@ -365,6 +385,11 @@ void frmTelevision::warn_of_weekly_event() {
 void frmTelevision::cmdchangea_Click() { forms::load<frmAnnouncer>(); }
 void frmTelevision::cmdchangec_Click() { forms::load<frmColourMan>(); }
 void frmTelevision::cmdname_Click() { forms::load<frmShowName>(); }
+void frmTelevision::cmdnetworks_Click() { forms::load<frmViewNetworks>(); }
+void frmTelevision::cmdshows_Click() { forms::load<frmViewShows>(); }
+void frmTelevision::cmdranking_Click() { forms::load<frmTVRank>(); }
+void frmTelevision::cmdrivals_Click() { forms::load<frmTVRivals>(); }
+void frmTelevision::cmdnegotiate_Click() { forms::load<frmTVContract>(); }
 
 void frmTelevision::cmdback_Click() {
   close_file(tv_stem);
@@ -377,6 +402,7 @@ void frmTelevision::cmdback_Click() {
   forms::unload<frmAnnouncer>();
   forms::unload<frmColourMan>();
   forms::unload<frmShowName>();
+  forms::unload<frmTVContract>();
 }
 
 // ---- Maelis on the selected show ----------------------------------------------------

@@ -24,6 +24,9 @@ class frmTelevision : public forms::Form {
   // open "tv.dat": true with it in tv_rec at tv_pos, false (tv_pos 0) when
   // no record of the player's bears that name.
   bool find_selected_show();
+  // "Early Evening", "Prime Time", "Late Evening" or "Graveyard" for the
+  // slot letters E, P, L and G; empty for any other text.
+  static std::string slot_name(const std::string& slot);
 
   // The player's shows counted by the last redraw.
   int16_t number_of_shows = 0;
@@ -88,6 +91,11 @@ class frmTelevision : public forms::Form {
   void cmdchangea_Click();
   void cmdchangec_Click();
   void cmdname_Click();
+  void cmdnetworks_Click();
+  void cmdshows_Click();
+  void cmdranking_Click();
+  void cmdrivals_Click();
+  void cmdnegotiate_Click();
   void cmdback_Click();
 
   void show_selection(bool shown);
@@ -96,7 +104,6 @@ class frmTelevision : public forms::Form {
   void warn_of_weekly_event();
 
   static int day_number(const std::string& day);
-  static std::string slot_name(const std::string& slot);
   static bool find_staff_member(int16_t id);
   static bool find_worker(int16_t id);
   static std::string staff_name(int16_t id);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "business/frmTelevision.h"
+#include "business/tv_deals.h"
+#include "core/closure.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -53,10 +56,34 @@ void fill_staff_announcers(forms::ListBox& list, int16_t current) {
   }
 }
 
-bool store_show() {
-  if (!write_record(tv_stem, tv_pos)) return false;
-  forms::instance<frmTelevision>().set_up_screen();
+std::string stored_show_name(const std::string& typed) {
+  constexpr std::size_t show_name_width = 20;
+  return trim(fixed_text(trim(typed), show_name_width));
+}
+
+void refuse_show_name(const char* text) { forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Error!"); }
+
+bool show_name_allowed(const std::string& name) {
+  if (name.empty()) {
+    refuse_show_name("Blank names are not allowed!");
+    return false;
+  }
+  if (is_marked(name)) {
+    refuse_show_name("This show name is not allowed!");
+    return false;
+  }
   return true;
+}
+
+bool store_show() {
+  const int32_t at = tv_pos;
+  if (change_slot(data_folder, [at] { return write_record(tv_stem, at); })) {
+    forms::instance<frmTelevision>().set_up_screen();
+    return true;
+  }
+  // The slot went back as it was, and with it the office's file.
+  tv_deals::reopen_office_file();
+  return false;
 }
 
 }  // namespace tv_dialogs

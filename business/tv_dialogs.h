@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "forms/forms.h"
 
@@ -22,8 +23,18 @@ void fill_staff_announcers(forms::ListBox& list, int16_t current);
 // Adds "None" with item data 0.
 void add_none(forms::ListBox& list);
 
-// Writes tv_rec at tv_pos and redraws the office. False, reported, when the
-// write failed.
+// A typed show name as the record keeps it: trimmed and cut to 20.
+std::string stored_show_name(const std::string& typed);
+// A blank name cannot be told from no show, and the closing marker would
+// have the show removed at the end of the day: both are refused with their
+// "Error!" box.
+bool show_name_allowed(const std::string& name);
+// Refuses a show name with an "Error!" box.
+void refuse_show_name(const char* text);
+
+// Writes tv_rec at tv_pos as one change of the save slot and redraws the
+// office. False, reported, when the write failed: the slot is then as it
+// was, and the office's file open again.
 bool store_show();
 
 }  // namespace tv_dialogs

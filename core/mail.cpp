@@ -1,6 +1,8 @@
 #include "core/mail.h"
 
 #include "core/dates.h"
+#include "core/file_images.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -21,6 +23,12 @@ void add_mail(std::string_view sender, std::string_view text, std::string_view p
 }
 
 bool count_mail() {
+  // Counting opens nothing that is not there: a slot without an inbox file
+  // gets one with its first mail, not when its game is loaded.
+  if (current_bytes(resolve_path(data_path(news_stem.file_name))) == nullptr) {
+    news_count = 0;
+    return true;
+  }
   open_file(news_stem);
   if (news_file != 0) close_file(news_stem);
   return news_count == 0;

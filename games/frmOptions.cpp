@@ -254,10 +254,11 @@ void frmOptions::save_options() {
       {flButtonback, skin_button_down, gameinfo_rec.skin_button_down},
       {flButtoninactive, skin_button_off, gameinfo_rec.skin_button_off},
   };
+  // A role left unpicked keeps what the screen shows: the stored name, or the
+  // default it fell back to when its picture had gone from "gfx/".
   for (const auto& skin : skins) {
     const std::string name = trim(skin.files.file_name());
-    if (name.empty()) continue;
-    skin.global = fixed_text(name, skin_width);
+    if (!name.empty()) skin.global = fixed_text(name, skin_width);
     skin.field = skin.global;
   }
   write_record(gameinfo_stem, gameinfo_pos);

@@ -20,26 +20,20 @@ bool is_save_slot_folder(const std::string& folder) {
 
 // Makes sure the picture a skin global names is in "gfx/" under exactly that
 // name. A missing, empty or differently cased name falls back to the role's
-// default, and a running game keeps the default in its game-info record.
+// default. Skinning a screen writes nothing: in a running game the default
+// also goes into the loaded game-info record, so the next time the game saves
+// that record (after something the player does) it keeps the default, but a
+// load alone leaves the save slot as it found it.
 void ensure_skin(std::string& global, std::string_view default_name, std::string GameInfoRecord::*field) {
   const std::string name = trim(global);
   if (is_bare_file_name(name) && dir_lookup(skin_folder + name) == name) return;
   // The default cannot fall back any further: a default stored in other letter
-  // case still loads, and rewriting the record would change nothing.
+  // case still loads.
   if (name == default_name) return;
 
   global = fixed_text(default_name, skin_width);
-
-  // Outside a game (menu, guide, editor) there is no game-info record to keep
-  // the choice in: the database folder never gets one.
-  const std::string folder = trim(data_folder);
-  if (!is_save_slot_folder(folder) || !file_exists(folder + "gameinfo.dat")) return;
-  if (!open_file(gameinfo_stem)) return;
-  if (read_record(gameinfo_stem, 1)) {
-    gameinfo_rec.*field = fixed_text(default_name, skin_width);
-    write_record(gameinfo_stem, 1);
-  }
-  close_file(gameinfo_stem);
+  // Outside a game (menu, guide, editor) there is no game-info record.
+  if (is_save_slot_folder(trim(data_folder))) gameinfo_rec.*field = fixed_text(default_name, skin_width);
 }
 
 std::string skin_path(const std::string& global) { return skin_folder + trim(global); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/files.h"
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -107,6 +108,7 @@ TEST_F(Mail, LaterMessagesGoAtTheEndAndLongFieldsAreCut) {
 TEST_F(Mail, CountMailTellsAnEmptyInbox) {
   EXPECT_TRUE(count_mail());  // no inbox at all
   EXPECT_EQ(news_count, 0);
+  EXPECT_FALSE(file_exists(data_path("news.dat"))) << "counting creates no inbox";
   write_file<MailRecord>("news.dat", {});
   EXPECT_TRUE(count_mail());
   EXPECT_EQ(news_count, 0);

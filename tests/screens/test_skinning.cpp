@@ -130,7 +130,7 @@ TEST_F(SkinningTest, PictureButtonsSkinEveryCommandButtonAndNothingElse) {
   EXPECT_EQ(skin_button, fixed_text("Custom_ZVD_Button.jpg", skin_width)) << "a present skin is kept";
 }
 
-TEST_F(SkinningTest, AMissingSkinPictureFallsBackToItsDefaultInTheGameAndItsRecord) {
+TEST_F(SkinningTest, AMissingSkinPictureFallsBackToItsDefaultInTheGameButTheSlotIsNotWritten) {
   struct Case {
     std::string why;
     std::string stored;                      // the name the skin global holds
@@ -150,16 +150,20 @@ TEST_F(SkinningTest, AMissingSkinPictureFallsBackToItsDefaultInTheGameAndItsReco
       for (const auto& name : c.on_disk) make_picture("gfx/" + name);
       *roles()[r].global = fixed_text(c.stored, skin_width);
       start_game_in_slot();
+      const GameInfoRecord before = stored_record();
+      gameinfo_rec = before;
 
       SkinProbe probe;
       skin(probe);
 
-      const GameInfoRecord stored = stored_record();
+      // The screen and the loaded record take the default; the slot keeps
+      // what it held until the game next saves its record.
+      EXPECT_EQ(stored_record(), before);
       for (std::size_t k = 0; k < roles().size(); ++k) {
         const Role& role = roles()[k];
         const std::string expected = k == r ? role.default_name : "Custom_" + role.default_name;
         EXPECT_EQ(*role.global, fixed_text(expected, skin_width)) << role.default_name;
-        EXPECT_EQ(trim(stored.*role.field), expected) << role.default_name;
+        EXPECT_EQ(trim(gameinfo_rec.*role.field), expected) << role.default_name;
       }
       EXPECT_TRUE(probe.imgback.picture_loaded());
       EXPECT_TRUE(probe.cmdfirst.has_pictures());

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "business/frmPromoTape.h"
 #include "business/frmTelevision.h"
+#include "business/frmTvOffer.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -179,6 +181,7 @@ TEST_F(TelevisionTest, AWaitingOfferTurnsThePromoButtonIntoTheOffer) {
   // It is the offer's to open: the button sends no tape and refuses nothing.
   office.cmdpromo.click();
   EXPECT_TRUE(dialogs_.shown().empty());
+  EXPECT_TRUE(forms::is_loaded<frmTvOffer>());
 }
 
 TEST_F(TelevisionTest, PromoTapesAreRefusedAtThreeShowsOrWithATapeOutAndAWeeklyEventIsWarnedOfFirst) {
@@ -232,6 +235,10 @@ TEST_F(TelevisionTest, PromoTapesAreRefusedAtThreeShowsOrWithATapeOutAndAWeeklyE
       EXPECT_EQ(boxes.shown()[k].title, is_warning ? "Maelis's Opinion" : "Error!");
       EXPECT_EQ(boxes.shown()[k].icon, is_warning ? forms::Icon::critical : forms::Icon::exclamation);
     }
+    // A tape allowed opens the tapes dialog over the open game info; its Back closes it.
+    const bool allowed = c.boxes.empty() || c.boxes.back() == warning;
+    EXPECT_EQ(forms::is_loaded<frmPromoTape>(), allowed);
+    if (allowed) forms::instance<frmPromoTape>().cmdback.click();
     EXPECT_EQ(open_file_count(), 1) << "only tv.dat stays open: gameinfo.dat is closed again";
     EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).promo_tape_network, c.tape) << "nothing is written";
     office.cmdback.click();

@@ -1,0 +1,37 @@
+// What the television office's read-only listings share: opening over the
+// office and going back to it, "tv.dat" read through a buffer of a listing's
+// own (the office's tv_rec and tv_pos keep its selected show), and the
+// texts the listings show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records.h"
+#include "core/record_file.h"
+#include "forms/forms.h"
+
+namespace tv_listings {
+
+// "tv.dat" under a file number, buffer, position and count of its own.
+struct OwnTvFile {
+  core::TvShowRecord rec;
+  int16_t file = 0;
+  int32_t len = 0;
+  int32_t pos = 0;
+  int32_t count = 0;
+  const core::Stem<core::TvShowRecord> stem{rec, file, len, pos, count, "tv.dat"};
+};
+
+// Disables the office and skins the listing.
+void open_over_office(forms::Form& listing, forms::Image& back);
+
+// "Early Evening", "Prime Time", "Late Evening" or "Graveyard" for the slot
+// letters E, P, L and G; empty for anything else.
+std::string slot_text(const std::string& slot);
+
+// A percentage: the number with a blank before it when it is not negative,
+// then "%".
+std::string percent_text(int16_t value);
+
+}  // namespace tv_listings
