@@ -55,6 +55,7 @@
 #include "roster/frmRoster.h"
 #include "roster/frmTalkGimmick.h"
 #include "roster/frmStaff.h"
+#include "roster/frmWresContract.h"
 #include "show/frmMatchOutput.h"
 #include "simulation/frmPostShow.h"
 
@@ -438,6 +439,12 @@ void smoke_walk(const std::string& folder) {
       if (forms::is_loaded<frmGimmick>()) {
         save_smoke_pictures(folder, "6b");
         forms::instance<frmGimmick>().cmdback.click();
+      }
+      // The contract negotiations of the same worker, and back.
+      roster.cmdcontract.click();
+      if (forms::is_loaded<frmWresContract>()) {
+        save_smoke_pictures(folder, "6b1");
+        forms::instance<frmWresContract>().cmdback.click();
       }
       roster.cmdback.click();
     }

@@ -27,6 +27,7 @@
 #include "roster/frmRelations.h"
 #include "roster/frmRosterAttr.h"
 #include "roster/frmRosterCriteria.h"
+#include "roster/frmWresContract.h"
 #include "roster/natural_card.h"
 #include "roster/roster_panel.h"
 
@@ -426,9 +427,11 @@ void frmRoster::cmdnamechange_Click() {
   forms::load<frmNameChange>();
 }
 
-// The contract screen is not part of the game yet; the worker shown is
-// stored first all the same, as he will be before it opens.
-void frmRoster::cmdcontract_Click() { savecurrentrecord(); }
+void frmRoster::cmdcontract_Click() {
+  savecurrentrecord();
+  forms::load<frmWresContract>();
+}
+
 void frmRoster::cmdattributes_Click() {
   frmRosterAttr::whichscreen = 0;
   forms::load<frmRosterAttr>();

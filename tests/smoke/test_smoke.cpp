@@ -54,7 +54,7 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   EXPECT_EQ(run.output.find("box: Sorry"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("window: Tarnvale : File Editor\n"), std::string::npos) << run.output;
   for (const char* shot : {"1-frmTitleScreen.png", "2-frmDisclaimer.png", "3-frmGameMenu.png", "3a-frmEditor.png", "4-frmNewGame.png",
-                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png", "6b-frmGimmick.png",
+                           "5-frmPickSaveSlot.png", "6-frmMainScreen.png", "6a-frmRoster.png", "6b-frmGimmick.png", "6b1-frmWresContract.png",
                            "6c-frmTalk.png", "6c-frmTalkGimmick.png", "6d-frmAltRoster.png", "6e-frmStaff.png", "6f-frmTelevision.png",
                            "6f1-frmViewNetworks.png", "6f2-frmViewShows.png", "6f3-frmTVRank.png", "6f4-frmTVRivals.png",
                            "6f5-frmTVContract.png",
