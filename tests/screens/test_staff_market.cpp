@@ -1,6 +1,7 @@
 // The staff market: who its search lists, the criteria dialog, the profile,
 // and hiring a staff member (his willingness, his demands, the judgement of
 // an offer and what his signature writes).
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_images.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -695,8 +697,9 @@ TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
   market.under_con = -1;
   market.cmdsearch_Click();
   frmOtherStaffContract& dialog = negotiate_with(market, "Voice Elsewhere");
-  std::filesystem::create_directory(game_.path() / "s1" / "promos.tmp");  // the twin cannot be written
+  inject_disk_fault({.at = 1, .error = EIO});  // the change cannot reach the disk
   dialog.cmdoffer.click();
+  clear_disk_fault();
   EXPECT_EQ(errors_.size(), 1u);
   EXPECT_TRUE(forms::is_loaded<frmOtherStaffContract>());
   EXPECT_EQ(stored(5), him);
@@ -705,7 +708,6 @@ TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
   EXPECT_EQ(staff_rec, him);
 
   // The file is open again for another try, and Back closes it.
-  std::filesystem::remove(game_.path() / "s1" / "promos.tmp");
   dialogs_.answer_next(forms::Answer::ok);
   dialog.cmdoffer.click();
   EXPECT_EQ(stored(5).employer, player);
