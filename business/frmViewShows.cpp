@@ -1,5 +1,6 @@
 #include "business/frmViewShows.h"
 
+#include "business/frmTelevision.h"
 #include "business/tv_dialogs.h"
 #include "core/globals.h"
 #include "core/mail.h"
@@ -128,7 +129,7 @@ void frmViewShows::show_other_show(bool found) {
   txtfed.set_caption(view_fed_initials(show.fed_id));
   txtday.set_caption(trim(show.day));
   txtnet.set_caption(view_network_name(show.net_id));
-  txttime.set_caption(tv_listings::slot_text(show.slot));
+  txttime.set_caption(frmTelevision::slot_name(show.slot));
   txthighest.set_caption(rating_text(show.best_rating));
   txtlowest.set_caption(rating_text(show.worst_rating));
   txtlast.set_caption(rating_text(show.last_rating));

@@ -13,15 +13,6 @@ void open_over_office(forms::Form& listing, forms::Image& back) {
   skin_buttons(listing);
 }
 
-std::string slot_text(const std::string& slot) {
-  const std::string s = core::trim(slot);
-  if (s == "E") return "Early Evening";
-  if (s == "P") return "Prime Time";
-  if (s == "L") return "Late Evening";
-  if (s == "G") return "Graveyard";
-  return "";
-}
-
 std::string percent_text(int16_t value) { return fed_office::blank_led(value) + "%"; }
 
 }  // namespace tv_listings

@@ -26,10 +26,6 @@ struct OwnTvFile {
 // Disables the office and skins the listing.
 void open_over_office(forms::Form& listing, forms::Image& back);
 
-// "Early Evening", "Prime Time", "Late Evening" or "Graveyard" for the slot
-// letters E, P, L and G; empty for anything else.
-std::string slot_text(const std::string& slot);
-
 // A percentage: the number with a blank before it when it is not negative,
 // then "%".
 std::string percent_text(int16_t value);
