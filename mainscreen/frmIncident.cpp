@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/closure.h"
 #include "core/day_transaction.h"
 #include "core/departures.h"
@@ -172,9 +173,13 @@ void frmIncident::next_incident() {
 
     ++queue_pos_;
     ++report_number_;
-    if (queue_pos_ > incident_slots || !open_file(incident_stem)) return finish();
+    if (queue_pos_ > incident_slots) return finish();
+    // A queue that cannot be read is kept for the next time, not thrown away.
+    const int errors_before = file_errors_reported();
+    if (!open_file(incident_stem)) return file_errors_reported() != errors_before ? stop() : finish();
     const bool read = queue_pos_ <= incident_count && read_record(incident_stem, queue_pos_);
     close_file(incident_stem);
+    if (file_errors_reported() != errors_before) return stop();
     if (!read || incident_rec.kind == incident_kind::none) return finish();
 
     // What the incident does when it is reported and its leaving the queue
@@ -184,7 +189,7 @@ void frmIncident::next_incident() {
       shown = report_incident();
       return take_from_queue();
     });
-    if (!kept) return finish();
+    if (!kept) return stop();  // nothing of it was saved: it comes again
     if (!shown) continue;
     set_buttons();
     return;
@@ -220,8 +225,12 @@ bool frmIncident::take_from_queue() {
 }
 
 void frmIncident::finish() {
-  finished_ = true;
   change_slot(data_folder, [] { return delete_file(data_path(incident_stem.file_name)); });
+  stop();
+}
+
+void frmIncident::stop() {
+  finished_ = true;
   if (forms::is_loaded<frmMainScreen>()) {
     frmMainScreen& main = forms::instance<frmMainScreen>();
     main.update_main();

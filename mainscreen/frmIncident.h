@@ -48,7 +48,10 @@ class frmIncident : public forms::Form {
   void suspend(int16_t months);
   void fire_subject();
   bool write_subject();
+  // The queue is done: its file goes and the window closes.
   void finish();
+  // Closes the window and leaves the saved queue as it is (after a failure).
+  void stop();
 
   int32_t report_number_ = 0;  // shown in the title: the how-many-th of this queue
   int32_t queue_pos_ = 0;    // record of the incident on screen

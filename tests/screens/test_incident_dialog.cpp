@@ -649,6 +649,49 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
   errors_.clear();
 }
 
+// Showing the owner's money report moves the money and takes the report off
+// the saved queue in one go: a fault at any disk call leaves both as they were
+// or both done, so the report is neither lost nor replayed; a queue that could
+// not be read or saved is kept for next time, never thrown away.
+TEST_F(IncidentDialogTest, AMoneyReportAndItsPlaceInTheQueueAreSavedTogether) {
+  write_file<WrestlerRecord>("wrestler.dat", {});
+  write_file("staff.dat", std::vector<StaffRecord>{owner(4, "Ysolde Marr", player)});
+  const fs::path slot = game_.path() / "s1";
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
+    write_file("promos.dat", std::vector<PromotionRecord>{fed(player, "TVW", 2, 55, 0)});
+    queue({{9, 0}, {9, 0}});
+    player_fed_id = player;
+    seed_random(3);
+  };
+  const auto state = [&] {
+    const auto files = disk_faults::files_of(slot);
+    const auto at = [&](const char* name) { return files.count(name) ? files.at(name) : std::string("(none)"); };
+    return std::vector<std::string>{at("promos.dat"), at("incident.tmp")};
+  };
+  reset();
+  const auto before = state();
+  open();
+  forms::unload_all();
+  forget_running_day();
+  const auto shown = state();
+  ASSERT_NE(shown[0], before[0]) << "the report moves the money";
+  ASSERT_NE(shown[1], before[1]) << "and leaves the queue";
+  // Loaded once, as the day's end does: a window that stopped is not opened
+  // again within the same run.
+  disk_faults::walk(reset, [] { forms::load<frmIncident>(); }, [&] {
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    const auto now = state();
+    EXPECT_TRUE(now == before || now == shown) << "half a report, or a queue thrown away";
+  });
+  forms::unload_all();
+  errors_.clear();
+}
+
 TEST_F(IncidentDialogTest, AnOwnedPromotionsOfferComesFromTheOwnerWithTheLogo) {
   game_.make_file("logos/hgg_Logo.JPG");
   write_file<WrestlerRecord>("wrestler.dat", {});
