@@ -98,15 +98,7 @@ frmOtherContract::frmOtherContract() : ContractOfferForm("frmOtherContract", Off
   cmdoffer.place(right_column, 4680, 2340, 480);
   cmdback.place(right_column + 2460, 4680, column_width - 2460, 480);
 
-  lbltitle.set_caption("Contract Negotiations with...");
-  lbltitle.set_tool_tip("Who you are negotiating with.");
-  lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(light_text);
-  lblwho.set_caption("who?");
-  lblwho.set_alignment(forms::Align::center);
-  lblwho.set_font_size(14);
-  lblwho.set_font_bold(true);
-  lblwho.set_fore_color(gold_text);
+  style_negotiation_heading(lbltitle, lblwho);
   txtnewwage.set_alignment(forms::Align::right);
   lbloffer.set_tool_tip("What you offer them.");
   struct Choice {

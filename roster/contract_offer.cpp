@@ -168,3 +168,15 @@ void ContractOfferForm::show_worker_terms(const WrestlerRecord& w) {
   txtextras.set_caption(extras.text);
   chkcreative.set_value(extras.creative ? 1 : 0);
 }
+
+void ContractOfferForm::style_negotiation_heading(forms::Label& title, forms::Label& who) {
+  title.set_caption("Contract Negotiations with...");
+  title.set_tool_tip("Who you are negotiating with.");
+  title.set_alignment(forms::Align::center);
+  title.set_fore_color(light_text);
+  who.set_caption("who?");
+  who.set_alignment(forms::Align::center);
+  who.set_font_size(14);
+  who.set_font_bold(true);
+  who.set_fore_color(gold_text);
+}

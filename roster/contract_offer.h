@@ -79,6 +79,10 @@ class ContractOfferForm : public forms::Form {
 
   OfferDialog dialog() const { return dialog_; }
 
+  // The negotiation heading over a dialog: "Contract Negotiations with..." in
+  // `title` and the other party's name, large and gold, in `who`.
+  static void style_negotiation_heading(forms::Label& title, forms::Label& who);
+
   forms::Label lblcurrent{this, "lblcurrent"};
   forms::Label txttype{this, "txttype"};
   forms::Label lblextras{this, "lblextras"};

@@ -108,15 +108,7 @@ frmWresContract::frmWresContract() : ContractOfferForm("frmWresContract", OfferD
   cmdoffer.place(3960, 3660, 3480, 480);
   cmdback.place(3960, 4260, 3480, 480);
 
-  lbltitle.set_caption("Contract Negotiations with...");
-  lbltitle.set_tool_tip("Who you are negotiating with.");
-  lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(light_text);
-  lblwho.set_caption("who?");
-  lblwho.set_alignment(forms::Align::center);
-  lblwho.set_font_size(14);
-  lblwho.set_font_bold(true);
-  lblwho.set_fore_color(gold_text);
+  style_negotiation_heading(lbltitle, lblwho);
   Label1.set_caption("Contract Controls");
   Label1.set_tool_tip("What you are offering.");
   Label1.set_font_bold(true);

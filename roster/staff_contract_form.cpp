@@ -28,15 +28,7 @@ StaffContractForm::StaffContractForm(std::string name, OfferDialog dialog)
   txtnewwage.place(5220, 2460, 2220, 300);
   hsnewwage.place(3960, 2880, 3480, 300);
 
-  lbltitle.set_caption("Contract Negotiations with...");
-  lbltitle.set_tool_tip("Who you are negotiating with.");
-  lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(light_text);
-  lblwho.set_caption("who?");
-  lblwho.set_alignment(forms::Align::center);
-  lblwho.set_font_size(14);
-  lblwho.set_font_bold(true);
-  lblwho.set_fore_color(gold_text);
+  style_negotiation_heading(lbltitle, lblwho);
   lbltype.set_caption("Type");
   lbllength.set_caption("Length");
   txtlength.set_caption("months");
