@@ -170,6 +170,18 @@ void cpu_release_one(WorkerFile& workers, const FedDirectory& feds, StableFile& 
 
 // ---- Signings ---------------------------------------------------------------------
 
+// Promotion X takes the worker's employer slot k: his card position there,
+// no manager, and a debut with it unless he still works for the player.
+void take_employer_slot(WrestlerRecord& w, std::size_t k, int16_t x) {
+  w.employer[k] = x;
+  w.position[k] = cpu_card_position();
+  if (!works_for_player()) {
+    w.turn_prepared = flag_false;
+    w.debuted = flag_true;
+  }
+  w.manager[k] = 0;
+}
+
 // A worker on open contracts joins promotion X of size level `size`.
 // Returns the news and whether it is sent whatever the mail option.
 std::string sign_open_worker(const FedDirectory& feds, StableFile& stables, int16_t x, int16_t size, bool& always) {
@@ -184,16 +196,8 @@ std::string sign_open_worker(const FedDirectory& feds, StableFile& stables, int1
   if (full && (japanese || size >= 3)) {
     const int16_t weakest = w.employer[weakest_slot(feds, w)];
     if (weakest == player_fed_id) stolen_clear_up();
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (w.employer[k] != weakest) continue;
-      w.employer[k] = x;
-      w.position[k] = cpu_card_position();
-      if (!works_for_player()) {
-        w.turn_prepared = flag_false;
-        w.debuted = flag_true;
-      }
-      w.manager[k] = 0;
-    }
+    for (std::size_t k = 0; k < 3; ++k)
+      if (w.employer[k] == weakest) take_employer_slot(w, k, x);
     stables.leave(weakest, w.id);
     return name + " has decided to work for " + initials + " rather than " + feds.fed_initials_open(weakest) + "!";
   }
@@ -216,13 +220,7 @@ std::string sign_open_worker(const FedDirectory& feds, StableFile& stables, int1
 
   const auto empty = std::find(w.employer.begin(), w.employer.end(), int16_t{0});
   const auto k = static_cast<std::size_t>(empty - w.employer.begin());
-  w.employer[k] = x;
-  w.position[k] = cpu_card_position();
-  if (!works_for_player()) {
-    w.turn_prepared = flag_false;
-    w.debuted = flag_true;
-  }
-  w.manager[k] = 0;
+  take_employer_slot(w, k, x);
   fill_gimmick(w, k);
   return name + " has agreed to an open contract with " + initials + "!";
 }
