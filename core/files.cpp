@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/file_images.h"
+#include "core/records/record_common.h"
 #include "core/text.h"
 
 namespace core {
@@ -195,6 +196,11 @@ std::string picture_path(const std::string& folder, std::string_view name) {
   if (!real) return {};
   if (dir.empty()) return *real;
   return dir.back() == '/' ? dir + *real : dir + "/" + *real;
+}
+
+std::string portrait_path(std::string_view picture) {
+  const std::string name = trim(picture);
+  return name == none_text ? std::string() : picture_path("pics", name);
 }
 
 }  // namespace core

@@ -51,4 +51,8 @@ bool is_bare_file_name(std::string_view name);
 // or "" when name is not bare or there is no such file.
 std::string picture_path(const std::string& folder, std::string_view name);
 
+// A worker's or staff member's portrait in "pics": as picture_path, and ""
+// for the picture "None".
+std::string portrait_path(std::string_view picture);
+
 }  // namespace core

@@ -107,8 +107,7 @@ void ProfileForm::set_name_width(int width) {
 }
 
 void ProfileForm::show_profile_picture(const std::string& file) {
-  const std::string name = trim(file);
-  const std::string path = name == none_text ? std::string() : picture_path("pics", name);
+  const std::string path = portrait_path(file);
   if (path.empty()) {
     imgpic.set_visible(false);
     set_name_width(wide_name);

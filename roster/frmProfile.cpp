@@ -79,8 +79,7 @@ void frmProfile::build_profile() {
       return;
     }
   }
-  const std::string picture = trim(wres_rec.picture);
-  const std::string path = picture == none_text ? std::string() : picture_path("pics", picture);
+  const std::string path = portrait_path(wres_rec.picture);
   if (!path.empty()) {
     imgpic.set_picture(path);
     imgpic.set_visible(true);

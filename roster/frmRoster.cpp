@@ -798,8 +798,7 @@ void frmRoster::showcurrentrecord() {
 }
 
 void frmRoster::show_worker_picture() {
-  const std::string name = trim(wres_rec.picture);
-  const std::string path = name == none_text ? std::string() : picture_path("pics", name);
+  const std::string path = portrait_path(wres_rec.picture);
   if (path.empty()) {
     imgpic.set_visible(false);
     set_name_layout(false);

@@ -269,8 +269,7 @@ void frmStaff::show_staff_profile() {
 }
 
 void frmStaff::show_staff_picture() {
-  const std::string name = trim(staff_rec.picture);
-  const std::string path = name == none_text ? std::string() : picture_path("pics", name);
+  const std::string path = portrait_path(staff_rec.picture);
   if (path.empty()) {
     imgpic.set_visible(false);
     set_name_width(staff_wide_name);
