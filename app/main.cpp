@@ -11,6 +11,8 @@
 
 #include "app/game_folder.h"
 #include "core/errors.h"
+#include "core/globals.h"
+#include "core/record_file.h"
 #include "forms/forms.h"
 #include "booking/angle_forms.h"
 #include "booking/frmAnglePeople.h"
@@ -46,7 +48,9 @@
 #include "market/frmOtherContract.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherStaffContract.h"
+#include "market/frmOtherBio.h"
 #include "market/frmOtherWres.h"
+#include "market/frmShortlist.h"
 #include "market/frmStaffCriteria.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
@@ -392,6 +396,28 @@ void smoke_tv_listings(const std::string& folder) {
   }
 }
 
+// The roster of the first rival promotion, with "promos.dat" held open as
+// its office keeps it, whose first worker goes on the shortlist; then the
+// shortlist.
+void smoke_rival_roster_and_shortlist(const std::string& folder) {
+  if (!core::open_file(core::promo_stem)) return;
+  int32_t rival = 0;
+  for (int32_t p = 1; p <= core::promo_count && rival == 0; ++p) {
+    if (core::read_record(core::promo_stem, p) && core::promo_rec.id != core::player_fed_id) rival = p;
+  }
+  if (rival != 0) frmOtherBio::view_roster(rival);
+  if (forms::is_loaded<frmOtherBio>()) {
+    auto& roster = forms::instance<frmOtherBio>();
+    roster.cmdshortlist.click();
+    save_smoke_pictures(folder, "7f");
+    roster.cmdback.click();
+  }
+  core::close_file(core::promo_stem);
+  forms::load<frmShortlist>();
+  save_smoke_pictures(folder, "7f1");
+  forms::instance<frmShortlist>().cmdback.click();
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -557,6 +583,7 @@ void smoke_walk(const std::string& folder) {
       if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
       smoke_show(folder);
     }
+    smoke_rival_roster_and_shortlist(folder);
   }
   forms::end_program();
 }

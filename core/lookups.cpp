@@ -145,18 +145,20 @@ std::string find_net_name(int16_t id) {
   return found ? trim(net_rec.name) : std::string();
 }
 
-std::string employer_list_text() {
+std::string employer_list_text() { return employer_list_text(fed_initials_of); }
+
+std::string employer_list_text(const std::function<std::string(int16_t)>& initials_of) {
   const auto& employers = wres_rec.employer;
   std::string text;
   bool listed = false;
   if (employers[0] != 0) {
-    text += fed_initials_of(employers[0]);
+    text += initials_of(employers[0]);
     listed = true;
   }
   for (int k = 1; k < 3; ++k) {
     if (employers[k] == 0) continue;
     if (listed) text += " \\ ";
-    text += " " + fed_initials_of(employers[k]);
+    text += " " + initials_of(employers[k]);
     listed = true;
   }
   return text;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ std::string find_net_name(int16_t id);
 // The initials of the employers of the worker in wres_rec: "AAA \  BBB", a
 // leading space when slot 1 is empty, "" for no employer.
 std::string employer_list_text();
+// The same text with each promotion's initials given by `initials_of`.
+std::string employer_list_text(const std::function<std::string(int16_t)>& initials_of);
 
 // Stores in new_unique_id the smallest promotion id from 1 up that no record
 // of "promos.dat" uses. Reads the file under a file number and buffer of its

@@ -9,6 +9,7 @@
 #include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "mainscreen/frmMainScreen.h"
+#include "market/frmOtherBio.h"
 #include "show/frmMatchOutput.h"
 
 using namespace core;
@@ -33,7 +34,8 @@ forms::Form* notepad_opener() {
       return loaded<frmPPVBooking>();
     case 3:
       return loaded<frmRoster>();
-    // 4: the rival worker profile, frmOtherBio
+    case 4:
+      return loaded<frmOtherBio>();
     // 5: the finance report, frmFinance
     case 6:
       return loaded<frmFeuds>();

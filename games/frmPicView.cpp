@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmNews.h"
+#include "market/frmOtherBio.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
 #include "roster/frmRoster.h"
@@ -26,7 +27,8 @@ forms::Form* viewer_opener() {
   switch (frmPicView::wherefrom) {
     case 1:
       return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
-    // 2: the rival worker profile, frmOtherBio
+    case 2:
+      return forms::is_loaded<frmOtherBio>() ? &forms::instance<frmOtherBio>() : nullptr;
     case 3:
       return forms::is_loaded<frmOtherWres>() ? &forms::instance<frmOtherWres>() : nullptr;
     case 4:

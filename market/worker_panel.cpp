@@ -73,14 +73,32 @@ std::string commitments_text(const WrestlerRecord& w) {
   return code.empty() ? std::string(none_text) : "Touring with " + japan_fed_name(code);
 }
 
-std::string market_status_text(const WrestlerRecord& w) {
-  std::string status = "Active";
-  if (w.status == "Inj") status = trim(w.injury) + ", out for " + months_text(w.out_months);
-  else if (w.status == "Reh") status = "Currently in rehab";
-  else if (w.status == "Hom") status = "Sitting out contract";
+namespace {
+
+// The status line: `active` for a worker who is none of the others, an
+// injury with the months out, rehab, sitting out a contract (when `home` is
+// given), the Japanese promotion he tours with on the game date above all.
+std::string status_words(const WrestlerRecord& w, const char* active, bool one_month, const char* home) {
+  std::string status = active;
+  if (w.status == "Inj") {
+    status = trim(w.injury) + ", out for " +
+             (one_month ? months_text(w.out_months) : std::to_string(w.out_months) + " months");
+  } else if (w.status == "Reh") {
+    status = "Currently in rehab";
+  } else if (home != nullptr && w.status == "Hom") {
+    status = home;
+  }
   if (japan_affiliation_check()) status = "Currently touring with " + japan_fed_name(trim(w.japan));
   return status;
 }
+
+}  // namespace
+
+std::string market_status_text(const WrestlerRecord& w) {
+  return status_words(w, "Active", true, "Sitting out contract");
+}
+
+std::string rival_status_text(const WrestlerRecord& w) { return status_words(w, "Normal", false, nullptr); }
 
 ProfileForm::ProfileForm(std::string name) : Form(std::move(name)) {
   //  control              left   top  width  height
@@ -187,10 +205,10 @@ void WorkerPanel::show_panel_lines() {
   const WrestlerRecord& w = wres_rec;
   lblname.set_caption(trim(w.name));
   lbldetails.set_caption(roster_panel::details_line(w));
-  txtcontract.set_caption(market_contract_text(w));
+  txtcontract.set_caption(contract_text(w));
   txtcommit.set_caption(commitments_text(w));
-  txtstatus.set_caption(market_status_text(w));
-  txtcondition.set_caption(fed_office::blank_led(w.condition));
+  txtstatus.set_caption(status_text(w));
+  txtcondition.set_caption(condition_text(w));
   fill_team_list();
   txtbrawl.set_caption(fed_office::blank_led(w.brawl));
   txttech.set_caption(fed_office::blank_led(w.tech));
@@ -200,6 +218,10 @@ void WorkerPanel::show_panel_lines() {
   txtspeaks.set_caption(w.speaks == flag_true ? "Yes" : "No");
   show_worker_picture();
 }
+
+std::string WorkerPanel::contract_text(const WrestlerRecord& w) { return market_contract_text(w); }
+std::string WorkerPanel::status_text(const WrestlerRecord& w) { return market_status_text(w); }
+std::string WorkerPanel::condition_text(const WrestlerRecord& w) { return fed_office::blank_led(w.condition); }
 
 void WorkerPanel::show_worker_picture() { show_profile_picture(wres_rec.picture); }
 

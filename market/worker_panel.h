@@ -57,6 +57,9 @@ std::string commitments_text(const core::WrestlerRecord& w);
 // "Active", an injury and the months out, rehab, sitting out a contract, or
 // the Japanese promotion he is touring with on the game date.
 std::string market_status_text(const core::WrestlerRecord& w);
+// The same as a rival's roster words it: "Normal" for the active, " months"
+// even for one, and nothing said of sitting out a contract.
+std::string rival_status_text(const core::WrestlerRecord& w);
 
 // The top of a market's profile, on the right of its window: the name in
 // large letters, the details line under it, and the picture beside them
@@ -122,6 +125,11 @@ class WorkerPanel : public ProfileForm {
   // Every line of the panel for the worker in wres_rec: name, details,
   // contract, commitments, status, condition, teams, skills, speaks, picture.
   void show_panel_lines();
+  // The contract, status and condition lines as the market words them; a
+  // screen that words them its own way gives its own.
+  virtual std::string contract_text(const core::WrestlerRecord& w);
+  virtual std::string status_text(const core::WrestlerRecord& w);
+  virtual std::string condition_text(const core::WrestlerRecord& w);
   // The picture of the worker in wres_rec with the narrow name lines, or no
   // picture with the wide ones.
   void show_worker_picture();
