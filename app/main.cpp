@@ -40,6 +40,7 @@
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
 #include "mainscreen/frmGorvy.h"
+#include "mainscreen/frmInternet.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
@@ -52,6 +53,8 @@
 #include "market/frmOtherWres.h"
 #include "market/frmShortlist.h"
 #include "market/frmStaffCriteria.h"
+#include "news/frmNet1.h"
+#include "news/frmTVGuide.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
 #include "roster/frmFeudStart.h"
@@ -418,6 +421,28 @@ void smoke_rival_roster_and_shortlist(const std::string& folder) {
   forms::instance<frmShortlist>().cmdback.click();
 }
 
+// The internet portal's first news site and its TV guide, each pictured and
+// closed, from the main screen when it takes input.
+void smoke_news_sites(const std::string& folder) {
+  if (!forms::is_loaded<frmMainScreen>()) return;
+  auto& main = forms::instance<frmMainScreen>();
+  if (!main.visible() || !main.enabled()) return;
+  main.cmdnet.click();
+  if (!forms::is_loaded<frmInternet>()) return;
+  forms::instance<frmInternet>().imgnet1.click();
+  if (forms::is_loaded<frmNet1>()) {
+    auto& site = forms::instance<frmNet1>();
+    save_smoke_pictures(folder, "7g");
+    site.cmdtv.click();
+    if (forms::is_loaded<frmTVGuide>()) {
+      save_smoke_pictures(folder, "7g1");
+      forms::instance<frmTVGuide>().cmdback.click();
+    }
+    site.cmdback.click();
+  }
+  forms::instance<frmInternet>().cmdback.click();
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -571,6 +596,8 @@ void smoke_walk(const std::string& folder) {
       }
       staff_market.cmdback.click();
     }
+    // The news sites, while no day has yet brought an incident to answer.
+    smoke_news_sites(folder);
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();
     for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();

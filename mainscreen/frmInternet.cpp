@@ -10,6 +10,7 @@
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
+#include "news/frmNet1.h"
 
 using namespace core;
 
@@ -136,6 +137,13 @@ void frmInternet::cmdback_Click() {
 
 // ---- Private routines -----------------------------------------------------------
 
-// The news sites open here once they are part of the game; each takes the
-// portal out of use while it is open.
-void frmInternet::open_site(int site) { static_cast<void>(site); }
+// Each news site takes the portal out of use while it is open.
+void frmInternet::open_site(int site) {
+  switch (site) {
+    case 1:
+      forms::load<frmNet1>();
+      break;
+    default:
+      break;
+  }
+}
