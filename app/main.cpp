@@ -33,6 +33,9 @@
 #include "business/frmTelevision.h"
 #include "business/frmViewNetworks.h"
 #include "business/frmViewShows.h"
+#include "editor/frmEditEvent.h"
+#include "editor/frmEditNetwork.h"
+#include "editor/frmEditSponsor.h"
 #include "editor/frmEditor.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
@@ -443,6 +446,30 @@ void smoke_news_sites(const std::string& folder) {
   forms::instance<frmInternet>().cmdback.click();
 }
 
+// Back at the main menu, the data editor's record editors, each pictured on
+// the database's first record and left by Back.
+void smoke_record_editors(const std::string& folder) {
+  forms::unload_all();
+  forms::load<frmGameMenu>().cmdeditor.click();
+  if (!forms::is_loaded<frmEditor>()) return;
+  auto& editor = forms::instance<frmEditor>();
+  editor.cmdsponsor.click();
+  if (forms::is_loaded<frmEditSponsor>()) {
+    save_smoke_pictures(folder, "7h");
+    forms::instance<frmEditSponsor>().cmdback.click();
+  }
+  editor.cmdnetwork.click();
+  if (forms::is_loaded<frmEditNetwork>()) {
+    save_smoke_pictures(folder, "7h1");
+    forms::instance<frmEditNetwork>().cmdback.click();
+  }
+  editor.cmdevents.click();
+  if (forms::is_loaded<frmEditEvent>()) {
+    save_smoke_pictures(folder, "7h2");
+    forms::instance<frmEditEvent>().cmdback.click();
+  }
+}
+
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main
 // menu as a player would, saving a picture of every window it passes into that
 // folder and printing their captions, and then ends: the smoke test's way of
@@ -612,6 +639,7 @@ void smoke_walk(const std::string& folder) {
     }
     smoke_rival_roster_and_shortlist(folder);
   }
+  smoke_record_editors(folder);
   forms::end_program();
 }
 

@@ -8,7 +8,10 @@
 #include "editor/database_analysis.h"
 #include "editor/frmDataClearer.h"
 #include "editor/frmDataConverter.h"
+#include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
+#include "editor/frmEditNetwork.h"
+#include "editor/frmEditSponsor.h"
 #include "games/frmGameMenu.h"
 #include "games/skinning.h"
 
@@ -141,8 +144,8 @@ void frmEditor::Form_Load() {
   if (forms::is_loaded<frmGameMenu>()) forms::instance<frmGameMenu>().hide();
 }
 
-// The record editors open from these buttons once they are part of the game;
-// until then a button runs its checks and opens nothing.
+// A record editor opens in the menu's place once its files pass their checks;
+// the buttons of editors not built yet run their checks and open nothing.
 
 void frmEditor::cmdwrestlers_Click() {
   frmEditor_screen::editor_files_current({check_stb_version, check_team_version, check_promo_version,
@@ -179,13 +182,17 @@ void frmEditor::cmdtelevision_Click() {
   }
 }
 
-void frmEditor::cmdnetwork_Click() { frmEditor_screen::editor_files_current({check_net_version}); }
-
-void frmEditor::cmdevents_Click() {
-  frmEditor_screen::editor_files_current({check_event_version, check_promo_version});
+void frmEditor::cmdnetwork_Click() {
+  if (frmEditor_screen::editor_files_current({check_net_version})) forms::load<frmEditNetwork>();
 }
 
-void frmEditor::cmdsponsor_Click() { frmEditor_screen::editor_files_current({check_spo_version}); }
+void frmEditor::cmdevents_Click() {
+  if (frmEditor_screen::editor_files_current({check_event_version, check_promo_version})) forms::load<frmEditEvent>();
+}
+
+void frmEditor::cmdsponsor_Click() {
+  if (frmEditor_screen::editor_files_current({check_spo_version})) forms::load<frmEditSponsor>();
+}
 
 void frmEditor::cmdstable_Click() {
   frmEditor_screen::editor_files_current({check_stb_version, check_promo_version, check_wres_version});

@@ -18,7 +18,10 @@
 #include "editor/database_analysis.h"
 #include "editor/frmDataClearer.h"
 #include "editor/frmDataConverter.h"
+#include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
+#include "editor/frmEditNetwork.h"
+#include "editor/frmEditSponsor.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -102,7 +105,10 @@ class EditorTest : public SaveSlotTest {
   // Every versioned file empty (current), with one network on file.
   void write_current_database() {
     for (const VersionedFile& f : versioned_files()) write_bytes(path(f.name), {});
-    write_file("network.dat", std::vector<NetworkRecord>{NetworkRecord::new_record()});
+    NetworkRecord network = NetworkRecord::new_record();
+    network.id = 1;
+    network.name = fixed_text("Test Network", 20);
+    write_file("network.dat", std::vector<NetworkRecord>{network});
   }
 
   // A record 1 whose version is "3".
@@ -190,6 +196,10 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditMaintain>()) forms::instance<frmEditMaintain>().cmdback.click();
       if (forms::is_loaded<frmDataClearer>()) forms::instance<frmDataClearer>().cmdback.click();
       if (forms::is_loaded<frmDataConverter>()) forms::instance<frmDataConverter>().cmdback.click();
+      if (forms::is_loaded<frmEditSponsor>()) forms::instance<frmEditSponsor>().cmdback.click();
+      if (forms::is_loaded<frmEditNetwork>()) forms::instance<frmEditNetwork>().cmdback.click();
+      if (forms::is_loaded<frmEditEvent>()) forms::instance<frmEditEvent>().cmdback.click();
+      EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }
   }
