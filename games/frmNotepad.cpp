@@ -3,6 +3,7 @@
 #include "booking/frmBookSheet.h"
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "business/frmFinance.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
@@ -34,7 +35,8 @@ forms::Form* notepad_opener() {
     case 3:
       return loaded<frmRoster>();
     // 4: the rival worker profile, frmOtherBio
-    // 5: the finance report, frmFinance
+    case 5:
+      return loaded<frmFinance>();
     case 6:
       return loaded<frmFeuds>();
     case 7:
