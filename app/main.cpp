@@ -27,6 +27,11 @@
 #include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
+#include "business/frmCharity.h"
+#include "business/frmFinance.h"
+#include "business/frmLoan.h"
+#include "business/frmTicket.h"
+#include "business/frmWages.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
 #include "business/frmTVContract.h"
@@ -625,6 +630,33 @@ void smoke_walk(const std::string& folder) {
     }
     // The news sites, while no day has yet brought an incident to answer.
     smoke_news_sites(folder);
+    // The finance report, each of its dialogs left by Back, and back.
+    forms::instance<frmMainScreen>().cmdfinance.click();
+    if (forms::is_loaded<frmFinance>()) {
+      auto& finance = forms::instance<frmFinance>();
+      save_smoke_pictures(folder, "7c");
+      finance.cmdwages.click();
+      if (forms::is_loaded<frmWages>()) {
+        save_smoke_pictures(folder, "7c1");
+        forms::instance<frmWages>().cmdback.click();
+      }
+      finance.cmdtickets.click();
+      if (forms::is_loaded<frmTicket>()) {
+        save_smoke_pictures(folder, "7c2");
+        forms::instance<frmTicket>().cmdback.click();
+      }
+      finance.cmdloan.click();
+      if (forms::is_loaded<frmLoan>()) {
+        save_smoke_pictures(folder, "7c3");
+        forms::instance<frmLoan>().cmdback.click();
+      }
+      finance.cmdcharity.click();
+      if (forms::is_loaded<frmCharity>()) {
+        save_smoke_pictures(folder, "7c4");
+        forms::instance<frmCharity>().cmdback.click();
+      }
+      finance.cmdback.click();
+    }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();
     for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();

@@ -3,6 +3,7 @@
 #include "booking/frmBookSheet.h"
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "business/frmFinance.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
@@ -36,7 +37,8 @@ forms::Form* notepad_opener() {
       return loaded<frmRoster>();
     case 4:
       return loaded<frmOtherBio>();
-    // 5: the finance report, frmFinance
+    case 5:
+      return loaded<frmFinance>();
     case 6:
       return loaded<frmFeuds>();
     case 7:

@@ -6,6 +6,7 @@
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "business/frmFed.h"
+#include "business/frmFinance.h"
 #include "business/frmTelevision.h"
 #include "core/dates.h"
 #include "core/files.h"
@@ -280,7 +281,7 @@ void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
-void frmMainScreen::cmdfinance_Click() {}
+void frmMainScreen::cmdfinance_Click() { forms::load<frmFinance>(); }
 void frmMainScreen::cmdotherwres_Click() { forms::load<frmOtherWres>(); }
 void frmMainScreen::cmdotherstaff_Click() { forms::load<frmOtherStaff>(); }
 void frmMainScreen::cmdotherfed_Click() {}

@@ -269,11 +269,15 @@ int32_t loan_repayment(int32_t amount, int16_t term, int16_t level) {
   if (term != 12 && term != 24 && term != 36) term = 12;
   int64_t base = int64_t{amount} / 100000 * 100000;
   if (base <= 0) base = amount;
-  int64_t repayment = base / term;
-  if (level == 2) repayment += base * 2 / 100;
-  else if (level == 3) repayment += base * 5 / 100;
-  else if (level == 4) repayment += base * 8 / 100;
+  const int64_t repayment = base / term + loan_interest(base, level);
   return to_i32(std::max<int64_t>(repayment, 1));
+}
+
+int64_t loan_interest(int64_t amount, int16_t level) {
+  if (level == 2) return amount * 2 / 100;
+  if (level == 3) return amount * 5 / 100;
+  if (level == 4) return amount * 8 / 100;
+  return 0;
 }
 
 int64_t house_show_income(int16_t size, int16_t price, int16_t industry_state, int shows) {

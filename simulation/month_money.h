@@ -25,6 +25,10 @@ int32_t production_cost(int16_t level);
 // at least 1 dollar, so every loan ends.
 int32_t loan_repayment(int32_t amount, int16_t term, int16_t difficulty);
 
+// The interest the bank charges on `amount` at the difficulty level, rounded
+// down: nothing on Easy, 2, 5 or 8 percent on Medium, Hard and Rock Hard.
+int64_t loan_interest(int64_t amount, int16_t difficulty);
+
 // Ticket money of a week of house shows for a promotion of size level S at
 // that house-show price, with that industry state and `shows` shows.
 int64_t house_show_income(int16_t size, int16_t price, int16_t industry_state, int shows);
