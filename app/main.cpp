@@ -32,6 +32,8 @@
 #include "business/frmViewNetworks.h"
 #include "business/frmViewShows.h"
 #include "editor/frmEditor.h"
+#include "events/frmAddEvent.h"
+#include "events/frmEvent.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -556,6 +558,19 @@ void smoke_walk(const std::string& folder) {
       if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
       if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
       smoke_show(folder);
+    }
+    // The events calendar, its add-or-alter dialog on the first row, and back.
+    if (forms::is_loaded<frmMainScreen>() && forms::instance<frmMainScreen>().visible()) {
+      forms::instance<frmMainScreen>().cmdevents.click();
+      if (forms::is_loaded<frmEvent>()) {
+        save_smoke_pictures(folder, "7b");
+        forms::instance<frmEvent>().cmdalter[0].click();
+        if (forms::is_loaded<frmAddEvent>()) {
+          save_smoke_pictures(folder, "7b1");
+          forms::instance<frmAddEvent>().cmdback.click();
+        }
+        forms::instance<frmEvent>().cmdback.click();
+      }
     }
   }
   forms::end_program();
