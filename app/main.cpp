@@ -42,6 +42,8 @@
 #include "editor/frmEditNetwork.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditor.h"
+#include "events/frmAddEvent.h"
+#include "events/frmEvent.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -670,6 +672,19 @@ void smoke_walk(const std::string& folder) {
       smoke_show(folder);
     }
     smoke_rival_roster_and_shortlist(folder);
+    // The events calendar, its add-or-alter dialog on the first row, and back.
+    if (forms::is_loaded<frmMainScreen>() && forms::instance<frmMainScreen>().visible()) {
+      forms::instance<frmMainScreen>().cmdevents.click();
+      if (forms::is_loaded<frmEvent>()) {
+        save_smoke_pictures(folder, "7b");
+        forms::instance<frmEvent>().cmdalter[0].click();
+        if (forms::is_loaded<frmAddEvent>()) {
+          save_smoke_pictures(folder, "7b1");
+          forms::instance<frmAddEvent>().cmdback.click();
+        }
+        forms::instance<frmEvent>().cmdback.click();
+      }
+    }
   }
   smoke_record_editors(folder);
   forms::end_program();

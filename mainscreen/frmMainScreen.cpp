@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/mail.h"
 #include "core/text.h"
+#include "events/frmEvent.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
@@ -279,7 +280,7 @@ void frmMainScreen::cmdstables_Click() {
 }
 void frmMainScreen::cmdtag_Click() { opened_from = 0; }
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
-void frmMainScreen::cmdevents_Click() {}
+void frmMainScreen::cmdevents_Click() { forms::load<frmEvent>(); }
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
 void frmMainScreen::cmdfinance_Click() { forms::load<frmFinance>(); }
 void frmMainScreen::cmdotherwres_Click() { forms::load<frmOtherWres>(); }

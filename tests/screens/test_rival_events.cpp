@@ -31,14 +31,7 @@ constexpr int16_t rival = 9;
 
 EventRecord event(const std::string& name, int16_t fed, int16_t month, Date date = make_date(2002, 1, 1),
                   int16_t type = 4) {
-  EventRecord e;
-  e.version = "4";
-  e.name = fixed_text(name, 32);
-  e.fed_id = fed;
-  e.month = month;
-  e.type = type;
-  e.date = date;
-  return e;
+  return basic_event(name, fed, month, date, type);
 }
 
 class RivalEventsTest : public SaveSlotTest {

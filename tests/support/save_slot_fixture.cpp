@@ -80,3 +80,14 @@ PromotionRecord basic_promotion(int16_t id, const std::string& name, const std::
   p.initials = fixed_text(initials, 6);
   return p;
 }
+
+EventRecord basic_event(const std::string& name, int16_t fed, int16_t month, Date date, int16_t type) {
+  EventRecord e;
+  e.version = "4";
+  e.name = fixed_text(name, 32);
+  e.fed_id = fed;
+  e.month = month;
+  e.type = type;
+  e.date = date;
+  return e;
+}

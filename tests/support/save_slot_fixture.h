@@ -84,3 +84,5 @@ bool store_game_info();
 core::WrestlerRecord basic_worker(int16_t id, const std::string& name, int16_t employer);
 core::StaffRecord basic_staff(int16_t id, const std::string& name, int16_t role, int16_t employer);
 core::PromotionRecord basic_promotion(int16_t id, const std::string& name, const std::string& initials);
+// An event of version "4".
+core::EventRecord basic_event(const std::string& name, int16_t fed, int16_t month, core::Date date, int16_t type);
