@@ -32,6 +32,10 @@
 #include "business/frmLoan.h"
 #include "business/frmTicket.h"
 #include "business/frmWages.h"
+#include "business/frmCamp.h"
+#include "business/frmCampTrainer.h"
+#include "business/frmDev.h"
+#include "business/frmFed.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
 #include "business/frmTVContract.h"
@@ -658,6 +662,29 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmCharity>().cmdback.click();
       }
       finance.cmdback.click();
+    }
+    // The business office's training camp with its head trainer dialog, and
+    // its development territory, each left by Back.
+    forms::instance<frmMainScreen>().cmdfed.click();
+    if (forms::is_loaded<frmFed>()) {
+      auto& office = forms::instance<frmFed>();
+      office.cmdcamp.click();
+      if (forms::is_loaded<frmCamp>()) {
+        auto& camp = forms::instance<frmCamp>();
+        save_smoke_pictures(folder, "7d");
+        camp.cmdtrainhead.click();
+        if (forms::is_loaded<frmCampTrainer>()) {
+          save_smoke_pictures(folder, "7d1");
+          forms::instance<frmCampTrainer>().cmdback.click();
+        }
+        camp.cmdback.click();
+      }
+      office.cmddev.click();
+      if (forms::is_loaded<frmDev>()) {
+        save_smoke_pictures(folder, "7d2");
+        forms::instance<frmDev>().cmdback.click();
+      }
+      office.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

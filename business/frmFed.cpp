@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "business/fed_office.h"
+#include "business/frmCamp.h"
+#include "business/frmDev.h"
 #include "business/frmFedMerch.h"
 #include "business/frmFedProd.h"
 #include "business/frmFedSponsor.h"
@@ -185,6 +187,8 @@ frmFed::frmFed() : Form("frmFed") {
   cmdsponsors.on_click([this] { cmdsponsors_Click(); });
   cmdlogo.on_click([this] { cmdlogo_Click(); });
   cmdnet.on_click([this] { cmdnet_Click(); });
+  cmdcamp.on_click([this] { cmdcamp_Click(); });
+  cmddev.on_click([this] { cmddev_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -328,6 +332,8 @@ void frmFed::cmdmerch_Click() {
 }
 
 void frmFed::cmdsponsors_Click() { forms::load<frmFedSponsor>(); }
+void frmFed::cmdcamp_Click() { forms::load<frmCamp>(); }
+void frmFed::cmddev_Click() { forms::load<frmDev>(); }
 
 // The pickers start from the picture shown here, which Back stores.
 void frmFed::cmdlogo_Click() {

@@ -148,10 +148,6 @@ bool start_promotions(PromotionPass& pass) {
 
 bool is_contract(const WrestlerRecord& w, std::string_view code) { return trim(w.contract) == code; }
 
-bool in_development_position(int16_t position) {
-  return position == card_position::development_deal || position >= card_position::territory_offset;
-}
-
 // Prepares the worker in wres_rec for the first day of the game.
 void start_worker(bool auto_positions, int16_t player_size) {
   WrestlerRecord& w = wres_rec;
@@ -172,7 +168,7 @@ void start_worker(bool auto_positions, int16_t player_size) {
   w.retiring = 0;
   w.debuted = flag_true;
   w.in_development = 0;
-  if (in_development_position(slot_position(player_fed_id))) {
+  if (card_position::in_development(slot_position(player_fed_id))) {
     // The player's development workers start undebuted.
     w.debuted = flag_false;
     w.in_development = flag_true;

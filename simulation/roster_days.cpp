@@ -28,14 +28,9 @@ int16_t clamp_percent(int value) { return static_cast<int16_t>(std::clamp(value,
 
 bool is_set(int16_t flag) { return flag != 0; }
 
-// Development Deal, or sent down to the territory from a card position.
-bool development_position(int16_t position) {
-  return position == card_position::development_deal || position >= card_position::territory_offset;
-}
-
 // The worker in wres_rec is one of the player's development workers.
 bool player_development_worker() {
-  return works_for_player() && development_position(slot_position(player_fed_id));
+  return works_for_player() && card_position::in_development(slot_position(player_fed_id));
 }
 
 // Every record of the stem's open file, read once each.
@@ -120,7 +115,7 @@ bool player_worker_day(bool cover_adequate) {
     worker_reaction_mail(trim(w.name), reaction::stays_home, none_text);
   }
   w.condition = static_cast<int16_t>(w.condition + random_number(cover_adequate ? 5 : 2));
-  if (development_position(slot_position(player_fed_id)))
+  if (card_position::in_development(slot_position(player_fed_id)))
     w.morale = static_cast<int16_t>(w.morale + development_drift(w.age));
   return true;
 }

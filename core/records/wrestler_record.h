@@ -118,6 +118,12 @@ inline constexpr int16_t training_camp = 75;
 inline constexpr int16_t territory_first = 81;
 inline constexpr int16_t territory_last = 86;
 inline constexpr int16_t territory_offset = 80;
+
+// The worker is in the development territory: on a Development Deal, or sent
+// down to it (80 and more).
+inline constexpr bool in_development(int16_t position) {
+  return position == development_deal || position >= territory_offset;
+}
 }  // namespace card_position
 
 inline constexpr std::array<CodeText, 9> card_positions{{
