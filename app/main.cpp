@@ -36,6 +36,7 @@
 #include "business/frmCampTrainer.h"
 #include "business/frmDev.h"
 #include "business/frmFed.h"
+#include "business/frmJapan.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
 #include "business/frmTVContract.h"
@@ -64,6 +65,9 @@
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherStaffContract.h"
 #include "market/frmOtherBio.h"
+#include "rivals/frmOtherEvent.h"
+#include "rivals/frmOtherFed.h"
+#include "rivals/frmOtherTV.h"
 #include "market/frmOtherWres.h"
 #include "market/frmShortlist.h"
 #include "market/frmStaffCriteria.h"
@@ -685,6 +689,40 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmDev>().cmdback.click();
       }
       office.cmdback.click();
+    }
+    // The rival promotions office, its event calendar and TV schedule, and
+    // back; then the Japanese promotions.
+    forms::instance<frmMainScreen>().cmdotherfed.click();
+    if (forms::is_loaded<frmOtherFed>()) {
+      save_smoke_pictures(folder, "7e");
+      auto& office = forms::instance<frmOtherFed>();
+      office.cmdppv.click();
+      if (forms::is_loaded<frmOtherEvent>()) {
+        save_smoke_pictures(folder, "7e1");
+        forms::instance<frmOtherEvent>().cmdback.click();
+      }
+      // The first rival listed with a show on television, its first show clicked.
+      for (int i = 0; i < office.lstfeds.list_count(); ++i) {
+        office.lstfeds.set_list_index(i);
+        office.cmdtv.click();
+        if (!forms::is_loaded<frmOtherTV>()) break;
+        auto& schedule = forms::instance<frmOtherTV>();
+        int shown = -1;
+        for (int r = 0; r < 7 && shown < 0; ++r)
+          if (schedule.cmdshow[r].visible()) shown = r;
+        if (shown >= 0) {
+          schedule.cmdshow[shown].click();
+          save_smoke_pictures(folder, "7e2");
+        }
+        schedule.cmdback.click();
+        if (shown >= 0) break;
+      }
+      office.cmdback.click();
+    }
+    forms::instance<frmMainScreen>().cmdjapan.click();
+    if (forms::is_loaded<frmJapan>()) {
+      save_smoke_pictures(folder, "7e3");
+      forms::instance<frmJapan>().cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

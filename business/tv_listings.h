@@ -14,13 +14,8 @@
 namespace tv_listings {
 
 // "tv.dat" under a file number, buffer, position and count of its own.
-struct OwnTvFile {
-  core::TvShowRecord rec;
-  int16_t file = 0;
-  int32_t len = 0;
-  int32_t pos = 0;
-  int32_t count = 0;
-  const core::Stem<core::TvShowRecord> stem{rec, file, len, pos, count, "tv.dat"};
+struct OwnTvFile : core::OwnRecordFile<core::TvShowRecord> {
+  OwnTvFile() : OwnRecordFile("tv.dat") {}
 };
 
 // Disables the office and skins the listing.

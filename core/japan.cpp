@@ -28,30 +28,9 @@ bool on_tour(const Date& d, std::initializer_list<TourDays> calendar) {
   return false;
 }
 
-struct JapanFed {
-  std::string_view code;
-  std::string_view name;
-  bool (*tour_day)(const Date&);
-};
-
-constexpr std::array<JapanFed, 12> japan_feds{{
-    {"NO", "Nozomi Pro", nozomi_date},
-    {"NJ", "Nagisa Jets", nagisa_date},
-    {"AJ", "Asahi Junction", asahi_date},
-    {"Z1", "Zenith Point", zenith_date},
-    {"OP", "Oboro Pro", op_date},
-    {"BJ", "Blue Jinrai", bluejinrai_date},
-    {"PR", "Peony Ring", peony_date},
-    {"MP", "Mizuho Pro", mp_date},
-    {"BA", "Bamboo Arena", ba_date},
-    {"TM", "Tamagawa Mat", tm_date},
-    {"WJ", "Wakaba Jam", wj_date},
-    {"WM", "Wild Mountain", wildmountain_date},
-}};
-
-const JapanFed* japan_fed(std::string_view code) {
+const TouringRoster* japan_fed(std::string_view code) {
   const std::string wanted = trim(code);
-  for (const auto& fed : japan_feds)
+  for (const auto& fed : touring_rosters)
     if (fed.code == wanted) return &fed;
   return nullptr;
 }
@@ -99,21 +78,35 @@ constexpr std::array<Taste, 24> tastes{{
 }  // namespace
 
 const std::array<TouringRoster, 12> touring_rosters{{
-    {"NO", 7, 15, "logo_NOZOMI.jpg", "Nozomi Pro have announced this year's roster of touring workers.", true},
-    {"NJ", 3, 15, "logo_NAGISA.jpg", "Nagisa Jets have announced this year's roster of touring workers.", true},
-    {"AJ", 6, 10, "logo_ASAHI.jpg", "Asahi Junction have announced this year's roster of touring workers.", true},
-    {"Z1", 2, 8, "logo_ZENITHPOINT.jpg", "Zenith Point have announced this year's roster of touring workers.", false},
-    {"OP", 12, 2, "logo_OBORO.jpg", "Oboro Pro have announced this year's roster of touring workers.", false},
-    {"BJ", 5, 4, "logo_BLUEJINRAI.jpg", "Blue Jinrai have announced this year's roster of touring workers.", false},
-    {"PR", 9, 12, "logo_PEONY.jpg", "Peony Ring have announced the competitor's for the next year's worth of shows.",
-     false},
-    {"MP", 11, 5, "logo_MIZUHO.jpg", "Mizuho Pro have announced this year's roster of touring workers.", false},
-    {"BA", 8, 2, "logo_BAMBOO.jpg", "Bamboo Arena have announced this year's roster of touring workers.", false},
-    {"TM", 10, 4, "logo_TAMAGAWA.jpg", "Tamagawa Mat have announced this year's roster of touring workers.", false},
-    {"WJ", 4, 8, "logo_WAKABA.jpg", "Wakaba Jam have announced this year's roster of touring workers.", false},
-    {"WM", 1, 6, "logo_WILDMOUNTAIN.jpg",
+    {"NO", "Nozomi Pro", "Nozomi Pro Wrestling", nozomi_date, 7, 15, "logo_NOZOMI.jpg",
+     "Nozomi Pro have announced this year's roster of touring workers.", true},
+    {"NJ", "Nagisa Jets", "Nagisa Jets Wrestling", nagisa_date, 3, 15, "logo_NAGISA.jpg",
+     "Nagisa Jets have announced this year's roster of touring workers.", true},
+    {"AJ", "Asahi Junction", "Asahi Junction Wrestling", asahi_date, 6, 10, "logo_ASAHI.jpg",
+     "Asahi Junction have announced this year's roster of touring workers.", true},
+    {"Z1", "Zenith Point", "Zenith Point", zenith_date, 2, 8, "logo_ZENITHPOINT.jpg",
+     "Zenith Point have announced this year's roster of touring workers.", false},
+    {"OP", "Oboro Pro", "Oboro Pro", op_date, 12, 2, "logo_OBORO.jpg",
+     "Oboro Pro have announced this year's roster of touring workers.", false},
+    {"BJ", "Blue Jinrai", "Blue Jinrai Pro Wrestling", bluejinrai_date, 5, 4, "logo_BLUEJINRAI.jpg",
+     "Blue Jinrai have announced this year's roster of touring workers.", false},
+    {"PR", "Peony Ring", "Peony Ring", peony_date, 9, 12, "logo_PEONY.jpg",
+     "Peony Ring have announced the competitor's for the next year's worth of shows.", false},
+    {"MP", "Mizuho Pro", "Mizuho Pro", mp_date, 11, 5, "logo_MIZUHO.jpg",
+     "Mizuho Pro have announced this year's roster of touring workers.", false},
+    {"BA", "Bamboo Arena", "Bamboo Arena", ba_date, 8, 2, "logo_BAMBOO.jpg",
+     "Bamboo Arena have announced this year's roster of touring workers.", false},
+    {"TM", "Tamagawa Mat", "Tamagawa Mat", tm_date, 10, 4, "logo_TAMAGAWA.jpg",
+     "Tamagawa Mat have announced this year's roster of touring workers.", false},
+    {"WJ", "Wakaba Jam", "Wakaba Jam Pro Wrestling", wj_date, 4, 8, "logo_WAKABA.jpg",
+     "Wakaba Jam have announced this year's roster of touring workers.", false},
+    {"WM", "Wild Mountain", "Wild Mountain Federation", wildmountain_date, 1, 6, "logo_WILDMOUNTAIN.jpg",
      "Wild Mountain Federation have announced this year's roster of touring workers.", false},
 }};
+
+std::string roster_announcement_dates(const TouringRoster& roster) {
+  return "New rosters are announced annually on " + format_date(make_date(2003, roster.month, 1), "mmmm") + " 1st";
+}
 
 const TouringRoster* touring_roster_due(const Date& d) {
   int year = 0, month = 0, day = 0;
@@ -183,12 +176,12 @@ bool wildmountain_date(const Date& d) {
 }
 
 std::string japan_fed_name(std::string_view code) {
-  const JapanFed* fed = japan_fed(code);
+  const TouringRoster* fed = japan_fed(code);
   return fed != nullptr ? std::string(fed->name) : std::string();
 }
 
 bool japan_affiliation_check() {
-  const JapanFed* fed = japan_fed(wres_rec.japan);
+  const TouringRoster* fed = japan_fed(wres_rec.japan);
   return fed != nullptr && fed->tour_day(game_date);
 }
 

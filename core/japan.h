@@ -33,19 +33,26 @@ bool wildmountain_date(const Date& d);
 // True when the worker in wres_rec is touring Japan on game_date.
 bool japan_affiliation_check();
 
-// ---- Touring rosters -----------------------------------------------------------
-// Each promotion announces its touring roster on the 1st of its month, in
-// the order below, with its logo.
+// ---- The twelve promotions -------------------------------------------------------
+// One row each, in the order the Japan screen lists them. Each promotion
+// announces its touring roster on the 1st of its month, with its logo.
 
 struct TouringRoster {
-  std::string_view code;
+  std::string_view code;        // as kept in WrestlerRecord.japan
+  std::string_view name;        // short name, as the other screens say it
+  std::string_view full_name;   // as the Japan screen shows it
+  bool (*tour_day)(const Date&);
   int month;         // 1 to 12
   int roster_size;   // workers it wants
-  std::string_view logo;
+  std::string_view logo;        // in "logos"
   std::string_view announcement;
   bool presses;      // presses its workers to leave Global promotions
 };
 extern const std::array<TouringRoster, 12> touring_rosters;
+
+// When the promotion announces its rosters, as the Japan screen says it:
+// "New rosters are announced annually on July 1st".
+std::string roster_announcement_dates(const TouringRoster& roster);
 
 // The promotion announcing on that date, or none when it is not the 1st.
 const TouringRoster* touring_roster_due(const Date& d);

@@ -102,6 +102,22 @@ struct Stem {
   const char* file_name;  // "wrestler.dat"
 };
 
+// A record file under a file number, buffer, position and count of a
+// screen's own, so that the shared `<stem>_rec` and `<stem>_pos` keep what
+// another screen left in them.
+template <class Rec>
+struct OwnRecordFile {
+  explicit OwnRecordFile(const char* file_name) : stem{rec, file, len, pos, count, file_name} {}
+  OwnRecordFile(const OwnRecordFile&) = delete;
+  OwnRecordFile& operator=(const OwnRecordFile&) = delete;
+  Rec rec{};
+  int16_t file = 0;
+  int32_t len = 0;
+  int32_t pos = 0;
+  int32_t count = 0;
+  const Stem<Rec> stem;
+};
+
 // Open the stem's file in the current data folder (or in `folder` when given:
 // "data/" for the database itself). Sets len, file and count.
 template <class Rec>

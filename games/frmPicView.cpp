@@ -9,6 +9,7 @@
 #include "market/frmOtherBio.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
+#include "rivals/frmOtherFed.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStaff.h"
 
@@ -37,7 +38,8 @@ forms::Form* viewer_opener() {
       return forms::is_loaded<frmOtherStaff>() ? &forms::instance<frmOtherStaff>() : nullptr;
     case 6:
       return forms::is_loaded<frmNews>() ? &forms::instance<frmNews>() : nullptr;
-    // 7: the rival promotion, frmOtherFed
+    case 7:
+      return forms::is_loaded<frmOtherFed>() ? &forms::instance<frmOtherFed>() : nullptr;
     default:
       return nullptr;
   }

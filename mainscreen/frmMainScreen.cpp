@@ -7,6 +7,7 @@
 #include "booking/frmPPVBooking.h"
 #include "business/frmFed.h"
 #include "business/frmFinance.h"
+#include "business/frmJapan.h"
 #include "business/frmTelevision.h"
 #include "core/dates.h"
 #include "core/files.h"
@@ -30,6 +31,7 @@
 #include "mainscreen/next_day.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
+#include "rivals/frmOtherFed.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmBelts.h"
 #include "roster/frmFeuds.h"
@@ -285,8 +287,8 @@ void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
 void frmMainScreen::cmdfinance_Click() { forms::load<frmFinance>(); }
 void frmMainScreen::cmdotherwres_Click() { forms::load<frmOtherWres>(); }
 void frmMainScreen::cmdotherstaff_Click() { forms::load<frmOtherStaff>(); }
-void frmMainScreen::cmdotherfed_Click() {}
-void frmMainScreen::cmdjapan_Click() {}
+void frmMainScreen::cmdotherfed_Click() { forms::load<frmOtherFed>(); }
+void frmMainScreen::cmdjapan_Click() { forms::load<frmJapan>(); }
 void frmMainScreen::cmdmeeting_Click() { forms::load<frmTalk>(); }
 void frmMainScreen::cmdnet_Click() { forms::load<frmInternet>(); }
 void frmMainScreen::cmdnotepad_Click() {

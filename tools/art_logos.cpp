@@ -307,22 +307,13 @@ std::vector<Picture> fantasy_logos()
 
 std::vector<Picture> japan_logos()
 {
-    struct JapanLogo {
-        const char* code;
-        const char* file;
-    };
-    const JapanLogo logos[] = {
-        {"NO", "logo_NOZOMI.jpg"}, {"NJ", "logo_NAGISA.jpg"},   {"AJ", "logo_ASAHI.jpg"},   {"Z1", "logo_ZENITHPOINT.jpg"},
-        {"OP", "logo_OBORO.jpg"},  {"BJ", "logo_BLUEJINRAI.jpg"}, {"PR", "logo_PEONY.jpg"},   {"MP", "logo_MIZUHO.jpg"},
-        {"BA", "logo_BAMBOO.jpg"}, {"TM", "logo_TAMAGAWA.jpg"}, {"WJ", "logo_WAKABA.jpg"}, {"WM", "logo_WILDMOUNTAIN.jpg"},
-    };
     std::vector<Picture> pictures;
-    for (const JapanLogo& logo : logos) {
+    for (const core::TouringRoster& fed : core::touring_rosters) {
         // The whole name on the ribbon: several of them end in "Pro".
-        const std::string name = core::japan_fed_name(logo.code);
+        const std::string name(fed.name);
         Look look = look_of(name, initials_of(name));
         look.motto = QString::fromStdString(name).toUpper();
-        pictures.push_back({QString::fromLatin1(logo.file), logo_of(look)});
+        pictures.push_back({QString::fromLatin1(fed.logo.data(), static_cast<int>(fed.logo.size())), logo_of(look)});
     }
     return pictures;
 }

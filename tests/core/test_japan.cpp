@@ -1,5 +1,7 @@
 // The Japanese touring promotions: names, tour calendars and whether an
 // affiliated worker is away.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/dates.h"
@@ -40,6 +42,45 @@ TEST(JapanFeds, NamesByCode) {
     EXPECT_EQ(japan_fed_name(std::string(" ") + fed.code + " "), fed.name);
   }
   for (const char* other : {"", "  ", "no", "Nj", "XX", "Nozomi Pro", "N"}) EXPECT_EQ(japan_fed_name(other), "") << other;
+}
+
+// The Japan screen's table, whole and in its order.
+TEST(JapanFeds, FullNamesLogosAndAnnouncementsInListOrder) {
+  struct Row {
+    const char* full_name;
+    const char* code;
+    const char* logo;
+    const char* announcement;
+  };
+  const Row rows[] = {
+      {"Nozomi Pro Wrestling", "NO", "logo_NOZOMI.jpg", "New rosters are announced annually on July 1st"},
+      {"Nagisa Jets Wrestling", "NJ", "logo_NAGISA.jpg", "New rosters are announced annually on March 1st"},
+      {"Asahi Junction Wrestling", "AJ", "logo_ASAHI.jpg", "New rosters are announced annually on June 1st"},
+      {"Zenith Point", "Z1", "logo_ZENITHPOINT.jpg", "New rosters are announced annually on February 1st"},
+      {"Oboro Pro", "OP", "logo_OBORO.jpg", "New rosters are announced annually on December 1st"},
+      {"Blue Jinrai Pro Wrestling", "BJ", "logo_BLUEJINRAI.jpg", "New rosters are announced annually on May 1st"},
+      {"Peony Ring", "PR", "logo_PEONY.jpg", "New rosters are announced annually on September 1st"},
+      {"Mizuho Pro", "MP", "logo_MIZUHO.jpg", "New rosters are announced annually on November 1st"},
+      {"Bamboo Arena", "BA", "logo_BAMBOO.jpg", "New rosters are announced annually on August 1st"},
+      {"Tamagawa Mat", "TM", "logo_TAMAGAWA.jpg", "New rosters are announced annually on October 1st"},
+      {"Wakaba Jam Pro Wrestling", "WJ", "logo_WAKABA.jpg", "New rosters are announced annually on April 1st"},
+      {"Wild Mountain Federation", "WM", "logo_WILDMOUNTAIN.jpg", "New rosters are announced annually on January 1st"},
+  };
+  ASSERT_EQ(touring_rosters.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const TouringRoster& fed = touring_rosters[i];
+    EXPECT_EQ(fed.full_name, rows[i].full_name);
+    EXPECT_EQ(fed.code, rows[i].code);
+    EXPECT_EQ(fed.logo, rows[i].logo);
+    EXPECT_EQ(roster_announcement_dates(fed), rows[i].announcement);
+    EXPECT_EQ(fed.name, japan_fed_name(fed.code));
+  }
+  for (const auto& f : feds) {
+    const auto* row = std::find_if(touring_rosters.begin(), touring_rosters.end(),
+                                   [&](const TouringRoster& r) { return r.code == f.code; });
+    ASSERT_NE(row, touring_rosters.end());
+    EXPECT_EQ(row->tour_day, f.tour_day) << f.code;
+  }
 }
 
 TEST(JapanFeds, TourDaysAYearWhateverTheYear) {

@@ -67,7 +67,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7c-frmFinance.png", "7c1-frmWages.png", "7c2-frmTicket.png", "7c3-frmLoan.png",
                            "7c4-frmCharity.png",
                            "7b-frmEvent.png", "7b1-frmAddEvent.png",
-                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png"}) {
+                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
+                           "7e-frmOtherFed.png", "7e1-frmOtherEvent.png", "7e2-frmOtherTV.png", "7e3-frmJapan.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
