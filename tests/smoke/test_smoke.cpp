@@ -61,7 +61,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6g-frmFeuds.png", "6h-frmFeudStart.png",
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
-                           "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png"}) {
+                           "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png",
+                           "7h3-frmEditStable.png", "7h4-frmEditTeam.png", "7h5-frmEditBelt.png",
+                           "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
