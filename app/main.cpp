@@ -43,9 +43,14 @@
 #include "business/frmTelevision.h"
 #include "business/frmViewNetworks.h"
 #include "business/frmViewShows.h"
+#include "editor/frmEditAlterEgo.h"
+#include "editor/frmEditBelt.h"
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
+#include "editor/frmEditStable.h"
+#include "editor/frmEditTeam.h"
 #include "editor/frmEditor.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEvent.h"
@@ -482,6 +487,31 @@ void smoke_record_editors(const std::string& folder) {
   if (forms::is_loaded<frmEditEvent>()) {
     save_smoke_pictures(folder, "7h2");
     forms::instance<frmEditEvent>().cmdback.click();
+  }
+  editor.cmdstable.click();
+  if (forms::is_loaded<frmEditStable>()) {
+    save_smoke_pictures(folder, "7h3");
+    forms::instance<frmEditStable>().cmdback.click();
+  }
+  editor.cmdteam.click();
+  if (forms::is_loaded<frmEditTeam>()) {
+    save_smoke_pictures(folder, "7h4");
+    forms::instance<frmEditTeam>().cmdback.click();
+  }
+  editor.cmdbelts.click();
+  if (forms::is_loaded<frmEditBelt>()) {
+    save_smoke_pictures(folder, "7h5");
+    forms::instance<frmEditBelt>().cmdback.click();
+  }
+  editor.cmdrelations.click();
+  if (forms::is_loaded<frmEditRelations>()) {
+    save_smoke_pictures(folder, "7h6");
+    forms::instance<frmEditRelations>().cmdback.click();
+  }
+  editor.cmdalterego.click();
+  if (forms::is_loaded<frmEditAlterEgo>()) {
+    save_smoke_pictures(folder, "7h7");
+    forms::instance<frmEditAlterEgo>().cmdback.click();
   }
 }
 

@@ -35,23 +35,9 @@ const char* fault_message(int fault) {
 
 namespace event_editor {
 
-std::string fed_id_to_name(int16_t id) {
-  if (!open_file(promo_stem)) return "";
-  std::string name;
-  if (find_record_by_id(promo_stem, id)) name = trim(promo_rec.name);
-  close_file(promo_stem);
-  return name;
-}
+std::string fed_id_to_name(int16_t id) { return record_editor::promotion_name(id); }
 
-int16_t fed_name_to_id(const std::string& name) {
-  if (!open_file(promo_stem)) return 0;
-  const std::string wanted = trim(name);
-  int16_t id = 0;
-  if (find_record<PromotionRecord>(promo_stem, [&](const PromotionRecord& rec) { return trim(rec.name) == wanted; }))
-    id = promo_rec.id;
-  close_file(promo_stem);
-  return id;
-}
+int16_t fed_name_to_id(const std::string& name) { return record_editor::promotion_id(name); }
 
 int16_t month_to_num(const std::string& text) {
   for (int16_t m = 1; m <= frmEditEvent_screen::month_names_count; ++m)
@@ -59,17 +45,9 @@ int16_t month_to_num(const std::string& text) {
   return weekly_event_month;
 }
 
-int16_t type_to_num(const std::string& text) {
-  for (const CodeText& type : event_types)
-    if (text == type.text) return type.code;
-  return 0;
-}
+int16_t type_to_num(const std::string& text) { return record_editor::code_of(event_types, text, 0); }
 
-std::string type_to_name(int16_t type) {
-  for (const CodeText& t : event_types)
-    if (t.code == type) return std::string(t.text);
-  return "";
-}
+std::string type_to_name(int16_t type) { return record_editor::text_of(event_types, type); }
 
 }  // namespace event_editor
 
@@ -137,20 +115,7 @@ void frmEditEvent::show_day(bool weekly) {
 // Every promotion by name, once at load; the first of the file is selected
 // and gives every new event its promotion.
 void frmEditEvent::fill_fed_list() {
-  cmbfed.clear();
-  default_fed_id = 0;
-  if (!open_file(promo_stem)) return;
-  std::string first_name;
-  for (int32_t p = 1; p <= promo_count; ++p) {
-    if (!read_record(promo_stem, p)) break;
-    cmbfed.add_item(trim(promo_rec.name));
-    if (p == 1) {
-      default_fed_id = promo_rec.id;
-      first_name = trim(promo_rec.name);
-    }
-  }
-  close_file(promo_stem);
-  if (promo_count > 0) select_entry(cmbfed, first_name);
+  default_fed_id = record_editor::fill_promotion_box(cmbfed, &PromotionRecord::name);
 }
 
 // ---- The record ------------------------------------------------------------------

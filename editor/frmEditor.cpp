@@ -8,10 +8,15 @@
 #include "editor/database_analysis.h"
 #include "editor/frmDataClearer.h"
 #include "editor/frmDataConverter.h"
+#include "editor/frmEditAlterEgo.h"
+#include "editor/frmEditBelt.h"
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
+#include "editor/frmEditStable.h"
+#include "editor/frmEditTeam.h"
 #include "games/frmGameMenu.h"
 #include "games/skinning.h"
 
@@ -165,7 +170,8 @@ void frmEditor::cmdpromotions_Click() {
 }
 
 void frmEditor::cmdbelts_Click() {
-  frmEditor_screen::editor_files_current({check_belt_version, check_promo_version, check_wres_version});
+  if (frmEditor_screen::editor_files_current({check_belt_version, check_promo_version, check_wres_version}))
+    forms::load<frmEditBelt>();
 }
 
 // TV shows need a network to be shown on.
@@ -195,17 +201,20 @@ void frmEditor::cmdsponsor_Click() {
 }
 
 void frmEditor::cmdstable_Click() {
-  frmEditor_screen::editor_files_current({check_stb_version, check_promo_version, check_wres_version});
+  if (frmEditor_screen::editor_files_current({check_stb_version, check_promo_version, check_wres_version}))
+    forms::load<frmEditStable>();
 }
 
 void frmEditor::cmdteam_Click() {
-  frmEditor_screen::editor_files_current({check_team_version, check_wres_version});
+  if (frmEditor_screen::editor_files_current({check_team_version, check_wres_version})) forms::load<frmEditTeam>();
 }
 
-void frmEditor::cmdrelations_Click() { frmEditor_screen::editor_files_current({check_wres_version}); }
+void frmEditor::cmdrelations_Click() {
+  if (frmEditor_screen::editor_files_current({check_wres_version})) forms::load<frmEditRelations>();
+}
 
 // Alter egos have no data version to check.
-void frmEditor::cmdalterego_Click() {}
+void frmEditor::cmdalterego_Click() { forms::load<frmEditAlterEgo>(); }
 
 void frmEditor::cmdanalysis_Click() {
   forms::msg_box(analysis_report(count_database()), forms::Buttons::ok, forms::Icon::none, "Report");

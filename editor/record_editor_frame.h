@@ -32,6 +32,8 @@
 //   an empty file) and takes it back trimmed and cut to its width; every
 //   other field is the screen's. frame.name_check(duplicate, blank) is the
 //   common rule on the name, for check_record to use where its screen says.
+// - read_records<Rec>("file.dat") reads another file whole for a pick list
+//   or a look-up; select_entry picks a list entry by its exact text.
 // - The other hooks are optional: load_lookups (pick lists filled once at
 //   load), list_filled (counts beside the list), record_deleted (a delete
 //   cascade into other files) and closing (files of its own to close).
@@ -44,6 +46,7 @@
 //   whole file to "<stem>.tmp" and rename it over the file in one step.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +56,7 @@
 
 #include "core/record_codec.h"
 #include "core/record_file.h"
+#include "core/records.h"
 #include "core/text.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
@@ -101,11 +105,57 @@ inline void field_label(forms::Label& label, const char* caption, const char* ti
   label.set_fore_color(light_text);
 }
 
+// A code table of the record files both ways: the code of a text (`missing`
+// for any other text) and the text of a code ("" for any other code).
+template <std::size_t N>
+int16_t code_of(const std::array<core::CodeText, N>& table, const std::string& text, int16_t missing) {
+  for (const core::CodeText& row : table)
+    if (text == row.text) return row.code;
+  return missing;
+}
+template <std::size_t N>
+std::string text_of(const std::array<core::CodeText, N>& table, int16_t code) {
+  for (const core::CodeText& row : table)
+    if (row.code == code) return std::string(row.text);
+  return "";
+}
+
 // Shows a check's message: an OK box titled "Error!". Always false.
 inline bool refuse(std::string_view message) {
   forms::msg_box(message, forms::Buttons::ok, forms::Icon::none, "Error!");
   return false;
 }
+
+// Every record of a file of the data folder, read through a file number of
+// its own: the working buffers and the files the editor holds are left
+// alone. None when the file cannot be opened (reported).
+template <class Rec>
+std::vector<Rec> read_records(const char* file_name) {
+  std::vector<Rec> all;
+  const int16_t file = core::raw_open(core::data_path(file_name), Rec::length);
+  if (file == 0) return all;
+  const int32_t count = core::raw_count(file);
+  for (int32_t p = 1; p <= count; ++p) {
+    const auto bytes = core::raw_record(file, p);
+    if (!bytes) break;
+    all.push_back(core::decode_stored_record<Rec>(*bytes));
+  }
+  core::raw_close(file);
+  return all;
+}
+
+// Look-ups of the editors' pick lists, each reading its file afresh: the first
+// promotion or worker whose trimmed name is the trimmed name (0 when none),
+// and the trimmed name of the first with that id ("" when none).
+int16_t promotion_id(const std::string& name);
+std::string promotion_name(int16_t id);
+int16_t worker_id(const std::string& name);
+std::string worker_name(int16_t id);
+
+// Puts every promotion of "promos.dat" into the box by its trimmed name or
+// initials (the field given) and selects the first of the file; answers that
+// promotion's id, 0 when the file holds none.
+int16_t fill_promotion_box(forms::ComboBox& box, std::string core::PromotionRecord::*shown);
 
 // The screen's own part of its record.
 template <class Rec>

@@ -478,8 +478,19 @@ void ComboBox::set_editable(bool editable) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver(), [this] { fire_change(true); });
+    apply_max_length();
   }
   combo->setCurrentIndex(list_index_);
+}
+
+void ComboBox::set_max_length(int length) {
+  max_length_ = std::max(0, length);
+  apply_max_length();
+}
+
+void ComboBox::apply_max_length() {
+  QLineEdit* edit = combo_of(widget())->lineEdit();
+  if (edit != nullptr) edit->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
 }
 
 void ComboBox::set_sorted(bool sorted) { sorted_ = sorted; }
@@ -569,10 +580,12 @@ void ComboBox::set_text(const std::string& value) {
     if (found >= 0) set_list_index(found);
     return;
   }
-  if (combo->currentText() == to_q(value)) return;
+  QString text = to_q(value);
+  if (max_length_ > 0) text.truncate(max_length_);
+  if (combo->currentText() == text) return;
   {
     const QSignalBlocker blocker(combo);
-    combo->setEditText(to_q(value));
+    combo->setEditText(text);
   }
   fire_change(false);
 }

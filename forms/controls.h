@@ -256,9 +256,14 @@ class ComboBox : public Control {
   // item ("" when none); setting it selects the item with that text.
   std::string text() const;
   void set_text(const std::string& text);
+  // Editable: the most characters the edit text takes, typed or set; 0 = no limit.
+  void set_max_length(int length);
+  int max_length() const { return max_length_; }
 
  private:
   void picked(int index);
+  void apply_max_length();
+  int max_length_ = 0;
   bool editable_ = true;
   bool sorted_ = false;
   int list_index_ = -1;

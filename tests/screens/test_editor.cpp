@@ -18,10 +18,15 @@
 #include "editor/database_analysis.h"
 #include "editor/frmDataClearer.h"
 #include "editor/frmDataConverter.h"
+#include "editor/frmEditAlterEgo.h"
+#include "editor/frmEditBelt.h"
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
+#include "editor/frmEditStable.h"
+#include "editor/frmEditTeam.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -199,6 +204,11 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditSponsor>()) forms::instance<frmEditSponsor>().cmdback.click();
       if (forms::is_loaded<frmEditNetwork>()) forms::instance<frmEditNetwork>().cmdback.click();
       if (forms::is_loaded<frmEditEvent>()) forms::instance<frmEditEvent>().cmdback.click();
+      if (forms::is_loaded<frmEditBelt>()) forms::instance<frmEditBelt>().cmdback.click();
+      if (forms::is_loaded<frmEditStable>()) forms::instance<frmEditStable>().cmdback.click();
+      if (forms::is_loaded<frmEditTeam>()) forms::instance<frmEditTeam>().cmdback.click();
+      if (forms::is_loaded<frmEditRelations>()) forms::instance<frmEditRelations>().cmdback.click();
+      if (forms::is_loaded<frmEditAlterEgo>()) forms::instance<frmEditAlterEgo>().cmdback.click();
       EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }
