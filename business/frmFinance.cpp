@@ -20,8 +20,8 @@ using namespace core;
 namespace frmFinance_screen {
 
 // The statement: a column of row labels and three columns of figures.
-constexpr int label_left = 240;
-constexpr int label_width = 3240;
+constexpr int fin_label_left = 240;
+constexpr int fin_label_width = 3240;
 constexpr int column_left = 3600;
 constexpr int column_width = 2040;
 constexpr int column_step = 2160;
@@ -34,7 +34,7 @@ constexpr std::array<int, 12> line_rows{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 
 // The buttons along the bottom.
 constexpr int button_top = 6480;
-constexpr int button_width = 1560;
+constexpr int fin_button_width = 1560;
 constexpr int button_step = 1632;
 
 }  // namespace frmFinance_screen
@@ -49,14 +49,14 @@ frmFinance::frmFinance() : Form("frmFinance") {
   cmdnotepad.place(8160, 240, 1800, 420);
   lblmoney.place(240, 780, 7200, 360);
 
-  lbllastincome.place(label_left, row_top(0), label_width, 300);
+  lbllastincome.place(fin_label_left, row_top(0), fin_label_width, 300);
   forms::Label* headings[] = {&lbllastmonth2, &lbllastmonth, &lblthismonth};
   for (int c = 0; c < 3; ++c) headings[c]->place(column_left + c * column_step, row_top(0), column_width, 300);
-  lbllastout.place(label_left, row_top(6), label_width, 300);
+  lbllastout.place(fin_label_left, row_top(6), fin_label_width, 300);
   const std::array<Line, 12> all = lines();
   for (std::size_t k = 0; k < all.size(); ++k) {
     const int top = row_top(line_rows[k]);
-    all[k].label->place(label_left + 240, top, label_width - 240, 300);
+    all[k].label->place(fin_label_left + 240, top, fin_label_width - 240, 300);
     for (int c = 0; c < 3; ++c) {
       all[k].values[static_cast<std::size_t>(c)]->place(column_left + c * column_step, top, column_width, 300);
     }
@@ -64,7 +64,7 @@ frmFinance::frmFinance() : Form("frmFinance") {
 
   lblcontrols.place(240, button_top - 420, 7200, 360);
   forms::CommandButton* bottom[] = {&cmdwages, &cmdloan, &cmdmerch, &cmdtickets, &cmdcharity, &cmdback};
-  for (int b = 0; b < 6; ++b) bottom[b]->place(240 + b * button_step, button_top, button_width, 480);
+  for (int b = 0; b < 6; ++b) bottom[b]->place(240 + b * button_step, button_top, fin_button_width, 480);
 
   lbltitle.set_caption("Your Finance");
   lbltitle.set_font_size(16);

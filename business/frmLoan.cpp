@@ -21,8 +21,8 @@ constexpr int largest_step = 50;
 constexpr int step_dollars = 100000;
 
 // Two columns: the row labels, and their values.
-constexpr int label_left = 240;
-constexpr int label_width = 2640;
+constexpr int loan_label_left = 240;
+constexpr int loan_label_width = 2640;
 constexpr int value_left = 3000;
 
 int32_t money_plus(int32_t money, int64_t change) {
@@ -38,17 +38,17 @@ frmLoan::frmLoan() : Form("frmLoan") {
   //  control              left   top  width  height
   imgback.place(0, 0, 6240, 4320);
   lbltitle.place(240, 180, 5760, 480);
-  lblstatus.place(label_left, 840, label_width, 300);
+  lblstatus.place(loan_label_left, 840, loan_label_width, 300);
   txtstatus.place(value_left, 840, 3000, 300);
-  lblamount.place(label_left, 1260, label_width, 300);
+  lblamount.place(loan_label_left, 1260, loan_label_width, 300);
   txtamount.place(value_left, 1260, 1200, 300);
   hsamount.place(4260, 1260, 1740, 300);
   lbldividor.place(240, 1740, 5760, 30);
-  lblfor.place(label_left, 1920, label_width, 300);
+  lblfor.place(loan_label_left, 1920, loan_label_width, 300);
   txtfor.place(value_left, 1920, 3000, 300);
-  lblcost.place(label_left, 2340, label_width, 300);
+  lblcost.place(loan_label_left, 2340, loan_label_width, 300);
   txtcost.place(value_left, 2340, 3000, 300);
-  lblpaid.place(label_left, 2760, label_width, 300);
+  lblpaid.place(loan_label_left, 2760, loan_label_width, 300);
   txtpaid.place(value_left, 2760, 3000, 300);
   cmddoit.place(240, 3480, 2760, 480);
   cmdback.place(3240, 3480, 2760, 480);

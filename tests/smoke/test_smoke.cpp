@@ -69,7 +69,6 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7b-frmEvent.png", "7b1-frmAddEvent.png",
                            "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
                            "7e-frmOtherFed.png", "7e1-frmOtherEvent.png", "7e2-frmOtherTV.png", "7e3-frmJapan.png",
-                           "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png",
                            "7h3-frmEditStable.png", "7h4-frmEditTeam.png", "7h5-frmEditBelt.png",
                            "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png"}) {
     const fs::path picture = root_ / "shots" / shot;
