@@ -33,6 +33,7 @@
 #include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStables.h"
+#include "roster/frmTagTeams.h"
 #include "roster/frmStaff.h"
 
 using namespace core;
@@ -276,7 +277,10 @@ void frmMainScreen::cmdstables_Click() {
   opened_from = 0;
   forms::load<frmStables>();
 }
-void frmMainScreen::cmdtag_Click() { opened_from = 0; }
+void frmMainScreen::cmdtag_Click() {
+  opened_from = 0;
+  forms::load<frmTagTeams>();
+}
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() {}
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }
