@@ -87,6 +87,9 @@
 #include "roster/frmStaff.h"
 #include "roster/frmWresContract.h"
 #include "show/frmMatchOutput.h"
+#include "roster/frmOtherTag.h"
+#include "roster/frmTagTeams.h"
+#include "roster/tag_team_dialogs.h"
 #include "simulation/frmPostShow.h"
 
 namespace fs = std::filesystem;
@@ -388,6 +391,31 @@ void smoke_show(const std::string& folder) {
   save_smoke_pictures(folder, "52");
   forms::instance<frmPostShow>().cmdback.click();
   std::cout << "date: " << forms::instance<frmMainScreen>().txtdate.caption() << std::endl;
+}
+
+// The tag teams, the dialog that forms a team and the other promotions'
+// teams, each pictured over the screen and closed, and back. A main screen
+// kept busy by a window of its own (an incident) is passed by.
+void smoke_tag_teams(const std::string& folder) {
+  if (!forms::is_loaded<frmMainScreen>()) return;
+  forms::instance<frmMainScreen>().cmdtag.click();
+  if (!forms::is_loaded<frmTagTeams>()) {
+    core::opened_from = 0;
+    forms::load<frmTagTeams>();
+  }
+  auto& teams = forms::instance<frmTagTeams>();
+  save_smoke_pictures(folder, "7a");
+  teams.cmdadd.click();
+  if (forms::is_loaded<frmAddTeam>()) {
+    save_smoke_pictures(folder, "7a1");
+    forms::instance<frmAddTeam>().cmdback.click();
+  }
+  teams.cmdother.click();
+  if (forms::is_loaded<frmOtherTag>()) {
+    save_smoke_pictures(folder, "7a2");
+    forms::instance<frmOtherTag>().cmdback.click();
+  }
+  teams.cmdback.click();
 }
 
 // The television office's listings, each pictured over the office and closed:
@@ -780,6 +808,7 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmEvent>().cmdback.click();
       }
     }
+    smoke_tag_teams(folder);
   }
   smoke_record_editors(folder);
   forms::end_program();

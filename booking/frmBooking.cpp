@@ -16,6 +16,7 @@
 #include "roster/frmDebut.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmStables.h"
+#include "roster/frmTagTeams.h"
 
 using namespace core;
 
@@ -134,7 +135,7 @@ void frmBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(card
 void frmBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::tv_card); }
 void frmBooking::cmdstables_Click() { cards::open_side_screen<frmStables>(cards::tv_card); }
 void frmBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::tv_card); }
-void frmBooking::cmdteams_Click() { cards::open_side_screen(cards::tv_card); }
+void frmBooking::cmdteams_Click() { cards::open_side_screen<frmTagTeams>(cards::tv_card); }
 void frmBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::tv_card); }
 void frmBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::tv_card); }
 void frmBooking::cmdnotepad_Click() { cards::open_notepad(cards::tv_card); }

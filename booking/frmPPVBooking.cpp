@@ -21,6 +21,7 @@
 #include "roster/frmDebut.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmStables.h"
+#include "roster/frmTagTeams.h"
 
 using namespace core;
 
@@ -262,7 +263,7 @@ void frmPPVBooking::cmdmanagers_Click() { cards::open_side_screen<frmManagers>(c
 void frmPPVBooking::cmdroster_Click() { cards::open_side_screen<frmAltRoster>(cards::event_card); }
 void frmPPVBooking::cmdstables_Click() { cards::open_side_screen<frmStables>(cards::event_card); }
 void frmPPVBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards::event_card); }
-void frmPPVBooking::cmdteams_Click() { cards::open_side_screen(cards::event_card); }
+void frmPPVBooking::cmdteams_Click() { cards::open_side_screen<frmTagTeams>(cards::event_card); }
 void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::event_card); }
 void frmPPVBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::event_card); }
 void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(cards::event_card); }

@@ -96,6 +96,14 @@ std::string wres_id_to_short_open(int16_t id) {
   return scan_workers_by_id(id) ? trim(wres_rec.short_name) : std::string(not_found_text);
 }
 
+std::optional<int16_t> relationship_between(int16_t a, int16_t b) {
+  if (!open_file(relate_stem)) return std::nullopt;
+  const bool found =
+      find_record<RelationshipRecord>(relate_stem, [a, b](const RelationshipRecord& r) { return r.joins(a, b); });
+  close_file(relate_stem);
+  return found ? std::optional<int16_t>(relate_rec.kind) : std::nullopt;
+}
+
 // ---- Employer slots ----------------------------------------------------------------
 
 bool works_for_player() { return works_for_fed(player_fed_id); }

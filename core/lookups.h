@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ std::string wres_id_to_short_open(int16_t id);
 
 // The text a worker look-up gives when no worker matches.
 inline constexpr std::string_view not_found_text = "Error";
+
+// The kind of the first relationship of "relate.dat" linking the two
+// workers, in either order; nothing when none does. Opens and closes the
+// file; relate_rec is left on the last record read.
+std::optional<int16_t> relationship_between(int16_t a, int16_t b);
 
 // ---- Employer slots of the worker in wres_rec --------------------------------
 // Where the worker holds promotion X in two slots, slot_split,

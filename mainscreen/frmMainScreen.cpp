@@ -37,6 +37,7 @@
 #include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
 #include "roster/frmStables.h"
+#include "roster/frmTagTeams.h"
 #include "roster/frmStaff.h"
 
 using namespace core;
@@ -280,7 +281,10 @@ void frmMainScreen::cmdstables_Click() {
   opened_from = 0;
   forms::load<frmStables>();
 }
-void frmMainScreen::cmdtag_Click() { opened_from = 0; }
+void frmMainScreen::cmdtag_Click() {
+  opened_from = 0;
+  forms::load<frmTagTeams>();
+}
 void frmMainScreen::cmdbelt_Click() { forms::load<frmBelts>(); }
 void frmMainScreen::cmdevents_Click() { forms::load<frmEvent>(); }
 void frmMainScreen::cmdtv_Click() { forms::load<frmTelevision>(); }

@@ -22,13 +22,7 @@ namespace frmFeudStart_screen {
 
 // The kind of the first relationship of "relate.dat" linking the two
 // workers, in either order; nothing when none links them.
-feud_rules::RelationKind feud_relation(int16_t a, int16_t b) {
-  if (!open_file(relate_stem)) return std::nullopt;
-  const bool found =
-      find_record<RelationshipRecord>(relate_stem, [a, b](const RelationshipRecord& r) { return r.joins(a, b); });
-  close_file(relate_stem);
-  return found ? feud_rules::RelationKind(relate_rec.kind) : std::nullopt;
-}
+feud_rules::RelationKind feud_relation(int16_t a, int16_t b) { return relationship_between(a, b); }
 
 // What the refusals need of each worker.
 struct FeudSideWorker {

@@ -214,15 +214,7 @@ bool ShowEngine::angle_offscreen_role(int16_t id) {
 
 // ---- After the rating -----------------------------------------------------------------
 
-int16_t ShowEngine::relationship_kind(int16_t a, int16_t b) {
-  if (!open_file(relate_stem)) return -1;
-  const bool found = find_record<RelationshipRecord>(relate_stem, [a, b](const RelationshipRecord& r) {
-    return (r.wres1 == a && r.wres2 == b) || (r.wres1 == b && r.wres2 == a);
-  });
-  const int16_t kind = found ? relate_rec.kind : int16_t{-1};
-  close_file(relate_stem);
-  return kind;
-}
+int16_t ShowEngine::relationship_kind(int16_t a, int16_t b) { return relationship_between(a, b).value_or(-1); }
 
 void ShowEngine::selling_and_ego() {
   const SegmentRecord& s = match_rec;
