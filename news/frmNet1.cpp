@@ -1,6 +1,7 @@
 #include "news/frmNet1.h"
 
 #include "core/globals.h"
+#include "core/lookups.h"
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
