@@ -77,6 +77,8 @@
 #include "market/frmShortlist.h"
 #include "market/frmStaffCriteria.h"
 #include "news/frmNet1.h"
+#include "news/frmNet2.h"
+#include "news/frmNet3.h"
 #include "news/frmTVGuide.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
@@ -474,6 +476,8 @@ void smoke_rival_roster_and_shortlist(const std::string& folder) {
 
 // The internet portal's first news site and its TV guide, each pictured and
 // closed, from the main screen when it takes input.
+// The internet portal's news sites and the first site's TV guide, each
+// pictured and closed, from the main screen when it takes input.
 void smoke_news_sites(const std::string& folder) {
   if (!forms::is_loaded<frmMainScreen>()) return;
   auto& main = forms::instance<frmMainScreen>();
@@ -490,6 +494,16 @@ void smoke_news_sites(const std::string& folder) {
       forms::instance<frmTVGuide>().cmdback.click();
     }
     site.cmdback.click();
+  }
+  forms::instance<frmInternet>().imgnet2.click();
+  if (forms::is_loaded<frmNet2>()) {
+    save_smoke_pictures(folder, "7g2");
+    forms::instance<frmNet2>().cmdback.click();
+  }
+  forms::instance<frmInternet>().imgnet3.click();
+  if (forms::is_loaded<frmNet3>()) {
+    save_smoke_pictures(folder, "7g3");
+    forms::instance<frmNet3>().cmdback.click();
   }
   forms::instance<frmInternet>().cmdback.click();
 }

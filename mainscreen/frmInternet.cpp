@@ -11,6 +11,8 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 #include "news/frmNet1.h"
+#include "news/frmNet2.h"
+#include "news/frmNet3.h"
 
 using namespace core;
 
@@ -142,6 +144,12 @@ void frmInternet::open_site(int site) {
   switch (site) {
     case 1:
       forms::load<frmNet1>();
+      break;
+    case 2:
+      forms::load<frmNet2>();
+      break;
+    case 3:
+      forms::load<frmNet3>();
       break;
     default:
       break;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 #include "forms/forms.h"
@@ -37,5 +38,47 @@ inline const char* by_gender(int16_t gender, const char* man, const char* woman)
 
 // The highest of the worker's brawling, technical and speed skills.
 int16_t best_ring_skill(const core::WrestlerRecord& w);
+
+// The promotion a story names as a worker's employer: slot 1's, else slot
+// 2's, else slot 3's; 0 for none.
+int16_t first_employer(const core::WrestlerRecord& w);
+
+// The best single worker of a scan: a score must beat the best so far, which
+// starts at 0, so a score of at least 1 is needed and the worker offered
+// first wins a tie. Before anyone is found the name is empty and the gender
+// a woman's.
+struct BestWorker {
+  int score = 0;
+  bool found = false;
+  int16_t id = 0;
+  int16_t age = 0;
+  int16_t gender = 0;
+  int16_t employer = 0;
+  std::string name;
+  void offer(int s, const core::WrestlerRecord& w);
+};
+
+// The best few workers of a scan, best first. A score takes the highest
+// place whose held score it strictly exceeds, moving the workers held there
+// and below one place down (the last drops out), so on a tie the earlier
+// worker keeps the place. Places start empty with score 0.
+class Ranking {
+ public:
+  explicit Ranking(int places) : places_(static_cast<std::size_t>(places)) {}
+  void offer(int score, const std::string& name);
+  // The name at place 0, 1, ...: empty while no worker reached it.
+  std::string name(int place) const;
+  // The first three places as the stories name them: "A, B and C".
+  std::string three_names() const;
+  bool full() const;
+
+ private:
+  struct Place {
+    int score = 0;
+    std::string name;
+    bool held = false;
+  };
+  std::vector<Place> places_;
+};
 
 }  // namespace news_site

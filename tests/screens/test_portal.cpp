@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "mainscreen/frmInternet.h"
 #include "mainscreen/frmMainScreen.h"
+#include "news/frmNet2.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -177,6 +178,9 @@ TEST_F(PortalTest, TheIndependentSiteNeedsFourUnsignedWorkers) {
 TEST_F(PortalTest, TheScanForTheIndependentSiteStopsAtTheFourth) {
   ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{indie(1), indie(2, 90), indie(3), indie(4),
                                                                   indie(5), indie(6), indie(7)}));
+  // A site already loaded builds no page of its own, so the position is
+  // where the portal's count left it.
+  forms::load<frmNet2>();
   frmInternet& portal = open_portal();
   expect_site(portal.imgnet2, false);
   EXPECT_EQ(wres_pos, 5);

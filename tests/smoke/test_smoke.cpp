@@ -62,7 +62,6 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
                            "7f-frmOtherBio.png", "7f1-frmShortlist.png",
-                           "7g-frmNet1.png", "7g1-frmTVGuide.png",
                            "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png",
                            "7c-frmFinance.png", "7c1-frmWages.png", "7c2-frmTicket.png", "7c3-frmLoan.png",
                            "7c4-frmCharity.png",
@@ -71,7 +70,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7e-frmOtherFed.png", "7e1-frmOtherEvent.png", "7e2-frmOtherTV.png", "7e3-frmJapan.png",
                            "7h3-frmEditStable.png", "7h4-frmEditTeam.png", "7h5-frmEditBelt.png",
                            "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png",
-                           "7a-frmTagTeams.png", "7a1-frmAddTeam.png", "7a2-frmOtherTag.png"}) {
+                           "7a-frmTagTeams.png", "7a1-frmAddTeam.png", "7a2-frmOtherTag.png",
+                           "7g-frmNet1.png", "7g1-frmTVGuide.png", "7g2-frmNet2.png", "7g3-frmNet3.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
