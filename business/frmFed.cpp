@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "business/fed_office.h"
+#include "business/frmApproval.h"
 #include "business/frmFedMerch.h"
+#include "business/frmFedName.h"
 #include "business/frmFedProd.h"
 #include "business/frmFedSponsor.h"
 #include "business/frmFedValue.h"
@@ -185,6 +187,8 @@ frmFed::frmFed() : Form("frmFed") {
   cmdsponsors.on_click([this] { cmdsponsors_Click(); });
   cmdlogo.on_click([this] { cmdlogo_Click(); });
   cmdnet.on_click([this] { cmdnet_Click(); });
+  cmdname.on_click([this] { cmdname_Click(); });
+  cmdapproval.on_click([this] { cmdapproval_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -343,6 +347,9 @@ void frmFed::cmdnet_Click() {
   frmNetBanner::editor = false;
   forms::load<frmNetBanner>();
 }
+
+void frmFed::cmdname_Click() { forms::load<frmFedName>(); }
+void frmFed::cmdapproval_Click() { forms::load<frmApproval>(); }
 
 void frmFed::cmdback_Click() {
   const std::string banner = trim(txtnet.caption());

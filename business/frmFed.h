@@ -98,6 +98,8 @@ class frmFed : public forms::Form {
   void cmdsponsors_Click();
   void cmdlogo_Click();
   void cmdnet_Click();
+  void cmdname_Click();
+  void cmdapproval_Click();
   void cmdback_Click();
 
   static std::string fed_size_name(int16_t size);

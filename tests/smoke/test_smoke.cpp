@@ -62,7 +62,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
                            "7c-frmFinance.png", "7c1-frmWages.png", "7c2-frmTicket.png", "7c3-frmLoan.png",
-                           "7c4-frmCharity.png"}) {
+                           "7c4-frmCharity.png", "7c5-frmTopSellers.png", "7c6-frmApproval.png",
+                           "7c7-frmFedName.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
