@@ -146,13 +146,14 @@ std::string frmApproval::grade(int score) {
 
 void frmApproval::say(const std::string& text) { txtsay.set_text(txtsay.text() + text); }
 
-// The promotion as the business office holds it, read afresh.
+// The promotion as the business office holds it, read afresh when it can be.
 void frmApproval::owner_talk() {
   using namespace frmApproval_screen;
   imgpic1.set_visible(false);
   txtsay.set_text("");
   approval_score = 0;
-  fed_office::read_player_promotion();
+  const PromotionRecord held = promo_rec;
+  if (!fed_office::read_player_promotion()) promo_rec = held;
   const PromotionRecord fed = promo_rec;
   if (open_file(staff_stem)) {
     for (int32_t p = 1; p <= staff_count; ++p) {

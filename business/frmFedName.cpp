@@ -64,9 +64,10 @@ void frmFedName::Form_Load() {
   show();
 }
 
-// The promotion as the business office holds it, read afresh.
+// The promotion as the business office holds it, read afresh when it can be.
 void frmFedName::show_names() {
-  fed_office::read_player_promotion();
+  const PromotionRecord held = promo_rec;
+  if (!fed_office::read_player_promotion()) promo_rec = held;
   txtfull.set_text(trim(promo_rec.name));
   txtinitials.set_text(trim(promo_rec.initials));
 }
@@ -74,11 +75,10 @@ void frmFedName::show_names() {
 // Another promotion's name or initials would send every search by name to
 // whichever record comes first, and the closing mark as a name would close
 // the player's own promotion at the end of the day.
-std::string frmFedName::refusal(const std::string& name, const std::string& initials) {
+std::string frmFedName::refusal(const std::string& name, const std::string& initials,
+                                const std::vector<PromotionRecord>& feds) {
   if (name.empty() || initials.empty()) return "Your company needs both a name and initials!";
   if (name == closed_marker) return "Your company cannot be called that!";
-  std::vector<PromotionRecord> feds;
-  if (!read_all_records(promo_stem, feds)) return "";
   for (const PromotionRecord& fed : feds) {
     if (fed.id == player_fed_id) continue;
     if (trim(fed.name) == name) return "Another promotion is already called that!";
@@ -91,7 +91,11 @@ void frmFedName::cmddone_Click() {
   using namespace frmFedName_screen;
   const std::string name = stored_text(txtfull.text(), name_length);
   const std::string initials = stored_text(txtinitials.text(), initials_length);
-  const std::string refused = refusal(name, initials);
+  // Promotions that cannot be read cannot be told apart: the failure has
+  // been reported, and nothing is stored.
+  std::vector<PromotionRecord> feds;
+  if (!read_all_records(promo_stem, feds)) return;
+  const std::string refused = refusal(name, initials, feds);
   if (!refused.empty()) {
     forms::msg_box(refused, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
     return;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/records.h"
 #include "forms/forms.h"
 
 class frmFedName : public forms::Form {
@@ -12,8 +14,9 @@ class frmFedName : public forms::Form {
   void Form_Load() override;
 
   // Why the name and initials cannot be taken (texts as they would be
-  // stored), or "" when they can.
-  static std::string refusal(const std::string& name, const std::string& initials);
+  // stored) among these promotions, or "" when they can.
+  static std::string refusal(const std::string& name, const std::string& initials,
+                             const std::vector<core::PromotionRecord>& feds);
 
   forms::Image imgback{this, "imgback"};
   forms::Label lbltitle{this, "lbltitle"};

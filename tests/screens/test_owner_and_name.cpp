@@ -5,19 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "business/frmApproval.h"
 #include "business/frmFed.h"
 #include "business/frmFedName.h"
-#include "core/file_images.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
 #include "mainscreen/frmMainScreen.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -322,19 +323,43 @@ TEST_F(OwnerAndNameTest, NamesThatWouldConfuseTheGameAreRefused) {
   EXPECT_EQ(trim(stored().initials), "riv");
 }
 
-TEST_F(OwnerAndNameTest, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
+// A fault at any disk call of the renaming stores both texts or neither, and
+// the screens say the new name only once it is stored.
+TEST_F(OwnerAndNameTest, ARenamingIsStoredWholeOrNotAtAll) {
   keep_errors();
-  frmFedName& renaming = open_renaming();
-  renaming.txtfull.set_text("Northmoor Grappling Union");
-  renaming.txtinitials.set_text("NGU");
-  inject_disk_fault({.at = 1, .error = EIO});
-  renaming.cmddone.click();
-  clear_disk_fault();
-  EXPECT_FALSE(errors_.empty());
-  EXPECT_TRUE(forms::is_loaded<frmFedName>());
-  EXPECT_EQ(stored(), mine());
-  EXPECT_EQ(forms::instance<frmFed>().caption(), "Tarnvale : TVW Business");
-  EXPECT_EQ(main_->cmdfed.caption(), "TVW");
+  bool open_after = false;
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
+    player_fed_id = player;
+    frmFedName& renaming = open_renaming();
+    renaming.txtfull.set_text("Northmoor Grappling Union");
+    renaming.txtinitials.set_text("NGU");
+  };
+  const auto rename = [&] {
+    forms::instance<frmFedName>().cmddone.click();
+    open_after = forms::is_loaded<frmFedName>();
+  };
+  PromotionRecord renamed = mine();
+  renamed.name = fixed_text("Northmoor Grappling Union", 40);
+  renamed.initials = fixed_text("NGU", 6);
+  disk_faults::walk(reset, rename, [&] {
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    const PromotionRecord now = stored();
+    EXPECT_TRUE(now == mine() || now == renamed) << trim(now.name) << " / " << trim(now.initials);
+    if (!open_after) {
+      EXPECT_EQ(now, renamed) << "told done, but not stored";
+    }
+    if (now == mine()) {
+      EXPECT_TRUE(open_after);
+      EXPECT_EQ(forms::instance<frmFed>().caption(), "Tarnvale : TVW Business");
+      EXPECT_EQ(main_->cmdfed.caption(), "TVW");
+    }
+  });
+  forms::unload_all();
   errors_.clear();
 }
 
