@@ -27,15 +27,18 @@
 #include "booking/interview_forms.h"
 #include "booking/participant_dialog.h"
 #include "booking/result_forms.h"
+#include "business/frmApproval.h"
 #include "business/frmCharity.h"
+#include "business/frmFed.h"
+#include "business/frmFedName.h"
 #include "business/frmFinance.h"
 #include "business/frmLoan.h"
 #include "business/frmTicket.h"
+#include "business/frmTopSellers.h"
 #include "business/frmWages.h"
 #include "business/frmCamp.h"
 #include "business/frmCampTrainer.h"
 #include "business/frmDev.h"
-#include "business/frmFed.h"
 #include "business/frmJapan.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
@@ -737,6 +740,11 @@ void smoke_walk(const std::string& folder) {
         save_smoke_pictures(folder, "7c4");
         forms::instance<frmCharity>().cmdback.click();
       }
+      finance.cmdmerch.click();
+      if (forms::is_loaded<frmTopSellers>()) {
+        save_smoke_pictures(folder, "7c5");
+        forms::instance<frmTopSellers>().cmdback.click();
+      }
       finance.cmdback.click();
     }
     // The business office's training camp with its head trainer dialog, and
@@ -795,6 +803,22 @@ void smoke_walk(const std::string& folder) {
     if (forms::is_loaded<frmJapan>()) {
       save_smoke_pictures(folder, "7e3");
       forms::instance<frmJapan>().cmdback.click();
+    }
+    // The business office's owner and its renaming dialog, left by Back.
+    forms::instance<frmMainScreen>().cmdfed.click();
+    if (forms::is_loaded<frmFed>()) {
+      auto& office = forms::instance<frmFed>();
+      office.cmdapproval.click();
+      if (forms::is_loaded<frmApproval>()) {
+        save_smoke_pictures(folder, "7c6");
+        forms::instance<frmApproval>().cmdback.click();
+      }
+      office.cmdname.click();
+      if (forms::is_loaded<frmFedName>()) {
+        save_smoke_pictures(folder, "7c7");
+        forms::instance<frmFedName>().cmdback.click();
+      }
+      office.cmdback.click();
     }
     // Days on, as far as the first show, whose first slot is booked.
     auto& main = forms::instance<frmMainScreen>();

@@ -5,7 +5,9 @@
 #include "business/fed_office.h"
 #include "business/frmCamp.h"
 #include "business/frmDev.h"
+#include "business/frmApproval.h"
 #include "business/frmFedMerch.h"
+#include "business/frmFedName.h"
 #include "business/frmFedProd.h"
 #include "business/frmFedSponsor.h"
 #include "business/frmFedValue.h"
@@ -189,6 +191,8 @@ frmFed::frmFed() : Form("frmFed") {
   cmdnet.on_click([this] { cmdnet_Click(); });
   cmdcamp.on_click([this] { cmdcamp_Click(); });
   cmddev.on_click([this] { cmddev_Click(); });
+  cmdname.on_click([this] { cmdname_Click(); });
+  cmdapproval.on_click([this] { cmdapproval_Click(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -349,6 +353,9 @@ void frmFed::cmdnet_Click() {
   frmNetBanner::editor = false;
   forms::load<frmNetBanner>();
 }
+
+void frmFed::cmdname_Click() { forms::load<frmFedName>(); }
+void frmFed::cmdapproval_Click() { forms::load<frmApproval>(); }
 
 void frmFed::cmdback_Click() {
   const std::string banner = trim(txtnet.caption());

@@ -100,6 +100,8 @@ class frmFed : public forms::Form {
   void cmdnet_Click();
   void cmdcamp_Click();
   void cmddev_Click();
+  void cmdname_Click();
+  void cmdapproval_Click();
   void cmdback_Click();
 
   static std::string fed_size_name(int16_t size);

@@ -7,6 +7,7 @@
 #include "business/frmCharity.h"
 #include "business/frmLoan.h"
 #include "business/frmTicket.h"
+#include "business/frmTopSellers.h"
 #include "business/frmWages.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -220,6 +221,7 @@ void frmFinance::cmdmerch_Click() {
                    "Sorry");
     return;
   }
+  forms::load<frmTopSellers>();
 }
 
 void frmFinance::cmdnotepad_Click() {

@@ -1,5 +1,6 @@
 // The finance report and its dialogs: the statement of three months with its
-// totals, the roster check of the merchandise button, the wage bill, the
+// totals, the roster check of the merchandise button and the top sellers it
+// opens, the wage bill, the
 // ticket prices, the bank loan (its terms, the bank's rule, repaying it and
 // what the monthly repayment then charges) and the charity donation, whose
 // goodwill reaches the loaded game-info record and survives the next day.
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "business/frmFinance.h"
 #include "business/frmLoan.h"
 #include "business/frmTicket.h"
+#include "business/frmTopSellers.h"
 #include "business/frmWages.h"
 #include "core/day_transaction.h"
 #include "core/globals.h"
@@ -254,6 +257,12 @@ TEST_F(FinanceTest, TheTopSellersNeedTenWorkersInAnyEmployerSlot) {
       EXPECT_EQ(boxes.shown()[0].title, "Sorry");
       EXPECT_EQ(boxes.shown()[0].icon, forms::Icon::critical);
     }
+    EXPECT_EQ(forms::is_loaded<frmTopSellers>(), hired == 10);
+    if (hired == 10) {
+      EXPECT_FALSE(report.enabled());
+      forms::instance<frmTopSellers>().cmdback.click();
+      EXPECT_TRUE(report.enabled());
+    }
     EXPECT_EQ(frmFinance::player_worker_count(), hired);
     forms::unload_all();
   }
@@ -293,6 +302,120 @@ TEST_F(FinanceTest, EachSideScreenHoldsTheReportAndItsFiguresAreNotReadAgain) {
     EXPECT_EQ(report.txtticket.caption(), "$12345");
   }
   EXPECT_EQ(notepad_opened_from, 5);
+}
+
+// ---- Merchandise top sellers ------------------------------------------------------
+
+// A male worker off the top of the card, heel, on his feet, 30, debuted:
+// 2 x 50 + 40 points.
+WrestlerRecord plain_seller(int16_t id, const std::string& name) {
+  WrestlerRecord w = basic_worker(id, name, player);
+  w.over = 50;
+  w.charisma = 40;
+  w.age = 30;
+  w.weight = fixed_text("L", 1);
+  w.debuted = flag_true;
+  w.disposition = {fixed_text("H", 1), fixed_text("F", 1), fixed_text("F", 1)};
+  return w;
+}
+
+TEST(TopSellerScore, EachLineOfTheTableOnItsOwn) {
+  struct Case {
+    const char* line;
+    std::function<void(WrestlerRecord&, int16_t&, std::string&)> change;
+    int score;
+  };
+  const auto female = [](WrestlerRecord& w) { w.gender = 0; };
+  const std::vector<Case> cases{
+      {"plain", [](WrestlerRecord&, int16_t&, std::string&) {}, 140},
+      {"main event", [](WrestlerRecord&, int16_t& p, std::string&) { p = 1; }, 230},
+      {"face main event", [](WrestlerRecord&, int16_t& p, std::string& d) { p = 1, d = "F"; }, 350},
+      {"upper midcard", [](WrestlerRecord&, int16_t& p, std::string&) { p = 2; }, 185},
+      {"face", [](WrestlerRecord&, int16_t&, std::string& d) { d = "F"; }, 220},
+      {"tweener", [](WrestlerRecord&, int16_t&, std::string& d) { d = "T"; }, 140},
+      {"superstar look", [](WrestlerRecord& w, int16_t&, std::string&) { w.superstar_look = flag_true; }, 240},
+      {"diva, a man", [](WrestlerRecord& w, int16_t&, std::string&) { w.diva = flag_true; }, 140},
+      {"injured", [](WrestlerRecord& w, int16_t&, std::string&) { w.status = "Inj"; }, 40},
+      {"at home", [](WrestlerRecord& w, int16_t&, std::string&) { w.status = "Hom"; }, 40},
+      {"24", [](WrestlerRecord& w, int16_t&, std::string&) { w.age = 24; }, 170},
+      {"25", [](WrestlerRecord& w, int16_t&, std::string&) { w.age = 25; }, 140},
+      {"retiring", [](WrestlerRecord& w, int16_t&, std::string&) { w.retiring = flag_true; }, 215},
+      {"heavyweight", [](WrestlerRecord& w, int16_t&, std::string&) { w.weight = "H"; }, 195},
+      {"not debuted", [](WrestlerRecord& w, int16_t&, std::string&) { w.debuted = 0; }, 40},
+      {"fonz factor", [](WrestlerRecord& w, int16_t&, std::string&) { w.fonz_factor = flag_true; }, 260},
+      {"high spots", [](WrestlerRecord& w, int16_t&, std::string&) { w.high_spots = flag_true; }, 195},
+      {"a woman", [&](WrestlerRecord& w, int16_t&, std::string&) { female(w); }, 40},
+      {"a diva", [&](WrestlerRecord& w, int16_t&, std::string&) { female(w), w.diva = flag_true; }, 160},
+      {"a woman with the look",
+       [&](WrestlerRecord& w, int16_t&, std::string&) { female(w), w.superstar_look = flag_true; }, 135},
+      {"a diva with the look",
+       [&](WrestlerRecord& w, int16_t&, std::string&) { female(w), w.diva = w.superstar_look = flag_true; }, 255},
+  };
+  for (const Case& c : cases) {
+    WrestlerRecord w = plain_seller(1, "Seller");
+    int16_t position = 3;
+    std::string disposition = "H";
+    c.change(w, position, disposition);
+    EXPECT_EQ(frmTopSellers::selling_score(w, position, disposition), c.score) << c.line;
+  }
+}
+
+TEST(TopSellerShares, TheTopGroupSharesSixtyAndTheRestTwentyFive) {
+  struct Case {
+    const char* name;
+    std::array<int16_t, 10> scores;
+    std::array<int, 10> shares;
+  };
+  const std::vector<Case> cases{
+      {"the worked example", {300, 260, 250, 100}, {36, 27, 17, 7}},
+      {"ten close scores, the top cut to five",
+       {100, 99, 98, 97, 96, 95, 94, 93, 92, 91},
+       {16, 12, 12, 11, 11, 5, 5, 5, 4, 4}},
+      {"one seller", {120}, {64}},
+      {"everyone above the threshold", {100, 90, 86}, {25, 19, 18}},
+      {"nobody", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frmTopSellers::shares(c.scores), c.shares) << c.name;
+}
+
+TEST_F(FinanceTest, TheTopSellersRankThePlayersWorkersOnly) {
+  // Scores by charisma: the development worker is ranked, the rival's not.
+  const std::vector<std::pair<const char*, int16_t>> hands{
+      {"Low Card", 10},  {"Development Kid", 70}, {"Even First", 50}, {"Even Second", 50}, {"Rival Star", 99},
+      {"Top Star", 90},  {"Fifth", 45},           {"Sixth", 44},      {"Seventh", 43},     {"Eighth", 42},
+      {"Ninth", 41},     {"Tenth", 40},           {"Tied Tenth", 40},
+  };
+  for (const auto& [name, charisma] : hands) {
+    WrestlerRecord w = plain_seller(static_cast<int16_t>(workers_.size() + 1), name);
+    w.charisma = charisma;
+    if (std::string(name) == "Rival Star") w.employer = {rival, 0, 0};
+    if (std::string(name) == "Development Kid") w.position = {7, 0, 0};
+    workers_.push_back(w);
+  }
+  write_all();
+  frmTopSellers& sellers = forms::load<frmTopSellers>();
+  EXPECT_EQ(sellers.caption(), "Tarnvale : Merchandise Top Sellers");
+  std::vector<std::string> names;
+  for (int i = 0; i < 10; ++i) names.push_back(sellers.lblperson[i].caption());
+  EXPECT_EQ(names, (std::vector<std::string>{"Top Star", "Development Kid", "Even First", "Even Second", "Fifth",
+                                             "Sixth", "Seventh", "Eighth", "Ninth", "Tenth"}));
+  EXPECT_EQ(sellers.lblpos[0].caption(), "1");
+  EXPECT_EQ(sellers.lblpos[9].caption(), "10");
+  // 190, 170, 150, 150 above 161 = 0.85 x 190: the top two share 60%.
+  EXPECT_EQ(sellers.lblsales[0].caption(), "(35% of total sales)");
+  EXPECT_EQ(sellers.lblsales[1].caption(), "(28% of total sales)");
+  EXPECT_EQ(sellers.lblsales[2].caption(), "(3% of total sales)");
+}
+
+TEST_F(FinanceTest, APromotionWithoutWorkersHasTenEmptyPlaces) {
+  workers_ = {basic_worker(1, "Rival Only", rival)};
+  write_all();
+  frmTopSellers& sellers = forms::load<frmTopSellers>();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(sellers.lblpos[i].caption(), std::to_string(i + 1));
+    EXPECT_EQ(sellers.lblperson[i].caption(), "-");
+    EXPECT_EQ(sellers.lblsales[i].caption(), "(0% of total sales)");
+  }
 }
 
 // ---- The wage bill ----------------------------------------------------------------
