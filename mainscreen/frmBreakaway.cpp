@@ -168,8 +168,6 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
       c.label->set_fore_color(gold_text);
     }
   }
-  txtname.set_max_length(40);
-  txtinitials.set_max_length(6);
   cmbsize.set_editable(false);
   cmddoit.set_caption("Quit Current Job And Set Up New Promotion With These Details");
   cmdback.set_caption("Back");

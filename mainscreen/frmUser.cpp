@@ -140,7 +140,6 @@ frmUser::frmUser() : Form("frmUser") {
                               &txtstartpos, &txtendpos}) {
     value->set_fore_color(light_text);
   }
-  txttitle.set_max_length(30);
   cmdraise.set_caption("Raise");
   cmdraise.set_tool_tip("Raise the difficulty level by one.");
   cmdshortlist.set_caption("View Personal Shortlist");
