@@ -1,6 +1,7 @@
 #include "mainscreen/breakaway.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/day_transaction.h"
 #include "core/departures.h"
@@ -103,22 +104,31 @@ bool reset_for_breakaway(const Plan& plan, const PromotionRecord& old, int16_t n
   return done;
 }
 
+// The record of that id in the stem's file, changed by `change` and written
+// back; nothing to do when no record has the id.
+template <class Rec>
+bool change_record_with_id(Stem<Rec> s, int16_t id, const std::function<bool(Rec&)>& change) {
+  if (!open_file(s)) return false;
+  const int32_t at = first_record_with_id(s, id);
+  bool done = at == 0 || read_record(s, at);
+  if (at != 0 && done) done = change(s.rec) && write_record(s, at);
+  close_file(s);
+  return done;
+}
+
 // A partner worker leaves every promotion he worked for and is the new
 // promotion's alone, on a written contract.
 bool move_worker(int16_t id, int16_t new_fed_id) {
-  if (!open_file(wres_stem)) return false;
-  const int32_t at = first_record_with_id(wres_stem, id);
-  bool done = at == 0 || read_record(wres_stem, at);
-  if (at != 0 && done) {
-    const WrestlerRecord before = wres_rec;
+  return change_record_with_id<WrestlerRecord>(wres_stem, id, [new_fed_id](WrestlerRecord& w) {
+    const WrestlerRecord before = w;
     std::vector<int16_t> left;
     for (int16_t fed : before.employer) {
       if (fed != 0 && std::ranges::find(left, fed) == left.end()) left.push_back(fed);
     }
+    // The clean-up works on the worker in wres_rec, which is `w`.
     for (int16_t fed : left) {
-      if (!fired_clear_up(fed)) done = false;
+      if (!fired_clear_up(fed)) return false;
     }
-    WrestlerRecord& w = wres_rec;
     for (std::size_t k = 1; k < 3; ++k) clear_employer_slot(w, k);
     w.employer[0] = new_fed_id;
     w.position[0] = before.position[0] == card_position::manager ? card_position::manager : card_position::main_event;
@@ -131,24 +141,14 @@ bool move_worker(int16_t id, int16_t new_fed_id) {
     w.morale = 100;
     w.behaviour = 100;
     w.player_opinion = 100;
-    done = done && write_record(wres_stem, at);
-  }
-  close_file(wres_stem);
-  return done;
+    return true;
+  });
 }
 
 // A partner announcer leaves his posts with his employer and joins.
 bool move_announcer(int16_t id, int16_t new_fed_id) {
-  if (!open_file(staff_stem)) return false;
-  const int32_t at = first_record_with_id(staff_stem, id);
-  bool done = at == 0 || read_record(staff_stem, at);
-  if (at != 0 && done) {
-    StaffRecord& s = staff_rec;
-    if (s.employer != 0 && s.employer != new_fed_id) {
-      const StaffRecord held = s;
-      done = staff_hiring::leave_posts(s.employer, id);
-      staff_rec = held;
-    }
+  return change_record_with_id<StaffRecord>(staff_stem, id, [id, new_fed_id](StaffRecord& s) {
+    if (s.employer != 0 && s.employer != new_fed_id && !staff_hiring::leave_posts(s.employer, id)) return false;
     s.employer = new_fed_id;
     s.contract_months = -1;
     s.unsackable = flag_true;
@@ -157,10 +157,8 @@ bool move_announcer(int16_t id, int16_t new_fed_id) {
     s.morale = 100;
     s.backstage = 100;
     s.player_opinion = 100;
-    done = done && write_record(staff_stem, at);
-  }
-  close_file(staff_stem);
-  return done;
+    return true;
+  });
 }
 
 bool move_partners(const Plan& plan, int16_t new_fed_id) {
