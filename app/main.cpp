@@ -67,6 +67,8 @@
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTop100.h"
+#include "mainscreen/frmBreakaway.h"
+#include "mainscreen/frmUser.h"
 #include "market/frmBid.h"
 #include "market/frmCriteria.h"
 #include "market/frmOtherContract.h"
@@ -457,7 +459,7 @@ void smoke_tv_listings(const std::string& folder) {
 
 // The roster of the first rival promotion, with "promos.dat" held open as
 // its office keeps it, whose first worker goes on the shortlist; then the
-// shortlist.
+// career screen with the shortlist and the breakaway.
 void smoke_rival_roster_and_shortlist(const std::string& folder) {
   if (!core::open_file(core::promo_stem)) return;
   int32_t rival = 0;
@@ -472,9 +474,21 @@ void smoke_rival_roster_and_shortlist(const std::string& folder) {
     roster.cmdback.click();
   }
   core::close_file(core::promo_stem);
-  forms::load<frmShortlist>();
+  // The career screen from the player's name, its shortlist, and the
+  // breakaway screen (opened without its checks), each left by Back.
+  forms::instance<frmMainScreen>().txtname.click();
+  if (!forms::is_loaded<frmUser>()) return;
   save_smoke_pictures(folder, "7f1");
-  forms::instance<frmShortlist>().cmdback.click();
+  auto& career = forms::instance<frmUser>();
+  career.cmdshortlist.click();
+  if (forms::is_loaded<frmShortlist>()) {
+    save_smoke_pictures(folder, "7f2");
+    forms::instance<frmShortlist>().cmdback.click();
+  }
+  forms::load<frmBreakaway>();
+  save_smoke_pictures(folder, "7f3");
+  forms::instance<frmBreakaway>().cmdback.click();
+  career.cmdback.click();
 }
 
 // The internet portal's first news site and its TV guide, each pictured and

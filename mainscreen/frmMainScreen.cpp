@@ -28,6 +28,7 @@
 #include "mainscreen/frmTalk.h"
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
+#include "mainscreen/frmUser.h"
 #include "mainscreen/next_day.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
@@ -263,7 +264,7 @@ void frmMainScreen::cmdquit_Click() {
 // main screen out of use while it is open. The screens open from here once
 // they are part of the game.
 
-void frmMainScreen::txtname_Click() {}
+void frmMainScreen::txtname_Click() { forms::load<frmUser>(); }
 void frmMainScreen::cmdfed_Click() { forms::load<frmFed>(); }
 void frmMainScreen::cmdnews_Click() { forms::load<frmNews>(); }
 void frmMainScreen::cmdhistory_Click() { forms::load<frmHistory>(); }

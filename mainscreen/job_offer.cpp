@@ -67,16 +67,6 @@ bool hand_back_old_promotion(int16_t& old_image, int16_t& old_size) {
   return done;
 }
 
-bool vacate_old_titles() {
-  return update_records<BeltRecord>(belt_stem, [](BeltRecord& belt) {
-    if (belt.fed_id != player_fed_id) return false;
-    belt.holder1 = 0;
-    belt.holder2 = 0;
-    reset_title_history(belt, vacant_holder);
-    return true;
-  });
-}
-
 // What the player's management had pending for workers ends with his job.
 bool release_pending_worker_states() {
   return update_records<WrestlerRecord>(wres_stem, [](WrestlerRecord& w) {
@@ -103,6 +93,16 @@ bool start_new_job(const PromotionRecord& fed, int16_t old_image, int16_t old_si
 }
 
 }  // namespace
+
+bool vacate_old_titles() {
+  return update_records<BeltRecord>(belt_stem, [](BeltRecord& belt) {
+    if (belt.fed_id != player_fed_id) return false;
+    belt.holder1 = 0;
+    belt.holder2 = 0;
+    reset_title_history(belt, vacant_holder);
+    return true;
+  });
+}
 
 int16_t handed_back_production(int16_t size, int16_t image) {
   if (!known_size(size)) return -1;

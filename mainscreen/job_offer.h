@@ -12,6 +12,10 @@
 // id; false after a reported file failure.
 bool accept_job_offer(int16_t new_fed_id);
 
+// Every title of the player's promotion becomes vacant, with no past reigns.
+// False after a reported file failure.
+bool vacate_old_titles();
+
 // The production level a promotion handed back to the computer starts with,
 // from its size and public image; -1 when its size is outside 1 to 6 (left
 // as it is).

@@ -12,6 +12,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
+#include "mainscreen/frmUser.h"
 #include "market/frmShortlist.h"
 #include "market/shortlist.h"
 #include "tests/support/market_fixture.h"
@@ -22,13 +23,6 @@ using namespace market_fixture;
 
 namespace {
 
-// Stands in for the career screen that opens the shortlist.
-class CareerStandIn : public forms::Form {
- public:
-  CareerStandIn() : Form("frmUser") { set_size(3000, 2000); }
-  void Form_Load() override { show(); }
-};
-
 class ShortlistTest : public MarketTest {
  protected:
   frmShortlist& open_shortlist(const std::array<int16_t, 15>& slots, const std::vector<WrestlerRecord>& workers) {
@@ -37,8 +31,9 @@ class ShortlistTest : public MarketTest {
     gameinfo_rec.shortlist = {};  // the screen reads the stored record
     write_file("promos.dat", promotions_);
     write_file("wrestler.dat", workers);
-    career_ = &forms::load<CareerStandIn>();
-    return forms::load<frmShortlist>();
+    career_ = &forms::load<frmUser>();
+    career_->cmdshortlist.click();
+    return forms::instance<frmShortlist>();
   }
   std::array<int16_t, 15> stored_slots() const {
     const std::vector<GameInfoRecord> stored = read_file<GameInfoRecord>("gameinfo.dat");
@@ -49,7 +44,7 @@ class ShortlistTest : public MarketTest {
     return list.lblnumber[r].visible() && !list.lblname[r].visible() && !list.lblpromo[r].visible() &&
            !list.lblover[r].visible() && !list.cmdremove[r].visible() && !list.cmdremove[r].enabled();
   }
-  CareerStandIn* career_ = nullptr;
+  frmUser* career_ = nullptr;
 };
 
 TEST_F(ShortlistTest, EachSlotShowsItsWorkerEmployersAndPopularityOrOnlyItsNumber) {

@@ -61,7 +61,6 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6g-frmFeuds.png", "6h-frmFeudStart.png",
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
-                           "7f-frmOtherBio.png", "7f1-frmShortlist.png",
                            "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png",
                            "7c-frmFinance.png", "7c1-frmWages.png", "7c2-frmTicket.png", "7c3-frmLoan.png",
                            "7b-frmEvent.png", "7b1-frmAddEvent.png",
@@ -72,7 +71,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7a-frmTagTeams.png", "7a1-frmAddTeam.png", "7a2-frmOtherTag.png",
                            "7g-frmNet1.png", "7g1-frmTVGuide.png", "7g2-frmNet2.png", "7g3-frmNet3.png",
                            "7c4-frmCharity.png", "7c5-frmTopSellers.png", "7c6-frmApproval.png",
-                           "7c7-frmFedName.png"}) {
+                           "7c7-frmFedName.png",
+                           "7f-frmOtherBio.png", "7f1-frmUser.png", "7f2-frmShortlist.png",
+                           "7f3-frmBreakaway.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
