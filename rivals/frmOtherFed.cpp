@@ -13,8 +13,11 @@
 #include "games/frmPicView.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
+#include "market/frmOtherBio.h"
+#include "rivals/frmFedAid.h"
 #include "rivals/frmOtherEvent.h"
 #include "rivals/frmOtherTV.h"
+#include "rivals/frmTakeover.h"
 
 using namespace core;
 
@@ -53,9 +56,6 @@ std::string code_or_nothing(const std::array<CodeText, N>& table, int16_t code) 
     if (entry.code == code) return std::string(entry.text);
   return of_nothing;
 }
-
-// The office's Roster button: the rival's roster screen is still to come.
-void open_rival_roster() {}
 
 }  // namespace
 
@@ -195,6 +195,7 @@ void frmOtherFed::Form_Load() {
   }
   promo_pos = 1;
   if (promo_count > 0) read_record(promo_stem, 1);
+  build_status_table();
   cmbview.set_list_index(0);
   show();
   if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
@@ -373,16 +374,96 @@ void frmOtherFed::imgpic1_Click() {
   forms::load<frmPicView>();
 }
 
-void frmOtherFed::cmdroster_Click() { open_rival_roster(); }
+void frmOtherFed::cmdroster_Click() { frmOtherBio::view_roster(promo_pos); }
 void frmOtherFed::cmdppv_Click() { forms::load<frmOtherEvent>(); }
 void frmOtherFed::cmdtv_Click() { forms::load<frmOtherTV>(); }
 
-// The reports and approaches on the selected promotion.
-void frmOtherFed::cmdstatus_Click() {}
-void frmOtherFed::cmdshared_Click() {}
-void frmOtherFed::cmdgoal_Click() {}
-void frmOtherFed::cmdbuyout_Click() {}
-void frmOtherFed::cmdgivemoney_Click() {}
+// ---- Reports and approaches ------------------------------------------------------
+
+// One entry a record; promo_rec is left on the last record, which the
+// reports use while no promotion is listed.
+void frmOtherFed::build_status_table() {
+  status_table_.clear();
+  for (int32_t p = 1; p <= promo_count; ++p) {
+    if (!read_record(promo_stem, p)) break;
+    status_table_.push_back({promo_rec.id, trim(promo_rec.initials), promo_rec.size, promo_rec.image});
+  }
+}
+
+void frmOtherFed::cmdstatus_Click() {
+  forms::msg_box(rival_deals::competitive_status(promo_rec, status_table_), forms::Buttons::ok, forms::Icon::none,
+                 "Competitive Status");
+}
+
+void frmOtherFed::cmdshared_Click() {
+  const int16_t fed_id = promo_rec.id;
+  const std::string initials = trim(promo_rec.initials);
+  std::string names;
+  if (open_file(wres_stem)) {
+    for (int32_t p = 1; p <= wres_count; ++p) {
+      if (!read_record(wres_stem, p)) break;
+      if (works_for_fed(fed_id) && works_for_fed(player_fed_id)) names += "\n\r" + trim(wres_rec.name);
+    }
+    close_file(wres_stem);
+  }
+  const std::string text = names.empty()
+                               ? "Maelis: 'There is nobody working for both us and " + initials + "'"
+                               : "Maelis: 'The following people work for both us and " + initials + "...'\n\r" + names;
+  forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, "Shared Workers");
+}
+
+// The owner found by his name, the search ending at the last record.
+void frmOtherFed::cmdgoal_Click() {
+  const std::string owner = trim(txtowner.caption());
+  std::string sentence;
+  if (open_file(staff_stem)) {
+    if (find_record<StaffRecord>(staff_stem, [&](const StaffRecord& s) { return trim(s.name) == owner; }))
+      sentence = rival_deals::reputation_sentence(staff_rec.wage);
+    close_file(staff_stem);
+  }
+  if (sentence.empty()) {
+    forms::msg_box("No information available.", forms::Buttons::ok, forms::Icon::critical, "Reputation");
+    return;
+  }
+  forms::msg_box(owner + sentence, forms::Buttons::ok, forms::Icon::none, "Reputation");
+}
+
+void frmOtherFed::cmdbuyout_Click() {
+  const std::string owner = find_owner();
+  const bool board = owner == of_unknown_owner;
+  const std::string initials = trim(promo_rec.initials);
+  const std::string subject = board ? "The " + initials + " board" : initials + " owner " + owner;
+  if (promo_rec.money > rival_deals::takeover_debt_limit(promo_rec.size)) {
+    forms::msg_box(subject + (board ? " are" : " is") + " not interested in this proposal!", forms::Buttons::ok,
+                   forms::Icon::none, "Rejection!");
+    return;
+  }
+  forms::msg_box(subject + (board ? " agree" : " agrees") + " to meet for preliminary takeover discussions!",
+                 forms::Buttons::ok, forms::Icon::none, "Accepted!");
+  forms::load<frmTakeover>();
+}
+
+// The rival is the one on show (promo_pos), even when another promotion
+// bears the same name.
+void frmOtherFed::cmdgivemoney_Click() {
+  const int32_t shown = promo_pos;
+  const bool player_found =
+      find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
+  const PromotionRecord player = promo_rec;
+  hold_rival(shown);
+  if (!player_found) return;
+  if (!rival_deals::accepts_gift(promo_rec, player.size, player.image)) {
+    forms::msg_box(trim(promo_rec.initials) + " turn down your offer of financial assistance.", forms::Buttons::ok,
+                   forms::Icon::none, "Refusal!");
+    return;
+  }
+  forms::load<frmFedAid>();
+}
+
+void frmOtherFed::hold_rival(int32_t pos) {
+  if (raw_path(promo_file).empty()) open_file(promo_stem);
+  read_record(promo_stem, pos);
+}
 
 void frmOtherFed::cmdback_Click() {
   close_file(promo_stem);

@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 #include "forms/forms.h"
+#include "rivals/rival_deals.h"
 
 class frmOtherFed : public forms::Form {
  public:
@@ -70,6 +72,10 @@ class frmOtherFed : public forms::Form {
   forms::CommandButton cmdgivemoney{this, "cmdgivemoney"};
   forms::CommandButton cmdback{this, "cmdback"};
 
+  // The selected rival back in promo_rec at `pos`, "promos.dat" open again
+  // under promo_file when a failed change of the slot closed it.
+  void hold_rival(int32_t pos);
+
   // The trend marks of a promotion: five marks of two characters, the
   // change from its last month-end standing to now leftmost, "? " for a
   // month without a standing.
@@ -97,6 +103,10 @@ class frmOtherFed : public forms::Form {
   void fill_sponsors(int16_t fed_id);
   void set_deal_buttons(bool enabled);
 
+  void build_status_table();
+
   bool no_fed_ = true;
   std::string owner_picture_;
+  // Every promotion as it stood when the office opened.
+  std::vector<rival_deals::StatusEntry> status_table_;
 };

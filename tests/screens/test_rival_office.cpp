@@ -13,6 +13,7 @@
 #include "forms/forms.h"
 #include "games/frmPicView.h"
 #include "mainscreen/frmMainScreen.h"
+#include "market/frmOtherBio.h"
 #include "rivals/frmOtherEvent.h"
 #include "rivals/frmOtherFed.h"
 #include "rivals/frmOtherTV.h"
@@ -288,11 +289,19 @@ TEST_F(RivalOfficeTest, TheOwnersPictureOpensTheViewerOverTheDisabledOffice) {
   EXPECT_TRUE(office.enabled());
 }
 
-TEST_F(RivalOfficeTest, TheRosterButtonLeavesTheOfficeAsItIs) {
+TEST_F(RivalOfficeTest, TheRosterButtonOpensTheShownRivalsRosterInPlaceOfTheOffice) {
   frmOtherFed& office = open_office();
+  const int32_t shown = promo_pos;
+  const std::string initials = trim(promo_rec.initials);
   office.cmdroster.click();
+  ASSERT_TRUE(forms::is_loaded<frmOtherBio>());
+  auto& roster = forms::instance<frmOtherBio>();
+  EXPECT_EQ(roster.lbltitle.caption(), initials + " Roster");
+  EXPECT_FALSE(office.visible());
+  roster.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmOtherBio>());
   EXPECT_TRUE(office.visible());
-  EXPECT_TRUE(office.enabled());
+  EXPECT_EQ(promo_pos, shown);
 }
 
 // ---- The event calendar --------------------------------------------------------------
