@@ -61,7 +61,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6g-frmFeuds.png", "6h-frmFeudStart.png",
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
-                           "7b-frmEvent.png", "7b1-frmAddEvent.png"}) {
+                           "7b-frmEvent.png", "7b1-frmAddEvent.png", "7b2-frmEventDate.png",
+                           "7b3-frmEventNames.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
