@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "booking/frmPPVBooking.h"
 #include "core/dates.h"
 #include "core/event_names.h"
 #include "core/day_transaction.h"
@@ -656,6 +657,25 @@ TEST_F(AddEventTest, ANewEventInTheCurrentMonthIsHeldTodayAndOpensTheCardToday) 
   ASSERT_EQ(stored_events().size(), 1u);
   EXPECT_EQ(stored_events()[0].date, make_date(2003, 3, 15));
   EXPECT_EQ(check_today(), today_holds::event);
+}
+
+// In the game: the event added today opens the event card at Next Day, and
+// the card finds the commentary team chosen on the calendar in place.
+TEST_F(AddEventTest, TheAddedEventOpensTheCardWithTheTeamChosenHere) {
+  frmAddEvent& dialog = open_alter(2);
+  dialog.txtname.set_text("Mid March Melee");
+  dialog.cmbsize.set_text("Large");
+  dialog.cmddone.click();
+  calendar_->cmbannouncer.set_text("Ana Voss");
+  calendar_->cmbcolour.set_text("Bo Calder");
+  calendar_->cmdback.click();
+  ASSERT_TRUE(main_->visible());
+  main_->cmdnext.click();
+  ASSERT_TRUE(forms::is_loaded<frmPPVBooking>());
+  EXPECT_EQ(forms::instance<frmPPVBooking>().lbltitle.caption(), "Event Booking Sheet For Mid March Melee");
+  EXPECT_TRUE(dialogs_.shown().empty()) << "no warning of a missing commentator";
+  EXPECT_EQ(stored_fed().event_announcer, 81);
+  EXPECT_EQ(stored_fed().event_colour, 82);
 }
 
 TEST_F(AddEventTest, ANewWeeklyEventIsHeldOnSundays) {
