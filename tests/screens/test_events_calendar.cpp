@@ -876,7 +876,6 @@ TEST_F(EventDateTest, AChangeWritesOnlyTheDateAndTheRowShowsIt) {
              event(player, 3, make_date(2003, 3, 30), "March Madness Mk II", 4), blank_event(),
              event(player, 5, make_date(2003, 5, 25), "May Mayhem")};
   frmEventDate& dialog = open_date(2);
-  write_slot();  // the same records, byte for byte, as the dialog read them
   const std::string before = slot_bytes("event.dat");
   dialog.cmbdate.set_text("Saturday 15 March");
   dialog.cmdchange.click();
