@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_folder.h"
+#include "core/dates.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -57,6 +58,8 @@
 #include "editor/frmEditor.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEvent.h"
+#include "events/frmEventDate.h"
+#include "events/frmEventNames.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
@@ -856,6 +859,17 @@ void smoke_walk(const std::string& folder) {
         if (forms::is_loaded<frmAddEvent>()) {
           save_smoke_pictures(folder, "7b1");
           forms::instance<frmAddEvent>().cmdback.click();
+        }
+        // The date of next month's event, and the writers' name ideas.
+        forms::instance<frmEvent>().cmddate[core::month_of(core::game_date) % 12].click();
+        if (forms::is_loaded<frmEventDate>()) {
+          save_smoke_pictures(folder, "7b2");
+          forms::instance<frmEventDate>().cmdback.click();
+        }
+        forms::instance<frmEvent>().cmdwriters.click();
+        if (forms::is_loaded<frmEventNames>()) {
+          save_smoke_pictures(folder, "7b3");
+          forms::instance<frmEventNames>().cmdback.click();
         }
         forms::instance<frmEvent>().cmdback.click();
       }

@@ -22,8 +22,7 @@ namespace {
 // The event being altered: the player's records of the row's month, or his
 // weekly one.
 bool event_being_altered(const EventRecord& rec) {
-  return rec.fed_id == player_fed_id &&
-         (rec.month == frmAddEvent::which_month || rec.month == weekly_event_month);
+  return rec.fed_id == player_fed_id && (rec.month == frmAddEvent::which_month || rec.month == weekly_event_month);
 }
 
 // The last of the promotion's owners on the staff file, or "Unknown".

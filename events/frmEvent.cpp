@@ -13,6 +13,8 @@
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmAddEvent.h"
+#include "events/frmEventDate.h"
+#include "events/frmEventNames.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -364,9 +366,13 @@ void frmEvent::cmddate_Click(int index) {
     return;
   }
   if (weekly_model && !first_day) {
-    calendar_refusal("Sorry, you cannot alter weekly event dates during the same month, except on the first day.", "Sorry!");
+    calendar_refusal("Sorry, you cannot alter weekly event dates during the same month, except on the first day.",
+                     "Sorry!");
     return;
   }
+  frmEventDate::monther = static_cast<int16_t>(index + 1);
+  frmEventDate::weekly = weekly_model;
+  forms::load<frmEventDate>();
 }
 
 void frmEvent::cmdrev_Click(int index) {
@@ -379,7 +385,8 @@ void frmEvent::cmdrev_Click(int index) {
     calendar_refusal("Sorry, you cannot remove an scheduled event during the same month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") == forms::Answer::no) return;
+  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") == forms::Answer::no)
+    return;
   if (weekly_model) {
     lbljanuary.set_caption("");
   } else {
@@ -438,7 +445,8 @@ void frmEvent::cmdchange_Click() {
 
 bool frmEvent::drop_player_events() {
   return change_slot(data_folder, [] {
-    return compact_file<EventRecord>(event_stem, [](int32_t, const EventRecord& e) { return e.fed_id == player_fed_id; });
+    return compact_file<EventRecord>(event_stem,
+                                     [](int32_t, const EventRecord& e) { return e.fed_id == player_fed_id; });
   });
 }
 
@@ -448,4 +456,4 @@ void frmEvent::cmdmaelis_Click() {
   if (!advice.empty()) forms::msg_box(advice, forms::Buttons::ok, forms::Icon::none, "Maelis's Opinion");
 }
 
-void frmEvent::cmdwriters_Click() {}
+void frmEvent::cmdwriters_Click() { forms::load<frmEventNames>(); }

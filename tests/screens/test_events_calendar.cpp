@@ -4,13 +4,17 @@
 // board's word on its size and the day a new event is held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "booking/frmPPVBooking.h"
 #include "core/dates.h"
+#include "core/event_names.h"
 #include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -19,6 +23,8 @@
 #include "events/event_calendar.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEvent.h"
+#include "events/frmEventDate.h"
+#include "events/frmEventNames.h"
 #include "forms/forms.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/next_day.h"
@@ -653,6 +659,25 @@ TEST_F(AddEventTest, ANewEventInTheCurrentMonthIsHeldTodayAndOpensTheCardToday) 
   EXPECT_EQ(check_today(), today_holds::event);
 }
 
+// In the game: the event added today opens the event card at Next Day, and
+// the card finds the commentary team chosen on the calendar in place.
+TEST_F(AddEventTest, TheAddedEventOpensTheCardWithTheTeamChosenHere) {
+  frmAddEvent& dialog = open_alter(2);
+  dialog.txtname.set_text("Mid March Melee");
+  dialog.cmbsize.set_text("Large");
+  dialog.cmddone.click();
+  calendar_->cmbannouncer.set_text("Ana Voss");
+  calendar_->cmbcolour.set_text("Bo Calder");
+  calendar_->cmdback.click();
+  ASSERT_TRUE(main_->visible());
+  main_->cmdnext.click();
+  ASSERT_TRUE(forms::is_loaded<frmPPVBooking>());
+  EXPECT_EQ(forms::instance<frmPPVBooking>().lbltitle.caption(), "Event Booking Sheet For Mid March Melee");
+  EXPECT_TRUE(dialogs_.shown().empty()) << "no warning of a missing commentator";
+  EXPECT_EQ(stored_fed().event_announcer, 81);
+  EXPECT_EQ(stored_fed().event_colour, 82);
+}
+
 TEST_F(AddEventTest, ANewWeeklyEventIsHeldOnSundays) {
   set_today(make_date(2003, 3, 1));
   frmEvent& calendar = open_calendar();
@@ -781,6 +806,223 @@ TEST_F(AddEventTest, BackWritesNothingAndAFailedWriteKeepsTheDialog) {
         }
       });
   errors_.clear();
+}
+
+// ---- Moving an event's date -----------------------------------------------------------------
+
+class EventDateTest : public EventsCalendarTest {
+ protected:
+  frmEventDate& open_date(int row) {
+    calendar_ = &open_calendar();
+    calendar_->cmddate[row].click();
+    EXPECT_TRUE(forms::is_loaded<frmEventDate>());
+    EXPECT_FALSE(calendar_->enabled());
+    return forms::instance<frmEventDate>();
+  }
+  std::vector<std::string> items(const frmEventDate& dialog) const {
+    std::vector<std::string> all;
+    for (int i = 0; i < dialog.cmbdate.list_count(); ++i) all.push_back(dialog.cmbdate.list(i));
+    return all;
+  }
+  std::string slot_bytes(const char* name) const {
+    std::ifstream in(game_.path() / "s1" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  frmEvent* calendar_ = nullptr;
+};
+
+TEST_F(EventDateTest, AMonthlyEventIsOfferedEveryDayOfItsMonthsNextOccurrenceFromTheFirst) {
+  struct Case {
+    const char* why;
+    Date today;
+    int row;
+    std::size_t count;
+    const char* first;
+    const char* last;
+    Date first_day;
+  };
+  for (const Case& c : {
+           Case{"February on 15 March: next year's, a leap year", make_date(2003, 3, 15), 1, 29,
+                "Sunday 01 February", "Sunday 29 February", make_date(2004, 2, 1)},
+           Case{"June on 15 March: this year's", make_date(2003, 3, 15), 5, 30, "Sunday 01 June", "Monday 30 June",
+                make_date(2003, 6, 1)},
+           Case{"March on 1 March: from today", make_date(2003, 3, 1), 2, 31, "Saturday 01 March",
+                "Monday 31 March", make_date(2003, 3, 1)},
+       }) {
+    SCOPED_TRACE(c.why);
+    set_today(c.today);
+    events_ = {event(player, static_cast<int16_t>(c.row + 1), make_date(2003, c.row + 1, 20), "Moving Show", 3)};
+    frmEventDate& dialog = open_date(c.row);
+    EXPECT_EQ(dialog.caption(), "Tarnvale : Change Date");
+    EXPECT_EQ(dialog.lbltitle.caption(), "Moving Show");
+    EXPECT_EQ(dialog.txtcurrent.caption(), format_date(make_date(2003, c.row + 1, 20), "dddd dd mmmm"));
+    EXPECT_FALSE(dialog.cmbdate.editable());
+    const auto listed = items(dialog);
+    ASSERT_EQ(listed.size(), c.count);
+    EXPECT_EQ(listed.front(), c.first);
+    EXPECT_EQ(listed.back(), c.last);
+    EXPECT_EQ(dialog.cmbdate.text(), c.first) << "the 1st is preselected";
+    dialog.cmdchange.click();
+    EXPECT_FALSE(forms::is_loaded<frmEventDate>());
+    EXPECT_TRUE(calendar_->enabled());
+    EXPECT_EQ(stored_events()[0].date, c.first_day);
+    forms::unload_all();
+  }
+}
+
+TEST_F(EventDateTest, AChangeWritesOnlyTheDateAndTheRowShowsIt) {
+  set_today(make_date(2003, 3, 1));
+  events_ = {event(rival, 3, make_date(2003, 3, 30), "Rival March"),
+             event(player, 3, make_date(2003, 3, 30), "March Madness Mk II", 4), blank_event(),
+             event(player, 5, make_date(2003, 5, 25), "May Mayhem")};
+  frmEventDate& dialog = open_date(2);
+  const std::string before = slot_bytes("event.dat");
+  dialog.cmbdate.set_text("Saturday 15 March");
+  dialog.cmdchange.click();
+  const std::string after = slot_bytes("event.dat");
+  ASSERT_EQ(after.size(), before.size());
+  // Only the 8 bytes of the second record's date (offset 39 of 47) differ.
+  const std::size_t date_at = 47 + 39;
+  EXPECT_EQ(after.substr(0, date_at), before.substr(0, date_at));
+  EXPECT_EQ(after.substr(date_at + 8), before.substr(date_at + 8));
+  EventRecord moved = events_[1];
+  moved.date = make_date(2003, 3, 15);
+  EXPECT_EQ(stored_events()[1], moved);
+  EXPECT_EQ(calendar_->lblmarch.caption(), "15 March");
+  EXPECT_EQ(calendar_->lblmarch.tool_tip(), "Saturday");
+  EXPECT_EQ(check_today(), today_holds::free_day) << "no longer held today";
+  game_date = make_date(2003, 3, 15);
+  EXPECT_EQ(check_today(), today_holds::event) << "held on its new day";
+}
+
+TEST_F(EventDateTest, TheWeeklyEventIsOfferedTheSevenWeekdays) {
+  set_today(make_date(2003, 3, 1));
+  // A leftover January record of the player comes first: the weekly model
+  // looks for the weekly record only.
+  events_ = {event(player, 1, make_date(2003, 1, 26), "Old January"),
+             event(player, 13, make_date(2003, 2, 4), "Tuesday Turmoil")};
+  frmEventDate& dialog = open_date(0);
+  EXPECT_EQ(dialog.lbltitle.caption(), "Tuesday Turmoil");
+  EXPECT_EQ(dialog.txtcurrent.caption(), "Every Tuesday");
+  const std::vector<std::string> week{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  EXPECT_EQ(items(dialog), week);
+  EXPECT_EQ(dialog.cmbdate.text(), "Tuesday") << "the present weekday";
+  dialog.cmbdate.set_text("Sunday");
+  dialog.cmdchange.click();
+  EXPECT_EQ(stored_events()[1].date, 37654);
+  EXPECT_EQ(stored_events()[0], events_[0]);
+  EXPECT_EQ(calendar_->lbljanuary.caption(), "Every Sunday");
+  EXPECT_EQ(calendar_->lbljanuary.tool_tip(), "");
+
+  // Every weekday is stored as its day of 2 to 8 February 2003.
+  for (const WeeklyEventDate& d : weekly_event_dates) {
+    SCOPED_TRACE(std::string(d.day));
+    calendar_->cmddate[0].click();
+    forms::instance<frmEventDate>().cmbdate.set_text(std::string(d.day));
+    forms::instance<frmEventDate>().cmdchange.click();
+    EXPECT_EQ(stored_events()[1].date, d.date);
+    EXPECT_EQ(calendar_->lbljanuary.caption(), "Every " + std::string(d.day));
+  }
+}
+
+TEST_F(EventDateTest, TheCalendarTakesNoClicksWhileOpenAndBackWritesNothing) {
+  events_ = {event(player, 6, make_date(2003, 6, 29), "Summer Smash")};
+  frmEventDate& dialog = open_date(5);
+  const std::string before = slot_bytes("event.dat");
+  calendar_->cmdalter[5].click();
+  calendar_->cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmAddEvent>());
+  EXPECT_TRUE(forms::is_loaded<frmEvent>());
+  dialog.cmbdate.set_text("Monday 30 June");
+  dialog.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmEventDate>());
+  EXPECT_EQ(slot_bytes("event.dat"), before);
+  EXPECT_EQ(open_file_count(), 0);
+  calendar_->cmdalter[5].click();
+  EXPECT_TRUE(forms::is_loaded<frmAddEvent>()) << "the calendar answers again";
+}
+
+TEST_F(EventDateTest, WithNoSuchEventOnFileTheDialogClosesWithoutWriting) {
+  events_ = {event(player, 6, make_date(2003, 6, 29), "Summer Smash")};
+  frmEvent& calendar = open_calendar();
+  const std::string before = slot_bytes("event.dat");
+  frmEventDate::monther = 7;
+  frmEventDate::weekly = false;
+  forms::load<frmEventDate>();
+  EXPECT_FALSE(forms::is_loaded<frmEventDate>());
+  EXPECT_TRUE(calendar.enabled());
+  EXPECT_EQ(slot_bytes("event.dat"), before);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(EventDateTest, AFailedWriteLeavesTheDateWholeOrUnchanged) {
+  keep_errors();
+  const Date old_day = make_date(2003, 6, 29);
+  disk_faults::walk(
+      [&] {
+        reset_for_fault();
+        events_ = {event(player, 6, old_day, "Summer Smash")};
+        open_date(5).cmbdate.set_text("Monday 16 June");
+      },
+      [&] { forms::instance<frmEventDate>().cmdchange.click(); },
+      [&] {
+        if (day_unfinished("s1/")) {
+          EXPECT_TRUE(roll_back_day("s1/"));
+        }
+        const Date stored = stored_events().at(0).date;
+        EXPECT_TRUE(stored == old_day || stored == make_date(2003, 6, 16)) << stored;
+        if (forms::is_loaded<frmEventDate>()) {
+          EXPECT_FALSE(errors_.empty());
+        } else {
+          EXPECT_EQ(stored, make_date(2003, 6, 16));
+        }
+      });
+  errors_.clear();
+}
+
+// ---- The writers' name ideas ----------------------------------------------------------------
+
+TEST_F(EventsCalendarTest, TheWritersIdeasAreListedOnceEachAlphabeticallyAndWriteNothing) {
+  staff_.back() = basic_staff(83, "Cy Writer", staff_role::writer, player);
+  frmEvent& calendar = open_calendar();
+  for (int opening = 0; opening < 2; ++opening) {
+    calendar.cmdwriters.click();
+    ASSERT_TRUE(forms::is_loaded<frmEventNames>());
+    frmEventNames& ideas = forms::instance<frmEventNames>();
+    EXPECT_EQ(ideas.caption(), "Tarnvale: Event Names");
+    EXPECT_EQ(ideas.lblheader.caption(), "Ideas For Event Names");
+    EXPECT_FALSE(calendar.enabled());
+    ASSERT_EQ(ideas.lstidea.list_count(), 252);
+    std::vector<std::string> listed;
+    for (int i = 0; i < ideas.lstidea.list_count(); ++i) listed.push_back(ideas.lstidea.list(i));
+    std::vector<std::string> expected(event_name_ideas.begin(), event_name_ideas.end());
+    const auto no_case = [](const std::string& a, const std::string& b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                          [](char x, char y) { return std::tolower(x) < std::tolower(y); });
+    };
+    std::stable_sort(expected.begin(), expected.end(), no_case);
+    EXPECT_EQ(listed, expected);
+    ideas.lstidea.set_list_index(10);
+    ideas.lstidea.double_click(11);
+    calendar.cmdalter[0].click();
+    EXPECT_FALSE(forms::is_loaded<frmAddEvent>()) << "the calendar takes no clicks meanwhile";
+    ideas.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmEventNames>());
+    EXPECT_TRUE(calendar.enabled());
+  }
+  EXPECT_TRUE(read_file<EventRecord>("event.dat").empty());
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST(EventNameIdeas, AreDistinctWithoutRegardToCase) {
+  std::vector<std::string> lowered;
+  for (std::string_view idea : event_name_ideas) {
+    std::string low(idea);
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    lowered.push_back(low);
+  }
+  std::sort(lowered.begin(), lowered.end());
+  EXPECT_EQ(std::adjacent_find(lowered.begin(), lowered.end()), lowered.end());
 }
 
 }  // namespace
