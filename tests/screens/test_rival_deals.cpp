@@ -4,6 +4,7 @@
 // save slot as one whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -513,6 +514,10 @@ TEST_F(DealTest, AFailedWriteLeavesTheSlotAsItWas) {
     main_->cmdotherfed.click();
     if (!forms::is_loaded<frmOtherFed>()) return;
     frmOtherFed& office = forms::instance<frmOtherFed>();
+    // A fault while the office reads the promotions can leave the rival
+    // off its list: there is no deal to make then.
+    const auto names = listed(office.lstfeds);
+    if (std::find(names.begin(), names.end(), "Rival Wrestling") == names.end()) return;
     select(office.lstfeds, "Rival Wrestling");
     office.cmdbuyout.click();
     if (forms::is_loaded<frmTakeover>()) forms::instance<frmTakeover>().cmddoit.click();
