@@ -61,7 +61,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6g-frmFeuds.png", "6h-frmFeudStart.png",
                            "6i-frmOtherWres.png", "6j-frmCriteria.png", "6k-frmOtherContract.png", "6l-frmBid.png",
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
-                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png"}) {
+                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
+                           "7d3-frmTrainName.png", "7d4-frmFedBooker.png", "7d5-frmFedRoster.png",
+                           "7d6-frmDevName.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
