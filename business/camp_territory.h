@@ -24,6 +24,10 @@ bool open_over_office(forms::Form& screen, forms::Image& back);
 // the screen. Writes nothing.
 void back_to_office(forms::Form& screen);
 
+// Adds `amount` (a cost when negative) to the promotion's money, kept within
+// the game's limits.
+void add_money(core::PromotionRecord& fed, int32_t amount);
+
 // ---- The look of the camp and territory screens ----------------------------------------
 
 // Their figures stand on the left, a label and its value a row; their
@@ -51,10 +55,6 @@ struct Figure {
 // ("Camp Controls") and its figures.
 void style_screen(forms::Label& title, const char* caption, forms::Label& heading,
                   std::initializer_list<Figure> figures);
-
-// Adds `amount` (a cost when negative) to the promotion's money, kept within
-// the game's limits.
-void add_money(core::PromotionRecord& fed, int32_t amount);
 
 // ---- The training camp ------------------------------------------------------------
 
