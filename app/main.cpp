@@ -41,6 +41,10 @@
 #include "business/frmCampTrainer.h"
 #include "business/frmDev.h"
 #include "business/frmJapan.h"
+#include "business/frmDevName.h"
+#include "business/frmFedBooker.h"
+#include "business/frmFedRoster.h"
+#include "business/frmTrainName.h"
 #include "business/frmTVRank.h"
 #include "business/frmTVRivals.h"
 #include "business/frmTVContract.h"
@@ -764,8 +768,9 @@ void smoke_walk(const std::string& folder) {
       }
       finance.cmdback.click();
     }
-    // The business office's training camp with its head trainer dialog, and
-    // its development territory, each left by Back.
+    // The business office's training camp with its head trainer and name
+    // dialogs, and its development territory with its booker, roster and
+    // name dialogs, each left by Back or Cancel.
     forms::instance<frmMainScreen>().cmdfed.click();
     if (forms::is_loaded<frmFed>()) {
       auto& office = forms::instance<frmFed>();
@@ -778,12 +783,33 @@ void smoke_walk(const std::string& folder) {
           save_smoke_pictures(folder, "7d1");
           forms::instance<frmCampTrainer>().cmdback.click();
         }
+        camp.cmdtrainrename.click();
+        if (forms::is_loaded<frmTrainName>()) {
+          save_smoke_pictures(folder, "7d3");
+          forms::instance<frmTrainName>().cmdback.click();
+        }
         camp.cmdback.click();
       }
       office.cmddev.click();
       if (forms::is_loaded<frmDev>()) {
+        auto& territory = forms::instance<frmDev>();
         save_smoke_pictures(folder, "7d2");
-        forms::instance<frmDev>().cmdback.click();
+        territory.cmdtrainhead.click();
+        if (forms::is_loaded<frmFedBooker>()) {
+          save_smoke_pictures(folder, "7d4");
+          forms::instance<frmFedBooker>().cmdback.click();
+        }
+        territory.cmdroster.click();
+        if (forms::is_loaded<frmFedRoster>()) {
+          save_smoke_pictures(folder, "7d5");
+          forms::instance<frmFedRoster>().cmdback.click();
+        }
+        territory.cmdtrainrename.click();
+        if (forms::is_loaded<frmDevName>()) {
+          save_smoke_pictures(folder, "7d6");
+          forms::instance<frmDevName>().cmdback.click();
+        }
+        territory.cmdback.click();
       }
       office.cmdback.click();
     }

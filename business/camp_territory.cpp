@@ -102,7 +102,7 @@ std::string graduation_a_year_on() { return fixed_text(format_date(game_date + 3
 
 bool camp_running(const PromotionRecord& fed) { return fed.camp_facilities != 0 && fed.camp_trainer != 0; }
 
-// ---- Staff pickers ---------------------------------------------------------------
+// ---- Staff ------------------------------------------------------------------------
 
 std::string staff_name(int16_t id) {
   std::string name(none_text);
@@ -110,40 +110,6 @@ std::string staff_name(int16_t id) {
   if (find_record_by_id(staff_stem, id)) name = trim(staff_rec.name);
   close_file(staff_stem);
   return name;
-}
-
-void fill_staff_picker(forms::ListBox& list, const std::function<bool(const StaffRecord&)>& eligible,
-                       int16_t current) {
-  list.clear();
-  if (open_file(staff_stem)) {
-    // Read into a record of its own: the shared staff buffer is left alone.
-    for (int32_t p = 1; p <= staff_count; ++p) {
-      const auto bytes = raw_record(staff_file, p);
-      if (!bytes) break;
-      const StaffRecord s = decode_stored_record<StaffRecord>(*bytes);
-      if (s.employer != player_fed_id || !eligible(s)) continue;
-      list.set_item_data(list.add_item(trim(s.name)), s.id);
-    }
-    close_file(staff_stem);
-  }
-  list.set_item_data(list.add_item(std::string(none_text)), 0);
-
-  int highlight = list.list_count() - 1;
-  if (current != 0) {
-    highlight = 0;
-    for (int i = 0; i < list.list_count(); ++i) {
-      if (list.item_data(i) == current) {
-        highlight = i;
-        break;
-      }
-    }
-  }
-  list.set_list_index(highlight);
-}
-
-int picked_staff(const forms::ListBox& list) {
-  if (list.list_index() < 0) return -1;
-  return list.item_data(list.list_index());
 }
 
 // ---- The development territory -------------------------------------------------------

@@ -1,12 +1,11 @@
 // What the training camp and development territory screens and their dialogs
-// share: opening over the business office and going back to it, the camp's
-// facility levels and their sale values, the month of the next graduation,
-// the staff pickers of the head trainer and the territory's booker, and the
-// card positions the development workers get when the territory closes.
+// share: opening over the business office and going back to it, the look of
+// the two screens, the camp's facility levels and their sale values, the
+// month of the next graduation, staff names, and the card positions the
+// development workers get when the territory closes.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -24,6 +23,10 @@ bool open_over_office(forms::Form& screen, forms::Image& back);
 // Enables the business office again, redraws it from the file and unloads
 // the screen. Writes nothing.
 void back_to_office(forms::Form& screen);
+
+// Adds `amount` (a cost when negative) to the promotion's money, kept within
+// the game's limits.
+void add_money(core::PromotionRecord& fed, int32_t amount);
 
 // ---- The look of the camp and territory screens ----------------------------------------
 
@@ -53,10 +56,6 @@ struct Figure {
 void style_screen(forms::Label& title, const char* caption, forms::Label& heading,
                   std::initializer_list<Figure> figures);
 
-// Adds `amount` (a cost when negative) to the promotion's money, kept within
-// the game's limits.
-void add_money(core::PromotionRecord& fed, int32_t amount);
-
 // ---- The training camp ------------------------------------------------------------
 
 // "None", "Poor", "Average", "Good", "Superb" for levels 0 to 4.
@@ -69,19 +68,10 @@ std::string graduation_a_year_on();
 // The camp runs (and its graduation is shown): facilities and a head trainer.
 bool camp_running(const core::PromotionRecord& fed);
 
-// ---- Staff pickers ---------------------------------------------------------------
+// ---- Staff ------------------------------------------------------------------------
 
 // Trimmed name of the staff member with that id, "None" when nobody has it.
 std::string staff_name(int16_t id);
-
-// Fills a picker with the player's staff that `eligible` takes, in file
-// order, each carrying his id, then "None" (id 0), and highlights the current
-// holder: "None" when `current` is 0, else the entry with his id, else (he is
-// no longer eligible) the first entry.
-void fill_staff_picker(forms::ListBox& list, const std::function<bool(const core::StaffRecord&)>& eligible,
-                       int16_t current);
-// The id of the highlighted entry; -1 when nothing is highlighted.
-int picked_staff(const forms::ListBox& list);
 
 // ---- The development territory -------------------------------------------------------
 

@@ -49,6 +49,12 @@ bool store_player_promotion(const std::function<void(PromotionRecord&)>& change)
   return stored;
 }
 
+std::string price_text(int32_t price) {
+  std::string digits = std::to_string(price);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
 std::string blank_led(int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 }  // namespace fed_office

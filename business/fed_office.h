@@ -21,6 +21,9 @@ bool read_player_promotion();
 // promo_rec holds the record as it was read.
 bool store_player_promotion(const std::function<void(core::PromotionRecord&)>& change);
 
+// A price in dollars with comma thousands separators ("1,000,000").
+std::string price_text(int32_t price);
+
 // A number preceded by one blank when it is not negative.
 std::string blank_led(int64_t value);
 

@@ -5,6 +5,8 @@
 #include "business/camp_territory.h"
 #include "business/fed_office.h"
 #include "business/frmCampTrainer.h"
+#include "business/frmTrainImprove.h"
+#include "business/frmTrainName.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
 #include "core/text.h"
@@ -121,11 +123,16 @@ void frmCamp::open_camp() {
       forms::Answer::yes) {
     return;
   }
+  frmTrainName::rename = false;
+  forms::load<frmTrainName>();
 }
 
-void frmCamp::improve_camp() {}
+void frmCamp::improve_camp() { forms::load<frmTrainImprove>(); }
 
-void frmCamp::cmdtrainrename_Click() {}
+void frmCamp::cmdtrainrename_Click() {
+  frmTrainName::rename = true;
+  forms::load<frmTrainName>();
+}
 
 void frmCamp::cmdtrainhead_Click() { forms::load<frmCampTrainer>(); }
 

@@ -4,6 +4,9 @@
 
 #include "business/camp_territory.h"
 #include "business/fed_office.h"
+#include "business/frmDevName.h"
+#include "business/frmFedBooker.h"
+#include "business/frmFedRoster.h"
 #include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
@@ -101,6 +104,8 @@ void frmDev::open_territory() {
                      forms::Buttons::yes_no, forms::Icon::none, "Confirm") != forms::Answer::yes) {
     return;
   }
+  frmDevName::rename = false;
+  forms::load<frmDevName>();
 }
 
 // The promotion and its development workers change as one; nothing is refunded.
@@ -125,8 +130,12 @@ void frmDev::close_territory() {
   camp_territory::back_to_office(*this);
 }
 
-void frmDev::cmdtrainrename_Click() {}
-void frmDev::cmdtrainhead_Click() {}
-void frmDev::cmdroster_Click() {}
+void frmDev::cmdtrainrename_Click() {
+  frmDevName::rename = true;
+  forms::load<frmDevName>();
+}
+
+void frmDev::cmdtrainhead_Click() { forms::load<frmFedBooker>(); }
+void frmDev::cmdroster_Click() { forms::load<frmFedRoster>(); }
 
 void frmDev::cmdback_Click() { camp_territory::back_to_office(*this); }

@@ -28,13 +28,6 @@ constexpr std::array<std::array<int32_t, 3>, 10> prod_price_table{{
 
 constexpr std::array<int16_t, 3> prod_points{1, 5, 10};
 
-// A price with comma thousands separators.
-std::string prod_price_text(int32_t price) {
-  std::string digits = std::to_string(price);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
 }  // namespace
 
 frmFedProd::frmFedProd() : Form("frmFedProd") {
@@ -100,7 +93,7 @@ void frmFedProd::show_production_costs(int16_t level) {
   forms::CommandButton* buttons[] = {&cmdone, &cmdfive, &cmdten};
   for (std::size_t i = 0; i < 3; ++i) {
     buttons[i]->set_caption("Raise by " + std::to_string(prod_points[i]) + "% : Cost $" +
-                            prod_price_text(prices_[i]));
+                            fed_office::price_text(prices_[i]));
   }
   if (level < 5) cmdlower.set_enabled(false);
   if (level > 90) cmdten.set_enabled(false);

@@ -208,11 +208,6 @@ class HeadTrainerTest : public CampTerritoryTest {
     EXPECT_FALSE(camp.enabled());
     return forms::instance<frmCampTrainer>();
   }
-  static std::vector<std::string> entries(const forms::ListBox& list) {
-    std::vector<std::string> all;
-    for (int i = 0; i < list.list_count(); ++i) all.push_back(list.list(i));
-    return all;
-  }
 };
 
 TEST_F(HeadTrainerTest, ListsOnlyThePlayersTrainersThenNone) {

@@ -63,7 +63,6 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "6s-frmOtherStaff.png", "6t-frmStaffCriteria.png", "6u-frmOtherStaffContract.png",
                            "7h-frmEditSponsor.png", "7h1-frmEditNetwork.png", "7h2-frmEditEvent.png",
                            "7c-frmFinance.png", "7c1-frmWages.png", "7c2-frmTicket.png", "7c3-frmLoan.png",
-                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
                            "7e-frmOtherFed.png", "7e1-frmOtherEvent.png", "7e2-frmOtherTV.png", "7e3-frmJapan.png",
                            "7h3-frmEditStable.png", "7h4-frmEditTeam.png", "7h5-frmEditBelt.png",
                            "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png",
@@ -74,7 +73,10 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7f-frmOtherBio.png", "7f1-frmUser.png", "7f2-frmShortlist.png",
                            "7f3-frmBreakaway.png",
                            "7b-frmEvent.png", "7b1-frmAddEvent.png", "7b2-frmEventDate.png",
-                           "7b3-frmEventNames.png"}) {
+                           "7b3-frmEventNames.png",
+                           "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
+                           "7d3-frmTrainName.png", "7d4-frmFedBooker.png", "7d5-frmFedRoster.png",
+                           "7d6-frmDevName.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;

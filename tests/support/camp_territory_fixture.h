@@ -48,6 +48,13 @@ inline StaffRecord camp_staff(int16_t id, const std::string& name, int16_t role,
   return s;
 }
 
+// The entries of a list, in order.
+inline std::vector<std::string> entries(const forms::ListBox& list) {
+  std::vector<std::string> all;
+  for (int i = 0; i < list.list_count(); ++i) all.push_back(list.list(i));
+  return all;
+}
+
 class CampTerritoryTest : public SaveSlotTest {
  protected:
   void SetUp() override {
