@@ -70,7 +70,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
                            "7e-frmOtherFed.png", "7e1-frmOtherEvent.png", "7e2-frmOtherTV.png", "7e3-frmJapan.png",
                            "7h3-frmEditStable.png", "7h4-frmEditTeam.png", "7h5-frmEditBelt.png",
-                           "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png"}) {
+                           "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png",
+                           "7i-frmEditWrestlers.png", "7i1-frmEditWorker.png", "7i2-frmEditEmployee.png",
+                           "7i3-frmEditPicture.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
