@@ -53,12 +53,16 @@
 #include "business/frmViewShows.h"
 #include "editor/frmEditAlterEgo.h"
 #include "editor/frmEditBelt.h"
+#include "editor/frmEditEmployee.h"
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditNetwork.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditTeam.h"
+#include "editor/frmEditPicture.h"
+#include "editor/frmEditWorker.h"
+#include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEvent.h"
@@ -578,6 +582,27 @@ void smoke_record_editors(const std::string& folder) {
   if (forms::is_loaded<frmEditAlterEgo>()) {
     save_smoke_pictures(folder, "7h7");
     forms::instance<frmEditAlterEgo>().cmdback.click();
+  }
+  editor.cmdwrestlers.click();
+  if (forms::is_loaded<frmEditWrestlers>()) {
+    auto& workers = forms::instance<frmEditWrestlers>();
+    save_smoke_pictures(folder, "7i");
+    workers.cmdattributes.click();
+    if (forms::is_loaded<frmEditWorker>()) {
+      save_smoke_pictures(folder, "7i1");
+      forms::instance<frmEditWorker>().cmdback.click();
+    }
+    workers.cmdemployee.click();
+    if (forms::is_loaded<frmEditEmployee>()) {
+      save_smoke_pictures(folder, "7i2");
+      forms::instance<frmEditEmployee>().cmdback.click();
+    }
+    workers.cmdpic.click();
+    if (forms::is_loaded<frmEditPicture>()) {
+      save_smoke_pictures(folder, "7i3");
+      forms::instance<frmEditPicture>().cmdback.click();
+    }
+    workers.cmdback.click();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditTeam.h"
+#include "editor/frmEditWrestlers.h"
 #include "games/frmGameMenu.h"
 #include "games/skinning.h"
 
@@ -153,8 +154,9 @@ void frmEditor::Form_Load() {
 // the buttons of editors not built yet run their checks and open nothing.
 
 void frmEditor::cmdwrestlers_Click() {
-  frmEditor_screen::editor_files_current({check_stb_version, check_team_version, check_promo_version,
-                                          check_wres_version});
+  if (frmEditor_screen::editor_files_current({check_stb_version, check_team_version, check_promo_version,
+                                              check_wres_version}))
+    forms::load<frmEditWrestlers>();
 }
 
 void frmEditor::cmdstaff_Click() {

@@ -299,9 +299,15 @@ class Frame {
   // Appends a new record and shows it; it joins the list at its first store.
   void cmdnew_Click() {
     if (!leave_record()) return;
+    append(editor_.new_record());
+  }
+
+  // Appends the record at the end of the file and shows it; a failed write
+  // (reported) leaves the file and the record shown as they were.
+  void append(const Rec& rec) {
     std::vector<std::vector<uint8_t>> records = all_records();
     ++s_.stem.count;
-    s_.stem.rec = editor_.new_record();
+    s_.stem.rec = rec;
     records.push_back(core::encode_record(s_.stem.rec));
     if (!rewrite(records)) {
       --s_.stem.count;

@@ -27,6 +27,7 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditTeam.h"
+#include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -209,6 +210,7 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditTeam>()) forms::instance<frmEditTeam>().cmdback.click();
       if (forms::is_loaded<frmEditRelations>()) forms::instance<frmEditRelations>().cmdback.click();
       if (forms::is_loaded<frmEditAlterEgo>()) forms::instance<frmEditAlterEgo>().cmdback.click();
+      if (forms::is_loaded<frmEditWrestlers>()) forms::instance<frmEditWrestlers>().cmdback.click();
       EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }

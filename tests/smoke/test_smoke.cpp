@@ -76,7 +76,9 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7b3-frmEventNames.png",
                            "7d-frmCamp.png", "7d1-frmCampTrainer.png", "7d2-frmDev.png",
                            "7d3-frmTrainName.png", "7d4-frmFedBooker.png", "7d5-frmFedRoster.png",
-                           "7d6-frmDevName.png"}) {
+                           "7d6-frmDevName.png",
+                           "7i-frmEditWrestlers.png", "7i1-frmEditWorker.png", "7i2-frmEditEmployee.png",
+                           "7i3-frmEditPicture.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;

@@ -1,0 +1,56 @@
+#include "editor/frmEditPicture.h"
+
+#include "core/globals.h"
+#include "core/text.h"
+#include "editor/frmEditWrestlers.h"
+#include "games/skinning.h"
+
+using namespace core;
+
+namespace frmEditPicture_screen {
+
+constexpr std::size_t picture_width = 20;
+
+}  // namespace frmEditPicture_screen
+
+frmEditPicture::frmEditPicture() : PicturePicker("frmEditPicture", "Tarnvale : Edit Picture", "pics/") {
+  //  control          left   top  width  height
+  imgpic.place(4590, 1155, 2250, 2250);
+  lblwarn2.place(240, 4230, 7020, 480);
+  lblwarn2.set_caption(
+      "Wrestler and staff pictures must be located in a folder named \"PICS\", not the \"GFX\" folder.");
+  lblwarn2.set_alignment(forms::Align::center);
+  lblwarn2.set_font_size(9);
+  lblwarn2.set_fore_color(light_text);
+}
+
+// The staff side has no opener until there is a staff editor.
+forms::Form* frmEditPicture::opener() {
+  if (wrestler && forms::is_loaded<frmEditWrestlers>()) return &forms::instance<frmEditWrestlers>();
+  return nullptr;
+}
+
+std::string& frmEditPicture::picture_field() const { return wrestler ? wres_rec.picture : staff_rec.picture; }
+
+std::string frmEditPicture::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
+
+std::string frmEditPicture::stored_picture() const { return picture_field(); }
+
+// A name the field cannot hold whole would name a file that is not there.
+void frmEditPicture::use_picture(const std::string& picked) {
+  if (picked.size() > frmEditPicture_screen::picture_width) {
+    forms::msg_box("That file name is longer than 20 characters.", forms::Buttons::ok, forms::Icon::exclamation,
+                   "Error!");
+    return;
+  }
+  picture_field() = fixed_text(picked, frmEditPicture_screen::picture_width);
+}
+
+void frmEditPicture::use_no_picture() {
+  picture_field() = fixed_text(none_text, frmEditPicture_screen::picture_width);
+}
+
+void frmEditPicture::before_back() {
+  if (wrestler && forms::is_loaded<frmEditWrestlers>())
+    forms::instance<frmEditWrestlers>().txtpic.set_caption(trim(picture_field()));
+}
