@@ -4,6 +4,7 @@
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "business/frmFinance.h"
+#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "games/skinning.h"
@@ -111,23 +112,26 @@ void frmNotepad::cmdbold_Click() { txtnote.set_font_bold(!txtnote.font_bold()); 
 void frmNotepad::cmdclear_Click() { txtnote.set_text(""); }
 
 void frmNotepad::cmdback_Click() {
-  // A failure has been reported to the player; the notepad stays open with
-  // the text, so nothing typed is lost.
-  if (!open_file(gameinfo_stem)) return;
-  gameinfo_pos = 1;
-  bool stored = read_record(gameinfo_stem, 1);
-  if (stored) {
-    gameinfo_rec.notepad_bold = to_flag(txtnote.font_bold());
-    stored = write_record(gameinfo_stem, gameinfo_pos);
-  }
-  close_file(gameinfo_stem);
-  if (!stored) return;
-
   // Notes the player left alone go back exactly as they were read: the text
   // box may show some characters (line ends, bytes of other code pages)
   // differently from the file.
   const std::string text = txtnote.text();
-  if (!write_notes(text == notes_shown_ ? notes_read_ : text)) return;
+  const std::string& notes = text == notes_shown_ ? notes_read_ : text;
+  // The bold setting and the notes are kept together or not at all. A
+  // failure has been reported to the player; the notepad stays open with
+  // the text, so nothing typed is lost.
+  const bool stored = change_slot(data_folder, [&] {
+    if (!open_file(gameinfo_stem)) return false;
+    gameinfo_pos = 1;
+    bool written = read_record(gameinfo_stem, 1);
+    if (written) {
+      gameinfo_rec.notepad_bold = to_flag(txtnote.font_bold());
+      written = write_record(gameinfo_stem, gameinfo_pos);
+    }
+    close_file(gameinfo_stem);
+    return written && write_notes(notes);
+  });
+  if (!stored) return;
 
   set_opener_enabled(true);
   unload();

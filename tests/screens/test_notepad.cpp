@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -18,6 +19,7 @@
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
 #include "mainscreen/frmMainScreen.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -211,24 +213,52 @@ TEST_F(NotepadTest, TheMainScreenWaitsForTheNotepadAndWorksOnAfterBack) {
   EXPECT_TRUE(forms::is_loaded<frmOptions>());
 }
 
-TEST_F(NotepadTest, ANotepadThatCannotBeWrittenStaysOpenWithItsText) {
+TEST_F(NotepadTest, BoldAndNotesAreKeptTogetherOrNotAtAllAndAFailureKeepsTheText) {
   std::vector<std::string> reported;
   set_error_reporter([&](const std::string& message) { reported.push_back(message); });
   game_.make_file("s2/notes.dat", "safe copy");
-  frmNotepad& notepad = forms::load<frmNotepad>();
-  notepad.txtnote.set_text("new thoughts");
-  // The notes are written through a twin; a folder in its place stops the write.
-  std::filesystem::create_directories("s2/notes.tmp/blocked");
-  notepad.cmdback.click();
-  EXPECT_EQ(reported.size(), 1u);
-  ASSERT_TRUE(forms::is_loaded<frmNotepad>());
-  EXPECT_EQ(notepad.txtnote.text(), "new thoughts");
-  EXPECT_EQ(file_bytes("s2/notes.dat"), "safe copy");
-
-  std::filesystem::remove_all("s2/notes.tmp");
-  notepad.cmdback.click();
-  EXPECT_FALSE(forms::is_loaded<frmNotepad>());
-  EXPECT_EQ(file_bytes("s2/notes.dat"), "new thoughts");
+  const auto start = disk_faults::files_of("s2");
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    for (const auto& [name, bytes] : disk_faults::files_of("s2"))
+      if (start.count(name) == 0) std::filesystem::remove(std::filesystem::path("s2") / name);
+    for (const auto& [name, bytes] : start) game_.make_file("s2/" + name, bytes);
+    std::filesystem::remove("s2.journal");
+    std::filesystem::remove("s2.journal.new");
+    reported.clear();
+  };
+  bool closed = false;
+  bool bold_wanted = true;
+  const auto back = [&] {
+    frmNotepad& notepad = forms::load<frmNotepad>();
+    notepad.txtnote.set_text("new thoughts");
+    notepad.cmdbold.click();
+    // (A fault while the notepad opens can show it bold already.)
+    bold_wanted = notepad.txtnote.font_bold();
+    notepad.cmdback.click();
+    closed = !forms::is_loaded<frmNotepad>();
+    // A failed Back is reported and leaves the notepad open with the text.
+    if (!closed) {
+      EXPECT_FALSE(reported.empty());
+      EXPECT_EQ(notepad.txtnote.text(), "new thoughts");
+    }
+  };
+  disk_faults::walk(reset, back, [&] {
+    if (day_unfinished("s2/")) EXPECT_TRUE(roll_back_day("s2/"));
+    const bool bold = stored().notepad_bold == flag_true;
+    const std::string notes = file_bytes("s2/notes.dat");
+    // A failure after the change was committed still brings it in at the
+    // next start; either way both parts go together.
+    const bool changed = notes == "new thoughts";
+    if (closed) EXPECT_TRUE(changed);
+    if (changed) {
+      EXPECT_EQ(bold, bold_wanted);
+    } else {
+      EXPECT_FALSE(bold);
+      EXPECT_EQ(notes, "safe copy");
+    }
+  });
 }
 
 }  // namespace
