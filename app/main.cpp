@@ -888,20 +888,9 @@ void smoke_walk(const std::string& folder) {
       }
       office.cmdback.click();
     }
-    // Days on, as far as the first show, whose first slot is booked.
-    auto& main = forms::instance<frmMainScreen>();
-    for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
-    std::cout << "date: " << main.txtdate.caption() << std::endl;
-    save_smoke_pictures(folder, "7");
-    if (forms::is_loaded<frmBooking>()) {
-      forms::instance<frmBooking>().cmdbook[1].click();
-      save_smoke_pictures(folder, "8");
-      if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
-      if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
-      smoke_show(folder);
-    }
     smoke_rival_roster_and_shortlist(folder);
-    // The events calendar, its add-or-alter dialog on the first row, and back.
+    // The events calendar, its add-or-alter dialog on the first row, and back,
+    // while no day has yet brought an incident to answer.
     if (forms::is_loaded<frmMainScreen>() && forms::instance<frmMainScreen>().visible()) {
       forms::instance<frmMainScreen>().cmdevents.click();
       if (forms::is_loaded<frmEvent>()) {
@@ -924,6 +913,18 @@ void smoke_walk(const std::string& folder) {
         }
         forms::instance<frmEvent>().cmdback.click();
       }
+    }
+    // Days on, as far as the first show, whose first slot is booked.
+    auto& main = forms::instance<frmMainScreen>();
+    for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
+    std::cout << "date: " << main.txtdate.caption() << std::endl;
+    save_smoke_pictures(folder, "7");
+    if (forms::is_loaded<frmBooking>()) {
+      forms::instance<frmBooking>().cmdbook[1].click();
+      save_smoke_pictures(folder, "8");
+      if (forms::is_loaded<frmBookSheet>()) smoke_participant_dialogs(folder);
+      if (forms::is_loaded<frmBookSheet>()) smoke_interview_and_angle(folder);
+      smoke_show(folder);
     }
     smoke_tag_teams(folder);
   }
