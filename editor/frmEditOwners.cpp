@@ -121,6 +121,9 @@ void frmEditOwners::Form_Load() {
   fill_style_list();
   fill_owner_list();
   show();
+  // Back takes the keyboard first: a list given the focus by the window
+  // would pick its first entry by itself.
+  cmdback.set_focus();
   if (forms::is_loaded<frmEditor>()) forms::instance<frmEditor>().hide();
   show_owner_record();
 }
