@@ -14,6 +14,7 @@
 #include "editor/frmEditStaff.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -558,6 +559,38 @@ TEST_F(StaffEditorTest, TheOwnerEditorOpensEmptyWhenRecordOneIsNoOwner) {
   EXPECT_EQ(again.lblrecnum.caption(), " 9/ 9");
   EXPECT_EQ(again.cmbposition.caption(), "Owner");
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A failed write leaves the owner whole, old or new, and keeps the editor open.
+TEST_F(StaffEditorTest, TheOwnerEditorsBackUnderADiskFaultKeepsTheFileWhole) {
+  ScriptedDialogs dialogs;
+  const std::vector<StaffRecord> staff = {member(1, "Ann Owner", staff_role::owner), member(2, "Bob Crane")};
+  std::vector<std::string> reported;
+  set_error_reporter([&reported](const std::string& message) { reported.push_back(message); });
+  const auto reset = [&] {
+    reported.clear();
+    forms::unload<frmEditOwners>();
+    forms::instance<frmEditor>().show();
+    frmEditOwners& ed = open_owners(staff);
+    pick(ed.cmbstyle, "Prefers Veterans");
+  };
+  disk_faults::walk(reset, [] { forms::instance<frmEditOwners>().cmdback.click(); },
+                    [&] {
+                      const std::vector<StaffRecord> now = on_file();
+                      ASSERT_EQ(now.size(), 2u);
+                      EXPECT_EQ(now[1], staff[1]);
+                      StaffRecord changed = staff[0];
+                      changed.wage = 6;
+                      EXPECT_TRUE(now[0] == staff[0] || now[0] == changed);
+                      if (now[0] == staff[0]) {
+                        EXPECT_TRUE(forms::is_loaded<frmEditOwners>()) << "a failed write keeps the editor open";
+                      }
+                      if (forms::is_loaded<frmEditOwners>()) {
+                        EXPECT_EQ(reported, (std::vector<std::string>{
+                                                "Sorry, the file 'data/staff.dat' could not be written."}));
+                      }
+                    });
+  forms::unload<frmEditOwners>();
 }
 
 }  // namespace test_staff_editor
