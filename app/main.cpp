@@ -56,9 +56,11 @@
 #include "editor/frmEditEmployee.h"
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditOwners.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
+#include "editor/frmEditStaff.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditPicture.h"
 #include "editor/frmEditWorker.h"
@@ -538,6 +540,29 @@ void smoke_news_sites(const std::string& folder) {
 
 // Back at the main menu, the data editor's record editors, each pictured on
 // the database's first record and left by Back.
+// The staff editor with its picture dialog, and the owner editor, from the
+// editor menu left open.
+void smoke_staff_editors(const std::string& folder) {
+  if (!forms::is_loaded<frmEditor>()) return;
+  auto& editor = forms::instance<frmEditor>();
+  editor.cmdstaff.click();
+  if (forms::is_loaded<frmEditStaff>()) {
+    auto& staff = forms::instance<frmEditStaff>();
+    save_smoke_pictures(folder, "7l");
+    staff.cmdpic.click();
+    if (forms::is_loaded<frmEditPicture>()) {
+      save_smoke_pictures(folder, "7l1");
+      forms::instance<frmEditPicture>().cmdback.click();
+    }
+    staff.cmdback.click();
+  }
+  editor.cmdowners.click();
+  if (forms::is_loaded<frmEditOwners>()) {
+    save_smoke_pictures(folder, "7l2");
+    forms::instance<frmEditOwners>().cmdback.click();
+  }
+}
+
 void smoke_record_editors(const std::string& folder) {
   forms::unload_all();
   forms::load<frmGameMenu>().cmdeditor.click();
@@ -604,6 +629,7 @@ void smoke_record_editors(const std::string& folder) {
     }
     workers.cmdback.click();
   }
+  smoke_staff_editors(folder);
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

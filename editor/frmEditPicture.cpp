@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/text.h"
+#include "editor/frmEditStaff.h"
 #include "editor/frmEditWrestlers.h"
 #include "games/skinning.h"
 
@@ -24,9 +25,9 @@ frmEditPicture::frmEditPicture() : PicturePicker("frmEditPicture", "Tarnvale : E
   lblwarn2.set_fore_color(light_text);
 }
 
-// The staff side has no opener until there is a staff editor.
 forms::Form* frmEditPicture::opener() {
   if (wrestler && forms::is_loaded<frmEditWrestlers>()) return &forms::instance<frmEditWrestlers>();
+  if (!wrestler && forms::is_loaded<frmEditStaff>()) return &forms::instance<frmEditStaff>();
   return nullptr;
 }
 
@@ -53,4 +54,6 @@ void frmEditPicture::use_no_picture() {
 void frmEditPicture::before_back() {
   if (wrestler && forms::is_loaded<frmEditWrestlers>())
     forms::instance<frmEditWrestlers>().txtpic.set_caption(trim(picture_field()));
+  if (!wrestler && forms::is_loaded<frmEditStaff>())
+    forms::instance<frmEditStaff>().txtpic.set_caption(trim(picture_field()));
 }

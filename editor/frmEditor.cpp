@@ -13,9 +13,11 @@
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditOwners.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
+#include "editor/frmEditStaff.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditWrestlers.h"
 #include "games/frmGameMenu.h"
@@ -160,11 +162,13 @@ void frmEditor::cmdwrestlers_Click() {
 }
 
 void frmEditor::cmdstaff_Click() {
-  frmEditor_screen::editor_files_current({check_staff_version, check_promo_version});
+  if (frmEditor_screen::editor_files_current({check_staff_version, check_promo_version}))
+    forms::load<frmEditStaff>();
 }
 
 void frmEditor::cmdowners_Click() {
-  frmEditor_screen::editor_files_current({check_staff_version, check_promo_version});
+  if (frmEditor_screen::editor_files_current({check_staff_version, check_promo_version}))
+    forms::load<frmEditOwners>();
 }
 
 void frmEditor::cmdpromotions_Click() {

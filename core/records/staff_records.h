@@ -80,7 +80,7 @@ inline constexpr std::array<CodeText, 8> owner_preferences{{
     {2, "Prefers High Flying"},
     {3, "Prefers Technical Skill"},
     {4, "Prefers Characters"},
-    {5, "Prefers T and A"},
+    {5, "Prefers Glamour"},
     {6, "Prefers Veterans"},
     {7, "Prefers Mixed Martial Arts"},
 }};

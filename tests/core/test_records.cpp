@@ -908,7 +908,7 @@ TEST(CodeTexts, EveryCodeTableReadsAsTheGameShowsIt) {
         {7, "Road Agent"}, {8, "Trainer"}}},
       {"owner preferences", owner_preferences,
        {{0, "Normal"}, {1, "Prefers Brawling"}, {2, "Prefers High Flying"}, {3, "Prefers Technical Skill"},
-        {4, "Prefers Characters"}, {5, "Prefers T and A"}, {6, "Prefers Veterans"},
+        {4, "Prefers Characters"}, {5, "Prefers Glamour"}, {6, "Prefers Veterans"},
         {7, "Prefers Mixed Martial Arts"}}},
       {"relationship kinds", relationship_kinds,
        {{0, "Blood Relative"}, {1, "Love"}, {2, "Hate"}, {3, "Loyalty"}, {4, "Dislike"}, {5, "Friendship"}}},

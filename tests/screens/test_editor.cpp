@@ -23,9 +23,11 @@
 #include "editor/frmEditEvent.h"
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
+#include "editor/frmEditOwners.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
+#include "editor/frmEditStaff.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
@@ -211,6 +213,8 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditRelations>()) forms::instance<frmEditRelations>().cmdback.click();
       if (forms::is_loaded<frmEditAlterEgo>()) forms::instance<frmEditAlterEgo>().cmdback.click();
       if (forms::is_loaded<frmEditWrestlers>()) forms::instance<frmEditWrestlers>().cmdback.click();
+      if (forms::is_loaded<frmEditStaff>()) forms::instance<frmEditStaff>().cmdback.click();
+      if (forms::is_loaded<frmEditOwners>()) forms::instance<frmEditOwners>().cmdback.click();
       EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }
