@@ -71,6 +71,7 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png",
                            "7a-frmTagTeams.png", "7a1-frmAddTeam.png", "7a2-frmOtherTag.png",
                            "7g-frmNet1.png", "7g1-frmTVGuide.png", "7g2-frmNet2.png", "7g3-frmNet3.png",
+                           "7j-frmNet4.png",
                            "7c4-frmCharity.png", "7c5-frmTopSellers.png", "7c6-frmApproval.png",
                            "7c7-frmFedName.png"}) {
     const fs::path picture = root_ / "shots" / shot;
