@@ -132,6 +132,7 @@ void frmNet4::build_fed_site_page() {
   fill_fed_site_header();
   own_fed_story();
   todays_topic_list();
+  other_fed_stories();
   close_file(wres_stem);
 }
 

@@ -47,6 +47,10 @@ class frmNet4 : public forms::Form {
   void todays_topic_list();
   // net4_main_story.cpp
   void own_fed_story();
+  // net4_other_stories.cpp
+  void other_fed_stories();
+  // Appends the trimmed headline and " ... " to txtother.
+  void add_headline(const std::string& text);
   // The trimmed name of the worker with that id, read from record 1 of the
   // open "wrestler.dat", which leaves wres_rec on the record it stopped at;
   // empty when nobody has it. Never called inside a walk over the workers.

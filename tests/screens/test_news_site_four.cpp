@@ -46,6 +46,7 @@ class NewsSiteFourTest : public NewsSiteTest {
     w.finisher1 = fixed_text("Tidebreaker", 25);
     return w;
   }
+  std::string other_story_pages();
   std::vector<std::string> rows(frmNet4& site) {
     std::vector<std::string> all;
     for (int i = 0; i < site.lsttopten.list_count(); ++i) all.push_back(site.lsttopten.list(i));
@@ -199,7 +200,9 @@ TEST_F(NewsSiteFourTest, TheMainStoryTakesTheFirstKindThatFindsASubject) {
     write_file("feudinfo.dat", c.feuds);
     frmNet4& site = open_site();
     EXPECT_EQ(site.lblmainstory.caption(), c.heading);
-    if (c.heading.empty()) EXPECT_EQ(site.txtmainstory.caption(), "");
+    if (c.heading.empty()) {
+      EXPECT_EQ(site.txtmainstory.caption(), "");
+    }
   }
 }
 
@@ -285,7 +288,262 @@ TEST_F(NewsSiteFourTest, TheMainStoriesReadAsWritten) {
   page();
   write_file("feudinfo.dat", std::vector<FeudRecord>{});
   page();
-  expect_golden(__FILE__, "news_site_four.txt", pages);
+  expect_golden(__FILE__, "news_site_four.txt", pages + other_story_pages());
+}
+
+// ---- Other stories -----------------------------------------------------------------
+
+// A settled worker of the player's who has no news: content, fit and debuted.
+WrestlerRecord settled(int16_t id, const std::string& name) {
+  WrestlerRecord w = basic_worker(id, name, 1);
+  w.age = 30;
+  w.debuted = -1;
+  w.position = {4, 0, 0};
+  w.morale = w.player_opinion = w.behaviour = w.attitude = 60;
+  w.condition = 100;
+  w.brawl = w.tech = w.speed = 50;
+  return w;
+}
+
+PromotionRecord fed_of(int16_t size, int16_t image, int16_t last_score) {
+  PromotionRecord p = basic_promotion(1, "Harbour Grapple Union", "HGU");
+  p.size = size;
+  p.image = image;
+  p.status_history = {last_score, -1, -1, -1, -1};
+  return p;
+}
+
+TEST_F(NewsSiteFourTest, TheSizeQuestionAndPopularityFollowSizeImageAndLastMonthsScore) {
+  struct Case {
+    int16_t size, image, last_score;
+    std::string other;
+  };
+  const std::vector<Case> cases = {
+      {1, 99, -1, ""},
+      {2, 86, -1, "HGU to go Global? ... "},
+      {3, 86, -1, "HGU to go National? ... "},
+      {4, 86, -1, "HGU to become a Cult federation? ... "},
+      {5, 86, -1, "HGU to go Regional? ... "},
+      {6, 86, -1, "HGU to rise above Backyard status? ... "},
+      {2, 85, -1, ""},
+      {3, 50, 349, "HGU rises in popularity this month ... "},
+      {3, 50, 350, ""},
+      {3, 50, 351, "HGU falls in popularity since last month ... "},
+      {3, 90, 389, "HGU to go National? ... HGU rises in popularity this month ... "},
+  };
+  store({settled(1, "Ada Vale")});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + "/" + std::to_string(c.image) + "/" + std::to_string(c.last_score));
+    store({fed_of(c.size, c.image, c.last_score)});
+    EXPECT_EQ(open_site().txtother.text(), c.other);
+  }
+}
+
+TEST_F(NewsSiteFourTest, EachAiredShowOfThePlayersGetsOneRatingHeadline) {
+  const auto show = [](const std::string& name, int16_t fed, int16_t best, int16_t worst, int16_t last) {
+    TvShowRecord s;
+    s.name = fixed_text(name, 20);
+    s.fed_id = fed;
+    s.best_rating = best;
+    s.worst_rating = worst;
+    s.last_rating = last;
+    return s;
+  };
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  write_file("tv.dat", std::vector<TvShowRecord>{show("Tide Night", 1, 345, 100, 345), show("Rival Hour", 2, 300, 100, 200),
+                                                 show("Never Aired", 1, 0, 0, 0), show("Low Tide", 1, 400, 305, 305),
+                                                 show("Harbour Live", 1, 400, 100, 250), show("First Bell", 1, 120, 120, 120)});
+  struct Case {
+    int r1, r2, r3, r4;
+    std::string other;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, 1, 1, 1,
+            "Tide Night scores highest rating yet with a 3.45 ... Low Tide hits an all-time low rating of 3.05 ... "
+            "Harbour Live does a 2.50 rating ... First Bell scores highest rating yet with a 1.20 ... "},
+           {2, 2, 2, 3,
+            "Tide Night gets great 3.45 rating ... Low Tide drops to low 3.05 rating ... 2.50 rating for Harbour Live ... "
+            "1.20 rating for First Bell, highest ever ... "},
+           {3, 3, 3, 2,
+            "3.45 rating for Tide Night, highest ever ... 3.05 for Low Tide ... Harbour Live gets a 2.50 ... "
+            "First Bell gets great 1.20 rating ... "}}) {
+    forms::unload<frmNet4>();
+    seed_random(seed_giving({{4, 0}, {3, c.r1}, {3, c.r2}, {3, c.r3}, {3, c.r4}}));
+    EXPECT_EQ(forms::load<frmNet4>().txtother.text(), c.other);
+  }
+}
+
+TEST_F(NewsSiteFourTest, AFeudsHeadlineFollowsItsWinsAndHeat) {
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale"), settled(2, "Bo Crane"), settled(3, "Cy Marsh"), settled(4, "Di Frost")});
+  TeamRecord team;
+  team.name = fixed_text("The Tidecallers", 25);
+  team.wres1 = 4;
+  team.wres2 = 3;
+  write_file("teams.dat", std::vector<TeamRecord>{team});
+  struct Case {
+    int16_t singles, wins, heat;
+    int r;
+    std::string other;
+  };
+  const std::vector<Case> cases = {
+      {-1, 0, 99, 1, "Bo Crane and Ada Vale rumoured to be about to feud ... "},
+      {-1, 6, 91, 1, "Ada Vale and Bo Crane feud proving to be huge hit ... "},
+      {-1, 6, 90, 1, ""},
+      {-1, 6, 90, 3, ""},
+      {-1, 6, 90, 2, "Bo Crane looking to fight nemesis Ada Vale at next show? ... "},
+      {-1, 21, 95, 2, "Bo Crane and Ada Vale rivalry capturing the fan's imagination ... "},
+      {-1, 21, 90, 3, "Long term rivalry between Ada Vale and Bo Crane shows no sign of slowing down ... "},
+      {-1, 20, 50, 2, "Bo Crane looking to fight nemesis Ada Vale at next show? ... "},
+      {0, 6, 91, 2, "Ada Vale \\ Bo Crane and The Tidecallers rivalry capturing the fans' imagination ... "},
+      {0, 0, 0, 2, "The Tidecallers and Ada Vale \\ Bo Crane to feud? ... "},
+      {0, 21, 0, 1, "The Tidecallers and Ada Vale \\ Bo Crane long-term feud to continue at next show ... "},
+      {0, 1, 0, 2, "Ada Vale \\ Bo Crane looking to challenge arch-enemies The Tidecallers at next show? ... "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.singles) + "/" + std::to_string(c.wins) + "/" + std::to_string(c.heat) + "/" +
+                 std::to_string(c.r));
+    FeudRecord f;
+    f.singles = c.singles;
+    f.wres1 = 1;
+    f.wres2 = 2;
+    f.wres3 = 3;
+    f.wres4 = 4;
+    f.heat = c.heat;
+    f.clean_wins1 = static_cast<int16_t>(c.wins / 2);
+    f.ambush_wins2 = static_cast<int16_t>(c.wins - c.wins / 2);
+    write_file("feudinfo.dat", std::vector<FeudRecord>{FeudRecord{}, f});
+    forms::unload<frmNet4>();
+    seed_random(seed_giving({{4, 0}, {3, c.r}}));
+    EXPECT_EQ(forms::load<frmNet4>().txtother.text(), c.other);
+  }
+  // A side whose worker is gone is named with empty text.
+  FeudRecord gone;
+  gone.singles = -1;
+  gone.wres1 = 9;
+  gone.wres2 = 2;
+  write_file("feudinfo.dat", std::vector<FeudRecord>{gone});
+  forms::unload<frmNet4>();
+  seed_random(seed_giving({{4, 0}, {3, 2}}));
+  // The headline is trimmed, so it starts at "and".
+  EXPECT_EQ(forms::load<frmNet4>().txtother.text(), "and Bo Crane to feud? ... ");
+}
+
+TEST_F(NewsSiteFourTest, AWorkerGetsAtMostASigningAndTheFirstNewsItemThatHolds) {
+  store({fed_of(3, 50, -1)});
+  game_date = make_date(2003, 1, 5);  // Nozomi Pro tours all January
+  struct Case {
+    std::string why;
+    std::function<void(WrestlerRecord&)> change;
+    int c, r;
+    std::string other;
+  };
+  const std::vector<Case> cases = {
+      {"nothing to say", [](WrestlerRecord&) {}, 1, 1, ""},
+      {"Japanese tour", [](WrestlerRecord& w) { w.japan = "NO"; w.player_opinion = 0; }, 1, 2,
+       "Ada Vale enjoying time with Nozomi Pro ... "},
+      {"angry at the boss", [](WrestlerRecord& w) { w.player_opinion = 19; w.morale = 0; }, 1, 1,
+       "Ada Vale angry at boss, wants to quit ... "},
+      {"opinion 20 is no anger", [](WrestlerRecord& w) { w.player_opinion = 20; }, 1, 1, ""},
+      {"unhappy", [](WrestlerRecord& w) { w.morale = 29; w.condition = 0; }, 1, 2,
+       "Ada Vale unhappy in HGU, matches becoming worse ... "},
+      {"minor injuries", [](WrestlerRecord& w) { w.condition = 69; w.debuted = 0; }, 1, 3,
+       "Ada Vale fearing work rate affected by minor injuries ... "},
+      {"no minor injuries while suspended", [](WrestlerRecord& w) { w.condition = 69; w.status = "Sus"; }, 1, 3, ""},
+      {"coming debut", [](WrestlerRecord& w) { w.debuted = 0; w.position[0] = 6; }, 1, 2,
+       "Debut of Ada Vale causing excitement ... "},
+      {"no debut for development", [](WrestlerRecord& w) { w.debuted = 0; w.position[0] = 7; }, 1, 2, ""},
+      {"young talent", [](WrestlerRecord& w) { w.age = 24; w.speed = 81; }, 9, 2,
+       "Up-and-comer Ada Vale being praised for skills ... "},
+      {"young talent needs c below 10", [](WrestlerRecord& w) { w.age = 24; w.speed = 81; }, 10, 2, ""},
+      {"no young talent at 25", [](WrestlerRecord& w) { w.age = 25; w.speed = 81; }, 9, 2, ""},
+      {"trouble maker", [](WrestlerRecord& w) { w.behaviour = 29; w.attitude = 0; }, 1, 2,
+       "Trouble maker Ada Vale at it again ... "},
+      {"trouble maker needs c 1", [](WrestlerRecord& w) { w.behaviour = 29; }, 2, 2, ""},
+      {"bad attitude", [](WrestlerRecord& w) { w.attitude = 29; }, 7, 3,
+       "Ada Vale getting heat backstage due to attitude ... "},
+      {"under 18", [](WrestlerRecord& w) { w.age = 17; w.morale = 0; }, 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    WrestlerRecord w = settled(1, "Ada Vale");
+    c.change(w);
+    store({w});
+    forms::unload<frmNet4>();
+    seed_random(seed_giving({{4, 0}, {25, c.c}, {3, c.r}}));
+    EXPECT_EQ(forms::load<frmNet4>().txtother.text(), c.other);
+  }
+}
+
+TEST_F(NewsSiteFourTest, SigningsComeBeforeNewsAndAnInjuredWorkerGetsOnlyHisSigning) {
+  store({fed_of(3, 50, -1)});
+  WrestlerRecord coming = settled(1, "Ada Vale");
+  coming.employer = {2, 0, 0};
+  coming.move_fed = 1;
+  WrestlerRecord young_signing = coming;
+  young_signing.id = 2;
+  young_signing.name = fixed_text("Kid Quill", 25);
+  young_signing.age = 17;
+  WrestlerRecord injured = settled(3, "Bo Crane");
+  injured.move_fed = 1;
+  injured.status = "Inj";
+  injured.morale = 0;
+  WrestlerRecord both = settled(4, "Cy Marsh");
+  both.move_fed = 1;
+  both.morale = 0;
+  store({coming, young_signing, injured, both});
+  const uint32_t seed = seed_giving({{4, 0}, {3, 1}, {3, 3}, {3, 2}, {25, 0}, {3, 3}});
+  forms::unload<frmNet4>();
+  seed_random(seed);
+  EXPECT_EQ(forms::load<frmNet4>().txtother.text(),
+            "Ada Vale to join ... Bo Crane agrees to contract ... Cy Marsh coming in to promotion ... "
+            "Cy Marsh miserable backstage, may leave company ... ");
+  EXPECT_TRUE(drawn_since(seed, 6));
+}
+
+// The other stories of a busy promotion on three visits, for the golden file.
+std::string NewsSiteFourTest::other_story_pages() {
+  PromotionRecord fed = fed_of(4, 90, 100);
+  store({fed});
+  std::vector<WrestlerRecord> workers = {settled(1, "Ada Vale"), settled(2, "Bo Crane"), settled(3, "Cy Marsh"),
+                                         settled(4, "Di Frost"), settled(5, "Eli Thorn"), settled(6, "Fay Rook")};
+  workers[0].player_opinion = 5;
+  workers[1].morale = 10;
+  workers[2].condition = 50;
+  workers[3].debuted = 0;
+  workers[4].move_fed = 1;
+  workers[4].employer = {2, 0, 0};
+  workers[5].age = 20;
+  workers[5].tech = 90;
+  workers[5].behaviour = workers[5].attitude = 10;
+  store(workers);
+  TvShowRecord show;
+  show.name = fixed_text("Tide Night", 20);
+  show.fed_id = 1;
+  show.best_rating = 400;
+  show.worst_rating = 100;
+  show.last_rating = 230;
+  write_file("tv.dat", std::vector<TvShowRecord>{show});
+  FeudRecord hit, rumour, tag;
+  hit.singles = rumour.singles = -1;
+  hit.wres1 = rumour.wres2 = 1;
+  hit.wres2 = rumour.wres1 = 2;
+  hit.heat = 95;
+  hit.clean_wins1 = 8;
+  tag.wres1 = 1;
+  tag.wres2 = 2;
+  tag.wres3 = 3;
+  tag.wres4 = 4;
+  tag.other_wins2 = 30;
+  write_file("feudinfo.dat", std::vector<FeudRecord>{hit, rumour, tag});
+  std::string pages;
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    forms::unload<frmNet4>();
+    seed_random(seed);
+    pages += forms::load<frmNet4>().txtother.text() + "\n\n";
+  }
+  return pages;
 }
 
 // ---- The frame -----------------------------------------------------------------------
