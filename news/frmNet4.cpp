@@ -10,6 +10,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
+#include "news/frmReport.h"
 #include "news/news_site.h"
 
 using namespace core;
@@ -32,15 +33,6 @@ constexpr std::array<Topic, 4> topics = {{
 }};
 
 constexpr int top_places = 10;
-
-// The player's promotion into promo_rec; false when "promos.dat" has none.
-bool read_player_promotion() {
-  if (!open_file(promo_stem)) return false;
-  const bool found =
-      find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
-  close_file(promo_stem);
-  return found;
-}
 
 // A picture of the promotion's own from `folder`, "" for "None" or no file.
 std::string own_picture(const std::string& folder, const std::string& field) {
@@ -91,10 +83,9 @@ frmNet4::frmNet4() : Form("frmNet4") {
   txtother.set_multi_line(true);
   txtother.set_locked(true);
   cmdreport.set_caption("Click Here");
-  // The report column is not written yet.
-  cmdreport.set_enabled(false);
   cmdback.set_caption("Back");
 
+  cmdreport.on_click([] { forms::load<frmReport>(); });
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);
 }
@@ -114,7 +105,7 @@ void frmNet4::cmdback_Click() { news_site::close_site(*this); }
 // header labels make room for it.
 void frmNet4::show_banner_and_logo() {
   using namespace frmnet4;
-  if (!read_player_promotion()) return;
+  if (!news_site::read_player_promotion()) return;
   set_caption("Tarnvale : " + trim(promo_rec.name));
   const std::string banner = own_picture("banners", promo_rec.banner);
   if (!banner.empty()) imgtitle.set_picture(banner);
@@ -127,7 +118,7 @@ void frmNet4::show_banner_and_logo() {
 }
 
 void frmNet4::build_fed_site_page() {
-  if (!frmnet4::read_player_promotion()) return;
+  if (!news_site::read_player_promotion()) return;
   if (!open_file(wres_stem)) return;
   fill_fed_site_header();
   own_fed_story();

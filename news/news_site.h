@@ -32,6 +32,9 @@ bool read_existing_file(core::Stem<Rec> s, std::vector<Rec>& all) {
   return core::file_exists(core::data_path(s.file_name)) && core::read_all_records(s, all);
 }
 
+// The player's promotion into promo_rec; false when "promos.dat" has none.
+bool read_player_promotion();
+
 // The site's Back: the portal takes input again and the site unloads.
 void close_site(forms::Form& site);
 

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "news/frmNet4.h"
+#include "news/frmReport.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/news_site_fixture.h"
 #include "tests/support/random_draws.h"
@@ -543,7 +544,269 @@ std::string NewsSiteFourTest::other_story_pages() {
     seed_random(seed);
     pages += forms::load<frmNet4>().txtother.text() + "\n\n";
   }
-  return pages;
+  // And the report column over it, with an injury, a hopeful, prospects of a
+  // booked territory, a rated show and a sponsor.
+  fed.dev_name = fixed_text("Harbour Academy", 35);
+  fed.dev_booker = 3;
+  store({fed});
+  workers[2].status = "Inj";
+  workers[2].injury = fixed_text("broken wrist", 15);
+  workers[2].out_months = 2;
+  workers[0].position[0] = 3;
+  workers[0].charisma = 95;
+  workers[3].position[0] = workers[5].position[0] = 7;
+  workers[3].speed = workers[5].speed = 75;
+  store(workers);
+  NetworkRecord network;
+  network.id = 7;
+  network.audience = {300, 300, 300, 300};
+  write_file("network.dat", std::vector<NetworkRecord>{network});
+  show.net_id = 7;
+  show.slot = "P";
+  write_file("tv.dat", std::vector<TvShowRecord>{show});
+  SponsorRecord sponsor;
+  sponsor.name = fixed_text("Gullwing Ales", 20);
+  sponsor.fed_id = 1;
+  write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor});
+  forms::unload<frmNet4>();
+  frmNet4& site = forms::load<frmNet4>();
+  seed_random(4);
+  site.cmdreport.click();
+  return pages + forms::instance<frmReport>().column() + "\n";
+}
+
+// ---- The report column -------------------------------------------------------------
+
+// The column written after these draws, opened from the site.
+std::string report_after(const std::vector<std::pair<int, int>>& draws) {
+  forms::unload<frmReport>();
+  forms::unload<frmNet4>();
+  frmNet4& site = forms::load<frmNet4>();
+  seed_random(seed_giving(draws));
+  site.cmdreport.click();
+  return forms::instance<frmReport>().column();
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(NewsSiteFourTest, TheReportOpensOverTheSiteAndBackLeavesThePageAsItWas) {
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  frmNet4& site = open_site();
+  const std::string other = site.txtother.text();
+  const std::string top = site.lsttopten.list(0);
+  ASSERT_TRUE(site.cmdreport.enabled());
+  site.cmdreport.click();
+  ASSERT_TRUE(forms::is_loaded<frmReport>());
+  frmReport& report = forms::instance<frmReport>();
+  EXPECT_EQ(report.caption(), "Tarnvale : The Vostrel Report");
+  EXPECT_EQ(report.lblheader.caption(), "The Vostrel Report");
+  EXPECT_FALSE(site.enabled());
+  EXPECT_TRUE(site.visible());
+  const std::string column = report.column();
+  EXPECT_NE(report.txtreport.text().find("Until next time, take care...\nPiran Vostrel"), std::string::npos);
+  const std::string sign_off = "Until next time, take care...\r\nPiran Vostrel";
+  EXPECT_EQ(column.substr(column.size() - sign_off.size()), sign_off);
+  report.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmReport>());
+  EXPECT_TRUE(site.enabled());
+  EXPECT_EQ(site.txtother.text(), other);
+  EXPECT_EQ(site.lsttopten.list(0), top);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(NewsSiteFourTest, TheReportReadsThePlayersPromotionWhateverTheBufferHolds) {
+  store({basic_promotion(2, "Summit Pro", "SP"), fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  frmNet4& site = open_site();
+  promo_rec = basic_promotion(2, "Summit Pro", "SP");
+  seed_random(seed_giving({{3, 0}, {5, 1}}));
+  site.cmdreport.click();
+  EXPECT_TRUE(has(forms::instance<frmReport>().column(), "behind the scenes here in Harbour Grapple Union."));
+}
+
+TEST_F(NewsSiteFourTest, OnlyWrittenSectionsGetAParagraphBreak) {
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  EXPECT_EQ(report_after({{3, 2}, {5, 1}, {5, 5}, {5, 2}, {5, 1}}),
+            "It's good to report that we have no injuries right now. \r\n\r\n"
+            "I encourage everyone to come and see us live. You really don't realise how good our guys are until you "
+            "see them up close. \r\n\r\nUntil next time, take care...\r\nPiran Vostrel");
+}
+
+TEST_F(NewsSiteFourTest, AnInjuryOfOneMonthReadsSingularAndAnyOtherPlural) {
+  store({fed_of(3, 50, -1)});
+  struct Case {
+    int16_t months;
+    int r;
+    std::string sentence;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, 1, "Ada Vale is out with a torn bicep, but she should return in around 1 month. "},
+           {0, 1, "Ada Vale is out with a torn bicep, but she should return in around 0 months. "},
+           {2, 2, "Ada Vale is recovering from a torn bicep, expect her to be back in action in 2 months. "},
+           {1, 2, "Ada Vale is recovering from a torn bicep, expect her to be back in action in 1 month. "},
+           {1, 3, "A torn bicep has put Ada Vale on the sidelines for the next month. "},
+           {3, 3, "A torn bicep has put Ada Vale on the sidelines for the next 3 months. "}}) {
+    SCOPED_TRACE(c.sentence);
+    WrestlerRecord w = settled(1, "Ada Vale");
+    w.gender = 0;
+    w.status = "Inj";
+    w.injury = fixed_text("torn bicep", 15);
+    w.out_months = c.months;
+    store({w});
+    EXPECT_EQ(report_after({{3, c.r}}).rfind(c.sentence, 0), 0u);
+  }
+}
+
+TEST_F(NewsSiteFourTest, HopefulsNeedASkillAboveTheirPromotionsMark) {
+  const std::array<int16_t, 6> marks = {90, 85, 80, 70, 60, 50};
+  for (int16_t size = 1; size <= 6; ++size) {
+    for (int16_t above : {int16_t{0}, int16_t{1}}) {
+      SCOPED_TRACE(std::to_string(size) + "/" + std::to_string(above));
+      store({fed_of(size, 50, -1)});
+      WrestlerRecord w = settled(1, "Ada Vale");
+      w.position[0] = 3;
+      w.age = 35;
+      w.charisma = static_cast<int16_t>(marks[static_cast<std::size_t>(size - 1)] + above);
+      store({w});
+      EXPECT_EQ(has(report_after({{3, 0}, {3, 2}}), "Ada Vale has an amazing amount of potential, we'll be giving him "
+                                                      "the opportunity"),
+                above == 1);
+    }
+  }
+  store({fed_of(3, 50, -1)});
+  WrestlerRecord old = settled(1, "Ada Vale");
+  old.position[0] = 3;
+  old.age = 36;
+  old.tech = 99;
+  store({old});
+  EXPECT_FALSE(has(report_after({{3, 0}, {3, 2}}), "amazing amount of potential"));
+}
+
+TEST_F(NewsSiteFourTest, HopefulsAreListedByNameAtMostSix) {
+  store({fed_of(3, 50, -1)});
+  const std::vector<std::string> names = {"Ada Vale", "Bo Crane", "Cy Marsh", "Di Frost", "Eli Thorn", "Fay Rook",
+                                          "Gus Pike"};
+  struct Case {
+    std::size_t count;
+    std::string list;
+  };
+  for (const Case& c : std::vector<Case>{{2, "Ada Vale and Bo Crane"},
+                                         {3, "Ada Vale, Bo Crane and Cy Marsh"},
+                                         {7, "Ada Vale, Bo Crane, Cy Marsh, Di Frost, Eli Thorn and Fay Rook"}}) {
+    std::vector<WrestlerRecord> workers;
+    for (std::size_t i = 0; i < c.count; ++i) {
+      WrestlerRecord w = settled(static_cast<int16_t>(i + 1), names[i]);
+      w.position[0] = 3;
+      w.speed = 95;
+      workers.push_back(w);
+    }
+    store(workers);
+    EXPECT_TRUE(has(report_after({{3, 0}, {3, 1}}), "In particular, i think any one of " + c.list + " could be"));
+  }
+}
+
+TEST_F(NewsSiteFourTest, TheBestFreeAgentWeighsSkillAndOverInWholeNumbers) {
+  store({fed_of(3, 50, -1)});
+  const auto agent = [](int16_t id, const std::string& name, int16_t skill) {
+    WrestlerRecord w = settled(id, name);
+    w.employer = {0, 0, 0};
+    w.contract = fixed_text("Non", 3);
+    w.over = 20;
+    w.brawl = skill;
+    return w;
+  };
+  const std::vector<std::pair<int, int>> draws = {{3, 0}, {5, 1}, {5, 1}, {3, 2}};
+  // 75 and 76 both score 90, so the earlier agent keeps it; 77 scores 91.
+  store({agent(1, "Ada Vale", 75), agent(2, "Bo Crane", 76)});
+  EXPECT_TRUE(has(report_after(draws), "Ada Vale has been rumoured on other sites"));
+  store({agent(1, "Ada Vale", 75), agent(2, "Bo Crane", 77)});
+  EXPECT_TRUE(has(report_after(draws), "Bo Crane has been rumoured on other sites"));
+  WrestlerRecord star = agent(1, "Ada Vale", 75);
+  star.over = 80;  // a Cult promotion's free agents are below 80
+  store({star});
+  EXPECT_FALSE(has(report_after(draws), "rumoured on other sites"));
+}
+
+TEST_F(NewsSiteFourTest, AShowIsRatedAgainstItsNetworksExpectation) {
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  NetworkRecord network;
+  network.id = 7;
+  network.audience = {100, 400, 0, 50};
+  NetworkRecord other = network;
+  other.id = 8;
+  write_file("network.dat", std::vector<NetworkRecord>{other, network});
+  const auto show = [](int16_t net, const std::string& slot, int16_t rating) {
+    TvShowRecord s;
+    s.name = fixed_text("Tide Night", 20);
+    s.fed_id = 1;
+    s.net_id = net;
+    s.slot = slot;
+    s.last_rating = rating;
+    return s;
+  };
+  struct Case {
+    int16_t net;
+    std::string slot;
+    int16_t rating;
+    std::string sentence;
+  };
+  const std::string band1 = "Tide Night has been having some problems with ratings";
+  const std::string band2 = "I'm sure Tide Night is just about to improve";
+  const std::string band3 = "We're all very pleased with Tide Night";
+  const std::string band4 = "We're all extremely pleased with the ratings that Tide Night";
+  for (const Case& c : std::vector<Case>{{7, "P", 200, band1}, {7, "P", 201, band2}, {7, "P", 280, band2},
+                                         {7, "P", 281, band3}, {7, "P", 360, band3}, {7, "P", 361, band4},
+                                         {7, "L", 1, band4}, {9, "P", 361, ""}, {7, "X", 361, ""}, {7, "P", 0, ""}}) {
+    SCOPED_TRACE(c.slot + std::to_string(c.rating) + "/" + std::to_string(c.net));
+    write_file("tv.dat", std::vector<TvShowRecord>{show(c.net, c.slot, c.rating)});
+    const std::string column = report_after({{3, 0}, {5, 1}, {5, 5}, {3, 1}});
+    if (c.sentence.empty()) {
+      EXPECT_FALSE(has(column, "Tide Night"));
+    } else {
+      EXPECT_TRUE(has(column, c.sentence));
+    }
+  }
+}
+
+TEST_F(NewsSiteFourTest, LockerRoomLeadersAreThirtyOneAndBlueChippersUnderTwentySix) {
+  store({fed_of(3, 50, -1)});
+  struct Case {
+    int16_t age;
+    bool leader, blue_chipper;
+  };
+  for (const Case& c : std::vector<Case>{{30, false, false}, {31, true, false}, {25, false, true}, {26, false, false}}) {
+    SCOPED_TRACE(c.age);
+    WrestlerRecord w = settled(1, "Ada Vale");
+    w.age = c.age;
+    store({w});
+    // Section three stays out (2), the aside is the last (5); then the leader's
+    // draw (1) and its wording (2), and the blue-chipper's draw (3) and wording (1).
+    const std::string leader = report_after({{3, 0}, {5, 2}, {5, 5}, {5, 1}, {3, 2}, {5, 3}, {3, 1}});
+    EXPECT_EQ(has(leader, "Locker room leader Ada Vale continues"), c.leader);
+    const std::string young = report_after({{3, 0}, {5, 2}, {5, 5}, {5, 2}, {5, 3}, {3, 1}});
+    EXPECT_EQ(has(young, "Ada Vale continues to impress, this youngster is a real blue-chipper."), c.blue_chipper);
+  }
+}
+
+TEST_F(NewsSiteFourTest, SponsorsAreThankedByName) {
+  store({fed_of(3, 50, -1)});
+  store({settled(1, "Ada Vale")});
+  const auto sponsor = [](const std::string& name, int16_t fed) {
+    SponsorRecord s;
+    s.name = fixed_text(name, 20);
+    s.fed_id = fed;
+    return s;
+  };
+  write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor("Gullwing Ales", 1), sponsor("Other Co", 2)});
+  EXPECT_TRUE(has(report_after({{3, 0}, {5, 1}, {5, 5}, {5, 2}, {5, 1}, {3, 3}}),
+                  "Thanks to our sponsor Gullwing Ales - a great bunch of people. \r\n\r\n"));
+  write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor("Gullwing Ales", 1), sponsor("Other Co", 2),
+                                                       sponsor("Tarn Tyres", 1), sponsor("Kelp & Co", 1)});
+  EXPECT_TRUE(has(report_after({{3, 0}, {5, 1}, {5, 5}, {5, 2}, {5, 1}, {3, 1}}),
+                  "our great sponsors - Gullwing Ales, Tarn Tyres and Kelp & Co - for their"));
 }
 
 // ---- The frame -----------------------------------------------------------------------

@@ -73,7 +73,7 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7g-frmNet1.png", "7g1-frmTVGuide.png", "7g2-frmNet2.png", "7g3-frmNet3.png",
                            "7j-frmNet4.png",
                            "7c4-frmCharity.png", "7c5-frmTopSellers.png", "7c6-frmApproval.png",
-                           "7c7-frmFedName.png"}) {
+                           "7c7-frmFedName.png", "7j1-frmReport.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
