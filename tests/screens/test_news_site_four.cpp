@@ -707,6 +707,25 @@ TEST_F(NewsSiteFourTest, HopefulsAreListedByNameAtMostSix) {
   }
 }
 
+TEST_F(NewsSiteFourTest, ProspectsAreNamedWithOrWithoutABookedTerritory) {
+  PromotionRecord fed = fed_of(1, 50, -1);
+  fed.dev_name = fixed_text("Harbour Academy", 35);
+  store({fed});
+  WrestlerRecord prospect = settled(1, "Ada Vale");
+  prospect.position[0] = 7;
+  prospect.tech = 80;  // a Global promotion's prospects need 81
+  store({prospect});
+  const std::vector<std::pair<int, int>> draws = {{3, 0}, {5, 1}, {3, 3}};
+  EXPECT_FALSE(has(report_after(draws), "Ada Vale"));
+  prospect.tech = 81;
+  store({prospect});
+  EXPECT_TRUE(has(report_after(draws), "\r\n\r\nWe're watching Ada Vale, who looks to be a real future superstar"));
+  fed.dev_booker = 4;
+  store({fed});
+  EXPECT_TRUE(has(report_after({{3, 0}, {5, 1}, {3, 2}, {3, 1}}),
+                  "Exciting things are happening down at Harbour Academy. We are especially excited about Ada Vale"));
+}
+
 TEST_F(NewsSiteFourTest, TheBestFreeAgentWeighsSkillAndOverInWholeNumbers) {
   store({fed_of(3, 50, -1)});
   const auto agent = [](int16_t id, const std::string& name, int16_t skill) {
