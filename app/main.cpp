@@ -97,6 +97,8 @@
 #include "news/frmNet1.h"
 #include "news/frmNet2.h"
 #include "news/frmNet3.h"
+#include "news/frmNet4.h"
+#include "news/frmReport.h"
 #include "news/frmTVGuide.h"
 #include "roster/frmAltRoster.h"
 #include "roster/frmGimmick.h"
@@ -534,6 +536,16 @@ void smoke_news_sites(const std::string& folder) {
   if (forms::is_loaded<frmNet3>()) {
     save_smoke_pictures(folder, "7g3");
     forms::instance<frmNet3>().cmdback.click();
+  }
+  forms::instance<frmInternet>().imgnet4.click();
+  if (forms::is_loaded<frmNet4>()) {
+    save_smoke_pictures(folder, "7j");
+    forms::instance<frmNet4>().cmdreport.click();
+    if (forms::is_loaded<frmReport>()) {
+      save_smoke_pictures(folder, "7j1");
+      forms::instance<frmReport>().cmdback.click();
+    }
+    forms::instance<frmNet4>().cmdback.click();
   }
   forms::instance<frmInternet>().cmdback.click();
 }

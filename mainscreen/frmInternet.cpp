@@ -13,6 +13,7 @@
 #include "news/frmNet1.h"
 #include "news/frmNet2.h"
 #include "news/frmNet3.h"
+#include "news/frmNet4.h"
 
 using namespace core;
 
@@ -150,6 +151,9 @@ void frmInternet::open_site(int site) {
       break;
     case 3:
       forms::load<frmNet3>();
+      break;
+    case 4:
+      forms::load<frmNet4>();
       break;
     default:
       break;

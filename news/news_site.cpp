@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmInternet.h"
@@ -24,6 +25,15 @@ void open_site(forms::Form& site, forms::Image& imgback, forms::Image& imgtitle,
   build_page();
   site.show();
   set_portal_enabled(false);
+}
+
+bool read_player_promotion() {
+  using namespace core;
+  if (!open_file(promo_stem)) return false;
+  const bool found =
+      find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
+  close_file(promo_stem);
+  return found;
 }
 
 void close_site(forms::Form& site) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+#include "core/record_file.h"
 #include "core/records.h"
 #include "forms/forms.h"
 
@@ -21,6 +23,17 @@ namespace news_site {
 // Opens `site` by the frame above; `title_picture` is the site's banner in "gfx".
 void open_site(forms::Form& site, forms::Image& imgback, forms::Image& imgtitle, const std::string& title_picture,
                const std::function<void()>& build_page);
+
+// Every record of the stem's file, read only when the slot has the file (a
+// visit must not leave an empty file behind); false when it has none or it
+// could not be read.
+template <class Rec>
+bool read_existing_file(core::Stem<Rec> s, std::vector<Rec>& all) {
+  return core::file_exists(core::data_path(s.file_name)) && core::read_all_records(s, all);
+}
+
+// The player's promotion into promo_rec; false when "promos.dat" has none.
+bool read_player_promotion();
 
 // The site's Back: the portal takes input again and the site unloads.
 void close_site(forms::Form& site);

@@ -68,6 +68,7 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7h6-frmEditRelations.png", "7h7-frmEditAlterEgo.png",
                            "7a-frmTagTeams.png", "7a1-frmAddTeam.png", "7a2-frmOtherTag.png",
                            "7g-frmNet1.png", "7g1-frmTVGuide.png", "7g2-frmNet2.png", "7g3-frmNet3.png",
+                           "7j-frmNet4.png",
                            "7c4-frmCharity.png", "7c5-frmTopSellers.png", "7c6-frmApproval.png",
                            "7c7-frmFedName.png",
                            "7f-frmOtherBio.png", "7f1-frmUser.png", "7f2-frmShortlist.png",
@@ -79,7 +80,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7d6-frmDevName.png",
                            "7i-frmEditWrestlers.png", "7i1-frmEditWorker.png", "7i2-frmEditEmployee.png",
                            "7i3-frmEditPicture.png",
-                           "7l-frmEditStaff.png", "7l1-frmEditPicture.png", "7l2-frmEditOwners.png"}) {
+                           "7l-frmEditStaff.png", "7l1-frmEditPicture.png", "7l2-frmEditOwners.png",
+                           "7j1-frmReport.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
