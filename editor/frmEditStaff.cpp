@@ -283,21 +283,7 @@ void frmEditStaff::fill_employer_list() {
 
 // The first staff member of that name; when the store removed an invalid
 // record the name is looked up again.
-void frmEditStaff::lststaff_Click() {
-  if (staff_count == 0) return;
-  const std::string wanted = trim(lststaff.text());
-  const auto first_named = [this, &wanted] {
-    for (int32_t p = 1; p <= staff_count; ++p)
-      if (trim(frame.record_at(p).name) == wanted) return p;
-    return 0;
-  };
-  if (first_named() == 0) return;
-  frame.store_record();
-  if (frame.edit_state == record_editor::stay) return;
-  if (frame.edit_state == record_editor::remove_it && !frame.remove_invalid_record()) return;
-  if (const int32_t found = first_named(); found != 0) staff_pos = found;
-  frame.show_record();
-}
+void frmEditStaff::lststaff_Click() { frame.show_clicked(true); }
 
 // ---- New -----------------------------------------------------------------------
 

@@ -278,21 +278,7 @@ void frmEditWrestlers::create_wrestler_list() {
 
 // The first worker of that name; when the store removed an invalid record the
 // name is looked up again.
-void frmEditWrestlers::lstwrestlers_Click() {
-  if (wres_count == 0) return;
-  const std::string wanted = trim(lstwrestlers.text());
-  const auto first_named = [this, &wanted] {
-    for (int32_t p = 1; p <= wres_count; ++p)
-      if (trim(frame.record_at(p).name) == wanted) return p;
-    return 0;
-  };
-  if (first_named() == 0) return;
-  frame.store_record();
-  if (frame.edit_state == record_editor::stay) return;
-  if (frame.edit_state == record_editor::remove_it && !frame.remove_invalid_record()) return;
-  if (const int32_t found = first_named(); found != 0) wres_pos = found;
-  frame.show_record();
-}
+void frmEditWrestlers::lstwrestlers_Click() { frame.show_clicked(true); }
 
 // ---- New -----------------------------------------------------------------------
 

@@ -334,14 +334,18 @@ class Frame {
   }
 
   // Shows the record of the clicked entry (the last record of that name).
-  void list_Click() {
+  void list_Click() { show_clicked(false); }
+
+  // Shows the record of the clicked entry: the first record of that name in
+  // the editors whose lists mean the first, else the last.
+  void show_clicked(bool first_of_name) {
     if (s_.stem.count == 0) return;
     const std::string wanted = core::trim(c_.list.text());
-    if (find_listed(wanted) == 0) return;
+    if (find_listed(wanted, first_of_name) == 0) return;
     if (!leave_record()) return;
     // A removal moves the records after it: look the name up again. When the
     // removed record was the one clicked, the position the removal left stays.
-    if (const int32_t found = find_listed(wanted); found != 0) s_.stem.pos = found;
+    if (const int32_t found = find_listed(wanted, first_of_name); found != 0) s_.stem.pos = found;
     show_record();
   }
 
@@ -453,11 +457,14 @@ class Frame {
     return true;
   }
 
-  // The last record whose listed field is that name, 0 when none.
-  int32_t find_listed(const std::string& name) const {
+  // The last (or the first) record whose listed field is that name, 0 when none.
+  int32_t find_listed(const std::string& name, bool first = false) const {
     int32_t found = 0;
-    for (int32_t p = 1; p <= s_.stem.count; ++p)
-      if (core::trim(record_at(p).*s_.listed) == name) found = p;
+    for (int32_t p = 1; p <= s_.stem.count; ++p) {
+      if (core::trim(record_at(p).*s_.listed) != name) continue;
+      found = p;
+      if (first) break;
+    }
     return found;
   }
 
