@@ -22,8 +22,6 @@ bool free_adult(const WrestlerRecord& w) { return contract_of(w) == "Non" && w.a
 bool any_position(const WrestlerRecord& w, bool (*test)(int16_t)) {
   return test(w.position[0]) || test(w.position[1]) || test(w.position[2]);
 }
-bool is_manager(int16_t position) { return position == 50; }
-bool in_the_ring(int16_t position) { return position < 7; }
 
 std::optional<int> score(int16_t topic, const WrestlerRecord& w) {
   if (!free_adult(w)) return std::nullopt;

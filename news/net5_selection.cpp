@@ -31,13 +31,13 @@ Column selection_column(int writer, const std::string& title, int16_t topic, con
   Column column{columnist_names[w] + " --- " + title, unavailable_column(columnist_first_names[w])};
   if (!someone_available(topic, rules)) return column;
   if (!open_file(wres_stem)) return column;
-  int16_t best = -1;
+  int best = -1;
   int16_t chosen = 0;
   for (int32_t p = 1; p <= wres_count; ++p) {
     if (!read_record(wres_stem, p)) break;
     const std::optional<int> score = rules.score(topic, wres_rec);
     if (score && *score > best) {
-      best = static_cast<int16_t>(*score);
+      best = *score;
       chosen = wres_rec.id;
     }
   }

@@ -45,6 +45,11 @@ Column selection_column(int writer, const std::string& title, int16_t topic, con
 // `test`. A slot left empty gives the position of the first empty slot.
 int slots_where(const std::function<bool(int16_t)>& test);
 
+// A card position below 7 (a wrestler's place on the card, or 0 for none),
+// and the manager's position 50.
+inline bool in_the_ring(int16_t position) { return position < 7; }
+inline bool is_manager(int16_t position) { return position == 50; }
+
 // True when the worker plays a gimmick in his first slot: neither none (0)
 // nor the "no change" mark (-1, stored as 65535).
 bool has_gimmick(const core::WrestlerRecord& w);

@@ -26,7 +26,7 @@ bool in_band(int16_t topic, int16_t over) {
 }
 
 bool qualifies(int16_t topic, const WrestlerRecord& w) {
-  return slots_where([](int16_t position) { return position < 7; }) > 0 && w.age >= 18 && in_band(topic, w.over);
+  return slots_where(in_the_ring) > 0 && w.age >= 18 && in_band(topic, w.over);
 }
 
 // Where the worker works, after his name: the bracketed form for the first

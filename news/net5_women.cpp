@@ -19,8 +19,6 @@ namespace net5_women {
 constexpr int writer = 5;
 
 bool is_woman(const WrestlerRecord& w) { return w.gender == 0; }
-bool in_the_ring(int16_t position) { return position < 7; }
-bool is_manager(int16_t position) { return position == 50; }
 
 bool available(int16_t topic, const WrestlerRecord& w) {
   switch (topic) {

@@ -392,6 +392,13 @@ TEST_F(SelectionColumnsTest, TheChosenWorker) {
          y.speed = 80;
        },
        "Second"},
+      {"star, best one is 17", net5::star_column, star(3),
+       [](WrestlerRecord& x, WrestlerRecord& y) {
+         x.over = y.over = 70;
+         y.age = 17;
+         y.tech = 90;
+       },
+       "First"},
       {"star, glass ceiling scores charisma", net5::star_column, star(3),
        [](WrestlerRecord& x, WrestlerRecord& y) {
          x.over = y.over = 70;
