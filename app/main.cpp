@@ -61,6 +61,7 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditStaff.h"
+#include "editor/frmEditTV.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditPicture.h"
 #include "editor/frmEditWorker.h"
@@ -589,6 +590,11 @@ void smoke_record_editors(const std::string& folder) {
   if (forms::is_loaded<frmEditNetwork>()) {
     save_smoke_pictures(folder, "7h1");
     forms::instance<frmEditNetwork>().cmdback.click();
+  }
+  editor.cmdtelevision.click();
+  if (forms::is_loaded<frmEditTV>()) {
+    save_smoke_pictures(folder, "7n");
+    forms::instance<frmEditTV>().cmdback.click();
   }
   editor.cmdevents.click();
   if (forms::is_loaded<frmEditEvent>()) {

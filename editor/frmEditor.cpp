@@ -18,6 +18,7 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditStaff.h"
+#include "editor/frmEditTV.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditWrestlers.h"
 #include "games/frmGameMenu.h"
@@ -191,7 +192,9 @@ void frmEditor::cmdtelevision_Click() {
   if (net_count == 0) {
     forms::msg_box("Sorry, there are no networks on file, and so you cannot make any TV shows.", forms::Buttons::ok,
                    forms::Icon::none, "No Networks");
+    return;
   }
+  forms::load<frmEditTV>();
 }
 
 void frmEditor::cmdnetwork_Click() {

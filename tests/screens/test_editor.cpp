@@ -28,6 +28,7 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
 #include "editor/frmEditStaff.h"
+#include "editor/frmEditTV.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
@@ -215,6 +216,7 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditWrestlers>()) forms::instance<frmEditWrestlers>().cmdback.click();
       if (forms::is_loaded<frmEditStaff>()) forms::instance<frmEditStaff>().cmdback.click();
       if (forms::is_loaded<frmEditOwners>()) forms::instance<frmEditOwners>().cmdback.click();
+      if (forms::is_loaded<frmEditTV>()) forms::instance<frmEditTV>().cmdback.click();
       EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }
@@ -251,9 +253,12 @@ TEST_F(EditorTest, TelevisionNeedsANetworkOnFile) {
   EXPECT_EQ(dialogs.shown()[0].text, "Sorry, there are no networks on file, and so you cannot make any TV shows.");
   EXPECT_EQ(dialogs.shown()[0].title, "No Networks");
   EXPECT_EQ(dialogs.shown()[0].icon, forms::Icon::none);
+  EXPECT_FALSE(forms::is_loaded<frmEditTV>());
   write_file("network.dat", std::vector<NetworkRecord>{NetworkRecord::new_record()});
   editor.cmdtelevision.click();
   EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(forms::is_loaded<frmEditTV>());
+  EXPECT_FALSE(editor.visible());
 }
 
 // ---- The analysis ----------------------------------------------------------
