@@ -99,6 +99,7 @@
 #include "news/frmNet2.h"
 #include "news/frmNet3.h"
 #include "news/frmNet4.h"
+#include "news/frmNet5.h"
 #include "news/frmReport.h"
 #include "news/frmTVGuide.h"
 #include "roster/frmAltRoster.h"
@@ -547,6 +548,14 @@ void smoke_news_sites(const std::string& folder) {
       forms::instance<frmReport>().cmdback.click();
     }
     forms::instance<frmNet4>().cmdback.click();
+  }
+  forms::instance<frmInternet>().imgnet5.click();
+  if (forms::is_loaded<frmNet5>()) {
+    auto& site = forms::instance<frmNet5>();
+    save_smoke_pictures(folder, "7m");
+    site.lblwriter[0].click();
+    save_smoke_pictures(folder, "7m1");
+    site.cmdback.click();
   }
   forms::instance<frmInternet>().cmdback.click();
 }

@@ -185,6 +185,11 @@ void Control::set_back_color(std::uint32_t rgb) {
   widget_->setAutoFillBackground(true);
 }
 
+void Control::clear_back_color() {
+  back_color_ = -1;
+  widget_->setAutoFillBackground(false);
+}
+
 void Control::send_to_back() { widget_->lower(); }
 void Control::bring_to_front() { widget_->raise(); }
 

@@ -78,6 +78,8 @@ class Control {
   void set_fore_color(std::uint32_t rgb);
   // Fills the control's background with the colour (0xRRGGBB).
   void set_back_color(std::uint32_t rgb);
+  // Takes the fill away again: the control shows what lies behind it.
+  void clear_back_color();
   // The colour given by set_back_color, -1 while the control has none.
   std::int64_t back_color() const { return back_color_; }
 

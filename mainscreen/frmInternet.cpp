@@ -14,6 +14,7 @@
 #include "news/frmNet2.h"
 #include "news/frmNet3.h"
 #include "news/frmNet4.h"
+#include "news/frmNet5.h"
 
 using namespace core;
 
@@ -154,6 +155,9 @@ void frmInternet::open_site(int site) {
       break;
     case 4:
       forms::load<frmNet4>();
+      break;
+    case 5:
+      forms::load<frmNet5>();
       break;
     default:
       break;
