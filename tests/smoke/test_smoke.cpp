@@ -81,7 +81,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7i-frmEditWrestlers.png", "7i1-frmEditWorker.png", "7i2-frmEditEmployee.png",
                            "7i3-frmEditPicture.png",
                            "7l-frmEditStaff.png", "7l1-frmEditPicture.png", "7l2-frmEditOwners.png",
-                           "7j1-frmReport.png"}) {
+                           "7j1-frmReport.png",
+                           "7k-frmEditPromo.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
