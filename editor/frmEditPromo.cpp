@@ -16,6 +16,7 @@
 
 using namespace core;
 using record_editor::field_label;
+using record_editor::only_entry;
 using record_editor::number_text;
 using record_editor::read_records;
 using record_editor::select_entry;
@@ -47,13 +48,6 @@ constexpr int name_field = 9600;
 constexpr int name_width_twips = right_left + right_width - name_field;
 constexpr int right_field = 10440;
 constexpr int field_width = right_left + right_width - right_field;
-
-// Empties a pick list and gives it one entry, selected.
-void only_entry(forms::ComboBox& box, const std::string& text) {
-  box.clear();
-  box.add_item(text);
-  box.set_list_index(0);
-}
 
 // The chosen person's id through the look-up; no entry shown is nobody.
 int16_t picked_person(const forms::ComboBox& box, const std::function<int16_t(const std::string&)>& id_of) {

@@ -99,6 +99,13 @@ inline void select_entry(forms::ListBox& box, const std::string& text) {
   box.set_list_index(-1);
 }
 
+// Empties a pick list and gives it one entry, selected.
+inline void only_entry(forms::ComboBox& box, const std::string& text) {
+  box.clear();
+  box.add_item(text);
+  box.set_list_index(0);
+}
+
 // A label of the editor's fields in the light text of the editor screens.
 inline void field_label(forms::Label& label, const char* caption, const char* tip = "") {
   label.set_caption(caption);
@@ -500,8 +507,13 @@ class Frame {
 
   // The whole file through "<stem>.tmp", renamed over it in one step; the
   // file held open sees the new bytes.
+  // A failure reported once the new file has taken the old one's place (its
+  // folder not flushed) still leaves the new file: the editor goes on from
+  // it, so that it never writes a record at a place another one now holds.
   bool rewrite(const std::vector<std::vector<uint8_t>>& records) {
-    return core::write_whole_file(core::raw_path(s_.stem.file), s_.stem.len, records);
+    if (core::write_whole_file(core::raw_path(s_.stem.file), s_.stem.len, records)) return true;
+    // New and Delete change the count: the count on file tells which file is there.
+    return core::raw_count(s_.stem.file) == static_cast<int32_t>(records.size());
   }
 
   bool rewrite_without_current() {
