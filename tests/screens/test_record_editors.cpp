@@ -317,6 +317,40 @@ TEST_F(RecordEditorTest, AFailedWriteIsReportedAndLeavesTheFileAndTheEditorAsThe
   }
 }
 
+// Whichever disk call of New or Delete fails, even the flush of the folder
+// after the new file took the old one's place, the editor goes on from what
+// the file holds: its counter counts the file, and the next store writes the
+// record shown over itself, never over another.
+TEST_F(RecordEditorTest, AfterAnyFailedNewOrDeleteTheEditorGoesOnFromTheFile) {
+  const std::vector<SponsorRecord> start = {sponsor(1, "Anvil Works"), sponsor(2, "Beacon Tea"),
+                                            sponsor(3, "Copper Jet")};
+  keep_errors();
+  for (const bool adding : {true, false}) {
+    for (long at = 1; at <= 30; ++at) {
+      SCOPED_TRACE(std::string(adding ? "new" : "delete") + " failing at disk call " + std::to_string(at));
+      ScriptedDialogs dialogs;
+      frmEditSponsor& ed = open_sponsors(start);
+      ed.cmdnext.click();
+      if (!adding) dialogs.answer_next(Answer::yes);
+      inject_disk_fault({.at = at, .error = EIO, .stop = false});
+      (adding ? ed.cmdnew : ed.cmddelete).click();
+      clear_disk_fault();
+      const std::vector<std::string> names = stored_sponsor_names();
+      EXPECT_EQ(spo_count, static_cast<int32_t>(names.size()));
+      EXPECT_TRUE(ed.txtrecnum.caption().ends_with("/" + record_editor::number_text(spo_count)))
+          << ed.txtrecnum.caption();
+      if (!adding) {
+        ed.cmdfirst.click();
+        EXPECT_EQ(stored_sponsor_names(), names);
+      }
+      errors_.clear();
+      forms::unload<frmEditSponsor>();
+      forms::instance<frmEditor>().show();
+      forget_file_images();
+    }
+  }
+}
+
 // ---- The sponsor editor ----------------------------------------------------------
 
 TEST_F(RecordEditorTest, TheAnalysisCountsEachSponsorInOnePayColumnAndMoralityRow) {
