@@ -358,7 +358,7 @@ void frmEditPromo::fill_colour_list() {
 
 // A value outside a bar's range shows at the nearest end, and the next store
 // writes that; a code with no entry shows none, and the next store writes 0
-// (the base stays as stored).
+// for the size and facilities and keeps the stored base.
 void frmEditPromo::show_fields(const PromotionRecord& rec) {
   using namespace frmEditPromo_screen;
   txtinitials.set_max_length(static_cast<int>(initials_width));
@@ -376,8 +376,7 @@ void frmEditPromo::show_fields(const PromotionRecord& rec) {
   txtname.set_text(rec.name);
   txtuid.set_caption(number_text(rec.id));
   select_entry(cmbsize, record_editor::text_of(promotion_sizes, rec.size));
-  if (const std::string base = record_editor::text_of(promotion_bases, rec.base); !base.empty())
-    select_entry(cmbbase, base);
+  select_entry(cmbbase, record_editor::text_of(promotion_bases, rec.base));
   HSMoney.set_value(rec.money / money_step);
   HSMoney_Change();
   hsimage.set_value(rec.image);

@@ -139,8 +139,9 @@ class PromotionEditorTest : public SaveSlotTest {
     first.dev_name = fixed_text("Halcyon Proving Grounds", 35);
     first.dev_booker = 14;
     first.split_name[0] = fixed_text("Red", 10);
-    return {first, promotion(ironmarsh, "Ironmarsh Wrestling", "IMW"),
-            promotion(coastline, "Coastline Combat", "CCW")};
+    PromotionRecord third = promotion(coastline, "Coastline Combat", "CCW");
+    third.base = 7;  // no such base
+    return {first, promotion(ironmarsh, "Ironmarsh Wrestling", "IMW"), third};
   }
 
   void write_fixture() const {
@@ -224,11 +225,13 @@ TEST_F(PromotionEditorTest, APromotionIsShownWithItsOwnStaffInPickLists) {
   ed.cmdnext.click();
   for (forms::ComboBox* box : {&ed.cmbannouncer, &ed.cmbcolour, &ed.cmbtrainer, &ed.cmbbooker})
     EXPECT_EQ(list_of(*box), std::vector<std::string>{"None"});
+  EXPECT_EQ(ed.cmbbase.text(), "") << "no base shown for an unknown one";
   EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
 
   ed.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmEditPromo>());
   EXPECT_TRUE(forms::instance<frmEditor>().visible());
+  EXPECT_EQ(stored(2).base, 7) << "and it stays as stored";
 }
 
 TEST_F(PromotionEditorTest, AnEmptyFileShowsNoRecordAndNewMakesPromotionOne) {
