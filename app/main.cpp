@@ -64,6 +64,7 @@
 #include "editor/frmEditTV.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditPicture.h"
+#include "editor/frmEditPromo.h"
 #include "editor/frmEditWorker.h"
 #include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
@@ -657,6 +658,11 @@ void smoke_record_editors(const std::string& folder) {
     workers.cmdback.click();
   }
   smoke_staff_editors(folder);
+  editor.cmdpromotions.click();
+  if (forms::is_loaded<frmEditPromo>()) {
+    save_smoke_pictures(folder, "7k");
+    forms::instance<frmEditPromo>().cmdback.click();
+  }
 }
 
 // With TARNVALE_SMOKE_DIR set, the program walks from the title to the main

@@ -39,11 +39,7 @@ std::string frmEditPicture::stored_picture() const { return picture_field(); }
 
 // A name the field cannot hold whole would name a file that is not there.
 void frmEditPicture::use_picture(const std::string& picked) {
-  if (picked.size() > frmEditPicture_screen::picture_width) {
-    forms::msg_box("That file name is longer than 20 characters.", forms::Buttons::ok, forms::Icon::exclamation,
-                   "Error!");
-    return;
-  }
+  if (!picture_name_fits(picked)) return;
   picture_field() = fixed_text(picked, frmEditPicture_screen::picture_width);
 }
 

@@ -10,6 +10,7 @@
 
 using namespace core;
 using record_editor::field_label;
+using record_editor::only_entry;
 using record_editor::read_records;
 using record_editor::select_entry;
 
@@ -19,13 +20,6 @@ constexpr int form_width = 9600;
 constexpr int form_height = 6600;
 constexpr const char* none_entry = "None";
 constexpr const char* nobody_entry = "Nobody available";
-
-// Empties a pick list and gives it one entry, selected.
-void only_entry(forms::ComboBox& box, const std::string& text) {
-  box.clear();
-  box.add_item(text);
-  box.set_list_index(0);
-}
 
 void message(const char* text, const char* title) {
   forms::msg_box(text, forms::Buttons::ok, forms::Icon::critical, title);

@@ -14,6 +14,7 @@
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
 #include "editor/frmEditOwners.h"
+#include "editor/frmEditPromo.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
@@ -173,7 +174,8 @@ void frmEditor::cmdowners_Click() {
 }
 
 void frmEditor::cmdpromotions_Click() {
-  frmEditor_screen::editor_files_current({check_promo_version, check_staff_version});
+  if (frmEditor_screen::editor_files_current({check_promo_version, check_staff_version}))
+    forms::load<frmEditPromo>();
 }
 
 void frmEditor::cmdbelts_Click() {

@@ -35,8 +35,9 @@
 // - read_records<Rec>("file.dat") reads another file whole for a pick list
 //   or a look-up; select_entry picks a list entry by its exact text.
 // - The other hooks are optional: load_lookups (pick lists filled once at
-//   load), list_filled (counts beside the list), record_deleted (a delete
-//   cascade into other files) and closing (files of its own to close).
+//   load), list_filled (counts beside the list) and closing (files of its
+//   own to close). An editor whose Delete first changes other files binds
+//   its own Delete and ends it with frame.remove_shown_record().
 // - frame.edit_state and frame.shown_name are the form-level state of the
 //   flow; frame.store_record(), show_record(), fill_record_list() and
 //   remove_invalid_record() are there for the screen's own handlers.
@@ -96,6 +97,13 @@ inline void select_entry(forms::ListBox& box, const std::string& text) {
     }
   }
   box.set_list_index(-1);
+}
+
+// Empties a pick list and gives it one entry, selected.
+inline void only_entry(forms::ComboBox& box, const std::string& text) {
+  box.clear();
+  box.add_item(text);
+  box.set_list_index(0);
 }
 
 // A label of the editor's fields in the light text of the editor screens.
@@ -169,7 +177,6 @@ class RecordEditor {
   virtual Rec new_record() = 0;
   virtual void load_lookups() {}
   virtual void list_filled() {}
-  virtual void record_deleted(const Rec&) {}
   virtual void closing() {}
 };
 
@@ -326,11 +333,17 @@ class Frame {
     }
     if (s_.stem.count == 0) return;
     if (forms::msg_box("Delete this record?", forms::Buttons::yes_no) != forms::Answer::yes) return;
-    const Rec gone = record_at(s_.stem.pos);
-    if (!rewrite_without_current()) return;
-    editor_.record_deleted(gone);
+    remove_shown_record();
+  }
+
+  // Takes the record shown out of the file and its entry out of the list,
+  // then shows the record now at its place. False (reported, nothing
+  // changed) when the file could not be replaced.
+  bool remove_shown_record() {
+    if (!rewrite_without_current()) return false;
     remove_list_entry(shown_name);
     show_record();
+    return true;
   }
 
   // Shows the record of the clicked entry (the last record of that name).
@@ -494,8 +507,13 @@ class Frame {
 
   // The whole file through "<stem>.tmp", renamed over it in one step; the
   // file held open sees the new bytes.
+  // A failure reported once the new file has taken the old one's place (its
+  // folder not flushed) still leaves the new file: the editor goes on from
+  // it, so that it never writes a record at a place another one now holds.
   bool rewrite(const std::vector<std::vector<uint8_t>>& records) {
-    return core::write_whole_file(core::raw_path(s_.stem.file), s_.stem.len, records);
+    if (core::write_whole_file(core::raw_path(s_.stem.file), s_.stem.len, records)) return true;
+    // New and Delete change the count: the count on file tells which file is there.
+    return core::raw_count(s_.stem.file) == static_cast<int32_t>(records.size());
   }
 
   bool rewrite_without_current() {

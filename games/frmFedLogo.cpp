@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/records.h"
 #include "core/text.h"
+#include "editor/frmEditPromo.h"
 
 frmFedLogo::frmFedLogo()
     : PromotionPicturePicker("frmFedLogo", "Tarnvale : Logo", "logos/", &core::PromotionRecord::logo) {
@@ -12,12 +13,13 @@ frmFedLogo::frmFedLogo()
 }
 
 forms::Form* frmFedLogo::opener() {
-  // The promotion editor (editor true) is not part of the game yet.
-  if (editor || !forms::is_loaded<frmFed>()) return nullptr;
-  return &forms::instance<frmFed>();
+  if (editor) return forms::is_loaded<frmEditPromo>() ? &forms::instance<frmEditPromo>() : nullptr;
+  return forms::is_loaded<frmFed>() ? &forms::instance<frmFed>() : nullptr;
 }
 
 void frmFedLogo::before_back() {
-  if (editor || !forms::is_loaded<frmFed>()) return;
-  forms::instance<frmFed>().txtlogo.set_caption(core::trim(core::promo_rec.logo));
+  if (editor && forms::is_loaded<frmEditPromo>())
+    forms::instance<frmEditPromo>().txtlogo.set_caption(core::trim(core::promo_rec.logo));
+  if (!editor && forms::is_loaded<frmFed>())
+    forms::instance<frmFed>().txtlogo.set_caption(core::trim(core::promo_rec.logo));
 }

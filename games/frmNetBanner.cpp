@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/records.h"
 #include "core/text.h"
+#include "editor/frmEditPromo.h"
 
 frmNetBanner::frmNetBanner()
     : PromotionPicturePicker("frmNetBanner", "Tarnvale : Internet Banner", "banners/",
@@ -14,12 +15,13 @@ frmNetBanner::frmNetBanner()
 }
 
 forms::Form* frmNetBanner::opener() {
-  // The promotion editor (editor true) is not part of the game yet.
-  if (editor || !forms::is_loaded<frmFed>()) return nullptr;
-  return &forms::instance<frmFed>();
+  if (editor) return forms::is_loaded<frmEditPromo>() ? &forms::instance<frmEditPromo>() : nullptr;
+  return forms::is_loaded<frmFed>() ? &forms::instance<frmFed>() : nullptr;
 }
 
 void frmNetBanner::before_back() {
-  if (editor || !forms::is_loaded<frmFed>()) return;
-  forms::instance<frmFed>().txtnet.set_caption(core::trim(core::promo_rec.banner));
+  if (editor && forms::is_loaded<frmEditPromo>())
+    forms::instance<frmEditPromo>().txtnet.set_caption(core::trim(core::promo_rec.banner));
+  if (!editor && forms::is_loaded<frmFed>())
+    forms::instance<frmFed>().txtnet.set_caption(core::trim(core::promo_rec.banner));
 }

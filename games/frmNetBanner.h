@@ -15,4 +15,5 @@ class frmNetBanner : public PromotionPicturePicker {
  protected:
   forms::Form* opener() override;
   void before_back() override;
+  bool from_editor() const override { return editor; }
 };

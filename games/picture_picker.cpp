@@ -88,6 +88,13 @@ constexpr std::size_t promotion_picture_width = 20;
 
 }  // namespace
 
+bool picture_name_fits(const std::string& picked) {
+  if (picked.size() <= promotion_picture_width) return true;
+  forms::msg_box("That file name is longer than 20 characters.", forms::Buttons::ok, forms::Icon::exclamation,
+                 "Error!");
+  return false;
+}
+
 PromotionPicturePicker::PromotionPicturePicker(std::string name, std::string caption, std::string folder,
                                                std::string PromotionRecord::*field)
     : PicturePicker(std::move(name), std::move(caption), std::move(folder)), field_(field) {}
@@ -97,6 +104,7 @@ std::string PromotionPicturePicker::title() const { return promo_rec.initials; }
 std::string PromotionPicturePicker::stored_picture() const { return promo_rec.*field_; }
 
 void PromotionPicturePicker::use_picture(const std::string& picked) {
+  if (from_editor() && !picture_name_fits(picked)) return;
   promo_rec.*field_ = fixed_text(picked, promotion_picture_width);
 }
 

@@ -48,6 +48,11 @@ class PicturePicker : public forms::Form {
   std::string folder_;
 };
 
+// True when a picked file name fits the 20 characters of a picture field;
+// otherwise says so ("Error!") and the name is not to be used: cut short, it
+// would name a file that is not there.
+bool picture_name_fits(const std::string& picked);
+
 // A picker of one of a promotion's pictures, its logo or its banner, into the
 // promotion buffer promo_rec; the opener stores the promotion record.
 class PromotionPicturePicker : public PicturePicker {
@@ -58,8 +63,11 @@ class PromotionPicturePicker : public PicturePicker {
 
   std::string title() const override;
   std::string stored_picture() const override;
-  // Taken as picked, cut to the field's 20 characters.
+  // Taken as picked, cut to the field's 20 characters; from the data
+  // editor a name longer than that is refused.
   void use_picture(const std::string& picked) override;
+  // Opened by the promotion editor rather than the business screen.
+  virtual bool from_editor() const { return false; }
   void use_no_picture() override;
 
  private:

@@ -24,6 +24,7 @@
 #include "editor/frmEditMaintain.h"
 #include "editor/frmEditNetwork.h"
 #include "editor/frmEditOwners.h"
+#include "editor/frmEditPromo.h"
 #include "editor/frmEditRelations.h"
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditStable.h"
@@ -217,6 +218,7 @@ TEST_F(EditorTest, EveryButtonRefusesOldDataInTheFilesItChecksAndOnlyThose) {
       if (forms::is_loaded<frmEditStaff>()) forms::instance<frmEditStaff>().cmdback.click();
       if (forms::is_loaded<frmEditOwners>()) forms::instance<frmEditOwners>().cmdback.click();
       if (forms::is_loaded<frmEditTV>()) forms::instance<frmEditTV>().cmdback.click();
+      if (forms::is_loaded<frmEditPromo>()) forms::instance<frmEditPromo>().cmdback.click();
       EXPECT_TRUE(editor.visible());
       EXPECT_TRUE(editor.enabled());
     }

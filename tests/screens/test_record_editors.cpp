@@ -20,12 +20,17 @@
 #include "editor/frmEditSponsor.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace test_record_editors {
 using namespace core;
 using forms::Answer;
+using editor_screens::click_entry;
+using editor_screens::file_text;
+using editor_screens::list_of;
+using editor_screens::texts_of;
 
 namespace {
 
@@ -53,34 +58,6 @@ EventRecord event(const std::string& name, int16_t fed, int16_t month, double da
   e.month = month;
   e.date = date;
   return e;
-}
-
-std::vector<std::string> list_of(const forms::ListBox& list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.list_count(); ++i) entries.push_back(list.list(i));
-  return entries;
-}
-
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs) {
-  std::vector<std::string> texts;
-  for (const auto& box : dialogs.shown()) texts.push_back(box.text);
-  return texts;
-}
-
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Clicks the list entry whose trimmed text is the name.
-void click_entry(forms::ListBox& list, const std::string& name) {
-  for (int i = 0; i < list.list_count(); ++i) {
-    if (trim(list.list(i)) == name) {
-      list.set_list_index(i);
-      return;
-    }
-  }
-  ADD_FAILURE() << name << " is not listed";
 }
 
 const char* const invalid = "This record is invalid, and will be removed! Continue?";
@@ -337,6 +314,40 @@ TEST_F(RecordEditorTest, AFailedWriteIsReportedAndLeavesTheFileAndTheEditorAsThe
       forget_file_images();
     }
     EXPECT_TRUE(refused) << c.name << ": no disk call was refused";
+  }
+}
+
+// Whichever disk call of New or Delete fails, even the flush of the folder
+// after the new file took the old one's place, the editor goes on from what
+// the file holds: its counter counts the file, and the next store writes the
+// record shown over itself, never over another.
+TEST_F(RecordEditorTest, AfterAnyFailedNewOrDeleteTheEditorGoesOnFromTheFile) {
+  const std::vector<SponsorRecord> start = {sponsor(1, "Anvil Works"), sponsor(2, "Beacon Tea"),
+                                            sponsor(3, "Copper Jet")};
+  keep_errors();
+  for (const bool adding : {true, false}) {
+    for (long at = 1; at <= 30; ++at) {
+      SCOPED_TRACE(std::string(adding ? "new" : "delete") + " failing at disk call " + std::to_string(at));
+      ScriptedDialogs dialogs;
+      frmEditSponsor& ed = open_sponsors(start);
+      ed.cmdnext.click();
+      if (!adding) dialogs.answer_next(Answer::yes);
+      inject_disk_fault({.at = at, .error = EIO, .stop = false});
+      (adding ? ed.cmdnew : ed.cmddelete).click();
+      clear_disk_fault();
+      const std::vector<std::string> names = stored_sponsor_names();
+      EXPECT_EQ(spo_count, static_cast<int32_t>(names.size()));
+      EXPECT_TRUE(ed.txtrecnum.caption().ends_with("/" + record_editor::number_text(spo_count)))
+          << ed.txtrecnum.caption();
+      if (!adding) {
+        ed.cmdfirst.click();
+        EXPECT_EQ(stored_sponsor_names(), names);
+      }
+      errors_.clear();
+      forms::unload<frmEditSponsor>();
+      forms::instance<frmEditor>().show();
+      forget_file_images();
+    }
   }
 }
 

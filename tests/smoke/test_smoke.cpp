@@ -83,7 +83,8 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
                            "7l-frmEditStaff.png", "7l1-frmEditPicture.png", "7l2-frmEditOwners.png",
                            "7j1-frmReport.png",
                            "7n-frmEditTV.png",
-                           "7m-frmNet5.png", "7m1-frmNet5.png"}) {
+                           "7m-frmNet5.png", "7m1-frmNet5.png",
+                           "7k-frmEditPromo.png"}) {
     const fs::path picture = root_ / "shots" / shot;
     ASSERT_TRUE(fs::exists(picture)) << shot;
     EXPECT_GT(fs::file_size(picture), 1000u) << shot;
