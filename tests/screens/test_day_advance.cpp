@@ -295,14 +295,68 @@ TEST_F(DayAdvanceTest, OnTheSecondEveryComputerPromotionPlansItsEvent) {
   store_game(make_date(2003, 5, 1), flag_false, 0);
   record_steps();
   advance();
-  const std::vector<std::string> plans(log_.begin() + 2, log_.begin() + 4);
-  EXPECT_EQ(plans, (std::vector<std::string>{"plan_cpu_events 2 P2", "plan_cpu_events 5 P5"}));
+  const std::vector<std::string> plans(log_.begin() + 2, log_.begin() + 5);
+  EXPECT_EQ(plans, (std::vector<std::string>{"roll_event_dates", "plan_cpu_events 2 P2", "plan_cpu_events 5 P5"}));
   // Before the new date is stored.
   EXPECT_EQ(planned_while_stored_, make_date(2003, 5, 1));
 
   log_.clear();
   advance();
-  for (const auto& entry : log_) EXPECT_EQ(entry.rfind("plan_cpu_events", 0), std::string::npos) << entry;
+  for (const auto& entry : log_) {
+    EXPECT_EQ(entry.rfind("plan_cpu_events", 0), std::string::npos) << entry;
+    EXPECT_NE(entry, "roll_event_dates");
+  }
+}
+
+// On the 2nd the player's events already held move to the same weekday a
+// year on; nobody else's, no blank entry and nothing still to come.
+TEST_F(DayAdvanceTest, OnTheSecondThePlayersPastEventsMoveToTheSameWeekdayNextYear) {
+  struct Case {
+    std::string name;
+    int16_t fed_id;
+    int16_t month;
+    Date date;
+    Date after;
+  };
+  const Date today = make_date(2004, 3, 2);
+  const std::vector<Case> cases = {
+      {"Spring Brawl", player_fed, 2, make_date(2004, 2, 22), make_date(2005, 2, 20)},   // past, over no leap day
+      {"Leap Night", player_fed, 2, make_date(2004, 2, 29), make_date(2005, 2, 27)},     // the leap day itself
+      {"Winter Siege", player_fed, 12, make_date(2003, 12, 28), make_date(2004, 12, 26)},  // past, over the leap day
+      {"Yesterday", player_fed, 3, make_date(2004, 3, 1), make_date(2005, 2, 28)},       // the day before today
+      {"Today", player_fed, 3, today, today},                                             // not before today
+      {"March Mayhem", player_fed, 3, make_date(2004, 3, 28), make_date(2004, 3, 28)},   // still to come
+      {"Every Sunday", player_fed, weekly_event_month, weekly_event_dates[0].date,
+       weekly_event_dates[0].date + 364},
+      {"", player_fed, 1, make_date(2004, 1, 25), make_date(2004, 1, 25)},                // blank entry
+      {"Rival Night", 2, 1, make_date(2004, 1, 25), make_date(2004, 1, 25)},              // another promotion
+  };
+  std::vector<EventRecord> events;
+  for (const Case& c : cases) {
+    EventRecord e;
+    e.name = fixed_text(c.name, 32);
+    e.fed_id = c.fed_id;
+    e.month = c.month;
+    e.date = c.date;
+    events.push_back(e);
+  }
+  store(event_stem, events);
+  store_game(today - 1, flag_false, 0);
+  record_steps({{"roll_event_dates", roll_event_dates}});
+  advance();
+  const std::vector<EventRecord> after = stored(event_stem);
+  ASSERT_EQ(after.size(), cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].name.empty() ? "blank" : cases[k].name);
+    EXPECT_EQ(format_date(after[k].date, "dd mmmm yyyy"), format_date(cases[k].after, "dd mmmm yyyy"));
+    EXPECT_EQ(weekday(after[k].date), weekday(cases[k].date));
+    events[k].date = after[k].date;
+    EXPECT_EQ(after[k], events[k]) << "only the date moves";
+  }
+
+  // The next day is not the 2nd: nothing moves.
+  advance();
+  EXPECT_EQ(stored(event_stem), after);
 }
 
 TEST_F(DayAdvanceTest, PromoTapesAreAnsweredOnlyOnTheFirst) {
