@@ -104,7 +104,7 @@ class NewGameFiles : public ::testing::Test {
     ASSERT_TRUE(set_up_slot(1, "Golden"));
     ASSERT_TRUE(create_game_world(true));
     first_message();
-    if (whole) ASSERT_TRUE(end_new_world("s1/"));
+    if (whole) { ASSERT_TRUE(end_new_world("s1/")); }
     ASSERT_TRUE(errors_.empty()) << errors_.front();
   }
 

@@ -438,7 +438,7 @@ TEST_F(EndToEnd, APlayerPlaysMonthsOfDaysQuitsAndLoadsTheGameAgain) {
   const auto after = slot_files("s1");
   for (const auto& [name, bytes] : before) {
     ASSERT_TRUE(after.count(name)) << name;
-    if (marked_by_closures.count(name) == 0) EXPECT_TRUE(after.at(name) == bytes) << name << " changed under maintenance";
+    if (marked_by_closures.count(name) == 0) { EXPECT_TRUE(after.at(name) == bytes) << name << " changed under maintenance"; }
   }
   std::vector<BeltRecord> belts_after;
   std::vector<EventRecord> events_after;

@@ -855,7 +855,7 @@ TEST_F(FinanceTest, ADonationIsSavedWholeOrNotAtAll) {
     if (!forms::is_loaded<frmCharity>()) return;
     forms::instance<frmCharity>().cmddonate.click();
     // A donation that failed leaves the loaded record as it was.
-    if (forms::is_loaded<frmCharity>()) EXPECT_EQ(gameinfo_rec.goodwill, 80);
+    if (forms::is_loaded<frmCharity>()) { EXPECT_EQ(gameinfo_rec.goodwill, 80); }
   };
   reset();
   const auto before = state();

@@ -437,11 +437,11 @@ TEST_F(Finishes, ReversedDecisionsEverySceneAndClosing) {
     const uint32_t seed = seed_giving({{5, s.draw}});
     seed_random(seed);
     const std::string text = finish_reversed_dq(s.winner, s.loser);
-    if (!s.bump) EXPECT_TRUE(drawn_since(seed, 1)) << "scene " << s.draw << ": one draw";
+    if (!s.bump) { EXPECT_TRUE(drawn_since(seed, 1)) << "scene " << s.draw << ": one draw"; }
     seed_random(seed);
     (void)random_number(5);
     const std::string bump = s.bump ? line_ref_bump(s.winner, s.loser) : "";
-    if (s.bump) EXPECT_FALSE(bump.empty()) << "scene " << s.draw;
+    if (s.bump) { EXPECT_FALSE(bump.empty()) << "scene " << s.draw; }
     EXPECT_EQ(text, bump + s.text) << "scene " << s.draw << ", winner " << s.winner << ", loser " << s.loser;
   }
 

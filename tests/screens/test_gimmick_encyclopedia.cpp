@@ -107,7 +107,7 @@ TEST_F(GimmickEncyclopediaTest, EachSelectionShowsItsOwnEntry) {
     EXPECT_EQ(book.lblname.caption(), c.name);
     EXPECT_EQ(book.lbldesc.caption(), entry->description) << c.name;
     EXPECT_EQ(book.lblex.caption(), entry->example) << c.name;
-    if (c.example != nullptr) EXPECT_EQ(book.lblex.caption(), c.example);
+    if (c.example != nullptr) { EXPECT_EQ(book.lblex.caption(), c.example); }
   }
   select(book, "Unique");
   EXPECT_NE(book.lbldesc.caption().find("[NB This gimmick cannot be assigned, it naturally occurs.]"),

@@ -51,7 +51,8 @@ class GlobalSceneTest : public IndustryStepTest {
   // A worker of the promotion at that card position, with that popularity
   // and best in-ring skill.
   WrestlerRecord hand(int16_t fed, int16_t position, int16_t over, int16_t skill) {
-    WrestlerRecord w = basic_worker(++last_worker_, "Worker " + std::to_string(last_worker_), fed);
+    ++last_worker_;
+    WrestlerRecord w = basic_worker(last_worker_, "Worker " + std::to_string(last_worker_), fed);
     w.position[0] = position;
     w.over = over;
     w.brawl = skill;

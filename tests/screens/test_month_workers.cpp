@@ -362,7 +362,7 @@ TEST_F(MonthTest, WhoCanBeHurtWorkingElsewhere) {
     clear_mails();
     const WrestlerRecord after = run_alone(c.w, monthly_outside_injuries, {{1, 1}, {12, 11}});
     EXPECT_EQ(after != c.w, c.hurt) << c.what;
-    if (c.hurt) EXPECT_EQ(trim(after.injury), "Damaged Hand") << c.what;
+    if (c.hurt) { EXPECT_EQ(trim(after.injury), "Damaged Hand") << c.what; }
     const std::vector<std::string> told{"Maelis: " + trim(c.w.name) + " has been injured working for another promotion. [Maelis]"};
     EXPECT_EQ(mails(), c.told ? told : std::vector<std::string>{}) << c.what;
   }
@@ -414,7 +414,7 @@ TEST_F(MonthTest, TheOutCountDownAndComeBack) {
     const WrestlerRecord after = run_alone(w, monthly_status_returns, {});
     const std::string what = std::string(c.status) + " " + std::to_string(c.months);
     EXPECT_EQ(std::to_string(after.out_months) + " " + trim(after.status), c.months_after_and_status) << what;
-    if (trim(after.status) == "Nor" && std::string(c.status) != "Nor") EXPECT_EQ(trim(after.injury), "") << what;
+    if (trim(after.status) == "Nor" && std::string(c.status) != "Nor") { EXPECT_EQ(trim(after.injury), "") << what; }
     EXPECT_EQ(mails(), std::string(c.mail).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.mail})
         << what;
   }
@@ -444,7 +444,7 @@ TEST(ContractTables, TheOpenContractWageFloorByPopularity) {
     const auto [from, floor] = bands[k];
     EXPECT_EQ(open_wage_floor(from), floor) << "over " << from;
     EXPECT_EQ(open_wage_floor(static_cast<int16_t>(from + 9)), floor) << "over " << from + 9;
-    if (k > 0) EXPECT_EQ(open_wage_floor(static_cast<int16_t>(from - 1)), bands[k - 1].second) << "over " << from - 1;
+    if (k > 0) { EXPECT_EQ(open_wage_floor(static_cast<int16_t>(from - 1)), bands[k - 1].second) << "over " << from - 1; }
   }
   EXPECT_EQ(open_wage_floor(0), 0);
   EXPECT_EQ(open_wage_floor(101), 0);

@@ -446,7 +446,7 @@ TEST_F(SelectionColumnsTest, TheChosenWorker) {
     const std::string story = c.column(c.topics).story;
     EXPECT_EQ(has(story, "First Worker"), c.chosen == "First") << story;
     EXPECT_EQ(has(story, "Second Worker"), c.chosen == "Second") << story;
-    if (c.chosen.empty()) EXPECT_EQ(story.rfind("Sorry, but ", 0), 0U) << story;
+    if (c.chosen.empty()) { EXPECT_EQ(story.rfind("Sorry, but ", 0), 0U) << story; }
   }
 }
 

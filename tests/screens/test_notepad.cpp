@@ -245,13 +245,13 @@ TEST_F(NotepadTest, BoldAndNotesAreKeptTogetherOrNotAtAllAndAFailureKeepsTheText
     }
   };
   disk_faults::walk(reset, back, [&] {
-    if (day_unfinished("s2/")) EXPECT_TRUE(roll_back_day("s2/"));
+    if (day_unfinished("s2/")) { EXPECT_TRUE(roll_back_day("s2/")); }
     const bool bold = stored().notepad_bold == flag_true;
     const std::string notes = file_bytes("s2/notes.dat");
     // A failure after the change was committed still brings it in at the
     // next start; either way both parts go together.
     const bool changed = notes == "new thoughts";
-    if (closed) EXPECT_TRUE(changed);
+    if (closed) { EXPECT_TRUE(changed); }
     if (changed) {
       EXPECT_EQ(bold, bold_wanted);
     } else {

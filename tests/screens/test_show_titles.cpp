@@ -269,8 +269,8 @@ TEST_F(ShowTitlesTest, AChallengerWinsTheTitleAndEachVoiceTellsTheTitleAtStake) 
       EXPECT_EQ(engine_.view.lblwinner.text, c.singles ? "Winner : Worker 1" : "Winner : W1 \\ W2");
       const std::string& report = engine_.view.txtreport.text;
       EXPECT_EQ(report.substr(0, c.opening.size()), c.opening) << report;
-      if (!c.told.empty()) EXPECT_NE(report.find(c.told), std::string::npos) << report;
-      if (c.voice == 0) EXPECT_EQ(report.find(c.singles ? "Granite Crown" : "Tag Straps"), std::string::npos) << report;
+      if (!c.told.empty()) { EXPECT_NE(report.find(c.told), std::string::npos) << report; }
+      if (c.voice == 0) { EXPECT_EQ(report.find(c.singles ? "Granite Crown" : "Tag Straps"), std::string::npos) << report; }
     }
   }
 }

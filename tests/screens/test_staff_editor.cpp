@@ -101,8 +101,6 @@ class StaffEditorTest : public SaveSlotTest {
   std::vector<StaffRecord> on_file() const { return read_file<StaffRecord>("staff.dat"); }
 };
 
-}  // namespace
-
 // ---- The check -------------------------------------------------------------------------
 
 TEST(StaffCheck, TheLaterTestAndTheLaterRecordWin) {
@@ -593,4 +591,5 @@ TEST_F(StaffEditorTest, TheOwnerEditorsBackUnderADiskFaultKeepsTheFileWhole) {
   forms::unload<frmEditOwners>();
 }
 
+}  // namespace
 }  // namespace test_staff_editor

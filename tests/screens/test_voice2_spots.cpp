@@ -114,7 +114,7 @@ TEST_F(Voice2Spots, TheClotheslineMissFloorsThePartnersPartner) {
   };
   for (const SpotSentence& s : sentences) {
     const std::string text = spoken(spot, 4, s.r, s.names, ids);
-    if (s.text != nullptr) EXPECT_EQ(text, s.text);
+    if (s.text != nullptr) { EXPECT_EQ(text, s.text); }
     // The first two run their halves together: "charges...but".
     EXPECT_EQ(text.find("...but ") != std::string::npos, s.r <= 2) << text;
   }

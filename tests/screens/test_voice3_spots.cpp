@@ -90,9 +90,9 @@ TEST_F(Voice3Spots, EveryEliminationIsExclaimedAndThreeCloseTheSameWay) {
         spoken([&] { return line_elimination(w1, w2); }, 10, r, r <= 5 ? "S1 F2" : "F2 S1", {w1, w2});
     EXPECT_EQ(text.substr(text.size() - 2), "! ") << text;
     const std::string close = " over the top rope! ";
-    if (r == 1 || r == 3 || r == 5) EXPECT_EQ(text.substr(text.size() - close.size()), close) << text;
+    if (r == 1 || r == 3 || r == 5) { EXPECT_EQ(text.substr(text.size() - close.size()), close) << text; }
     // The passive ones close on the eliminator.
-    if (r > 5) EXPECT_EQ(text.substr(text.size() - 8), "Short1! ") << text;
+    if (r > 5) { EXPECT_EQ(text.substr(text.size() - 8), "Short1! ") << text; }
   }
   // The same worker on both sides is named once in each form (the names
   // found are looked up by worker number).
@@ -123,7 +123,7 @@ TEST_F(Voice3Spots, TheClotheslineMissFloorsThePartnersPartner) {
   std::set<std::string> texts;
   for (const SpotSentence& s : sentences) {
     const std::string text = spoken(spot, 4, s.r, s.names, ids);
-    if (s.text != nullptr) EXPECT_EQ(text, s.text);
+    if (s.text != nullptr) { EXPECT_EQ(text, s.text); }
     texts.insert(text);
   }
   EXPECT_EQ(texts.size(), 4u);

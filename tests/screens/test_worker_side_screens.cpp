@@ -231,9 +231,9 @@ TEST_F(AttributesTest, EachBoxShowsItsOwnFlagUnderItsOwnCaption) {
     // Three rows of three: rows top to bottom, boxes left to right.
     for (const Box& other : boxes) {
       const forms::CheckBox& o = screen.*other.box;
-      if (other.row == b.row) EXPECT_EQ(o.top(), box.top()) << other.caption;
-      if (other.row < b.row) EXPECT_LT(o.top() + o.height(), box.top()) << other.caption;
-      if (other.row == b.row && other.column < b.column) EXPECT_LE(o.left() + o.width(), box.left()) << other.caption;
+      if (other.row == b.row) { EXPECT_EQ(o.top(), box.top()) << other.caption; }
+      if (other.row < b.row) { EXPECT_LT(o.top() + o.height(), box.top()) << other.caption; }
+      if (other.row == b.row && other.column < b.column) { EXPECT_LE(o.left() + o.width(), box.left()) << other.caption; }
     }
     screen.cmdback.click();
   }

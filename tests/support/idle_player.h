@@ -31,7 +31,7 @@ struct NewGame {
   int slot = 1;
   uint32_t seed = 1;
   // Initials, name or id of a promotion of the database; the first one when empty.
-  std::string promotion;
+  std::string promotion = {};
   int16_t difficulty = 2;  // Medium
   core::Date first_day = core::make_date(2005, 1, 1);
 };
