@@ -55,7 +55,7 @@ void frmEditAlterEgo::Form_Load() {
 // ---- The record ------------------------------------------------------------------
 
 void frmEditAlterEgo::show_fields(const AlterEgoRecord& rec) {
-  for (int k = 1; k <= 9; ++k) txtname[k].set_text(rec.alter_ego[static_cast<std::size_t>(k - 1)]);
+  for (int k = 1; k <= 9; ++k) txtname[k].set_text(trim(rec.alter_ego[static_cast<std::size_t>(k - 1)]));
 }
 
 void frmEditAlterEgo::show_empty() {

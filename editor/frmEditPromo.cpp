@@ -373,7 +373,7 @@ void frmEditPromo::show_fields(const PromotionRecord& rec) {
   fill_colour_list();
   select_entry(cmbannouncer, staff_id_to_name(rec.event_announcer));
   select_entry(cmbcolour, wrestler_colour ? colour_id_to_name(rec.event_colour) : staff_id_to_name(rec.event_colour));
-  txtname.set_text(rec.name);
+  txtname.set_text(trim(rec.name));
   txtuid.set_caption(number_text(rec.id));
   select_entry(cmbsize, record_editor::text_of(promotion_sizes, rec.size));
   select_entry(cmbbase, record_editor::text_of(promotion_bases, rec.base));
@@ -397,10 +397,10 @@ void frmEditPromo::show_fields(const PromotionRecord& rec) {
                                                                         : staff_id_to_name(rec.dev_booker));
   select_entry(cmbtrainer, rec.camp_trainer == 0 || is_none(rec.camp_name) ? std::string(none_entry)
                                                                            : staff_id_to_name(rec.camp_trainer));
-  txtsplit1.set_text(rec.split_name[0]);
-  txtsplit2.set_text(rec.split_name[1]);
-  txtsplit3.set_text(rec.split_name[2]);
-  txtsplit4.set_text(rec.split_name[3]);
+  txtsplit1.set_text(trim(rec.split_name[0]));
+  txtsplit2.set_text(trim(rec.split_name[1]));
+  txtsplit3.set_text(trim(rec.split_name[2]));
+  txtsplit4.set_text(trim(rec.split_name[3]));
 }
 
 void frmEditPromo::show_empty() {

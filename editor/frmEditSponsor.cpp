@@ -150,7 +150,7 @@ void frmEditSponsor::HSPay_Change() {
 // A value outside a slider's range shows at the nearest end, and the next
 // store writes that.
 void frmEditSponsor::show_fields(const SponsorRecord& rec) {
-  txtslogan.set_text(rec.slogan);
+  txtslogan.set_text(trim(rec.slogan));
   HSMorality.set_value(rec.morality);
   HSMorality_Change();
   HSPay.set_value(rec.pay);

@@ -317,7 +317,7 @@ void frmEditWrestlers::show_fields(const WrestlerRecord& rec) {
   show_lines(cmbstable, list_wrestler_stables());
   txtpic.set_caption(trim(rec.picture));
   show_lines(cmbtagteam, list_wrestler_teams());
-  txtshort.set_text(rec.short_name);
+  txtshort.set_text(trim(rec.short_name));
   select_entry(cmbmonth, worker_editor::birth_month_text(rec.birth_month));
   hsage.set_value(rec.age);
   hsage_Change();
@@ -327,8 +327,8 @@ void frmEditWrestlers::show_fields(const WrestlerRecord& rec) {
   hswage_Change();
   select_entry(cmbnationality, nat_string(rec.nationality));
   select_entry(cmbspeaks, rec.speaks != 0 ? "Yes" : "No");
-  txtfin1.set_text(rec.finisher1);
-  txtfin2.set_text(rec.finisher2);
+  txtfin1.set_text(trim(rec.finisher1));
+  txtfin2.set_text(trim(rec.finisher2));
   const std::array<std::string, 2> kinds = finisher_type_text();
   select_entry(cmbfin1, kinds[0]);
   select_entry(cmbfin2, kinds[1]);

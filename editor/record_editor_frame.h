@@ -384,7 +384,8 @@ class Frame {
       core::read_record(s_.stem, s_.stem.pos);
       const std::string& listed = s_.stem.rec.*s_.listed;
       shown_name = core::trim(listed);
-      c_.name_box.set_text(listed);
+      // Shown without the blanks that pad it, so that the box has room to type in.
+      c_.name_box.set_text(shown_name);
       editor_.show_fields(s_.stem.rec);
       c_.counter.set_caption(number_text(s_.stem.pos) + "/" + number_text(s_.stem.count));
     } else {

@@ -181,8 +181,8 @@ TEST_F(PromotionEditorTest, APromotionIsShownWithItsOwnStaffInPickLists) {
   EXPECT_FALSE(forms::instance<frmEditor>().visible());
   EXPECT_EQ(listed(ed.lstpromos), (std::vector<std::string>{"CCW", "HWE", "IMW"}));
   EXPECT_EQ(ed.txtrecnum.caption(), " 1/ 3");
-  EXPECT_EQ(ed.txtname.text(), fixed_text("Halcyon Wrestling Empire", 40));
-  EXPECT_EQ(ed.txtinitials.text(), fixed_text("HWE", 6));
+  EXPECT_EQ(ed.txtname.text(), "Halcyon Wrestling Empire");
+  EXPECT_EQ(ed.txtinitials.text(), "HWE");
   EXPECT_EQ(ed.txtuid.caption(), " 1");
   EXPECT_EQ(ed.cmbsize.text(), "National");
   EXPECT_EQ(ed.cmbbase.text(), "America");

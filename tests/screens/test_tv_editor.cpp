@@ -307,7 +307,7 @@ TEST_F(TvEditorTest, AStoreWritesTheEditsAndKeepsTheDealRatingsAndStrikes) {
   kept.colour = 12;
   const TvShowRecord other = show("Apex Live", apex, "Friday", "L", beacon_cable);
   frmEditTV& ed = open_shows({kept, other});
-  EXPECT_EQ(ed.txtname.text(), fixed_text("Tide Hour", 20));
+  EXPECT_EQ(ed.txtname.text(), "Tide Hour");
   EXPECT_EQ(ed.cmbfed.text(), "HW");
   EXPECT_EQ(ed.cmbday.text(), "Monday");
   EXPECT_EQ(ed.cmbnetwork.text(), "Alpha TV");
@@ -385,7 +385,7 @@ TEST_F(TvEditorTest, ANewShowAirsMondayInPrimeTimeOnTheFirstPromotionAndNetwork)
     frmEditTV& ed = open_shows({graveyard});
     ed.cmdnew.click();
     EXPECT_EQ(ed.lblrecnum.caption(), " 2/ 2");
-    EXPECT_EQ(ed.txtname.text(), std::string(20, ' '));
+    EXPECT_EQ(ed.txtname.text(), "") << "an empty box to type the name in";
     EXPECT_EQ(ed.cmbfed.text(), "HW");
     EXPECT_EQ(ed.cmbday.text(), "Monday");
     EXPECT_EQ(ed.cmbtime.text(), "Prime Time");
