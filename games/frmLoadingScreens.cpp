@@ -1,7 +1,6 @@
 #include "games/frmLoadingScreens.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/files.h"
 #include "core/records.h"
@@ -95,8 +94,7 @@ void frmLoadingScreens::fill_gallery() {
       if (shown != graphics_set_text(set)) continue;
       stem = "ZVD_Set" + std::to_string(set);
       for (int k = 1; k <= 10; ++k) {
-        char kk[8];
-        std::snprintf(kk, sizeof kk, "_%02d.jpg", k);
+        const std::string kk = (k < 10 ? "_0" : "_") + std::to_string(k) + ".jpg";
         if (picture_present(stem + kk)) thumbnail(k).set_picture("gfx/" + stem + kk);
       }
     }

@@ -55,7 +55,6 @@ std::string told(const Draws& draws, const std::function<std::string()>& routine
 // Flags that are none of the six kinds of finisher.
 constexpr std::array<int16_t, 3> odd_flags{-1, 0, -1};
 
-}  // namespace
 
 TEST_F(RunInScenes, ContinuedAssaultScenes) {
   struct Case {
@@ -522,4 +521,5 @@ TEST_F(RunInScenes, SavesAfterATagMatchByWhoIsThere) {
         << k;
   }
 }
+}  // namespace
 }  // namespace test_run_in_scenes
