@@ -69,13 +69,11 @@ void style_screen(forms::Label& title, const char* caption, forms::Label& headin
   title.set_fore_color(gold_text);
   heading.set_caption("Camp Controls");
   heading.set_font_size(11);
-  heading.set_font_bold(true);
-  heading.set_fore_color(gold_text);
+  set_heading_style(heading);
   for (const Figure& f : figures) {
     f.label->set_caption(f.caption);
     f.label->set_tool_tip(f.tool_tip);
-    f.label->set_font_bold(true);
-    f.label->set_fore_color(gold_text);
+    set_heading_style(*f.label);
     f.value->set_fore_color(light_text);
   }
 }

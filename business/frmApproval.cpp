@@ -70,8 +70,7 @@ frmApproval::frmApproval() : Form("frmApproval") {
 
   lbltitle.set_caption("Talking To Owner");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lblname.set_caption("Owner's Name");
   lblname.set_font_size(12);
   lblname.set_font_bold(true);

@@ -38,8 +38,7 @@ frmCharity::frmCharity() : Form("frmCharity") {
   finance_office::style_title(lbltitle);
   lblamount.set_caption("Amount");
   lblamount.set_tool_tip("The amount you want to donate.");
-  lblamount.set_font_bold(true);
-  lblamount.set_fore_color(gold_text);
+  set_heading_style(lblamount);
   txtamount.set_fore_color(light_text);
   finance_office::set_slider(hsamount, smallest_gift, largest_gift);
   cmddonate.set_caption("Donate");

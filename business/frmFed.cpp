@@ -106,8 +106,7 @@ frmFed::frmFed() : Form("frmFed") {
   lbltitle.set_caption("Company Business");
   lbltitle.set_tool_tip("This section covers your companies business practises.");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
 
   struct Caption {
     forms::Label* label;
@@ -123,8 +122,7 @@ frmFed::frmFed() : Form("frmFed") {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_font_size(11);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (const Caption& c : std::initializer_list<Caption>{
            {&lblowner, "Owner", "This is the owner of the company, your boss."},
@@ -147,8 +145,7 @@ frmFed::frmFed() : Form("frmFed") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   txtbase.set_caption("???");
   txtadv.set_caption("Level \\ Cost p.m.");

@@ -30,8 +30,7 @@ frmFedMerch::frmFedMerch() : Form("frmFedMerch") {
   lblcurrent.set_tool_tip("Your current level.");
   lblcost.set_caption("Cost p.m.");
   for (forms::Label* label : {&lblcurrent, &lblcost}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txtcurrent.set_fore_color(light_text);
   txtcost.set_fore_color(light_text);

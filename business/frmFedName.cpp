@@ -44,8 +44,7 @@ frmFedName::frmFedName() : Form("frmFedName") {
   lblfull.set_caption("Full Name");
   lblinitials.set_caption("Initials");
   for (forms::Label* label : {&lblfull, &lblinitials}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   cmddone.set_caption("Done");
   cmddone.set_default(true);

@@ -53,8 +53,7 @@ frmFedProd::frmFedProd() : Form("frmFedProd") {
   lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Level");
   lblcurrent.set_tool_tip("Your current level.");
-  lblcurrent.set_font_bold(true);
-  lblcurrent.set_fore_color(gold_text);
+  set_heading_style(lblcurrent);
   txtcurrent.set_fore_color(light_text);
   cmdone.set_tool_tip("Click to raise the value by 1%");
   cmdfive.set_tool_tip("Click to raise the value by 5%.");

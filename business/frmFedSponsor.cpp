@@ -108,8 +108,7 @@ frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
 
   lbltitle.set_caption("Sponsors");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   txtname.set_font_size(11);
   txtname.set_font_bold(true);
 
@@ -141,8 +140,7 @@ frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
     if (c.heading) c.label->set_font_size(11);
   }
   txtsmain.set_caption("Main Sponsor");

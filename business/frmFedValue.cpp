@@ -26,8 +26,7 @@ frmFedValue::frmFedValue() : Form("frmFedValue") {
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Value");
-  lblcurrent.set_font_bold(true);
-  lblcurrent.set_fore_color(gold_text);
+  set_heading_style(lblcurrent);
   txtvalue.set_fore_color(light_text);
   hsvalue.set_min(0);
   hsvalue.set_max(100);

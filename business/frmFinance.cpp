@@ -69,8 +69,7 @@ frmFinance::frmFinance() : Form("frmFinance") {
 
   lbltitle.set_caption("Your Finance");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lblmoney.set_caption("Current Finance: $");
   lblmoney.set_tool_tip("Your current money.");
   lblmoney.set_font_size(12);
@@ -78,8 +77,7 @@ frmFinance::frmFinance() : Form("frmFinance") {
   lblmoney.set_fore_color(light_text);
   lblcontrols.set_caption("Financial Controls");
   lblcontrols.set_font_size(11);
-  lblcontrols.set_font_bold(true);
-  lblcontrols.set_fore_color(gold_text);
+  set_heading_style(lblcontrols);
 
   struct Caption {
     forms::Label* label;
@@ -108,8 +106,7 @@ frmFinance::frmFinance() : Form("frmFinance") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* heading : {&lbllastincome, &lbllastout}) heading->set_font_size(11);
   for (forms::Label* heading : headings) heading->set_alignment(forms::Align::right);

@@ -59,8 +59,7 @@ frmJapan::frmJapan() : Form("frmJapan") {
   lblroster.set_caption("Touring Roster");
   lbltour.set_caption("Tour Dates");
   for (forms::Label* heading : {&lblcompetition, &lblname, &lblannounce, &lblroster, &lbltour}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   txtname.set_font_size(13);
   txtname.set_font_bold(true);

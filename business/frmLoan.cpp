@@ -69,8 +69,7 @@ frmLoan::frmLoan() : Form("frmLoan") {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* value : {&txtstatus, &txtamount, &txtfor, &txtcost, &txtpaid}) value->set_fore_color(light_text);
   lbldividor.set_back_color(gold_text);

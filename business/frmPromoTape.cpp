@@ -28,8 +28,7 @@ frmPromoTape::frmPromoTape() : Form("frmPromoTape") {
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
   lblwho.set_caption("Network");
-  lblwho.set_font_bold(true);
-  lblwho.set_fore_color(gold_text);
+  set_heading_style(lblwho);
   // Only a listed network can be picked: its entry carries the network's id.
   cmbnet.set_editable(false);
   cmdsend.set_caption("Send");

@@ -35,8 +35,7 @@ frmShowName::frmShowName() : Form("frmShowName") {
   lblcurrent.set_caption("Current");
   lblnew.set_caption("New");
   for (forms::Label* label : {&lblcurrent, &lblnew}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txtcurrent.set_fore_color(light_text);
   cmdchange.set_caption("Change");

@@ -59,8 +59,7 @@ frmTVContract::frmTVContract() : Form("frmTVContract") {
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
   lblwith.set_caption("Negotiating With");
-  lblwith.set_font_bold(true);
-  lblwith.set_fore_color(gold_text);
+  set_heading_style(lblwith);
   txtwith.set_fore_color(light_text);
   cmdask.set_caption("Ask For Network's Opinion On Show");
   cmdcontract.set_caption("Extend Contract Length");

@@ -27,8 +27,7 @@ frmTVRivals::frmTVRivals() : Form("frmTVRivals") {
   lbldirect.set_caption("Direct Rivals (same time slot)");
   lblindirect.set_caption("Indirect Rivals (same day)");
   for (forms::Label* heading : {&lbldirect, &lblindirect}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lstdirect.set_sorted(true);
   lstindirect.set_sorted(true);

@@ -113,8 +113,7 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
 
   lbltitle.set_caption("Television Schedule");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lblnext.set_alignment(forms::Align::right);
   txtnext.set_alignment(forms::Align::right);
   txtnext.set_caption("NEXT");
@@ -156,8 +155,7 @@ frmTelevision::frmTelevision() : Form("frmTelevision") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   txthighest.set_tool_tip("The highest ever rating for this show.");
   txtlowest.set_tool_tip("The lowest ever rating for this show.");

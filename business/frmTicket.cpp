@@ -48,12 +48,10 @@ frmTicket::frmTicket() : Form("frmTicket") {
 
     block.heading->set_caption(block.caption);
     block.heading->set_font_size(11);
-    block.heading->set_font_bold(true);
-    block.heading->set_fore_color(gold_text);
+    set_heading_style(*block.heading);
     block.label->set_caption("Price");
     block.label->set_tool_tip("Move the slider to change the price.");
-    block.label->set_font_bold(true);
-    block.label->set_fore_color(gold_text);
+    set_heading_style(*block.label);
     block.price->set_fore_color(light_text);
     finance_office::set_slider(*block.slider, lowest_price, highest_price);
   }

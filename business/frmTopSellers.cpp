@@ -42,8 +42,7 @@ frmTopSellers::frmTopSellers() : Form("frmTopSellers") {
     lblperson[i].place(960, top, 3840, 300);
     lblsales[i].place(4920, top, 3240, 300);
     lblpos[i].set_alignment(forms::Align::right);
-    lblpos[i].set_font_bold(true);
-    lblpos[i].set_fore_color(gold_text);
+    set_heading_style(lblpos[i]);
     lblperson[i].set_fore_color(light_text);
     lblsales[i].set_fore_color(light_text);
   }

@@ -70,8 +70,7 @@ frmTvOffer::frmTvOffer() : Form("frmTvOffer") {
   lblday.set_caption("Possible Days");
   lblname.set_caption("Show Name");
   for (forms::Label* label : {&lblfrom, &lblcontract, &lbltime, &lblday, &lblname}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   for (forms::Label* value : {&txtfrom, &txtcontract, &txttime}) value->set_fore_color(light_text);
   // Only a listed weekday can be picked.

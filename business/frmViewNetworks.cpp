@@ -58,8 +58,7 @@ frmViewNetworks::frmViewNetworks() : Form("frmViewNetworks") {
 
     c.head->set_caption(c.caption);
     c.head->set_tool_tip("The highest rating it is possible to achieve with this network.");
-    c.head->set_font_bold(true);
-    c.head->set_fore_color(gold_text);
+    set_heading_style(*c.head);
     c.audience_head->set_caption("Audience");
     c.risk_head->set_caption("Risk");
     for (forms::Label* label : {c.head, c.audience_head, c.audience, c.risk_head, c.risk}) {
@@ -77,8 +76,7 @@ frmViewNetworks::frmViewNetworks() : Form("frmViewNetworks") {
 
   lbltitle.set_caption("View Networks");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lstnet.set_sorted(true);
   lstnet.set_tool_tip("A list of networks.");
   txtname.set_tool_tip("The network name.");
@@ -86,8 +84,7 @@ frmViewNetworks::frmViewNetworks() : Form("frmViewNetworks") {
   txtname.set_font_bold(true);
   txtname.set_fore_color(light_text);
   lblprod.set_caption("Production Values");
-  lblprod.set_font_bold(true);
-  lblprod.set_fore_color(gold_text);
+  set_heading_style(lblprod);
   txtprod.set_alignment(forms::Align::center);
   txtprod.set_font_size(11);
   txtprod.set_font_bold(true);

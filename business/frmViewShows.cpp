@@ -55,16 +55,14 @@ frmViewShows::frmViewShows() : Form("frmViewShows") {
       d.heading->set_tool_tip(d.tool_tip);
       d.value->set_tool_tip(d.tool_tip);
     }
-    d.heading->set_font_bold(true);
-    d.heading->set_fore_color(gold_text);
+    set_heading_style(*d.heading);
     d.value->set_fore_color(light_text);
   }
   cmdback.place(6960, 4200, 2400, 480);
 
   lbltitle.set_caption("View Other TV Shows");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lstnet.set_sorted(true);
   lstnet.set_tool_tip("A list of TV shows.");
   lblshowname.set_tool_tip("The show's name.");

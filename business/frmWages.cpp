@@ -40,8 +40,7 @@ frmWages::frmWages() : Form("frmWages") {
   lblstaff.set_caption("Staff");
   lbltotal.set_caption("Total Monthly Wages");
   for (forms::Label* label : {&lblwres, &lblstaff, &lbltotal}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txttotal.set_caption("???");
   txttotal.set_font_bold(true);

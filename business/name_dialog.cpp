@@ -24,8 +24,7 @@ NameDialog::NameDialog(std::string name, const Texts& texts) : Form(std::move(na
   lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip(texts.name_tip);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   txtname.set_text("Default Name");
   cmdok.set_caption("Done");
   cmdok.set_tool_tip("Click here when you are satisfied with the name.");

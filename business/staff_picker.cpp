@@ -27,8 +27,7 @@ StaffPicker::StaffPicker(std::string name, const Texts& texts) : Form(std::move(
   lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption(texts.current);
   lblcurrent.set_tool_tip("The current holder of this position.");
-  lblcurrent.set_font_bold(true);
-  lblcurrent.set_fore_color(gold_text);
+  set_heading_style(lblcurrent);
   txtcurrent.set_fore_color(light_text);
   lstwres.set_tool_tip("A list of eligible people.");
   cmdselect.set_caption(texts.select);

@@ -123,8 +123,7 @@ frmEditEmployee::frmEditEmployee() : Form("frmEditEmployee") {
     const int left = 240 + static_cast<int>(n) * 3600;
     s.heading.place(left, 2160, 3240, 300);
     s.heading.set_caption("Employer #" + std::to_string(n + 1));
-    s.heading.set_font_bold(true);
-    s.heading.set_fore_color(gold_text);
+    set_heading_style(s.heading);
     int top = 2520;
     const auto row = [left, &top](forms::Label& label, forms::ComboBox& box) {
       label.place(left, top, 3240, 270);

@@ -76,8 +76,7 @@ frmEditOwners::frmEditOwners() : Form("frmEditOwners") {
   cmdback.set_caption("Back");
 
   for (forms::Label* heading : {&lblpersonal, &lblpro}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblpersonal.set_caption("Personal Details");
   lblpro.set_caption("Professional Details");

@@ -188,8 +188,7 @@ frmEditPromo::frmEditPromo() : Form("frmEditPromo") {
               "The booker for the development territory. The better the booker, the better the wrestlers will turn "
               "out.");
   for (forms::Label* heading : {&lblsplits, &lblannouncer, &lblcamp, &lbldevelop}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   // The camp and territory names are typed (or picked from their two
   // entries); every other box is a pick list.

@@ -150,8 +150,7 @@ frmEditStaff::frmEditStaff() : Form("frmEditStaff") {
   lbluid.set_alignment(forms::Align::right);
 
   for (forms::Label* heading : {&lblpersonal, &lblpro, &lblmisc}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblpersonal.set_caption("Personal Details");
   lblpro.set_caption("Professional Details");

@@ -165,8 +165,7 @@ frmEditWrestlers::frmEditWrestlers() : Form("frmEditWrestlers") {
   lbluid.set_alignment(forms::Align::right);
 
   for (forms::Label* heading : {&lblpersonal, &lblpro, &lblother}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblpersonal.set_caption("Personal Details");
   lblpro.set_caption("Pro Details");

@@ -64,8 +64,7 @@ frmAddEvent::frmAddEvent() : Form("frmAddEvent") {
   lblsize.set_caption("Size");
   lblsize.set_tool_tip("The size of the event. Only large promotions can do pay-per-views, for financial reasons.");
   for (forms::Label* label : {&lblname, &lblsize}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   // Only the four sizes can be chosen: a typed size would be no size at all.
   cmbsize.set_editable(false);

@@ -116,8 +116,7 @@ frmEvent::frmEvent() : Form("frmEvent") {
 
   lbltitle.set_caption("Events");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   struct Heading {
     forms::Label* label;
     const char* caption;
@@ -131,8 +130,7 @@ frmEvent::frmEvent() : Form("frmEvent") {
                            Heading{&lblcontrols, "Event Controls", ""}, Heading{&lblwarning, "Event Controls", ""}}) {
     h.label->set_caption(h.caption);
     h.label->set_tool_tip(h.tool_tip);
-    h.label->set_font_bold(true);
-    h.label->set_fore_color(gold_text);
+    set_heading_style(*h.label);
   }
   // One heading is enough over the controls: the second stays out of sight.
   lblwarning.set_visible(false);

@@ -45,8 +45,7 @@ frmEventDate::frmEventDate() : Form("frmEventDate") {
   lblcurrent.set_caption("Current Date");
   lblnewdate.set_caption("New Date");
   for (forms::Label* label : {&lblcurrent, &lblnewdate}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txtcurrent.set_caption("???");
   txtcurrent.set_fore_color(light_text);

@@ -40,8 +40,7 @@ frmCredits::frmCredits() : Form("frmCredits") {
       "present the company behind the curtain: the players who raised every arena in the valley, wrote every "
       "rivalry and booked every card you are about to see. Kindly hold your applause until the final curtain.");
   lblcast.set_caption("--- The Cast ---");
-  lblcast.set_font_bold(true);
-  lblcast.set_fore_color(gold_text);
+  set_heading_style(lblcast);
   lblcreator.set_caption(
       "The Tarnvale team as The Creator, Designer and Programmer, who dreamt up the valley, drew its map of "
       "promotions and wrote every line that keeps the show on the road, night after night.");
@@ -60,8 +59,7 @@ frmCredits::frmCredits() : Form("frmCredits") {
   for (int i = 0; i < lbldiv2.size(); ++i) lbldiv2[i].set_caption("*****");
   cmdback.set_caption("Exit");
   cmdback.set_font_size(11);
-  cmdback.set_font_bold(true);
-  cmdback.set_fore_color(gold_text);
+  set_heading_style(cmdback);
   cmdback.set_alignment(forms::Align::center);
   cmdback.on_click([this] { cmdback_Click(); });
   set_way_out(cmdback);

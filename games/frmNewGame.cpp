@@ -117,8 +117,7 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
 
   lbldetails.set_caption("Starting Promotion Details");
   lbldetails.set_font_size(12);
-  lbldetails.set_font_bold(true);
-  lbldetails.set_fore_color(gold_text);
+  set_heading_style(lbldetails);
   imglogo.set_stretch(true);
   lblsize.set_caption("Size");
   lblsize.set_tool_tip("The size of this promotion.");

@@ -34,8 +34,7 @@ const std::string skin_folder = "gfx/";
 
 void style_heading(forms::Label& label) {
   label.set_font_size(11);
-  label.set_font_bold(true);
-  label.set_fore_color(gold_text);
+  set_heading_style(label);
 }
 
 void style_text(forms::Label& label) {

@@ -52,8 +52,7 @@ frmOptionsMail::frmOptionsMail() : Form("frmOptionsMail") {
   lbltitle2.set_fore_color(gold_text);
   lblinform.set_caption("Inform me of...");
   lblinform.set_font_size(11);
-  lblinform.set_font_bold(true);
-  lblinform.set_fore_color(gold_text);
+  set_heading_style(lblinform);
   for (const MailRow& row : rows()) {
     row.label.set_caption(row.caption);
     row.label.set_font_size(9);

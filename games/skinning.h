@@ -11,6 +11,12 @@
 inline constexpr std::uint32_t light_text = 0xF2E6C8;  // labels and lists
 inline constexpr std::uint32_t gold_text = 0xF0C860;   // headings and warnings
 
+// A heading over the skin: bold, in the gold of headings.
+inline void set_heading_style(forms::Control& control) {
+  control.set_font_bold(true);
+  control.set_fore_color(gold_text);
+}
+
 // The background picture on one image control (a screen's imgback), which it
 // then fills. Backgrounds are drawn whatever the button style.
 void skin_form(forms::Image& image);

@@ -142,8 +142,7 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
   for (forms::Label* text : {&lblexplanation, &lblpartnerex, &txtimage, &txtmoney}) text->set_fore_color(light_text);
   for (forms::Label* heading : {&lbldetails, &lblpartners}) {
     heading->set_font_size(12);
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   struct Caption {
     forms::Label* label;
@@ -164,8 +163,7 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
        }) {
     c.label->set_caption(c.caption);
     if (c.label != &lbldetails && c.label != &lblpartners) {
-      c.label->set_font_bold(true);
-      c.label->set_fore_color(gold_text);
+      set_heading_style(*c.label);
     }
   }
   cmbsize.set_editable(false);

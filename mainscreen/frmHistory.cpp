@@ -67,8 +67,7 @@ frmHistory::frmHistory() : Form("frmHistory") {
   lbldescription.set_caption("Match Description");
   lblratings.set_caption("Rating");
   for (forms::Label* heading : {&lblnum, &lbldate, &lblfed, &lbloverall, &lblsegment, &lbldescription, &lblratings}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblsegment.set_alignment(forms::Align::center);
   lblratings.set_alignment(forms::Align::center);

@@ -56,8 +56,7 @@ frmNews::frmNews() : Form("frmNews") {
   cmdclose.place(4895, 4980, 2200, 435);
 
   for (forms::Label* heading : {&lblfrom, &lblwhen, &lblbody, &lblnumber}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (forms::Label* value : {&txtfrom, &txtwhen, &txtnumber}) value->set_fore_color(light_text);
   lblfrom.set_caption("From");

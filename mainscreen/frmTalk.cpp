@@ -69,8 +69,7 @@ frmTalk::frmTalk() : Form("frmTalk") {
   lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblheads, &lblinfo}) {
     heading->set_font_size(11);
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblheads.set_caption("Talk With...");
   lblinfo.set_caption("Get Information On...");

@@ -110,13 +110,11 @@ frmUser::frmUser() : Form("frmUser") {
   cmdback.place(7680, user::buttons_top, 3480, 480);
 
   lblname.set_font_size(16);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lbldiv.set_back_color(gold_text);
   for (forms::Label* heading : {&lblgamedata, &lblhistory, &lblgameworld}) {
     heading->set_font_size(12);
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblgamedata.set_caption("Game Data");
   lblhistory.set_caption("Employment History");
@@ -132,8 +130,7 @@ frmUser::frmUser() : Form("frmUser") {
            {&lblstartpos, "Start Position"}, {&lblendpos, "End Position"},
        }) {
     c.label->set_caption(c.caption);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   lbltitle.set_tool_tip("Click to change the name of your game");
   for (forms::Label* value : {&txtversion, &txtbegan, &txtcurrent, &txtdiff, &lblpromo, &txtstart, &txtend,

@@ -54,12 +54,10 @@ frmBid::frmBid() : ContractOfferForm("frmBid", OfferDialog::bid) {
   lbltitle.set_caption("Bidding War For X");
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lbloffer.set_tool_tip("What you offer them.");
   for (forms::Label* heading : {&lblcontrols, &lblcounter, &lblnewposition}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblcontrols.set_caption("Bidding War Controls");
   lblcounter.set_caption("Counter Offer");

@@ -146,8 +146,7 @@ frmCriteria::frmCriteria() : Form("frmCriteria") {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);
     if (*s.tool_tip) label.set_tool_tip(s.tool_tip);
-    label.set_font_bold(true);
-    label.set_fore_color(gold_text);
+    set_heading_style(label);
     (this->*s.number).set_fore_color(light_text);
     forms::HScrollBar& bar = this->*s.bar;
     bar.set_min(s.min);

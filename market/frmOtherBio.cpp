@@ -100,8 +100,7 @@ frmOtherBio::frmOtherBio() : WorkerPanel("frmOtherBio") {
   cmdnotepad.place(bio::button_column(0), bio::controls_top + 960, bio::button_width, bio::button_height);
 
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lstwres.set_sorted(true);
   struct Caption {
     forms::Label* label;
@@ -117,8 +116,7 @@ frmOtherBio::frmOtherBio() : WorkerPanel("frmOtherBio") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* value : {&txtposition, &txtgimmick}) value->set_fore_color(light_text);
   struct Button {

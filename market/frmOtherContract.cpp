@@ -114,8 +114,7 @@ frmOtherContract::frmOtherContract() : ContractOfferForm("frmOtherContract", Off
            {&lblnewlength, &cmbnewlength, "Length", "The length of contract."},
        }) {
     c.label->set_caption(c.caption);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
     c.label->set_tool_tip(c.tool_tip);
     c.list->set_tool_tip(c.tool_tip);
     c.list->set_editable(false);

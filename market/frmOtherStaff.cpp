@@ -64,11 +64,9 @@ frmOtherStaff::frmOtherStaff() : ProfileForm("frmOtherStaff") {
 
   lbltitle.set_caption("Other Staff");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   for (forms::Label* heading : {&lblwres, &lblcontrol}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblwres.set_caption("Staff Found");
   lblcontrol.set_caption("Character Controls");
@@ -77,8 +75,7 @@ frmOtherStaff::frmOtherStaff() : ProfileForm("frmOtherStaff") {
   for (const Row& r : rows) {
     r.label->set_caption(r.caption);
     r.label->set_tool_tip(r.tool_tip);
-    r.label->set_font_bold(true);
-    r.label->set_fore_color(gold_text);
+    set_heading_style(*r.label);
     r.value->set_fore_color(light_text);
   }
   cmdcontract.set_caption("Contract Negotiations");

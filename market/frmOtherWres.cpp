@@ -67,8 +67,7 @@ frmOtherWres::frmOtherWres() : WorkerPanel("frmOtherWres") {
 
   lbltitle.set_caption("Other Workers");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lstwres.set_sorted(true);
   lstwres.set_tool_tip("A list of workers found using these search criteria.");
   cmbfed.set_editable(false);
@@ -87,8 +86,7 @@ frmOtherWres::frmOtherWres() : WorkerPanel("frmOtherWres") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   struct Button {
     forms::CommandButton* button;

@@ -77,8 +77,7 @@ frmShortlist::frmShortlist() : Form("frmShortlist") {
   lblexplanation.set_fore_color(light_text);
   for (int r = 0; r < places; ++r) {
     lblnumber[r].set_caption("?");
-    lblnumber[r].set_font_bold(true);
-    lblnumber[r].set_fore_color(gold_text);
+    set_heading_style(lblnumber[r]);
     lblname[r].set_caption("???");
     lblpromo[r].set_caption("??");
     lblover[r].set_caption("??? Over");

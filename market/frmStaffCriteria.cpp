@@ -71,8 +71,7 @@ frmStaffCriteria::frmStaffCriteria() : Form("frmStaffCriteria") {
   for (const StaffSlider& s : staff_sliders) {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);
-    label.set_font_bold(true);
-    label.set_fore_color(gold_text);
+    set_heading_style(label);
     (this->*s.number).set_fore_color(light_text);
     forms::HScrollBar& bar = this->*s.bar;
     bar.set_min(0);
@@ -83,8 +82,7 @@ frmStaffCriteria::frmStaffCriteria() : Form("frmStaffCriteria") {
   chkcon.set_caption("Include staff who work for other promotions?");
   chkcon.set_fore_color(light_text);
   lblpositions.set_caption("Positions");
-  lblpositions.set_font_bold(true);
-  lblpositions.set_fore_color(gold_text);
+  set_heading_style(lblpositions);
   cmbpositions.set_editable(false);
   for (const market::StaffPositionItem& item : market::staff_position_items) cmbpositions.add_item(item.text);
   cmdreset.set_caption("Reset Criteria");

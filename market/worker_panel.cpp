@@ -109,8 +109,7 @@ ProfileForm::ProfileForm(std::string name) : Form(std::move(name)) {
   lblname.set_caption("Name");
   lblname.set_tool_tip("Their name.");
   lblname.set_font_size(14);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lbldetails.set_caption("Details");
   lbldetails.set_tool_tip("Their details.");
   lbldetails.set_fore_color(light_text);
@@ -179,8 +178,7 @@ WorkerPanel::WorkerPanel(std::string name) : ProfileForm(std::move(name)) {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* value : {&txtcontract, &txtcommit, &txtstatus, &txtcondition, &txtbrawl, &txttech,
                               &txtspeed, &txtover, &txtcharisma, &txtspeaks}) {

@@ -50,8 +50,7 @@ constexpr Dance dances[13] = {
 void heading(forms::Label& label, const std::string& caption) {
   label.set_caption(caption);
   label.set_font_size(12);
-  label.set_font_bold(true);
-  label.set_fore_color(gold_text);
+  set_heading_style(label);
 }
 
 }  // namespace frmnet1

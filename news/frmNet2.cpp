@@ -65,8 +65,7 @@ frmNet2::frmNet2() : Form("frmNet2") {
   lblmaintitle.set_font_size(12);
   lblmaintitle.set_font_bold(true);
   for (forms::Label* title : {&lblmaintitle, &lbltitle2, &lbltitle3}) {
-    title->set_font_bold(true);
-    title->set_fore_color(gold_text);
+    set_heading_style(*title);
   }
   for (forms::Label* text : {&lblmainstory, &lblstory2, &lblstory3, &lblreport2, &lblreport3, &lblcopyright}) {
     text->set_fore_color(light_text);

@@ -76,8 +76,7 @@ frmNet3::frmNet3() : Form("frmNet3") {
   lblstory2.set_caption("Story 2");
   lblstory3.set_caption("Story 3");
   lblglance.set_caption("At A Glance, by Nessa Culbright");
-  lblglance.set_font_bold(true);
-  lblglance.set_fore_color(gold_text);
+  set_heading_style(lblglance);
   lblglancestory.set_caption("News goes here");
   for (forms::Label* text : {&lblmainstory, &lblstory1, &lblstory2, &lblstory3, &lblglancestory}) {
     text->set_fore_color(light_text);

@@ -73,8 +73,7 @@ frmNet4::frmNet4() : Form("frmNet4") {
   lblhome.set_font_size(14);
   lblfullname.set_font_size(11);
   for (forms::Label* title : {&lblhome, &lblfullname, &lblmainstory, &lbltoday, &lbltopten, &lblother}) {
-    title->set_font_bold(true);
-    title->set_fore_color(gold_text);
+    set_heading_style(*title);
   }
   for (forms::Label* text : {&txtmainstory, &lblreport, &lblcopyright}) text->set_fore_color(light_text);
   lbltopten.set_caption("The Top Ten");

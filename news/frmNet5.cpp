@@ -55,8 +55,7 @@ frmNet5::frmNet5() : Form("frmNet5") {
   lblcolumnist.set_caption("Our Columnists");
   lblcolumnist.set_font_size(11);
   for (forms::Label* heading : {&lblcolumnist, &lbltitle}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (int i = 0; i < lblwriter.size(); ++i) {
     lblwriter[i].set_fore_color(light_text);

@@ -98,8 +98,7 @@ frmReport::frmReport() : Form("frmReport") {
   cmdback.place((form_width - 1920) / 2, 6480, 1920, 450);
   lblheader.set_caption("The Vostrel Report");
   lblheader.set_font_size(16);
-  lblheader.set_font_bold(true);
-  lblheader.set_fore_color(gold_text);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
   txtreport.set_multi_line(true);
   txtreport.set_locked(true);

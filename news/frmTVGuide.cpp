@@ -59,8 +59,7 @@ frmTVGuide::frmTVGuide() : Form("frmTVGuide") {
   const char* slot_names[] = {"Early Evening", "Prime Time", "Late Evening", "Graveyard"};
   for (int i = 0; i < 4; ++i) {
     headings[i]->set_caption(slot_names[i]);
-    headings[i]->set_font_bold(true);
-    headings[i]->set_fore_color(gold_text);
+    set_heading_style(*headings[i]);
     lists[i]->set_sorted(true);
   }
   cmdprev.set_caption("<");

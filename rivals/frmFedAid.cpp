@@ -39,8 +39,7 @@ frmFedAid::frmFedAid() : Form("frmFedAid") {
   lbltitle.set_fore_color(gold_text);
   lblamount.set_caption("Amount");
   lblamount.set_tool_tip("The amount you want to donate.");
-  lblamount.set_font_bold(true);
-  lblamount.set_fore_color(gold_text);
+  set_heading_style(lblamount);
   txtamount.set_fore_color(light_text);
   hsamount.set_min(fa_least);
   hsamount.set_max(fa_most);

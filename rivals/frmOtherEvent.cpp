@@ -46,8 +46,7 @@ frmOtherEvent::frmOtherEvent() : Form("frmOtherEvent") {
   lbleventsize.set_tool_tip(
       "The size of the event (only larger promotions can handle the financial burden of PPV's)");
   for (forms::Label* heading : {&lblmonth, &lbleventname, &lbleventsize}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
                           "July",    "August",   "September", "October", "November", "December"};

@@ -96,8 +96,7 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
     ++row;
     r.heading->set_caption(r.caption);
     r.heading->set_tool_tip(r.tool_tip);
-    r.heading->set_font_bold(true);
-    r.heading->set_fore_color(gold_text);
+    set_heading_style(*r.heading);
     r.value->set_fore_color(light_text);
   }
   imgpic1.place(9000, of_row(2), 1440, 1800);
@@ -125,8 +124,7 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblcompetition, &lblview, &lblname, &lbltop5, &lblsponsor, &lblcontrols}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblcompetition.set_caption("Your Competition");
   lblview.set_caption("View");

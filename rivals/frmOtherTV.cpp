@@ -65,8 +65,7 @@ frmOtherTV::frmOtherTV() : Form("frmOtherTV") {
       d.heading->set_tool_tip(d.tool_tip);
       d.value->set_tool_tip(d.tool_tip);
     }
-    d.heading->set_font_bold(true);
-    d.heading->set_fore_color(gold_text);
+    set_heading_style(*d.heading);
     d.value->set_fore_color(light_text);
   }
   cmdback.place(4320, 4620, 2400, 480);
@@ -85,8 +84,7 @@ frmOtherTV::frmOtherTV() : Form("frmOtherTV") {
   lbldetails.set_caption("Show Details");
   lbldetails.set_tool_tip("The show's details (click a show name to display!)");
   for (forms::Label* heading : {&lblday, &lblshow, &lblnetwork, &lbldetails}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (int r = 0; r < 7; ++r) {
     days[r]->set_caption(ot_weekdays[r]);

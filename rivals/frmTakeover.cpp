@@ -59,8 +59,7 @@ frmTakeover::frmTakeover() : Form("frmTakeover") {
       "With corporate destruction, you buy up the entire company, then close it, making all contracts null and "
       "void.");
   for (forms::OptionButton* option : {&opt1, &opt2}) {
-    option->set_font_bold(true);
-    option->set_fore_color(gold_text);
+    set_heading_style(*option);
   }
   for (forms::Label* text : {&lbl1, &lbl2, &lbldesc1, &lbldesc2}) text->set_fore_color(light_text);
   cmddoit.set_caption("Make the deal!");

@@ -98,12 +98,10 @@ ContractOfferForm::ContractOfferForm(std::string name, OfferDialog dialog)
   lblnewlength.set_caption("Length");
   lblnewwage.set_caption("Wage");
   for (forms::Label* heading : {&lblcurrent, &lbloffer}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (forms::Label* label : {&lblnewtype, &lblnewlength, &lblnewwage, &lblextras}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   for (forms::Label* value : {&txttype, &txtextras, &txtnewwage}) value->set_fore_color(light_text);
 
@@ -177,6 +175,5 @@ void ContractOfferForm::style_negotiation_heading(forms::Label& title, forms::La
   who.set_caption("who?");
   who.set_alignment(forms::Align::center);
   who.set_font_size(14);
-  who.set_font_bold(true);
-  who.set_fore_color(gold_text);
+  set_heading_style(who);
 }

@@ -60,8 +60,7 @@ frmAddBelt::frmAddBelt() : Form("frmAddBelt") {
   lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the title, i.e. \"Global World\"");
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   txtname.set_max_length(30);
   chksingles.set_caption("Singles Title");
   chksingles.set_tool_tip("Titles can either be singles or tag. ");

@@ -27,8 +27,7 @@ frmAltBelts::frmAltBelts() : Form("frmAltBelts") {
   lbltitle.set_fore_color(gold_text);
   lstbelts.set_sorted(true);
   lblcurrent.set_caption("Holder");
-  lblcurrent.set_font_bold(true);
-  lblcurrent.set_fore_color(gold_text);
+  set_heading_style(lblcurrent);
   txtcurrent.set_caption("???");
   lblpartner.set_caption("???");
   txtcurrent.set_fore_color(light_text);

@@ -87,8 +87,7 @@ frmAltRoster::frmAltRoster() : Form("frmAltRoster") {
   lbltweener.set_caption("Tweener");
   lblheel.set_caption("Heel");
   for (forms::Label* heading : {&lblview, &lblsplit, &lblface, &lbltweener, &lblheel}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (forms::Label* heading : {&lblface, &lbltweener, &lblheel}) heading->set_alignment(forms::Align::center);
   chktour.set_caption("Remove workers who are currently unavailable?");

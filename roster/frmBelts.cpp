@@ -84,8 +84,7 @@ frmBelts::frmBelts() : Form("frmBelts") {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   txtname.set_caption("???");
   txtholder1.set_caption("Holder 1");

@@ -60,8 +60,7 @@ frmFeudStart::frmFeudStart() : Form("frmFeudStart") {
   lstwres3.set_tool_tip("The first half of the second tag team in the feud.");
   lstwres4.set_tool_tip("The second half of the second tag team in the feud.");
   lbldiv.set_caption("Feud Controls");
-  lbldiv.set_font_bold(true);
-  lbldiv.set_fore_color(gold_text);
+  set_heading_style(lbldiv);
   cmdstart.set_caption("Start Feud");
   cmdstart.set_tool_tip("Start the selected feud.");
   cmdroster.set_caption("View Roster");

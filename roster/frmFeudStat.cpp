@@ -67,8 +67,7 @@ frmFeudStat::frmFeudStat() : Form("frmFeudStat") {
   lblteam2.set_tool_tip("The second person\\team in the feud.");
   for (forms::Label* team : {&lblteam1, &lblteam2}) {
     team->set_font_size(11);
-    team->set_font_bold(true);
-    team->set_fore_color(gold_text);
+    set_heading_style(*team);
     team->set_alignment(forms::Align::center);
   }
   struct Caption {
@@ -92,8 +91,7 @@ frmFeudStat::frmFeudStat() : Form("frmFeudStat") {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* value : {&txtwon1, &txtclean1, &txtdirty1, &txtinter1, &txtsneak1, &txtwon2, &txtclean2,
                               &txtdirty2, &txtinter2, &txtsneak2, &txtheat, &txtstart}) {

@@ -79,8 +79,7 @@ frmFeuds::frmFeuds() : Form("frmFeuds") {
   lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblmajor, &lblminor}) {
     heading->set_font_size(11);
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblmajor.set_caption("Major Feuds");
   lblminor.set_caption("Other Feuds");

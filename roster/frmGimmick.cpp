@@ -86,8 +86,7 @@ frmGimmick::frmGimmick() : Form("frmGimmick") {
   lblnew.set_tool_tip(
       "This is the gimmick you want to change the worker to (much click 'make change' to set it)");
   for (forms::Label* label : {&lblcurrent, &lblsched, &lblnew}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   for (forms::Label* value : {&txtcurrent, &txtsched}) {
     value->set_font_bold(true);

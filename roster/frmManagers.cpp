@@ -31,8 +31,7 @@ frmManagers::frmManagers() : Form("frmManagers") {
   lblmanagers.set_caption("Managers");
   lblclients.set_caption("Clients");
   for (forms::Label* heading : {&lblmanagers, &lblclients}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   cmdback.set_caption("Back");
   lstmanagers.on_click([this] { lstmanagers_Click(); });

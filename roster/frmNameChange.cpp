@@ -47,8 +47,7 @@ frmNameChange::frmNameChange() : Form("frmNameChange") {
   lblprev.set_tool_tip("The wrestler's current name.");
   lblnew.set_caption("New Name");
   for (forms::Label* label : {&lblprev, &lblnew}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txtprev.set_fore_color(light_text);
   txtnew.set_max_length(static_cast<int>(name_width));

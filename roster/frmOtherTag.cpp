@@ -51,8 +51,7 @@ frmOtherTag::frmOtherTag() : Form("frmOtherTag") {
   lblcriteria.set_caption("Search Criteria");
   lblcurrent.set_caption("Current Tag Teams");
   for (forms::Label* heading : {&lblcriteria, &lblcurrent}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (forms::Label* caption : {&lblmin, &lblmax}) caption->set_fore_color(light_text);
   for (forms::HScrollBar* bar : {&hsmin, &hsmax}) {

@@ -38,8 +38,7 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
     r.label->place(3480, top, 1560, 300);
     r.value->place(5160, top, 3000, 300);
     r.label->set_caption(r.caption);
-    r.label->set_font_bold(true);
-    r.label->set_fore_color(gold_text);
+    set_heading_style(*r.label);
     r.value->set_fore_color(light_text);
     top += 345;
   }
@@ -52,8 +51,7 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
   lbltitle.set_fore_color(gold_text);
   lblname.set_caption("NAME");
   lblname.set_font_size(12);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lblstats.set_caption("STATS");
   lblstats.set_fore_color(light_text);
   lstwrestlers.set_sorted(true);

@@ -27,8 +27,7 @@ frmRenameBelt::frmRenameBelt() : Form("frmRenameBelt") {
   lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the title, i.e. \"Global World\"");
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   txtname.set_max_length(30);
   cmdadd.set_caption("Rename Title");
   cmdadd.set_tool_tip("Rename this title.");

@@ -145,8 +145,7 @@ frmRoster::frmRoster() : Form("frmRoster") {
   lblname.set_caption(no_worker);
   lblname.set_tool_tip("Their name.");
   lblname.set_font_size(14);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lbldetails.set_caption("Details");
   lbldetails.set_tool_tip("Their details.");
   imgpic.set_stretch(true);
@@ -185,8 +184,7 @@ frmRoster::frmRoster() : Form("frmRoster") {
        }) {
     c.label->set_caption(c.caption);
     if (*c.tool_tip) c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
   }
   for (forms::Label* value : {&lbldetails, &txtcontract, &txtposition, &txtstatus, &txtalso, &txtgimmick, &txtbrawl,
                               &txttech, &txtspeed, &txtover, &txtcharisma, &txtdispo, &txtmorale, &txtcondition,

@@ -100,8 +100,7 @@ frmRosterCriteria::frmRosterCriteria() : Form("frmRosterCriteria") {
     s.number->place(6240, criteria_row(n), 720, 300);
     s.label->set_caption(s.caption);
     if (*s.tool_tip) s.label->set_tool_tip(s.tool_tip);
-    s.label->set_fore_color(gold_text);
-    s.label->set_font_bold(true);
+    set_heading_style(*s.label);
     s.number->set_fore_color(light_text);
     s.bar->set_min(s.min);
     s.bar->set_max(s.max);
@@ -122,8 +121,7 @@ frmRosterCriteria::frmRosterCriteria() : Form("frmRosterCriteria") {
     c.label->place(240, criteria_row(n) + 30, 2760, 300);
     c.box->place(slider_left, criteria_row(n), 3000, 330);
     c.label->set_caption(c.caption);
-    c.label->set_fore_color(gold_text);
-    c.label->set_font_bold(true);
+    set_heading_style(*c.label);
     c.box->set_editable(false);
     ++n;
   }

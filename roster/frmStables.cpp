@@ -98,8 +98,7 @@ frmStables::frmStables() : Form("frmStables") {
   lbltitle.set_alignment(forms::Align::center);
   lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblcurrent, &lblname, &lblleader}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblcurrent.set_caption("Current Stables");
   lblname.set_caption("Stable Name");

@@ -97,8 +97,7 @@ frmStaff::frmStaff() : Form("frmStaff") {
   lblname.set_caption("Name");
   lblname.set_tool_tip("Their name.");
   lblname.set_font_size(14);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lbldetails.set_caption("Details");
   lbldetails.set_tool_tip("Their details.");
   imgpic.set_stretch(true);
@@ -120,14 +119,12 @@ frmStaff::frmStaff() : Form("frmStaff") {
        }) {
     c.label->set_caption(c.caption);
     c.label->set_tool_tip(c.tool_tip);
-    c.label->set_font_bold(true);
-    c.label->set_fore_color(gold_text);
+    set_heading_style(*c.label);
     c.value->set_fore_color(light_text);
   }
   lbldetails.set_fore_color(light_text);
   lblcontrol.set_caption("Character Controls");
-  lblcontrol.set_font_bold(true);
-  lblcontrol.set_fore_color(gold_text);
+  set_heading_style(lblcontrol);
 
   cmdcontract.set_caption("Contract Negotiations");
   cmdname.set_caption("Change Name");

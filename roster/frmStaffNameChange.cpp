@@ -46,8 +46,7 @@ frmStaffNameChange::frmStaffNameChange() : Form("frmStaffNameChange") {
   lblprev.set_tool_tip("The wrestler's current name.");
   lblnew.set_caption("New Name");
   for (forms::Label* label : {&lblprev, &lblnew}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   txtprev.set_caption("Previous Name");
   txtprev.set_fore_color(light_text);

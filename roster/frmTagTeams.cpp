@@ -42,8 +42,7 @@ frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
   lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Tag Teams");
   lblcurrent.set_tool_tip("All tag teams that you have one or more members of are listed below.");
-  lblcurrent.set_font_bold(true);
-  lblcurrent.set_fore_color(gold_text);
+  set_heading_style(lblcurrent);
   lstteams.set_sorted(true);
   lstteams.set_tool_tip("A list of your current tag teams. Click to view.");
   lstwres.set_visible(false);

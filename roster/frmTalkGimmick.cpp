@@ -38,8 +38,7 @@ frmTalkGimmick::frmTalkGimmick() : Form("frmTalkGimmick") {
   lstgimmick.set_sorted(true);
   lblname.set_alignment(forms::Align::center);
   lblname.set_font_size(11);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lbldesc.set_fore_color(light_text);
   lblex.set_fore_color(light_text);
   lblex.set_font_bold(true);

@@ -111,8 +111,7 @@ frmWresContract::frmWresContract() : ContractOfferForm("frmWresContract", OfferD
   style_negotiation_heading(lbltitle, lblwho);
   Label1.set_caption("Contract Controls");
   Label1.set_tool_tip("What you are offering.");
-  Label1.set_font_bold(true);
-  Label1.set_fore_color(gold_text);
+  set_heading_style(Label1);
   lbloffer.set_tool_tip("What you are offering.");
   lblnewtype.set_tool_tip("The type of contract.");
   cmbnewtype.set_tool_tip("The type of contract.");

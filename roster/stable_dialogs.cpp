@@ -37,11 +37,6 @@ void close_dialog(forms::Form& dialog) {
   dialog.unload();
 }
 
-void style_heading(forms::Label& label) {
-  label.set_font_bold(true);
-  label.set_fore_color(gold_text);
-}
-
 }  // namespace stable_dialogs
 
 // ---- New stable -----------------------------------------------------------------
@@ -58,7 +53,7 @@ frmAddStable::frmAddStable() : Form("frmAddStable") {
 
   lblinput.set_caption("Please Enter A Stable Name");
   lblinput.set_alignment(forms::Align::center);
-  stable_dialogs::style_heading(lblinput);
+  set_heading_style(lblinput);
   cmddone.set_caption("Done");
   cmddone.set_default(true);
   cmddone.set_tool_tip("Save this data.");
@@ -114,9 +109,9 @@ frmAddLeader::frmAddLeader() : Form("frmAddLeader") {
   lbltitle.set_caption("New Stable Leader");
   lbltitle.set_font_size(12);
   lbltitle.set_alignment(forms::Align::center);
-  stable_dialogs::style_heading(lbltitle);
+  set_heading_style(lbltitle);
   lblwho.set_caption("Leader");
-  stable_dialogs::style_heading(lblwho);
+  set_heading_style(lblwho);
   cmbleader.set_sorted(true);
   cmbleader.set_editable(false);
   cmddone.set_caption("Done");
@@ -168,7 +163,7 @@ frmAddStableWres::frmAddStableWres() : Form("frmAddStableWres") {
   lbltitle.set_caption("Add Stable Member");
   lbltitle.set_font_size(12);
   lbltitle.set_alignment(forms::Align::center);
-  stable_dialogs::style_heading(lbltitle);
+  set_heading_style(lbltitle);
   lstwres.set_sorted(true);
   lstwres.set_tool_tip("A list of eligible wrestlers, highlight the one you want.");
   cmdadd.set_caption("Add Member");

@@ -35,8 +35,7 @@ StaffContractForm::StaffContractForm(std::string name, OfferDialog dialog)
   lblwage.set_caption("Wage");
   txtwage.set_caption("wage");
   for (forms::Label* label : {&lbltype, &lbllength, &lblwage}) {
-    label->set_font_bold(true);
-    label->set_fore_color(gold_text);
+    set_heading_style(*label);
   }
   for (forms::Label* value : {&txtlength, &txtwage}) value->set_fore_color(light_text);
   lbloffer.set_tool_tip("What you are offering.");

@@ -31,11 +31,6 @@ void close_dialog(forms::Form& dialog) {
   dialog.unload();
 }
 
-void style_heading(forms::Label& label) {
-  label.set_font_bold(true);
-  label.set_fore_color(gold_text);
-}
-
 void refuse(const std::string& refusal) { forms::msg_box(refusal, forms::Buttons::ok, forms::Icon::none, "Error!"); }
 
 // The first worker whose trimmed name is the list entry's, trimmed: his record
@@ -97,7 +92,7 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   lbltitle.set_caption("Add Tag Team");
   lbltitle.set_font_size(14);
   lbltitle.set_alignment(forms::Align::center);
-  tag_team_dialogs::style_heading(lbltitle);
+  set_heading_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the team.");
   lblmember1.set_caption("Member 1");
@@ -107,7 +102,7 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   lblfinisher.set_caption("Finisher");
   lblfinisher.set_tool_tip("The team's tag team finisher.");
   for (forms::Label* heading : {&lblname, &lblmember1, &lblmember2, &lblfinisher}) {
-    tag_team_dialogs::style_heading(*heading);
+    set_heading_style(*heading);
   }
   lstwres1.set_sorted(true);
   lstwres2.set_sorted(true);
@@ -192,7 +187,7 @@ TeamFieldDialog::TeamFieldDialog(const char* name, const char* caption, const ch
 
   lblinput.set_caption(prompt);
   lblinput.set_alignment(forms::Align::center);
-  tag_team_dialogs::style_heading(lblinput);
+  set_heading_style(lblinput);
   cmddone.set_caption("Done");
   cmddone.set_default(true);
   cmddone.set_tool_tip("Save this data.");

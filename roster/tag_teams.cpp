@@ -72,8 +72,7 @@ void Panel::lay_out(int left) {
 
   lblname.set_tool_tip("The team name.");
   lblname.set_font_size(11);
-  lblname.set_font_bold(true);
-  lblname.set_fore_color(gold_text);
+  set_heading_style(lblname);
   lblmember1.set_tool_tip("Member #1");
   lblmember2.set_tool_tip("Member #2");
   for (forms::Label* text : {&lblmember1, &lblmember2, &txtexp, &txtfinisher}) text->set_fore_color(light_text);
@@ -85,8 +84,7 @@ void Panel::lay_out(int left) {
   lblfinisher.set_caption("Finisher");
   lblfinisher.set_tool_tip("Their tag team finisher.");
   for (forms::Label* heading : {&lblexp, &lblfinisher}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   for (forms::Image* picture : {&imgpic1, &imgpic2}) {
     picture->set_stretch(true);

@@ -37,11 +37,6 @@ void copy(forms::TextBox& box, const show::Shown& shown) {
   box.set_visible(shown.visible);
 }
 
-void heading(forms::Label& label) {
-  label.set_font_bold(true);
-  label.set_fore_color(gold_text);
-}
-
 }  // namespace
 
 void start_show(bool ppv) {
@@ -85,7 +80,7 @@ frmMatchOutput::frmMatchOutput() : Form("frmMatchOutput") {
 
   imglogo.set_stretch(true);
   lbltitle.set_font_size(16);
-  heading(lbltitle);
+  set_heading_style(lbltitle);
   lbltype.set_caption("Type");
   txttype.set_tool_tip("The type of segment");
   lblstyle.set_caption("Style");
@@ -104,7 +99,7 @@ frmMatchOutput::frmMatchOutput() : Form("frmMatchOutput") {
   txtoverall.set_tool_tip("The overall rating of this segment");
   txtroad.set_tool_tip("Any information your road agent wants to give to you");
   txtreport.set_tool_tip("The segment report");
-  for (forms::Label* h : {&lblinfo, &lblanalysis, &lblroad}) heading(*h);
+  for (forms::Label* h : {&lblinfo, &lblanalysis, &lblroad}) set_heading_style(*h);
   for (forms::Label* l : {&lblreportedby, &lblannouncers, &txtannouncers, &lbltype, &txttype, &lblstyle, &txtstyle,
                           &lblstip, &txtstip, &lblbelt, &txtbelt, &lblwinner, &lblquality, &txtquality, &lblcrowd,
                           &txtcrowd, &lbloverall, &txtoverall}) {

@@ -51,16 +51,14 @@ frmPostShow::frmPostShow() : Form("frmPostShow") {
   imglogo.set_stretch(true);
   lbltitle.set_caption(recap::untitled);
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
-  lbltitle.set_fore_color(gold_text);
+  set_heading_style(lbltitle);
   lblbar.set_back_color(gold_text);
   lblsegment.set_caption("Segment");
   lbldescription.set_caption("Match Description");
   lblratings.set_caption("Rating");
   lbloverall.set_caption("Overall Rating");
   for (forms::Label* heading : {&lblsegment, &lbldescription, &lblratings, &lbloverall}) {
-    heading->set_font_bold(true);
-    heading->set_fore_color(gold_text);
+    set_heading_style(*heading);
   }
   lblsegment.set_alignment(forms::Align::center);
   lblratings.set_alignment(forms::Align::center);
