@@ -233,9 +233,8 @@ frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
 
   lbltitle.set_caption("Auto Booker");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblplease, &lblroster, &lblcrew}) {
     heading->set_fore_color(light_text);
     heading->set_font_bold(true);

@@ -64,9 +64,8 @@ void style_screen(forms::Label& title, const char* caption, forms::Label& headin
                   std::initializer_list<Figure> figures) {
   title.set_caption(caption);
   title.set_font_size(16);
-  title.set_font_bold(true);
+  set_heading_style(title);
   title.set_alignment(forms::Align::center);
-  title.set_fore_color(gold_text);
   heading.set_caption("Camp Controls");
   heading.set_font_size(11);
   set_heading_style(heading);

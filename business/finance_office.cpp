@@ -66,9 +66,8 @@ void close_over_report(forms::Form& dialog) {
 
 void style_title(forms::Label& title) {
   title.set_font_size(14);
-  title.set_font_bold(true);
+  set_heading_style(title);
   title.set_alignment(forms::Align::center);
-  title.set_fore_color(gold_text);
 }
 
 void set_slider(forms::HScrollBar& slider, int lowest, int highest) {

@@ -18,9 +18,8 @@ frmAnnouncer::frmAnnouncer() : Form("frmAnnouncer") {
 
   lbltitle.set_caption("Change Announcer");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lstann.set_sorted(true);
   lstann.set_tool_tip("A list of eligible announcers.");
   cmdselect.set_caption("Select");

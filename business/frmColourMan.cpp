@@ -24,9 +24,8 @@ frmColourMan::frmColourMan() : Form("frmColourMan") {
 
   lbltitle.set_caption("Change Colour Commentator");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   chkwres.set_caption("Use Wrestler As Colour Commentator?");
   chkwres.set_tool_tip("If this box is checked, the colour commentator will be a wrestler, not an announcer.");
   chkwres.set_fore_color(light_text);

@@ -23,9 +23,8 @@ frmFedMerch::frmFedMerch() : Form("frmFedMerch") {
 
   lbltitle.set_tool_tip("Click a button below to set the level you wish to use.");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Level");
   lblcurrent.set_tool_tip("Your current level.");
   lblcost.set_caption("Cost p.m.");

@@ -38,9 +38,8 @@ frmFedName::frmFedName() : Form("frmFedName") {
 
   lbltitle.set_caption("Change Company Name");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblfull.set_caption("Full Name");
   lblinitials.set_caption("Initials");
   for (forms::Label* label : {&lblfull, &lblinitials}) {

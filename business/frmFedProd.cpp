@@ -48,9 +48,8 @@ frmFedProd::frmFedProd() : Form("frmFedProd") {
   lbltitle.set_tool_tip(
       "Production values cover everything from the pyrotechnics and the lighting to the TV graphics.");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Level");
   lblcurrent.set_tool_tip("Your current level.");
   set_heading_style(lblcurrent);

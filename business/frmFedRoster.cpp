@@ -20,9 +20,8 @@ frmFedRoster::frmFedRoster() : Form("frmFedRoster") {
 
   lbltitle.set_caption("???");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lstwres.set_sorted(true);
   cmdback.set_caption("Back");
 

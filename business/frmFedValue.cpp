@@ -22,9 +22,8 @@ frmFedValue::frmFedValue() : Form("frmFedValue") {
 
   lbltitle.set_caption("Change Risk Level");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Value");
   set_heading_style(lblcurrent);
   txtvalue.set_fore_color(light_text);

@@ -48,9 +48,8 @@ frmJapan::frmJapan() : Form("frmJapan") {
 
   lbltitle.set_caption("Japanese Promotions");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcompetition.set_caption("Japanese Promotions");
   lstfeds.set_tool_tip("A list of rival promotions");
   lblname.set_caption("Name");

@@ -24,9 +24,8 @@ frmPromoTape::frmPromoTape() : Form("frmPromoTape") {
 
   lbltitle.set_caption("Please select the network you wish to contact");
   lbltitle.set_font_size(12);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblwho.set_caption("Network");
   set_heading_style(lblwho);
   // Only a listed network can be picked: its entry carries the network's id.

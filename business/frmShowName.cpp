@@ -29,9 +29,8 @@ frmShowName::frmShowName() : Form("frmShowName") {
 
   lbltitle.set_caption("TV Show Name");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current");
   lblnew.set_caption("New");
   for (forms::Label* label : {&lblcurrent, &lblnew}) {

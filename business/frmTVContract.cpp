@@ -55,9 +55,8 @@ frmTVContract::frmTVContract() : Form("frmTVContract") {
 
   lbltitle.set_caption("Contract for ???");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblwith.set_caption("Negotiating With");
   set_heading_style(lblwith);
   txtwith.set_fore_color(light_text);

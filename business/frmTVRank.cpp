@@ -25,9 +25,8 @@ frmTVRank::frmTVRank() : Form("frmTVRank") {
 
   lbltitle.set_caption("Current TV Rankings");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblexplanation.set_caption("(Last Rating) Show Name");
   lblexplanation.set_alignment(forms::Align::center);
   lblexplanation.set_fore_color(light_text);

@@ -21,9 +21,8 @@ frmTVRivals::frmTVRivals() : Form("frmTVRivals") {
   cmdback.place(2520, 4440, 2400, 480);
 
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lbldirect.set_caption("Direct Rivals (same time slot)");
   lblindirect.set_caption("Indirect Rivals (same day)");
   for (forms::Label* heading : {&lbldirect, &lblindirect}) {

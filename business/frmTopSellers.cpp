@@ -50,9 +50,8 @@ frmTopSellers::frmTopSellers() : Form("frmTopSellers") {
 
   lbltitle.set_caption("Current Merchandise Top Sellers");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblsubtitle.set_caption("(By Percentage Of Total Items Sold Per Worker]");
   lblsubtitle.set_alignment(forms::Align::center);
   lblsubtitle.set_fore_color(gold_text);

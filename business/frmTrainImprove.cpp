@@ -38,9 +38,8 @@ frmTrainImprove::frmTrainImprove() : Form("frmTrainImprove") {
 
   lblname.set_caption("Camp Facilities");
   lblname.set_font_size(14);
-  lblname.set_font_bold(true);
+  set_heading_style(lblname);
   lblname.set_alignment(forms::Align::center);
-  lblname.set_fore_color(gold_text);
   const char* designed[] = {"Command1", "Command2", "Command3", "Command4"};
   forms::CommandButton* levels[] = {&cmd1, &cmd2, &cmd3, &cmd4};
   for (int i = 0; i < 4; ++i) {

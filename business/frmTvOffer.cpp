@@ -61,9 +61,8 @@ frmTvOffer::frmTvOffer() : Form("frmTvOffer") {
 
   lbltitle.set_caption("TV Show Offer");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblfrom.set_caption("Offered by");
   lblcontract.set_caption("Contract Offered");
   lbltime.set_caption("Time Slot");

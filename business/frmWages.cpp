@@ -33,9 +33,8 @@ frmWages::frmWages() : Form("frmWages") {
 
   lbltitle.set_caption("Company Wages");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblwres.set_caption("Workers");
   lblstaff.set_caption("Staff");
   lbltotal.set_caption("Total Monthly Wages");

@@ -19,9 +19,8 @@ NameDialog::NameDialog(std::string name, const Texts& texts) : Form(std::move(na
 
   lbltitle.set_caption(texts.title);
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip(texts.name_tip);
   set_heading_style(lblname);

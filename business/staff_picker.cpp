@@ -22,9 +22,8 @@ StaffPicker::StaffPicker(std::string name, const Texts& texts) : Form(std::move(
 
   lbltitle.set_caption(texts.title);
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption(texts.current);
   lblcurrent.set_tool_tip("The current holder of this position.");
   set_heading_style(lblcurrent);

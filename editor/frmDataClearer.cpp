@@ -68,9 +68,8 @@ frmDataClearer::frmDataClearer() : Form("frmDataClearer") {
 
   lbltitle.set_caption("ZVD Data Clearer Tool");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblreadme.set_caption(
       "This tool will clear data files so they hold the minimum data allowed. It is highly recommended that you "
       "maintain the database after running this tool.");

@@ -71,9 +71,8 @@ frmDataConverter::frmDataConverter() : Form("frmDataConverter") {
 
   lbltitle.set_caption("3.0 -> 4.0 Data Conversion Tool");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblreadme.set_caption(
       "This conversion tool will change your 3.0 data files to 4.0. Please note that you will still need to "
       "manually change some data using the file editor, such as adding stable members.");

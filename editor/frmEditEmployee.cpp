@@ -97,9 +97,8 @@ frmEditEmployee::frmEditEmployee() : Form("frmEditEmployee") {
 
   lblheader.set_caption("Worker Employment Details");
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   field_label(lbltype, "Contract Type", "Their contract type, written or verbal.");
   cmbcontype.set_sorted(true);
   for (const char* entry : {"None", "Open", "Written"}) cmbcontype.add_item(entry);

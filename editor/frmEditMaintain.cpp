@@ -54,9 +54,8 @@ frmEditMaintain::frmEditMaintain() : Form("frmEditMaintain") {
 
   lblmaintain.set_caption("Maintain Database");
   lblmaintain.set_font_size(14);
-  lblmaintain.set_font_bold(true);
+  set_heading_style(lblmaintain);
   lblmaintain.set_alignment(forms::Align::center);
-  lblmaintain.set_fore_color(gold_text);
   lblbody.set_caption(
       "Running the maintenance program will cause the database to be analyzed, and all broken links \\ redundant "
       "information to be fixed \\ removed. This process happens automatically when you start a new game anyway.");

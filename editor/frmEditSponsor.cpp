@@ -116,9 +116,8 @@ frmEditSponsor::frmEditSponsor() : Form("frmEditSponsor") {
   lblborder.set_back_color(gold_text);
   Label1.set_back_color(gold_text);
   lblanalysis.set_caption("Analysis Of Sponsors");
-  lblanalysis.set_font_bold(true);
+  set_heading_style(lblanalysis);
   lblanalysis.set_alignment(forms::Align::center);
-  lblanalysis.set_fore_color(gold_text);
   record_editor::field_label(lblmoney, "Payment");
   lblmoney.set_alignment(forms::Align::center);
   record_editor::field_label(lblbracket1, "$1,000,000 - $800,000");

@@ -67,9 +67,8 @@ frmEditWorker::frmEditWorker() : Form("frmEditWorker") {
   lblheader.place(240, 150, 6720, 420);
   lblheader.set_caption("Worker Statistics");
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
 
   // One row a skill: caption, bar, value.
   const std::array<Skill, 9> rows = skills();

@@ -56,9 +56,8 @@ frmAddEvent::frmAddEvent() : Form("frmAddEvent") {
 
   lbltitle.set_caption("Alter Event");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the event.");
   lblsize.set_caption("Size");

@@ -39,9 +39,8 @@ frmEventDate::frmEventDate() : Form("frmEventDate") {
 
   lbltitle.set_caption("???");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Date");
   lblnewdate.set_caption("New Date");
   for (forms::Label* label : {&lblcurrent, &lblnewdate}) {

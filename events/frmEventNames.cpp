@@ -17,9 +17,8 @@ frmEventNames::frmEventNames() : Form("frmEventNames") {
 
   lblheader.set_caption("Ideas For Event Names");
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   lstidea.set_sorted(true);
   cmdback.set_caption("Back");
 

@@ -30,9 +30,8 @@ frmCredits::frmCredits() : Form("frmCredits") {
 
   lbltitle.set_caption("The Credits Of Tarnvale");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lbldiv1.set_caption("-----");
   lblinvite.set_caption(
       "Ladies and gentlemen, please take your seats. The house lights are dimming, the ring announcer is "

@@ -89,9 +89,8 @@ frmCreditsXtra::frmCreditsXtra() : Form("frmCreditsXtra") {
 
   for (forms::Label* heading : {&lbltitle, &lbltitle2}) {
     heading->set_font_size(12);
-    heading->set_font_bold(true);
+    set_heading_style(*heading);
     heading->set_alignment(forms::Align::center);
-    heading->set_fore_color(gold_text);
   }
   lbltitle.set_caption("Other People Who Have In Some Way Impacted ZVD");
   lbltitle2.set_caption("Real Life Wrestlers Who Have Played My Game!");

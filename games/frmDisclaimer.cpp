@@ -28,9 +28,8 @@ frmDisclaimer::frmDisclaimer() : Form("frmDisclaimer") {
 
   lbltitle.set_caption("Disclaimer");
   lbltitle.set_font_size(20);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblnowwith.set_caption("Now with the whole valley's wrestling circuit in your hands");
   lblnowwith.set_font_size(11);
   lblnowwith.set_alignment(forms::Align::center);

@@ -50,9 +50,8 @@ frmGuide::frmGuide() : Form("frmGuide") {
 
   lbltitle.set_caption("Tarnvale Players' Guide");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblsection.set_caption("Sections");
   lblsection.set_font_size(10);
   lblsection.set_font_bold(true);

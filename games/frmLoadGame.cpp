@@ -57,9 +57,8 @@ frmLoadGame::frmLoadGame() : Form("frmLoadGame") {
 
   lbltitle.set_caption("Please Select A Game To Load");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblnote.set_caption("Note: Hover the mouse over a save slot to get a description.");
   lblnote.set_alignment(forms::Align::center);
   lblnote.set_fore_color(light_text);

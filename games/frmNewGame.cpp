@@ -93,9 +93,8 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
 
   lbltitle.set_caption("Start A New Game");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
 
   lblpromo.set_caption("Promotion");
   cmbPromo.set_tool_tip("The promotion you wish to start your career with.");

@@ -71,9 +71,8 @@ frmNotepad::frmNotepad() : Form("frmNotepad") {
   lbltitle.set_caption("Your Notepad");
   lbltitle.set_tool_tip("Keep notes in here, they will be saved for you. ");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   txtnote.set_multi_line(true);
   txtnote.set_font_size(10);
   cmdbold.set_caption("Change Bold");

@@ -90,9 +90,8 @@ frmOptions::frmOptions() : Form("frmOptions") {
 
   lbltitle.set_caption("Options");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
 
   lblgame.set_caption("Game Options");
   style_heading(lblgame);

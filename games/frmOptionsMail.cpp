@@ -47,9 +47,8 @@ frmOptionsMail::frmOptionsMail() : Form("frmOptionsMail") {
 
   lbltitle2.set_caption("Varn-Mail Options");
   lbltitle2.set_font_size(18);
-  lbltitle2.set_font_bold(true);
+  set_heading_style(lbltitle2);
   lbltitle2.set_alignment(forms::Align::center);
-  lbltitle2.set_fore_color(gold_text);
   lblinform.set_caption("Inform me of...");
   lblinform.set_font_size(11);
   set_heading_style(lblinform);

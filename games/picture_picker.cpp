@@ -24,9 +24,8 @@ PicturePicker::PicturePicker(std::string name, std::string caption, std::string 
   cmdback.place(4980, 4860, 2280, 480);
 
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   flPic.set_pattern("*.jpg");
   imgpic.set_stretch(true);
   lblwarn.set_caption("(Maximum File Name: 20 Characters)");

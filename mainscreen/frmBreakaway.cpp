@@ -128,9 +128,8 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
 
   lbltitle.set_caption("Form Your Own Promotion");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblexplanation.set_caption(
       "Forming your own promotion will result in you being recognised as the owner of the company, as well as "
       "continuing with your normal duties as general manager. You can only form your own promotion once - you are "

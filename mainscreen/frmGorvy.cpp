@@ -114,9 +114,8 @@ frmGorvy::frmGorvy() : Form("frmGorvy") {
 
   lbltitle.set_caption(" Meanwhile, somewhere in a laboratory....");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   imgbrain.set_stretch(true);
   imggorvy.set_stretch(true);
   cmdgo.set_caption("Continue");

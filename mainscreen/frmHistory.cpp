@@ -54,9 +54,8 @@ frmHistory::frmHistory() : Form("frmHistory") {
 
   lbltitle.set_caption("Recap Sheet for ???");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   // A rule drawn as a thin bar, whatever the font.
   lblbar.set_back_color(gold_text);
   lblnum.set_caption("Record");

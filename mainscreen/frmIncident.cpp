@@ -58,9 +58,8 @@ frmIncident::frmIncident() : Form("frmIncident") {
 
   lbltitle.set_caption("Incident Report");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   imgpic.set_stretch(true);
   lblreport.set_font_size(10);
   lblreport.set_alignment(forms::Align::center);

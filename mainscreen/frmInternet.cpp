@@ -77,9 +77,8 @@ frmInternet::frmInternet() : Form("frmInternet") {
 
   lbltitle.set_caption("Please Select A Web Site");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Image* banner : {&imgnet1, &imgnet2, &imgnet3, &imgnet4, &imgnet5}) banner->set_stretch(true);
   imgnet1.set_tool_tip("#1 for news!");
   imgnet2.set_tool_tip("The best site for news on the independent scene");

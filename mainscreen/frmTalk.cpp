@@ -64,9 +64,8 @@ frmTalk::frmTalk() : Form("frmTalk") {
 
   lbltitle.set_caption("Staff Meeting");
   lbltitle.set_font_size(18);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblheads, &lblinfo}) {
     heading->set_font_size(11);
     set_heading_style(*heading);

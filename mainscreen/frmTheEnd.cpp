@@ -91,9 +91,8 @@ frmTheEnd::frmTheEnd() : Form("frmTheEnd") {
 
   lblitle.set_caption("The End");
   lblitle.set_font_size(20);
-  lblitle.set_font_bold(true);
+  set_heading_style(lblitle);
   lblitle.set_alignment(forms::Align::center);
-  lblitle.set_fore_color(gold_text);
   lbltitle.set_caption("Message!");
   lbltitle.set_font_size(14);
   lbltitle.set_font_bold(true);

@@ -23,9 +23,8 @@ frmTop100::frmTop100() : Form("frmTop100") {
 
   lbltitle.set_caption("???? End Of Year");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblsubtitle.set_caption("Top 100 Workers");
   lblsubtitle.set_font_size(12);
   lblsubtitle.set_font_bold(true);

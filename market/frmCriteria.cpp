@@ -139,9 +139,8 @@ frmCriteria::frmCriteria() : Form("frmCriteria") {
 
   lbltitle.set_caption("Search Criteria");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (const Slider& s : sliders) {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);

@@ -68,9 +68,8 @@ frmShortlist::frmShortlist() : Form("frmShortlist") {
 
   lbltitle.set_caption("Your Shortlist");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblexplanation.set_caption(
       "Workers who appear on your shortlist are 'monitored' by your scouts, and you will receive mails when "
       "significant changes (such as hirings\\firings) happen to them.");

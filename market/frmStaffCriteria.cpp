@@ -65,9 +65,8 @@ frmStaffCriteria::frmStaffCriteria() : Form("frmStaffCriteria") {
 
   lbltitle.set_caption("Search Criteria");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (const StaffSlider& s : staff_sliders) {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);

@@ -67,9 +67,8 @@ frmNet3::frmNet3() : Form("frmNet3") {
 
   imgtitle.set_stretch(true);
   lbltagline.set_caption("The Best Web Site On The Net For Wrestling Rumours And Information!!!");
-  lbltagline.set_font_bold(true);
+  set_heading_style(lbltagline);
   lbltagline.set_alignment(forms::Align::center);
-  lbltagline.set_fore_color(gold_text);
   lblmainstory.set_caption("Main Story");
   lblmainstory.set_font_bold(true);
   lblstory1.set_caption("Story 1");

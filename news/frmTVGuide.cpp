@@ -49,9 +49,8 @@ frmTVGuide::frmTVGuide() : Form("frmTVGuide") {
   imgtitle.set_stretch(true);
   lbltitle.set_caption("Your Guide To Catching Wrestling On TV");
   lbltitle.set_font_size(12);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblday.set_caption("Monday");
   lblday.set_font_bold(true);
   lblday.set_alignment(forms::Align::center);

@@ -34,9 +34,8 @@ frmFedAid::frmFedAid() : Form("frmFedAid") {
 
   lbltitle.set_caption("Give Money");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblamount.set_caption("Amount");
   lblamount.set_tool_tip("The amount you want to donate.");
   set_heading_style(lblamount);

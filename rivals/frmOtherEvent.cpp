@@ -35,9 +35,8 @@ frmOtherEvent::frmOtherEvent() : Form("frmOtherEvent") {
 
   lbltitle.set_caption("Events");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblmonth.set_caption("Date");
   lblmonth.set_tool_tip("The month of the event.");
   lbleventname.set_caption("Event Name");

@@ -120,9 +120,8 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
 
   lbltitle.set_caption("Other Promotions");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblcompetition, &lblview, &lblname, &lbltop5, &lblsponsor, &lblcontrols}) {
     set_heading_style(*heading);
   }

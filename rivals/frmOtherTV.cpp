@@ -72,9 +72,8 @@ frmOtherTV::frmOtherTV() : Form("frmOtherTV") {
 
   lbltitle.set_caption("Television Schedule");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblday.set_caption("Day");
   lblday.set_tool_tip("The day of the week.");
   lblshow.set_caption("Show Name");

@@ -41,9 +41,8 @@ frmTakeover::frmTakeover() : Form("frmTakeover") {
 
   lbltitle.set_caption("Takeover Bid");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   opt1.set_caption("Complete Takeover");
   opt1.set_tool_tip("Click here to select \"Complete Takeover\"");
   opt2.set_caption("Corporate Destruction");

@@ -55,9 +55,8 @@ frmAddBelt::frmAddBelt() : Form("frmAddBelt") {
 
   lbltitle.set_caption("Add Belt");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the title, i.e. \"Global World\"");
   set_heading_style(lblname);

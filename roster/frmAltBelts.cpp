@@ -22,9 +22,8 @@ frmAltBelts::frmAltBelts() : Form("frmAltBelts") {
 
   lbltitle.set_caption("Your Titles");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lstbelts.set_sorted(true);
   lblcurrent.set_caption("Holder");
   set_heading_style(lblcurrent);

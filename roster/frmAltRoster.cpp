@@ -78,9 +78,8 @@ frmAltRoster::frmAltRoster() : Form("frmAltRoster") {
 
   lbltitle.set_caption("Roster Division");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblview.set_caption("View");
   lblsplit.set_caption("Roster Split");
   lblface.set_caption("Face");

@@ -62,9 +62,8 @@ frmBelts::frmBelts() : Form("frmBelts") {
 
   lbltitle.set_caption("Titles");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblborder.set_back_color(gold_text);
   lstbelts.set_sorted(true);
   lstbelts.set_tool_tip("A list of your current titles.");

@@ -37,9 +37,8 @@ frmDebut::frmDebut() : Form("frmDebut") {
 
   lbltitle.set_caption("Debuts");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblinfo.set_caption("The following are all the wrestlers in your promotion currently preparing to debut.");
   lblinfo.set_alignment(forms::Align::center);
   lblinfo.set_fore_color(light_text);

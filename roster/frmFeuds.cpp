@@ -74,9 +74,8 @@ frmFeuds::frmFeuds() : Form("frmFeuds") {
 
   lbltitle.set_caption("Feuds");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblmajor, &lblminor}) {
     heading->set_font_size(11);
     set_heading_style(*heading);

@@ -75,9 +75,8 @@ frmGimmick::frmGimmick() : Form("frmGimmick") {
 
   lblheader.set_caption("Gimmick Change");
   lblheader.set_font_size(16);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   lblcurrent.set_caption("Current");
   lblcurrent.set_tool_tip("This is the worker's current gimmick");
   lblsched.set_caption("Proposed Change");

@@ -25,9 +25,8 @@ frmManagers::frmManagers() : Form("frmManagers") {
 
   lbltitle.set_caption("Your Managers");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblmanagers.set_caption("Managers");
   lblclients.set_caption("Clients");
   for (forms::Label* heading : {&lblmanagers, &lblclients}) {

@@ -40,9 +40,8 @@ frmNameChange::frmNameChange() : Form("frmNameChange") {
 
   lbltitle.set_caption("Change Wrestler Name");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblprev.set_caption("Current");
   lblprev.set_tool_tip("The wrestler's current name.");
   lblnew.set_caption("New Name");

@@ -45,9 +45,8 @@ frmOtherTag::frmOtherTag() : Form("frmOtherTag") {
 
   lbltitle.set_caption("Other Tag Teams");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcriteria.set_caption("Search Criteria");
   lblcurrent.set_caption("Current Tag Teams");
   for (forms::Label* heading : {&lblcriteria, &lblcurrent}) {

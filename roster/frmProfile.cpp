@@ -40,9 +40,8 @@ frmProfile::frmProfile() : Form("frmProfile") {
   lblpresents.set_alignment(forms::Align::center);
   lblpresents.set_fore_color(gold_text);
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   lbldesc.set_fore_color(light_text);
   imgpic.set_stretch(true);
   imgpic.set_visible(false);

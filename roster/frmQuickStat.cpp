@@ -46,9 +46,8 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
 
   lbltitle.set_caption("Quick Stats");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblname.set_caption("NAME");
   lblname.set_font_size(12);
   set_heading_style(lblname);

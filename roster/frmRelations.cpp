@@ -39,9 +39,8 @@ frmRelations::frmRelations() : Form("frmRelations") {
 
   lbltitle.set_caption("Relationships");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblwho.set_font_size(11);
   lblwho.set_font_bold(true);
   lblwho.set_alignment(forms::Align::center);

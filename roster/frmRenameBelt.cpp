@@ -22,9 +22,8 @@ frmRenameBelt::frmRenameBelt() : Form("frmRenameBelt") {
 
   lbltitle.set_caption("Rename Belt");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the title, i.e. \"Global World\"");
   set_heading_style(lblname);

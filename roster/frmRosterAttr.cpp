@@ -39,9 +39,8 @@ frmRosterAttr::frmRosterAttr() : Form("frmRosterAttr") {
 
   lblheader.set_caption("Attributes");
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
 
   struct Box {
     forms::CheckBox& box;

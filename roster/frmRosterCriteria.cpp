@@ -130,9 +130,8 @@ frmRosterCriteria::frmRosterCriteria() : Form("frmRosterCriteria") {
 
   lbltitle.set_caption("Search Criteria");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblpositions.set_tool_tip("Narrow the search by selecting only certain positions.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Return to the roster screen.");

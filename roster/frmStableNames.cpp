@@ -49,9 +49,8 @@ frmStableNames::frmStableNames() : Form("frmStableNames") {
 
   lblheader.set_caption("Ideas For Team Names");
   lblheader.set_font_size(12);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   lstidea.set_sorted(true);
   cmdback.set_caption("Back");
 

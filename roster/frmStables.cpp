@@ -94,9 +94,8 @@ frmStables::frmStables() : Form("frmStables") {
 
   lbltitle.set_caption("Your Stables");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   for (forms::Label* heading : {&lblcurrent, &lblname, &lblleader}) {
     set_heading_style(*heading);
   }

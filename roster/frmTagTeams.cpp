@@ -37,9 +37,8 @@ frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
 
   lbltitle.set_caption("Your Tag Teams");
   lbltitle.set_font_size(16);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblcurrent.set_caption("Current Tag Teams");
   lblcurrent.set_tool_tip("All tag teams that you have one or more members of are listed below.");
   set_heading_style(lblcurrent);

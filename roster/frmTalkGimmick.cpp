@@ -32,9 +32,8 @@ frmTalkGimmick::frmTalkGimmick() : Form("frmTalkGimmick") {
 
   lblheader.set_caption("Talk About Gimmicks");
   lblheader.set_font_size(14);
-  lblheader.set_font_bold(true);
+  set_heading_style(lblheader);
   lblheader.set_alignment(forms::Align::center);
-  lblheader.set_fore_color(gold_text);
   lstgimmick.set_sorted(true);
   lblname.set_alignment(forms::Align::center);
   lblname.set_font_size(11);

@@ -21,9 +21,8 @@ frmTurn::frmTurn() : Form("frmTurn") {
 
   lbltitle.set_caption("Turns");
   lbltitle.set_font_size(14);
-  lbltitle.set_font_bold(true);
+  set_heading_style(lbltitle);
   lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_fore_color(gold_text);
   lblinfo.set_caption("The following are all the wrestlers in your promotion currently preparing to turn.");
   lblinfo.set_fore_color(light_text);
   cmdback.set_caption("Back");
