@@ -20,13 +20,7 @@ constexpr std::size_t picture_width = 20;
 frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Picture", "pics/") {
   //  control          left   top  width  height
   imgpic.place(4590, 1155, 1800, 2250);
-  lblwarn2.place(240, 4230, 7020, 480);
-
-  lblwarn2.set_caption(
-      "Wrestler and staff pictures must be located in a folder named \"PICS\", not the \"GFX\" folder.");
-  lblwarn2.set_alignment(forms::Align::center);
-  lblwarn2.set_font_size(9);
-  lblwarn2.set_fore_color(light_text);
+  pics_folder_note(lblwarn2);
 }
 
 forms::Form* frmRosterPic::opener() {

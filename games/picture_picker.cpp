@@ -87,6 +87,15 @@ constexpr std::size_t promotion_picture_width = 20;
 
 }  // namespace
 
+void pics_folder_note(forms::Label& lblwarn2) {
+  lblwarn2.place(240, 4230, 7020, 480);
+  lblwarn2.set_caption(
+      "Wrestler and staff pictures must be located in a folder named \"PICS\", not the \"GFX\" folder.");
+  lblwarn2.set_alignment(forms::Align::center);
+  lblwarn2.set_font_size(9);
+  lblwarn2.set_fore_color(light_text);
+}
+
 bool picture_name_fits(const std::string& picked) {
   if (picked.size() <= promotion_picture_width) return true;
   forms::msg_box("That file name is longer than 20 characters.", forms::Buttons::ok, forms::Icon::exclamation,

@@ -48,6 +48,10 @@ class PicturePicker : public forms::Form {
   std::string folder_;
 };
 
+// The second note of a worker or staff photo picker, under the first: their
+// photos live in "pics", not with the interface pictures.
+void pics_folder_note(forms::Label& lblwarn2);
+
 // True when a picked file name fits the 20 characters of a picture field;
 // otherwise says so ("Error!") and the name is not to be used: cut short, it
 // would name a file that is not there.
