@@ -36,12 +36,14 @@
 #include "forms/forms.h"
 #include "forms/layout_check.h"
 #include "games/frmGameMenu.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/shipped_folder.h"
 
 namespace test_editor {
 using namespace core;
+using editor_screens::texts_of;
 namespace fs = std::filesystem;
 
 namespace {
@@ -79,28 +81,8 @@ const ScriptedDialogs::Box* last_box(const ScriptedDialogs& dialogs) {
   return dialogs.shown().empty() ? nullptr : &dialogs.shown().back();
 }
 
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs, std::size_t from = 0) {
-  std::vector<std::string> texts;
-  for (std::size_t i = from; i < dialogs.shown().size(); ++i) texts.push_back(dialogs.shown()[i].text);
-  return texts;
-}
-
-class EditorTest : public SaveSlotTest {
+class EditorTest : public editor_screens::EditorDatabaseTest {
  protected:
-  void SetUp() override {
-    make_slot("data");
-    // As in the game: a failed file operation is an "Error!" box.
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    set_error_reporter({});
-    reset_globals();
-  }
 
   static std::string path(const std::string& name) { return "data/" + name; }
 

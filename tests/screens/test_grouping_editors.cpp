@@ -17,38 +17,19 @@
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace test_grouping_editors {
 using namespace core;
 using forms::Answer;
+using editor_screens::click_entry;
+using editor_screens::entries_of;
+using editor_screens::invalid;
+using editor_screens::texts_of;
 
 namespace {
-
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
-
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs, std::size_t from = 0) {
-  std::vector<std::string> texts;
-  for (std::size_t i = from; i < dialogs.shown().size(); ++i) texts.push_back(dialogs.shown()[i].text);
-  return texts;
-}
-
-std::vector<std::string> entries_of(const forms::ListBox& list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.list_count(); ++i) entries.push_back(trim(list.list(i)));
-  return entries;
-}
-
-void pick(forms::ListBox& list, const std::string& name) {
-  for (int i = 0; i < list.list_count(); ++i) {
-    if (trim(list.list(i)) == name) {
-      list.set_list_index(i);
-      return;
-    }
-  }
-  ADD_FAILURE() << name << " is not listed";
-}
 
 WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer, int16_t over = 50) {
   WrestlerRecord w = basic_worker(id, name, employer);
@@ -58,23 +39,13 @@ WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer, int
   return w;
 }
 
-class GroupingEditorTest : public SaveSlotTest {
+class GroupingEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
+    EditorDatabaseTest::SetUp();
     write_file("promos.dat", std::vector<PromotionRecord>{basic_promotion(7, "Harbor Wrestling", "HW"),
                                                           basic_promotion(3, "Apex Grappling", "AG")});
     forms::load<frmEditor>();
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    set_error_reporter({});
-    reset_globals();
   }
 };
 
@@ -258,8 +229,8 @@ TEST_F(TeamEditorTest, TheCheckShowsUpToThreeMessagesInOrder) {
     frmEditTeam& ed = open({team("Iron Pair", 3, 4), team("Odd Couple", 1, 2)});
     if (c.on_new) ed.cmdnew.click();
     ed.txtname.set_text(c.typed);
-    if (*c.partner1) pick(ed.lstwres1, c.partner1);
-    if (*c.partner2) pick(ed.lstwres2, c.partner2);
+    if (*c.partner1) click_entry(ed.lstwres1, c.partner1);
+    if (*c.partner2) click_entry(ed.lstwres2, c.partner2);
     for (std::size_t i = 0; i < c.messages.size(); ++i) dialogs.answer_next(Answer::ok);
     dialogs.answer_next(Answer::no);
     ed.cmdlast.click();
@@ -287,7 +258,7 @@ TEST_F(TeamEditorTest, ATeamShowsItsPartnersAndIsStoredBack) {
   EXPECT_EQ(ed.cmbfinisher.text(), "Double Drop");
   ed.cmbfinisher.set_text("A finisher name far longer than the field");
   EXPECT_EQ(ed.cmbfinisher.text().size(), 25u);
-  pick(ed.lstwres2, "Cal Dune");
+  click_entry(ed.lstwres2, "Cal Dune");
   ed.hsexp.set_value(80);
   ed.cmdfirst.click();
   const TeamRecord stored = read_file<TeamRecord>("teams.dat")[1];
@@ -381,7 +352,7 @@ TEST_F(BeltEditorTest, BrowsingKeepsAStoredHolderWhoIsNotEligible) {
   EXPECT_EQ(read_file<BeltRecord>("belt.dat")[0].history, womens.history) << "the reigns are written back as read";
   // The user's own choice vacates it.
   ed.cmdfirst.click();
-  pick(ed.lstholder1, "Vacant");
+  click_entry(ed.lstholder1, "Vacant");
   ed.cmdnext.click();
   EXPECT_EQ(read_file<BeltRecord>("belt.dat")[0].holder1, 0);
   EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
@@ -403,12 +374,12 @@ TEST_F(BeltEditorTest, TheSamePersonTwiceOnATagTitleIsToldBeforeABlankName) {
   frmEditBelt& ed = open({belt("Harbor Tag Title", 7, 0, false), belt("Other", 7, 0)},
                          {worker(1, "Big Man", 7), worker(2, "Tall Man", 7)});
   EXPECT_TRUE(ed.lstholder2.visible());
-  pick(ed.lstholder1, "Big Man");
-  pick(ed.lstholder2, "Big Man");
+  click_entry(ed.lstholder1, "Big Man");
+  click_entry(ed.lstholder2, "Big Man");
   ed.txtname.set_text("");
   dialogs.answer_next(Answer::ok).answer_next(Answer::no);
   ed.cmdnext.click();
-  pick(ed.lstholder2, "Vacant");
+  click_entry(ed.lstholder2, "Vacant");
   dialogs.answer_next(Answer::ok).answer_next(Answer::no);
   ed.cmdnext.click();
   EXPECT_EQ(texts_of(dialogs), (std::vector<std::string>{"The same person cannot hold both belts!", invalid,

@@ -30,12 +30,11 @@ using namespace core;
 using forms::Answer;
 using editor_screens::click_entry;
 using editor_screens::file_text;
+using editor_screens::invalid;
 using editor_screens::list_of;
 using editor_screens::texts_of;
 
 namespace {
-
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
 
 PromotionRecord promotion(int16_t id, const std::string& name, const std::string& initials) {
   PromotionRecord p = PromotionRecord::new_record();
@@ -97,25 +96,17 @@ constexpr int16_t halcyon = 1;
 constexpr int16_t ironmarsh = 2;
 constexpr int16_t coastline = 4;
 
-class PromotionEditorTest : public SaveSlotTest {
+class PromotionEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
+    EditorDatabaseTest::SetUp();
     write_fixture();
     forms::load<frmEditor>();
   }
   void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    clear_disk_fault();
-    set_error_reporter({});
     frmFedLogo::editor = false;
     frmNetBanner::editor = false;
-    reset_globals();
+    EditorDatabaseTest::TearDown();
   }
 
   // Three promotions; the first has a camp and a territory, an announce team,

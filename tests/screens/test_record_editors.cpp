@@ -30,6 +30,7 @@ using forms::Answer;
 using editor_screens::click_entry;
 using editor_screens::file_text;
 using editor_screens::list_of;
+using editor_screens::invalid;
 using editor_screens::texts_of;
 
 namespace {
@@ -60,25 +61,12 @@ EventRecord event(const std::string& name, int16_t fed, int16_t month, double da
   return e;
 }
 
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
-
-class RecordEditorTest : public SaveSlotTest {
+class RecordEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
+    EditorDatabaseTest::SetUp();
     write_file("promos.dat", std::vector<PromotionRecord>{});
     forms::load<frmEditor>();
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    clear_disk_fault();
-    set_error_reporter({});
-    reset_globals();
   }
 
   std::filesystem::path data(const std::string& name) const { return game_.path() / "data" / name; }

@@ -15,39 +15,19 @@
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
 #include "tests/support/disk_faults.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace test_staff_editor {
 using namespace core;
 using forms::Answer;
+using editor_screens::click_entry;
+using editor_screens::entries_of;
+using editor_screens::invalid;
+using editor_screens::texts_of;
 
 namespace {
-
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
-
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs) {
-  std::vector<std::string> texts;
-  for (const auto& box : dialogs.shown()) texts.push_back(box.text);
-  return texts;
-}
-
-std::vector<std::string> entries_of(const forms::ListBox& list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.list_count(); ++i) entries.push_back(trim(list.list(i)));
-  return entries;
-}
-
-template <class Box>
-void pick(Box& box, const std::string& entry) {
-  for (int i = 0; i < box.list_count(); ++i) {
-    if (trim(box.list(i)) == entry) {
-      box.set_list_index(i);
-      return;
-    }
-  }
-  ADD_FAILURE() << entry << " is not in " << box.name();
-}
 
 StaffRecord member(int16_t id, const std::string& name, int16_t role = staff_role::announcer, int16_t employer = 7,
                    const char* contract = "Wri") {
@@ -63,23 +43,13 @@ StaffRecord member(int16_t id, const std::string& name, int16_t role = staff_rol
   return s;
 }
 
-class StaffEditorTest : public SaveSlotTest {
+class StaffEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
+    EditorDatabaseTest::SetUp();
     write_file("promos.dat", std::vector<PromotionRecord>{basic_promotion(7, "Harbor Wrestling", "HW"),
                                                            basic_promotion(3, "Apex Grappling", "AG")});
     forms::load<frmEditor>();
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    set_error_reporter({});
-    reset_globals();
   }
   frmEditStaff& open(const std::vector<StaffRecord>& staff) {
     write_file("staff.dat", staff);
@@ -168,7 +138,7 @@ TEST_F(StaffEditorTest, ARefusedRecordShowsItsMessageAndIsKeptOrRemoved) {
                                             member(3, "Cal Owner", staff_role::owner)};
     frmEditStaff& ed = open(staff);
     ed.txtname.set_text(c.name);
-    pick(ed.cmbposition, c.role);
+    click_entry(ed.cmbposition, c.role);
     dialogs.answer_next(Answer::ok).answer_next(Answer::no);
     ed.cmdnext.click();
     EXPECT_EQ(texts_of(dialogs), (std::vector<std::string>{c.message, invalid}));
@@ -223,11 +193,11 @@ TEST_F(StaffEditorTest, TheFormShowsAndSavesEveryField) {
   EXPECT_EQ(ed.chkbooker.value(), 0);
   EXPECT_EQ(ed.lbluid.caption(), " 1");
   EXPECT_EQ(ed.txtpic.caption(), "None");
-  pick(ed.cmbemployer, "None");
-  pick(ed.cmbtype, "None");
-  pick(ed.cmbposition, "Writer");
-  pick(ed.cmbgender, "Female");
-  pick(ed.cmbmonth, "Unknown");
+  click_entry(ed.cmbemployer, "None");
+  click_entry(ed.cmbtype, "None");
+  click_entry(ed.cmbposition, "Writer");
+  click_entry(ed.cmbgender, "Female");
+  click_entry(ed.cmbmonth, "Unknown");
   ed.hsage.set_value(75);
   ed.hswage.set_value(100);
   ed.hstalent.set_value(0);
@@ -310,13 +280,13 @@ TEST_F(StaffEditorTest, AnOwnersWageFieldKeepsThePreference) {
   EXPECT_TRUE(ed.hswage.visible());
   // Announcer to Owner stores the bar.
   ed.hswage.set_value(45);
-  pick(ed.cmbposition, "Owner");
-  pick(ed.cmbemployer, "None");
+  click_entry(ed.cmbposition, "Owner");
+  click_entry(ed.cmbemployer, "None");
   ed.cmdnext.click();
   EXPECT_EQ(on_file()[1].wage, 45);
   EXPECT_EQ(on_file()[1].role, staff_role::owner);
   // Owner to Referee keeps the preference code as the wage.
-  pick(ed.cmbposition, "Referee");
+  click_entry(ed.cmbposition, "Referee");
   ed.cmdprev.click();
   EXPECT_EQ(on_file()[2].wage, 6);
   EXPECT_EQ(on_file()[2].role, staff_role::referee);
@@ -331,7 +301,7 @@ TEST_F(StaffEditorTest, ARefusedAndKeptRoleChangeCountsAtTheNextStore) {
   staff[0].wage = 5;
   frmEditStaff& ed = open(staff);
   ed.hswage.set_value(33);  // the hidden bar
-  pick(ed.cmbposition, "Announcer");
+  click_entry(ed.cmbposition, "Announcer");
   ed.txtname.set_text("Bob Crane");
   dialogs.answer_next(Answer::ok).answer_next(Answer::no);
   ed.cmdnext.click();
@@ -372,8 +342,8 @@ TEST_F(StaffEditorTest, TheFiltersNarrowTheListByEmployerAndRole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fed) + " / " + c.role);
-    pick(ed.cmbfedmask, c.fed);
-    pick(ed.cmbposmask, c.role);
+    click_entry(ed.cmbfedmask, c.fed);
+    click_entry(ed.cmbposmask, c.role);
     EXPECT_EQ(entries_of(ed.lststaff), c.listed);
     EXPECT_EQ(ed.lblrecnum.caption(), " 1/ 6") << "the filters leave the record shown";
   }
@@ -383,7 +353,7 @@ TEST_F(StaffEditorTest, TheFiltersNarrowTheListByEmployerAndRole) {
 TEST_F(StaffEditorTest, AListClickShowsTheFirstRecordOfThatName) {
   ScriptedDialogs dialogs;
   frmEditStaff& ed = open({member(1, "Ann Pike"), member(2, "Twin Name"), member(3, "Twin Name")});
-  pick(ed.lststaff, "Twin Name");
+  click_entry(ed.lststaff, "Twin Name");
   EXPECT_EQ(ed.lblrecnum.caption(), " 2/ 3");
   EXPECT_EQ(ed.lbluid.caption(), " 2");
 }
@@ -520,8 +490,8 @@ TEST_F(StaffEditorTest, TheOwnerEditorStoresThePreferenceOnEveryMove) {
   EXPECT_TRUE(ed.cmbstyle.enabled());
   for (forms::CommandButton* b : {&ed.cmdfirst, &ed.cmdprev, &ed.cmdnext, &ed.cmdlast, &ed.cmdnew, &ed.cmdel})
     EXPECT_FALSE(b->enabled()) << b->name();
-  pick(ed.cmbstyle, "Prefers Veterans");
-  pick(ed.lststaff, "Cal Owner");
+  click_entry(ed.cmbstyle, "Prefers Veterans");
+  click_entry(ed.lststaff, "Cal Owner");
   EXPECT_EQ(on_file()[0].wage, 6);
   EXPECT_EQ(ed.cmbstyle.text(), "Normal") << "code 9 shows as Normal";
   EXPECT_EQ(ed.cmbemployer.caption(), "None");
@@ -553,7 +523,7 @@ TEST_F(StaffEditorTest, TheOwnerEditorOpensEmptyWhenRecordOneIsNoOwner) {
   ed.cmdback.click();
   EXPECT_EQ(on_file(), staff) << "Back from the empty state writes nothing";
   frmEditOwners& again = open_owners(staff);
-  pick(again.lststaff, "Staff 9");
+  click_entry(again.lststaff, "Staff 9");
   EXPECT_EQ(again.lblrecnum.caption(), " 9/ 9");
   EXPECT_EQ(again.cmbposition.caption(), "Owner");
   EXPECT_TRUE(dialogs.shown().empty());
@@ -570,7 +540,7 @@ TEST_F(StaffEditorTest, TheOwnerEditorsBackUnderADiskFaultKeepsTheFileWhole) {
     forms::unload<frmEditOwners>();
     forms::instance<frmEditor>().show();
     frmEditOwners& ed = open_owners(staff);
-    pick(ed.cmbstyle, "Prefers Veterans");
+    click_entry(ed.cmbstyle, "Prefers Veterans");
   };
   disk_faults::walk(reset, [] { forms::instance<frmEditOwners>().cmdback.click(); },
                     [&] {

@@ -19,6 +19,7 @@
 #include "editor/frmEditTV.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/shipped_folder.h"
@@ -26,10 +27,12 @@
 namespace test_tv_editor {
 using namespace core;
 using forms::Answer;
+using editor_screens::file_text;
+using editor_screens::invalid;
+using editor_screens::list_of;
+using editor_screens::texts_of;
 
 namespace {
-
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
 
 constexpr int16_t harbor = 7;  // "HW", first on file
 constexpr int16_t apex = 3;    // "AG"
@@ -62,27 +65,10 @@ WrestlerRecord commentator(int16_t id, const std::string& name, std::array<int16
   return w;
 }
 
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs) {
-  std::vector<std::string> texts;
-  for (const auto& box : dialogs.shown()) texts.push_back(box.text);
-  return texts;
-}
-
-std::vector<std::string> items_of(const forms::ComboBox& box) {
-  std::vector<std::string> items;
-  for (int i = 0; i < box.list_count(); ++i) items.push_back(box.list(i));
-  return items;
-}
-
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TvEditorTest : public SaveSlotTest {
+class TvEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
+    EditorDatabaseTest::SetUp();
     write_file("promos.dat", std::vector<PromotionRecord>{basic_promotion(harbor, "Harbor Wrestling", "HW"),
                                                           basic_promotion(apex, "Apex Grappling", "AG")});
     write_file("network.dat", std::vector<NetworkRecord>{network(beacon_cable, "Beacon Cable", true),
@@ -97,14 +83,6 @@ class TvEditorTest : public SaveSlotTest {
                                                            commentator(11, "Fen Harte", {0, harbor, 0}, true),
                                                            commentator(23, "Gus Apexman", {apex, 0, 0}, true)});
     forms::load<frmEditor>();
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    clear_disk_fault();
-    set_error_reporter({});
-    reset_globals();
   }
 
   frmEditTV& open_shows(const std::vector<TvShowRecord>& shows) {
@@ -221,31 +199,31 @@ TEST_F(TvEditorTest, TheBoxesListThePromotionsPeopleAndAChoiceOfPromotionClearsT
   called.colour_is_wrestler = flag_true;
   frmEditTV& ed = open_shows({called});
   EXPECT_EQ(ed.caption(), "Tarnvale : Edit Television");
-  EXPECT_EQ(items_of(ed.cmbfed), (std::vector<std::string>{"HW", "AG"})) << "file order";
-  EXPECT_EQ(items_of(ed.cmbnetwork), (std::vector<std::string>{"Alpha TV", "Beacon Cable"}));
-  EXPECT_EQ(items_of(ed.cmbtime), (std::vector<std::string>{"Early Evening", "Prime Time", "Late Night", "Graveyard"}));
-  EXPECT_EQ(items_of(ed.cmbday).front(), "Monday");
-  EXPECT_EQ(items_of(ed.cmbday).back(), "Sunday");
+  EXPECT_EQ(list_of(ed.cmbfed), (std::vector<std::string>{"HW", "AG"})) << "file order";
+  EXPECT_EQ(list_of(ed.cmbnetwork), (std::vector<std::string>{"Alpha TV", "Beacon Cable"}));
+  EXPECT_EQ(list_of(ed.cmbtime), (std::vector<std::string>{"Early Evening", "Prime Time", "Late Night", "Graveyard"}));
+  EXPECT_EQ(list_of(ed.cmbday).front(), "Monday");
+  EXPECT_EQ(list_of(ed.cmbday).back(), "Sunday");
   for (const forms::ComboBox* box : {&ed.cmbfed, &ed.cmbday, &ed.cmbtime, &ed.cmbnetwork, &ed.cmbannouncer,
                                      &ed.cmbcolour})
     EXPECT_FALSE(box->editable()) << box->name();
 
   EXPECT_EQ(ed.cmbannouncer.text(), "Bo Keller");
-  EXPECT_EQ(items_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
+  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
   EXPECT_EQ(ed.chkcolour.value(), 1);
   EXPECT_EQ(ed.cmbcolour.text(), "Dex Rowan");
-  EXPECT_EQ(items_of(ed.cmbcolour), (std::vector<std::string>{"Dex Rowan", "Fen Harte", "None"}))
+  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Dex Rowan", "Fen Harte", "None"}))
       << "Harbor's workers who can call a match";
 
   ed.chkcolour.set_value(0);
   EXPECT_EQ(ed.cmbcolour.text(), "None");
-  EXPECT_EQ(items_of(ed.cmbcolour), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
+  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
 
   ed.cmbcolour.set_text("Ada Vance");
   ed.cmbfed.set_text("AG");
   EXPECT_EQ(ed.cmbannouncer.text(), "None");
   EXPECT_EQ(ed.cmbcolour.text(), "None");
-  EXPECT_EQ(items_of(ed.cmbannouncer), (std::vector<std::string>{"Cy Morrow", "None"}));
+  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Cy Morrow", "None"}));
   ed.cmbannouncer.set_text("Cy Morrow");
   ed.cmdback.click();
   const TvShowRecord stored = read_file<TvShowRecord>("tv.dat").at(0);
@@ -346,14 +324,14 @@ TEST_F(TvEditorTest, AnUnknownPromotionNetworkDayOrSlotIsKeptUntilPicked) {
   EXPECT_EQ(ed.cmbnetwork.text(), "");
   EXPECT_EQ(ed.cmbday.text(), "");
   EXPECT_EQ(ed.cmbtime.text(), "");
-  EXPECT_EQ(items_of(ed.cmbannouncer), std::vector<std::string>{"None"});
+  EXPECT_EQ(list_of(ed.cmbannouncer), std::vector<std::string>{"None"});
   ed.cmdfirst.click();
   ed.cmdlast.click();
   EXPECT_EQ(read_file<TvShowRecord>("tv.dat"), (std::vector<TvShowRecord>{known, stray}));
 
   ed.cmbnetwork.set_text("Beacon Cable");
   ed.cmbfed.set_text("HW");
-  EXPECT_EQ(items_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
+  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
   ed.cmdfirst.click();
   TvShowRecord picked = stray;
   picked.net_id = beacon_cable;
@@ -420,8 +398,8 @@ TEST_F(TvEditorTest, TheOnlyShowCanBeDeletedAndTheEmptyFileShowsNothing) {
   EXPECT_EQ(ed.cmbday.text(), "Monday");
   EXPECT_EQ(ed.cmbtime.text(), "Graveyard");
   EXPECT_EQ(ed.chkcolour.value(), 0);
-  EXPECT_EQ(items_of(ed.cmbannouncer), std::vector<std::string>{"None"});
-  EXPECT_EQ(items_of(ed.cmbcolour), std::vector<std::string>{"None"});
+  EXPECT_EQ(list_of(ed.cmbannouncer), std::vector<std::string>{"None"});
+  EXPECT_EQ(list_of(ed.cmbcolour), std::vector<std::string>{"None"});
   EXPECT_EQ(ed.cmbannouncer.text(), "None");
   EXPECT_EQ(ed.cmbcolour.text(), "None");
   EXPECT_EQ(ed.lsttv.list_count(), 0);

@@ -17,54 +17,19 @@
 #include "editor/frmEditWrestlers.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "tests/support/editor_screens.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace test_worker_editor {
 using namespace core;
 using forms::Answer;
+using editor_screens::click_entry;
+using editor_screens::entries_of;
+using editor_screens::invalid;
+using editor_screens::texts_of;
 
 namespace {
-
-const char* const invalid = "This record is invalid, and will be removed! Continue?";
-
-std::vector<std::string> texts_of(const ScriptedDialogs& dialogs) {
-  std::vector<std::string> texts;
-  for (const auto& box : dialogs.shown()) texts.push_back(box.text);
-  return texts;
-}
-
-std::vector<std::string> entries_of(const forms::ListControl& list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.list_count(); ++i) entries.push_back(trim(list.list(i)));
-  return entries;
-}
-
-std::vector<std::string> entries_of(const forms::ComboBox& box) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < box.list_count(); ++i) entries.push_back(trim(box.list(i)));
-  return entries;
-}
-
-void pick(forms::ListControl& list, const std::string& name) {
-  for (int i = 0; i < list.list_count(); ++i) {
-    if (trim(list.list(i)) == name) {
-      list.set_list_index(i);
-      return;
-    }
-  }
-  ADD_FAILURE() << name << " is not listed";
-}
-
-void pick(forms::ComboBox& box, const std::string& entry) {
-  for (int i = 0; i < box.list_count(); ++i) {
-    if (trim(box.list(i)) == entry) {
-      box.set_list_index(i);
-      return;
-    }
-  }
-  ADD_FAILURE() << entry << " is not in " << box.name();
-}
 
 WrestlerRecord worker(int16_t id, const std::string& name, int16_t employer = 7) {
   WrestlerRecord w = basic_worker(id, name, employer);
@@ -86,13 +51,10 @@ std::vector<WrestlerRecord> roster(int n) {
   return workers;
 }
 
-class WorkerEditorTest : public SaveSlotTest {
+class WorkerEditorTest : public editor_screens::EditorDatabaseTest {
  protected:
   void SetUp() override {
-    make_slot("data");
-    set_error_reporter([](const std::string& message) {
-      forms::msg_box(message, forms::Buttons::ok, forms::Icon::exclamation, "Error!");
-    });
+    EditorDatabaseTest::SetUp();
     PromotionRecord harbor = basic_promotion(7, "Harbor Wrestling", "HW");
     harbor.split_name = {fixed_text("Tide", 10), fixed_text("None", 10), fixed_text("Surf", 10),
                          fixed_text("None", 10)};
@@ -103,13 +65,6 @@ class WorkerEditorTest : public SaveSlotTest {
     write_file("teams.dat", std::vector<TeamRecord>{});
     forms::load<frmEditor>();
     frmEditPicture::wrestler = false;
-  }
-  void TearDown() override {
-    forms::unload_all();
-    EXPECT_EQ(open_file_count(), 0) << "a file was left open";
-    close_all_files();
-    set_error_reporter({});
-    reset_globals();
   }
   frmEditWrestlers& open(const std::vector<WrestlerRecord>& workers) {
     write_file("wrestler.dat", workers);
@@ -266,7 +221,7 @@ TEST_F(WorkerEditorTest, SavingPutsTheWorkerBackToWorkAndKeepsDivaForWomenOnly) 
     frmEditWrestlers& ed = open(workers);
     EXPECT_EQ(ed.lblage.caption(), "70");
     EXPECT_EQ(ed.lblwage.caption(), "$0");
-    pick(ed.cmbgender, c.gender);
+    click_entry(ed.cmbgender, c.gender);
     ed.cmdnext.click();
     const WrestlerRecord saved = on_file()[0];
     EXPECT_EQ(saved.status, "Nor");
@@ -303,11 +258,11 @@ TEST_F(WorkerEditorTest, TheFormShowsAndSavesEveryField) {
   EXPECT_EQ(ed.cmbstable.text(), "None");
   EXPECT_EQ(ed.cmbtagteam.text(), "None");
   EXPECT_EQ(ed.txtpic.caption(), "None");
-  pick(ed.cmbmonth, "Unknown");
-  pick(ed.cmbweight, "Heavyweight");
-  pick(ed.cmbnationality, "Mexican");
-  pick(ed.cmbspeaks, "Yes");
-  pick(ed.cmbfin2, "Top Rope Standing");
+  click_entry(ed.cmbmonth, "Unknown");
+  click_entry(ed.cmbweight, "Heavyweight");
+  click_entry(ed.cmbnationality, "Mexican");
+  click_entry(ed.cmbspeaks, "Yes");
+  click_entry(ed.cmbfin2, "Top Rope Standing");
   ed.hswage.set_value(300);
   EXPECT_EQ(ed.lblwage.caption(), "$300000");
   ed.txtfin2.set_text("Tidal Lock");
@@ -358,7 +313,7 @@ TEST_F(WorkerEditorTest, ARenameReplacesTheListEntryAndTheFilterNarrowsTheList) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.filter);
-    pick(ed.cmbfedmask, c.filter);
+    click_entry(ed.cmbfedmask, c.filter);
     EXPECT_EQ(entries_of(ed.lstwrestlers), c.listed);
     EXPECT_EQ(ed.lblrecnum.caption(), " 3/ 4") << "the filter leaves the record shown";
   }
@@ -369,7 +324,7 @@ TEST_F(WorkerEditorTest, AListClickShowsTheFirstWorkerOfThatName) {
   ScriptedDialogs dialogs;
   std::vector<WrestlerRecord> workers = {worker(1, "Ace Baxter"), worker(2, "Twin Name"), worker(3, "Twin Name")};
   frmEditWrestlers& ed = open(workers);
-  pick(ed.lstwrestlers, "Twin Name");
+  click_entry(ed.lstwrestlers, "Twin Name");
   EXPECT_EQ(ed.lblrecnum.caption(), " 2/ 3");
   EXPECT_EQ(ed.lbluid.caption(), "2");
 }
@@ -536,18 +491,18 @@ TEST_F(EmploymentTest, ANewEmployerResetsSplitAndManagerAndNobodyManagesHimself)
   frmEditEmployee& emp = employment(ed);
   EXPECT_EQ(entries_of(emp.cmbmanager), (std::vector<std::string>{"None", "Worker 2"}));
   EXPECT_EQ(emp.cmbmanager.text(), "Worker 2");
-  pick(emp.cmbemployer, "HW");
+  click_entry(emp.cmbemployer, "HW");
   EXPECT_EQ(emp.cmbsplit.text(), "Tide") << "the same employer changes nothing";
-  pick(emp.cmbemployer, "AG");
+  click_entry(emp.cmbemployer, "AG");
   EXPECT_EQ(wres_rec.employer[0], 3);
   EXPECT_EQ(trim(wres_rec.split[0]), "None");
   EXPECT_EQ(wres_rec.manager[0], 0);
   EXPECT_EQ(entries_of(emp.cmbsplit), (std::vector<std::string>{"None"}));
   EXPECT_EQ(entries_of(emp.cmbmanager), (std::vector<std::string>{"None", "Worker 3"}));
   EXPECT_EQ(emp.cmbposition.text(), "Manager");
-  pick(emp.cmbmanager, "Worker 3");
-  pick(emp.cmbjapan, "Bamboo Arena");
-  pick(emp.cmbcontype, "Open");
+  click_entry(emp.cmbmanager, "Worker 3");
+  click_entry(emp.cmbjapan, "Bamboo Arena");
+  click_entry(emp.cmbcontype, "Open");
   emp.cmdback.click();
   const WrestlerRecord stored = on_file()[0];
   EXPECT_EQ(stored.employer[0], 3);
@@ -589,7 +544,7 @@ TEST_F(EmploymentTest, BackAfterARefusedNameWritesOnlyTheEmployment) {
   ed.cmdnext.click();
   EXPECT_EQ(trim(wres_rec.name), "Worker 2");
   frmEditEmployee& emp = employment(ed);
-  pick(emp.cmbdispo, "Heel");
+  click_entry(emp.cmbdispo, "Heel");
   emp.cmdback.click();
   const WrestlerRecord stored = on_file()[0];
   EXPECT_EQ(trim(stored.name), "Worker 1");
@@ -611,7 +566,7 @@ TEST_F(EmploymentTest, TheListsHoldTheirEntries) {
   EXPECT_EQ(emp.cmbgimmick.list_count(), 205);
   EXPECT_EQ(emp.cmbjapan.text(), "None");
   // The title bar's close stores as Back does.
-  pick(emp.cmbdispo, "Tweener");
+  click_entry(emp.cmbdispo, "Tweener");
   emp.close_window();
   EXPECT_FALSE(forms::is_loaded<frmEditEmployee>());
   EXPECT_TRUE(ed.enabled());
@@ -641,7 +596,7 @@ TEST_F(WorkerEditorTest, ThePicturePickerPutsAPictureInTheBuffer) {
   EXPECT_EQ(trim(wres_rec.picture), "ACE.JPG");
 
   ed.cmdpic.click();
-  pick(forms::instance<frmEditPicture>().flPic, long_name);
+  click_entry(forms::instance<frmEditPicture>().flPic, long_name);
   dialogs.answer_next(Answer::ok);
   forms::instance<frmEditPicture>().cmdset.click();
   EXPECT_EQ(texts_of(dialogs), (std::vector<std::string>{"That file name is longer than 20 characters."}));
