@@ -47,8 +47,8 @@ int slots_where(const std::function<bool(int16_t)>& test);
 
 // A card position below 7 (a wrestler's place on the card, or 0 for none),
 // and the manager's position 50.
-inline bool in_the_ring(int16_t position) { return position < 7; }
-inline bool is_manager(int16_t position) { return position == 50; }
+inline bool in_the_ring(int16_t position) { return position < core::card_position::development_deal; }
+inline bool is_manager(int16_t position) { return position == core::card_position::manager; }
 
 // True when the worker plays a gimmick in his first slot: neither none (0)
 // nor the "no change" mark (-1, stored as 65535).
