@@ -106,7 +106,12 @@ case "${1:-}" in
     build build-sanitize -DTARNVALE_SANITIZE=ON -DTARNVALE_BENCHMARKS=OFF -DTARNVALE_TEST_SHARDS="$shards" \
       -DTARNVALE_SHIPPED_GAMEFOLDER="$PWD/build/gamefolder"
     phase "sanitizer tests"
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    # The leak checker keeps its own record of each thread's dynamic TLS
+    # blocks. With this compiler's runtime and glibc 2.36 that record can hold
+    # an entry that is no address at all, and walking it crashed the checker
+    # after every test had passed ("Tracer caught signal 11"). Without the
+    # record it scans fewer roots, so it can only report more leaks, not fewer.
+    ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
       run_tests build-sanitize
     ;;
   bench)
