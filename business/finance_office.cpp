@@ -64,12 +64,6 @@ void close_over_report(forms::Form& dialog) {
   dialog.unload();
 }
 
-void style_title(forms::Label& title) {
-  title.set_font_size(14);
-  set_heading_style(title);
-  title.set_alignment(forms::Align::center);
-}
-
 void set_slider(forms::HScrollBar& slider, int lowest, int highest) {
   slider.set_min(lowest);
   slider.set_max(highest);

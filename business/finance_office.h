@@ -46,8 +46,6 @@ bool open_over_report(forms::Form& dialog, forms::Image& background);
 // A dialog closes: the report takes input again and the dialog goes.
 void close_over_report(forms::Form& dialog);
 
-// A dialog's title: large, bold, centred and gold.
-void style_title(forms::Label& title);
 // A slider from `lowest` to `highest`, a step of one whichever way it moves.
 void set_slider(forms::HScrollBar& slider, int lowest, int highest);
 // The report's money line shows `money`; nothing when it is not loaded.

@@ -17,9 +17,7 @@ frmAnnouncer::frmAnnouncer() : Form("frmAnnouncer") {
   cmdback.place(2460, 4860, 2100, 480);
 
   lbltitle.set_caption("Change Announcer");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lstann.set_sorted(true);
   lstann.set_tool_tip("A list of eligible announcers.");
   cmdselect.set_caption("Select");

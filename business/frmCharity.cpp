@@ -35,7 +35,7 @@ frmCharity::frmCharity() : Form("frmCharity") {
   cmdback.place(2820, 2280, 2340, 480);
 
   lbltitle.set_caption("Charity Donation");
-  finance_office::style_title(lbltitle);
+  set_title_style(lbltitle);
   lblamount.set_caption("Amount");
   lblamount.set_tool_tip("The amount you want to donate.");
   set_heading_style(lblamount);

@@ -23,9 +23,7 @@ frmColourMan::frmColourMan() : Form("frmColourMan") {
   cmdback.place(2760, 5280, 2400, 480);
 
   lbltitle.set_caption("Change Colour Commentator");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   chkwres.set_caption("Use Wrestler As Colour Commentator?");
   chkwres.set_tool_tip("If this box is checked, the colour commentator will be a wrestler, not an announcer.");
   chkwres.set_fore_color(light_text);

@@ -22,9 +22,7 @@ frmFedMerch::frmFedMerch() : Form("frmFedMerch") {
   cmdback.place(2820, 2520, 2340, 480);
 
   lbltitle.set_tool_tip("Click a button below to set the level you wish to use.");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption("Current Level");
   lblcurrent.set_tool_tip("Your current level.");
   lblcost.set_caption("Cost p.m.");

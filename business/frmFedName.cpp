@@ -37,9 +37,7 @@ frmFedName::frmFedName() : Form("frmFedName") {
   cmdback.place(3360, 2520, 2880, 480);
 
   lbltitle.set_caption("Change Company Name");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblfull.set_caption("Full Name");
   lblinitials.set_caption("Initials");
   for (forms::Label* label : {&lblfull, &lblinitials}) {

@@ -47,9 +47,7 @@ frmFedProd::frmFedProd() : Form("frmFedProd") {
   lbltitle.set_caption("Production Values");
   lbltitle.set_tool_tip(
       "Production values cover everything from the pyrotechnics and the lighting to the TV graphics.");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption("Current Level");
   lblcurrent.set_tool_tip("Your current level.");
   set_heading_style(lblcurrent);

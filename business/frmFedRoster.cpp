@@ -19,9 +19,7 @@ frmFedRoster::frmFedRoster() : Form("frmFedRoster") {
   cmdback.place(240, 5160, 4320, 480);
 
   lbltitle.set_caption("???");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lstwres.set_sorted(true);
   cmdback.set_caption("Back");
 

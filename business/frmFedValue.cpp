@@ -21,9 +21,7 @@ frmFedValue::frmFedValue() : Form("frmFedValue") {
   cmdback.place(2820, 2160, 2340, 480);
 
   lbltitle.set_caption("Change Risk Level");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption("Current Value");
   set_heading_style(lblcurrent);
   txtvalue.set_fore_color(light_text);

@@ -54,7 +54,7 @@ frmLoan::frmLoan() : Form("frmLoan") {
   cmdback.place(3240, 3480, 2760, 480);
 
   lbltitle.set_caption("Loan Details");
-  finance_office::style_title(lbltitle);
+  set_title_style(lbltitle);
   struct Caption {
     forms::Label* label;
     const char* caption;

@@ -28,9 +28,7 @@ frmShowName::frmShowName() : Form("frmShowName") {
   cmdback.place(3120, 2160, 2640, 480);
 
   lbltitle.set_caption("TV Show Name");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption("Current");
   lblnew.set_caption("New");
   for (forms::Label* label : {&lblcurrent, &lblnew}) {

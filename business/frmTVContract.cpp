@@ -54,9 +54,7 @@ frmTVContract::frmTVContract() : Form("frmTVContract") {
   cmdback.place(tvc_button_left, tvc_button_row(4) + 180, tvc_button_width, 480);
 
   lbltitle.set_caption("Contract for ???");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblwith.set_caption("Negotiating With");
   set_heading_style(lblwith);
   txtwith.set_fore_color(light_text);

@@ -60,7 +60,7 @@ frmTicket::frmTicket() : Form("frmTicket") {
 
   lbltitle.set_caption("Ticket Prices");
   lbltitle.set_tool_tip("The current price.");
-  finance_office::style_title(lbltitle);
+  set_title_style(lbltitle);
   cmddoit.set_caption("Make The Change");
   cmddoit.set_tool_tip("Make the change.");
   cmdback.set_caption("Back");

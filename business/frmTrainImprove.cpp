@@ -37,9 +37,7 @@ frmTrainImprove::frmTrainImprove() : Form("frmTrainImprove") {
   cmdback.place(240, 3360, 4560, 480);
 
   lblname.set_caption("Camp Facilities");
-  lblname.set_font_size(14);
-  set_heading_style(lblname);
-  lblname.set_alignment(forms::Align::center);
+  set_title_style(lblname);
   const char* designed[] = {"Command1", "Command2", "Command3", "Command4"};
   forms::CommandButton* levels[] = {&cmd1, &cmd2, &cmd3, &cmd4};
   for (int i = 0; i < 4; ++i) {

@@ -60,9 +60,7 @@ frmTvOffer::frmTvOffer() : Form("frmTvOffer") {
   cmdback.place(tvf_label_left + 2 * (tvf_button_width + 180), tvf_button_top, tvf_button_width, 480);
 
   lbltitle.set_caption("TV Show Offer");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblfrom.set_caption("Offered by");
   lblcontract.set_caption("Contract Offered");
   lbltime.set_caption("Time Slot");

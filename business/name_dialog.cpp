@@ -18,9 +18,7 @@ NameDialog::NameDialog(std::string name, const Texts& texts) : Form(std::move(na
   cmdback.place(3000, 1980, 2520, 480);
 
   lbltitle.set_caption(texts.title);
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip(texts.name_tip);
   set_heading_style(lblname);

@@ -21,9 +21,7 @@ StaffPicker::StaffPicker(std::string name, const Texts& texts) : Form(std::move(
   cmdback.place(2460, 5160, 2100, 480);
 
   lbltitle.set_caption(texts.title);
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption(texts.current);
   lblcurrent.set_tool_tip("The current holder of this position.");
   set_heading_style(lblcurrent);

@@ -67,9 +67,7 @@ frmDataClearer::frmDataClearer() : Form("frmDataClearer") {
   cmdback.place(4800, 4980, 2040, 480);
 
   lbltitle.set_caption("ZVD Data Clearer Tool");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblreadme.set_caption(
       "This tool will clear data files so they hold the minimum data allowed. It is highly recommended that you "
       "maintain the database after running this tool.");

@@ -70,9 +70,7 @@ frmDataConverter::frmDataConverter() : Form("frmDataConverter") {
   cmdback.place(6000, 5460, 2040, 480);
 
   lbltitle.set_caption("3.0 -> 4.0 Data Conversion Tool");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblreadme.set_caption(
       "This conversion tool will change your 3.0 data files to 4.0. Please note that you will still need to "
       "manually change some data using the file editor, such as adding stable members.");

@@ -96,9 +96,7 @@ frmEditEmployee::frmEditEmployee() : Form("frmEditEmployee") {
   lblwarn2.place(240, 1710, 10680, 270);
 
   lblheader.set_caption("Worker Employment Details");
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
   field_label(lbltype, "Contract Type", "Their contract type, written or verbal.");
   cmbcontype.set_sorted(true);
   for (const char* entry : {"None", "Open", "Written"}) cmbcontype.add_item(entry);

@@ -53,9 +53,7 @@ frmEditMaintain::frmEditMaintain() : Form("frmEditMaintain") {
   cmdback.place(4800, 4560, 2040, 480);
 
   lblmaintain.set_caption("Maintain Database");
-  lblmaintain.set_font_size(14);
-  set_heading_style(lblmaintain);
-  lblmaintain.set_alignment(forms::Align::center);
+  set_title_style(lblmaintain);
   lblbody.set_caption(
       "Running the maintenance program will cause the database to be analyzed, and all broken links \\ redundant "
       "information to be fixed \\ removed. This process happens automatically when you start a new game anyway.");

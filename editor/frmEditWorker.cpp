@@ -66,9 +66,7 @@ frmEditWorker::frmEditWorker() : Form("frmEditWorker") {
   imgback.place(0, 0, form_width, form_height);
   lblheader.place(240, 150, 6720, 420);
   lblheader.set_caption("Worker Statistics");
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
 
   // One row a skill: caption, bar, value.
   const std::array<Skill, 9> rows = skills();

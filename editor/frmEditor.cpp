@@ -84,9 +84,7 @@ frmEditor::frmEditor() : Form("frmEditor") {
   lbltitle.set_caption("Please Select A Category To Edit");
   lbltitle.set_tool_tip(
       "Please note that any changes you make will not come into effect until AFTER you start a new game!");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblnote.set_caption("Note: The more promotions, workers, and staff you have, the slower the game will run.");
   lblnote.set_fore_color(light_text);
   lbldividor.set_back_color(gold_text);

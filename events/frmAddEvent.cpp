@@ -55,9 +55,7 @@ frmAddEvent::frmAddEvent() : Form("frmAddEvent") {
   cmdback.place(2940, 2100, 2460, 480);
 
   lbltitle.set_caption("Alter Event");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the event.");
   lblsize.set_caption("Size");

@@ -38,9 +38,7 @@ frmEventDate::frmEventDate() : Form("frmEventDate") {
   cmdback.place(2940, 2580, 2460, 480);
 
   lbltitle.set_caption("???");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblcurrent.set_caption("Current Date");
   lblnewdate.set_caption("New Date");
   for (forms::Label* label : {&lblcurrent, &lblnewdate}) {

@@ -16,9 +16,7 @@ frmEventNames::frmEventNames() : Form("frmEventNames") {
   cmdback.place(240, 5460, 4320, 480);
 
   lblheader.set_caption("Ideas For Event Names");
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
   lstidea.set_sorted(true);
   cmdback.set_caption("Back");
 

@@ -56,9 +56,7 @@ frmLoadGame::frmLoadGame() : Form("frmLoadGame") {
   cmdback.place(2880, 6840, 1440, 480);
 
   lbltitle.set_caption("Please Select A Game To Load");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblnote.set_caption("Note: Hover the mouse over a save slot to get a description.");
   lblnote.set_alignment(forms::Align::center);
   lblnote.set_fore_color(light_text);

@@ -29,9 +29,7 @@ frmPickSaveSlot::frmPickSaveSlot() : Form("frmPickSaveSlot") {
 
   lblLabel.set_caption("Please Select A Save Slot");
   lblLabel.set_tool_tip("Click to pick a save slot to use.");
-  lblLabel.set_font_size(14);
-  set_heading_style(lblLabel);
-  lblLabel.set_alignment(forms::Align::center);
+  set_title_style(lblLabel);
   cmdload.on_click([this](int index) { cmdload_Click(index); });
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back to the previous screen.");

@@ -17,6 +17,13 @@ inline void set_heading_style(forms::Control& control) {
   control.set_fore_color(gold_text);
 }
 
+// A screen's or dialog's title over the skin: a large heading, centred.
+inline void set_title_style(forms::Label& title) {
+  title.set_font_size(14);
+  set_heading_style(title);
+  title.set_alignment(forms::Align::center);
+}
+
 // The background picture on one image control (a screen's imgback), which it
 // then fills. Backgrounds are drawn whatever the button style.
 void skin_form(forms::Image& image);

@@ -113,9 +113,7 @@ frmGorvy::frmGorvy() : Form("frmGorvy") {
   cmdgo.place(4320, 5880, 1920, 450);
 
   lbltitle.set_caption(" Meanwhile, somewhere in a laboratory....");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   imgbrain.set_stretch(true);
   imggorvy.set_stretch(true);
   cmdgo.set_caption("Continue");

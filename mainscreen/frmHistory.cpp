@@ -53,9 +53,7 @@ frmHistory::frmHistory() : Form("frmHistory") {
   cmdclose.place(9720, 5940, 1440, 480);
 
   lbltitle.set_caption("Recap Sheet for ???");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   // A rule drawn as a thin bar, whatever the font.
   lblbar.set_back_color(gold_text);
   lblnum.set_caption("Record");

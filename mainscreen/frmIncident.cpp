@@ -57,9 +57,7 @@ frmIncident::frmIncident() : Form("frmIncident") {
   cmdsus12.place(3660, with_picture.row3_top, 3180, 420);
 
   lbltitle.set_caption("Incident Report");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   imgpic.set_stretch(true);
   lblreport.set_font_size(10);
   lblreport.set_alignment(forms::Align::center);

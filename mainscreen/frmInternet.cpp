@@ -76,9 +76,7 @@ frmInternet::frmInternet() : Form("frmInternet") {
   cmdback.place(2910, 6300, 1920, 450);
 
   lbltitle.set_caption("Please Select A Web Site");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   for (forms::Image* banner : {&imgnet1, &imgnet2, &imgnet3, &imgnet4, &imgnet5}) banner->set_stretch(true);
   imgnet1.set_tool_tip("#1 for news!");
   imgnet2.set_tool_tip("The best site for news on the independent scene");

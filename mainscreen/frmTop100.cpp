@@ -22,9 +22,7 @@ frmTop100::frmTop100() : Form("frmTop100") {
   cmdback.place(2040, 6540, 1920, 450);
 
   lbltitle.set_caption("???? End Of Year");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblsubtitle.set_caption("Top 100 Workers");
   lblsubtitle.set_font_size(12);
   lblsubtitle.set_font_bold(true);

@@ -52,9 +52,7 @@ frmBid::frmBid() : ContractOfferForm("frmBid", OfferDialog::bid) {
   cmdback.place(right_column, button_top + 600, column_width, 480);
 
   lbltitle.set_caption("Bidding War For X");
-  lbltitle.set_alignment(forms::Align::center);
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
+  set_title_style(lbltitle);
   lbloffer.set_tool_tip("What you offer them.");
   for (forms::Label* heading : {&lblcontrols, &lblcounter, &lblnewposition}) {
     set_heading_style(*heading);

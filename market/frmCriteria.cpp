@@ -138,9 +138,7 @@ frmCriteria::frmCriteria() : Form("frmCriteria") {
   cmdback.place(choice_left + choice_step, row(8) + 60, choice_width, 480);
 
   lbltitle.set_caption("Search Criteria");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   for (const Slider& s : sliders) {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);

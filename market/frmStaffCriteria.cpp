@@ -64,9 +64,7 @@ frmStaffCriteria::frmStaffCriteria() : Form("frmStaffCriteria") {
   cmdback.place(3720, row(5) + 60, 3240, 480);
 
   lbltitle.set_caption("Search Criteria");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   for (const StaffSlider& s : staff_sliders) {
     forms::Label& label = this->*s.label;
     label.set_caption(s.caption);

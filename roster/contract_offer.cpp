@@ -173,7 +173,5 @@ void ContractOfferForm::style_negotiation_heading(forms::Label& title, forms::La
   title.set_alignment(forms::Align::center);
   title.set_fore_color(light_text);
   who.set_caption("who?");
-  who.set_alignment(forms::Align::center);
-  who.set_font_size(14);
-  set_heading_style(who);
+  set_title_style(who);
 }

@@ -21,9 +21,7 @@ frmAltBelts::frmAltBelts() : Form("frmAltBelts") {
   cmdback.place(2400, 4740, 2400, 450);
 
   lbltitle.set_caption("Your Titles");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lstbelts.set_sorted(true);
   lblcurrent.set_caption("Holder");
   set_heading_style(lblcurrent);

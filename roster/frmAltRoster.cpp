@@ -77,9 +77,7 @@ frmAltRoster::frmAltRoster() : Form("frmAltRoster") {
   cmdback.place(7440, 6840, 3360, 480);
 
   lbltitle.set_caption("Roster Division");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblview.set_caption("View");
   lblsplit.set_caption("Roster Split");
   lblface.set_caption("Face");

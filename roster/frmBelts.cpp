@@ -61,9 +61,7 @@ frmBelts::frmBelts() : Form("frmBelts") {
   cmdback.place(7800, 6840, 2760, 480);
 
   lbltitle.set_caption("Titles");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblborder.set_back_color(gold_text);
   lstbelts.set_sorted(true);
   lstbelts.set_tool_tip("A list of your current titles.");

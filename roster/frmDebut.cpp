@@ -36,9 +36,7 @@ frmDebut::frmDebut() : Form("frmDebut") {
   cmdback.place(1740, 5580, 1920, 450);
 
   lbltitle.set_caption("Debuts");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblinfo.set_caption("The following are all the wrestlers in your promotion currently preparing to debut.");
   lblinfo.set_alignment(forms::Align::center);
   lblinfo.set_fore_color(light_text);

@@ -24,9 +24,7 @@ frmManagers::frmManagers() : Form("frmManagers") {
   cmdback.place(2400, 5280, 2400, 450);
 
   lbltitle.set_caption("Your Managers");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblmanagers.set_caption("Managers");
   lblclients.set_caption("Clients");
   for (forms::Label* heading : {&lblmanagers, &lblclients}) {

@@ -39,9 +39,7 @@ frmNameChange::frmNameChange() : Form("frmNameChange") {
   place_slot_choice(false);
 
   lbltitle.set_caption("Change Wrestler Name");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblprev.set_caption("Current");
   lblprev.set_tool_tip("The wrestler's current name.");
   lblnew.set_caption("New Name");

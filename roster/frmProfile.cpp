@@ -39,9 +39,7 @@ frmProfile::frmProfile() : Form("frmProfile") {
   lblpresents.set_caption("From the news desk: worker profiles of the wrestling world");
   lblpresents.set_alignment(forms::Align::center);
   lblpresents.set_fore_color(gold_text);
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
   lbldesc.set_fore_color(light_text);
   imgpic.set_stretch(true);
   imgpic.set_visible(false);

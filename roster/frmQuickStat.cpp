@@ -45,9 +45,7 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
   cmdback.place(3000, 5280, 2400, 450);
 
   lbltitle.set_caption("Quick Stats");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblname.set_caption("NAME");
   lblname.set_font_size(12);
   set_heading_style(lblname);

@@ -38,9 +38,7 @@ frmRelations::frmRelations() : Form("frmRelations") {
   cmdback.place(1740, 5580, 1920, 450);
 
   lbltitle.set_caption("Relationships");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblwho.set_font_size(11);
   lblwho.set_font_bold(true);
   lblwho.set_alignment(forms::Align::center);

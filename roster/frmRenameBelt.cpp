@@ -21,9 +21,7 @@ frmRenameBelt::frmRenameBelt() : Form("frmRenameBelt") {
   cmdback.place(3120, 1740, 2640, 480);
 
   lbltitle.set_caption("Rename Belt");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the title, i.e. \"Global World\"");
   set_heading_style(lblname);

@@ -38,9 +38,7 @@ frmRosterAttr::frmRosterAttr() : Form("frmRosterAttr") {
   cmdback.place(2640, 2640, 1920, 450);
 
   lblheader.set_caption("Attributes");
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
 
   struct Box {
     forms::CheckBox& box;

@@ -129,9 +129,7 @@ frmRosterCriteria::frmRosterCriteria() : Form("frmRosterCriteria") {
   cmdback.place(3720, 6360, 3240, 480);
 
   lbltitle.set_caption("Search Criteria");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblpositions.set_tool_tip("Narrow the search by selecting only certain positions.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Return to the roster screen.");

@@ -38,9 +38,7 @@ frmStaffNameChange::frmStaffNameChange() : Form("frmStaffNameChange") {
   cmdback.place(3360, 2340, 3000, 480);
 
   lbltitle.set_caption("Change Staff Name");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblprev.set_caption("Current");
   lblprev.set_tool_tip("The wrestler's current name.");
   lblnew.set_caption("New Name");

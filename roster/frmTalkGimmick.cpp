@@ -31,9 +31,7 @@ frmTalkGimmick::frmTalkGimmick() : Form("frmTalkGimmick") {
   cmdback.place(form_width - margin - 1560, 3840, 1560, 420);
 
   lblheader.set_caption("Talk About Gimmicks");
-  lblheader.set_font_size(14);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader);
   lstgimmick.set_sorted(true);
   lblname.set_alignment(forms::Align::center);
   lblname.set_font_size(11);

@@ -20,9 +20,7 @@ frmTurn::frmTurn() : Form("frmTurn") {
   cmdback.place(1500, 5280, 2400, 450);
 
   lbltitle.set_caption("Turns");
-  lbltitle.set_font_size(14);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle);
   lblinfo.set_caption("The following are all the wrestlers in your promotion currently preparing to turn.");
   lblinfo.set_fore_color(light_text);
   cmdback.set_caption("Back");

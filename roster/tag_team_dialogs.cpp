@@ -90,9 +90,7 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   cmdback.place(3960, 5760, 2280, 450);
 
   lbltitle.set_caption("Add Tag Team");
-  lbltitle.set_font_size(14);
-  lbltitle.set_alignment(forms::Align::center);
-  set_heading_style(lbltitle);
+  set_title_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the team.");
   lblmember1.set_caption("Member 1");
