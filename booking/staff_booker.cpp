@@ -232,9 +232,7 @@ frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
   cmdback.place(7200, 6480, 2160, 540);
 
   lbltitle.set_caption("Auto Booker");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
   for (forms::Label* heading : {&lblplease, &lblroster, &lblcrew}) {
     heading->set_fore_color(light_text);
     heading->set_font_bold(true);

@@ -63,9 +63,7 @@ void back_to_office(forms::Form& screen) {
 void style_screen(forms::Label& title, const char* caption, forms::Label& heading,
                   std::initializer_list<Figure> figures) {
   title.set_caption(caption);
-  title.set_font_size(16);
-  set_heading_style(title);
-  title.set_alignment(forms::Align::center);
+  set_title_style(title, 16);
   heading.set_caption("Camp Controls");
   heading.set_font_size(11);
   set_heading_style(heading);

@@ -47,9 +47,7 @@ frmJapan::frmJapan() : Form("frmJapan") {
   cmdback.place(240, 6420, 3360, 480);
 
   lbltitle.set_caption("Japanese Promotions");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblcompetition.set_caption("Japanese Promotions");
   lstfeds.set_tool_tip("A list of rival promotions");
   lblname.set_caption("Name");

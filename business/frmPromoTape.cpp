@@ -23,9 +23,7 @@ frmPromoTape::frmPromoTape() : Form("frmPromoTape") {
   cmdback.place(2820, 2160, 2340, 480);
 
   lbltitle.set_caption("Please select the network you wish to contact");
-  lbltitle.set_font_size(12);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 12);
   lblwho.set_caption("Network");
   set_heading_style(lblwho);
   // Only a listed network can be picked: its entry carries the network's id.

@@ -24,9 +24,7 @@ frmTVRank::frmTVRank() : Form("frmTVRank") {
   cmdback.place(1500, 5580, 2400, 480);
 
   lbltitle.set_caption("Current TV Rankings");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblexplanation.set_caption("(Last Rating) Show Name");
   lblexplanation.set_alignment(forms::Align::center);
   lblexplanation.set_fore_color(light_text);

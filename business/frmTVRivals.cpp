@@ -20,9 +20,7 @@ frmTVRivals::frmTVRivals() : Form("frmTVRivals") {
   lstindirect.place(3840, 1200, 3360, 3000);
   cmdback.place(2520, 4440, 2400, 480);
 
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lbldirect.set_caption("Direct Rivals (same time slot)");
   lblindirect.set_caption("Indirect Rivals (same day)");
   for (forms::Label* heading : {&lbldirect, &lblindirect}) {

@@ -49,9 +49,7 @@ frmTopSellers::frmTopSellers() : Form("frmTopSellers") {
   cmdback.place(5760, 5640, 2400, 480);
 
   lbltitle.set_caption("Current Merchandise Top Sellers");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblsubtitle.set_caption("(By Percentage Of Total Items Sold Per Worker]");
   lblsubtitle.set_alignment(forms::Align::center);
   lblsubtitle.set_fore_color(gold_text);

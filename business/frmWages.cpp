@@ -32,9 +32,7 @@ frmWages::frmWages() : Form("frmWages") {
   cmdback.place(7440, 5700, 2400, 480);
 
   lbltitle.set_caption("Company Wages");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblwres.set_caption("Workers");
   lblstaff.set_caption("Staff");
   lbltotal.set_caption("Total Monthly Wages");

@@ -29,9 +29,7 @@ frmCredits::frmCredits() : Form("frmCredits") {
   cmdothers.place(5280, 7920, 4200, 330);
 
   lbltitle.set_caption("The Credits Of Tarnvale");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
   lbldiv1.set_caption("-----");
   lblinvite.set_caption(
       "Ladies and gentlemen, please take your seats. The house lights are dimming, the ring announcer is "

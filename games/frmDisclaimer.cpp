@@ -27,9 +27,7 @@ frmDisclaimer::frmDisclaimer() : Form("frmDisclaimer") {
   cmdcontinueb.place(4920, 6360, 4200, 540);
 
   lbltitle.set_caption("Disclaimer");
-  lbltitle.set_font_size(20);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 20);
   lblnowwith.set_caption("Now with the whole valley's wrestling circuit in your hands");
   lblnowwith.set_font_size(11);
   lblnowwith.set_alignment(forms::Align::center);

@@ -49,9 +49,7 @@ frmGuide::frmGuide() : Form("frmGuide") {
   cmdback.place(240, 6540, 2400, 420);
 
   lbltitle.set_caption("Tarnvale Players' Guide");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
   lblsection.set_caption("Sections");
   lblsection.set_font_size(10);
   lblsection.set_font_bold(true);

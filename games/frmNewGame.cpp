@@ -92,9 +92,7 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   lay_out_details(true);
 
   lbltitle.set_caption("Start A New Game");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
 
   lblpromo.set_caption("Promotion");
   cmbPromo.set_tool_tip("The promotion you wish to start your career with.");

@@ -70,9 +70,7 @@ frmNotepad::frmNotepad() : Form("frmNotepad") {
 
   lbltitle.set_caption("Your Notepad");
   lbltitle.set_tool_tip("Keep notes in here, they will be saved for you. ");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
   txtnote.set_multi_line(true);
   txtnote.set_font_size(10);
   cmdbold.set_caption("Change Bold");

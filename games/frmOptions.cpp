@@ -89,9 +89,7 @@ frmOptions::frmOptions() : Form("frmOptions") {
   cmdback.place(3900, 7110, 1800, 480);
 
   lbltitle.set_caption("Options");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
 
   lblgame.set_caption("Game Options");
   style_heading(lblgame);

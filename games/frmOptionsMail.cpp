@@ -46,9 +46,7 @@ frmOptionsMail::frmOptionsMail() : Form("frmOptionsMail") {
   cmdback.place(3900, 6675, 1800, 420);
 
   lbltitle2.set_caption("Varn-Mail Options");
-  lbltitle2.set_font_size(18);
-  set_heading_style(lbltitle2);
-  lbltitle2.set_alignment(forms::Align::center);
+  set_title_style(lbltitle2, 18);
   lblinform.set_caption("Inform me of...");
   lblinform.set_font_size(11);
   set_heading_style(lblinform);

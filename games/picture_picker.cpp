@@ -23,9 +23,7 @@ PicturePicker::PicturePicker(std::string name, std::string caption, std::string 
   cmdno.place(2610, 4860, 2280, 480);
   cmdback.place(4980, 4860, 2280, 480);
 
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   flPic.set_pattern("*.jpg");
   imgpic.set_stretch(true);
   lblwarn.set_caption("(Maximum File Name: 20 Characters)");

@@ -18,8 +18,8 @@ inline void set_heading_style(forms::Control& control) {
 }
 
 // A screen's or dialog's title over the skin: a large heading, centred.
-inline void set_title_style(forms::Label& title) {
-  title.set_font_size(14);
+inline void set_title_style(forms::Label& title, double points = 14) {
+  title.set_font_size(points);
   set_heading_style(title);
   title.set_alignment(forms::Align::center);
 }

@@ -127,9 +127,7 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
   cmdback.place(8280, 6840, 2280, 540);
 
   lbltitle.set_caption("Form Your Own Promotion");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblexplanation.set_caption(
       "Forming your own promotion will result in you being recognised as the owner of the company, as well as "
       "continuing with your normal duties as general manager. You can only form your own promotion once - you are "

@@ -63,9 +63,7 @@ frmTalk::frmTalk() : Form("frmTalk") {
   cmdback.place(right_column + right_width - 2160, 8280, 2160, 480);
 
   lbltitle.set_caption("Staff Meeting");
-  lbltitle.set_font_size(18);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 18);
   for (forms::Label* heading : {&lblheads, &lblinfo}) {
     heading->set_font_size(11);
     set_heading_style(*heading);

@@ -90,9 +90,7 @@ frmTheEnd::frmTheEnd() : Form("frmTheEnd") {
   cmdend.place(2640, 4620, 1920, 480);
 
   lblitle.set_caption("The End");
-  lblitle.set_font_size(20);
-  set_heading_style(lblitle);
-  lblitle.set_alignment(forms::Align::center);
+  set_title_style(lblitle, 20);
   lbltitle.set_caption("Message!");
   lbltitle.set_font_size(14);
   lbltitle.set_font_bold(true);

@@ -67,9 +67,7 @@ frmShortlist::frmShortlist() : Form("frmShortlist") {
   cmdback.place(3450, sl::row_top(places) + 180, 2100, 450);
 
   lbltitle.set_caption("Your Shortlist");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblexplanation.set_caption(
       "Workers who appear on your shortlist are 'monitored' by your scouts, and you will receive mails when "
       "significant changes (such as hirings\\firings) happen to them.");

@@ -57,9 +57,7 @@ frmNet2::frmNet2() : Form("frmNet2") {
 
   imgtitle.set_stretch(true);
   lbllogo.set_caption("The number one site for independent wrestling!!!");
-  lbllogo.set_font_size(12);
-  set_heading_style(lbllogo);
-  lbllogo.set_alignment(forms::Align::center);
+  set_title_style(lbllogo, 12);
   lblmaintitle.set_caption("Main Story");
   lblmaintitle.set_font_size(12);
   lblmaintitle.set_font_bold(true);

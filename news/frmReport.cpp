@@ -97,9 +97,7 @@ frmReport::frmReport() : Form("frmReport") {
   txtreport.place(240, 780, form_width - 480, 5520);
   cmdback.place((form_width - 1920) / 2, 6480, 1920, 450);
   lblheader.set_caption("The Vostrel Report");
-  lblheader.set_font_size(16);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader, 16);
   txtreport.set_multi_line(true);
   txtreport.set_locked(true);
   cmdback.set_caption("Back");

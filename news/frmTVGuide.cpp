@@ -48,9 +48,7 @@ frmTVGuide::frmTVGuide() : Form("frmTVGuide") {
 
   imgtitle.set_stretch(true);
   lbltitle.set_caption("Your Guide To Catching Wrestling On TV");
-  lbltitle.set_font_size(12);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 12);
   lblday.set_caption("Monday");
   lblday.set_font_bold(true);
   lblday.set_alignment(forms::Align::center);

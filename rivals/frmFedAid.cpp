@@ -33,9 +33,7 @@ frmFedAid::frmFedAid() : Form("frmFedAid") {
   cmdback.place(3240, 2400, 2280, 480);
 
   lbltitle.set_caption("Give Money");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblamount.set_caption("Amount");
   lblamount.set_tool_tip("The amount you want to donate.");
   set_heading_style(lblamount);

@@ -34,9 +34,7 @@ frmOtherEvent::frmOtherEvent() : Form("frmOtherEvent") {
   cmdback.place(3120, 5400, 2400, 480);
 
   lbltitle.set_caption("Events");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblmonth.set_caption("Date");
   lblmonth.set_tool_tip("The month of the event.");
   lbleventname.set_caption("Event Name");

@@ -119,9 +119,7 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
   cmdback.place(of_controls_left, 6900, 2040, 480);
 
   lbltitle.set_caption("Other Promotions");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   for (forms::Label* heading : {&lblcompetition, &lblview, &lblname, &lbltop5, &lblsponsor, &lblcontrols}) {
     set_heading_style(*heading);
   }

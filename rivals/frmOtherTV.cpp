@@ -71,9 +71,7 @@ frmOtherTV::frmOtherTV() : Form("frmOtherTV") {
   cmdback.place(4320, 4620, 2400, 480);
 
   lbltitle.set_caption("Television Schedule");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblday.set_caption("Day");
   lblday.set_tool_tip("The day of the week.");
   lblshow.set_caption("Show Name");

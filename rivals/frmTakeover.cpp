@@ -40,9 +40,7 @@ frmTakeover::frmTakeover() : Form("frmTakeover") {
   cmdback.place(4440, 3840, 2640, 480);
 
   lbltitle.set_caption("Takeover Bid");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   opt1.set_caption("Complete Takeover");
   opt1.set_tool_tip("Click here to select \"Complete Takeover\"");
   opt2.set_caption("Corporate Destruction");

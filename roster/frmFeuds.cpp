@@ -73,9 +73,7 @@ frmFeuds::frmFeuds() : Form("frmFeuds") {
   cmdback.place(4920, 8400, 2160, 450);
 
   lbltitle.set_caption("Feuds");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   for (forms::Label* heading : {&lblmajor, &lblminor}) {
     heading->set_font_size(11);
     set_heading_style(*heading);

@@ -74,9 +74,7 @@ frmGimmick::frmGimmick() : Form("frmGimmick") {
   cmdback.place(form_width - label_left - button_width, button_top, button_width, button_height);
 
   lblheader.set_caption("Gimmick Change");
-  lblheader.set_font_size(16);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader, 16);
   lblcurrent.set_caption("Current");
   lblcurrent.set_tool_tip("This is the worker's current gimmick");
   lblsched.set_caption("Proposed Change");

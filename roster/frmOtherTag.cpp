@@ -44,9 +44,7 @@ frmOtherTag::frmOtherTag() : Form("frmOtherTag") {
   cmdback.place(4020, 6240, 2160, 450);
 
   lbltitle.set_caption("Other Tag Teams");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblcriteria.set_caption("Search Criteria");
   lblcurrent.set_caption("Current Tag Teams");
   for (forms::Label* heading : {&lblcriteria, &lblcurrent}) {

@@ -48,9 +48,7 @@ frmStableNames::frmStableNames() : Form("frmStableNames") {
   cmdback.place(1620, 6360, 2160, 450);
 
   lblheader.set_caption("Ideas For Team Names");
-  lblheader.set_font_size(12);
-  set_heading_style(lblheader);
-  lblheader.set_alignment(forms::Align::center);
+  set_title_style(lblheader, 12);
   lstidea.set_sorted(true);
   cmdback.set_caption("Back");
 

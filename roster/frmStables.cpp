@@ -93,9 +93,7 @@ frmStables::frmStables() : Form("frmStables") {
   cmdback.place(3420, 6540, 2160, 450);
 
   lbltitle.set_caption("Your Stables");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   for (forms::Label* heading : {&lblcurrent, &lblname, &lblleader}) {
     set_heading_style(*heading);
   }

@@ -36,9 +36,7 @@ frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
   cmdback.place(4020, 6720, 2160, 450);
 
   lbltitle.set_caption("Your Tag Teams");
-  lbltitle.set_font_size(16);
-  set_heading_style(lbltitle);
-  lbltitle.set_alignment(forms::Align::center);
+  set_title_style(lbltitle, 16);
   lblcurrent.set_caption("Current Tag Teams");
   lblcurrent.set_tool_tip("All tag teams that you have one or more members of are listed below.");
   set_heading_style(lblcurrent);
