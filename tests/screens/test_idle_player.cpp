@@ -51,7 +51,9 @@ class IdlePlayerTest : public CardTest {
     for (int16_t id = 1; id <= 12; ++id) {
       WrestlerRecord w = card_worker(id, player_fed);
       w.contract = "Wri";
-      w.over = 60;
+      // The three least popular are Worker 1, 10 and 11: the ten most
+      // popular take Worker 1 by the list's order and leave 10 and 11 out.
+      w.over = id == 1 || id == 10 || id == 11 ? 30 : id == 5 ? 90 : 60;
       w.morale = 50;
       w.condition = 80;
       w.behaviour = 60;
@@ -106,9 +108,10 @@ class IdlePlayerTest : public CardTest {
     EXPECT_EQ(shows_seen_, std::vector<bool>{false});
     EXPECT_EQ(rating_seen_, day.show_quality);
     EXPECT_EQ(game_date, date + 1);
-    // The booker's list sorts the names: "Worker 1", "Worker 10" ... "Worker 7".
+    // The ten most popular worked the show; a tie goes by the booker's list,
+    // which sorts the names: "Worker 1", "Worker 10", "Worker 11" ...
     for (const WrestlerRecord& w : all_records(wres_stem))
-      EXPECT_EQ(w.debuted, w.id == 8 || w.id == 9 ? 0 : flag_true) << trim(w.name);
+      EXPECT_EQ(w.debuted, w.id == 10 || w.id == 11 ? 0 : flag_true) << trim(w.name);
   }
 
   static void plant_incident(int16_t kind, int16_t subject) {
@@ -134,7 +137,7 @@ TEST_F(IdlePlayerTest, AMonthsEndWithoutAnEventIsGonePastWithYes) {
   EXPECT_EQ(open_file_count(), 0);
 }
 
-TEST_F(IdlePlayerTest, ATvShowIsBookedByTheStaffBookerWithTheFirstTenWorkers) {
+TEST_F(IdlePlayerTest, ATvShowIsBookedWithTheTenMostPopularWorkers) {
   expect_booked_by_staff(make_date(2005, 1, 12), today_holds::tv_show);  // a Wednesday
 }
 

@@ -34,6 +34,17 @@ namespace {
 // The staff booker's crew.
 constexpr std::size_t crew_size = 10;
 
+// The workers offered, the most popular first; equal popularity keeps the
+// order of the list.
+void most_popular_first(std::vector<std::string>& names) {
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) return;
+  std::map<std::string, int16_t> over;
+  for (const WrestlerRecord& w : workers) over.emplace(trim(w.name), w.over);
+  std::stable_sort(names.begin(), names.end(),
+                   [&over](const std::string& a, const std::string& b) { return over[a] > over[b]; });
+}
+
 bool read_game_info() {
   if (!open_file(gameinfo_stem)) return false;
   const bool read = read_record(gameinfo_stem, 1);
@@ -190,14 +201,14 @@ Day Player::play_day() {
   }
   if (today == today_holds::tv_show || today == today_holds::event) {
     // The booker's screen books a show only with a whole crew.
-    const std::vector<std::string> bookers = offered_bookers();
     std::vector<std::string> crew = offered_crew();
     if (crew.size() < crew_size) {
       show_cancelled = true;
     } else {
+      most_popular_first(crew);
       crew.resize(crew_size);
       if (!begin_show_day()) return day;
-      day.show_quality = book_by_staff(bookers.front(), crew);
+      day.show_quality = book_by_staff(assistant_booker, crew);
       day.booked = true;
     }
   }

@@ -4,9 +4,11 @@
 //
 // Each day does what the Next Day button does: check_today, then
 //  - "No Show!" at a month's end without an event: Yes, go on;
-//  - a TV show or an event: the staff booker books it, with the first booker
-//    and the first ten workers offered, and the day runs with that quality
-//    (a show with fewer than ten workers to offer is cancelled);
+//  - a TV show or an event: the assistant booker books it with the ten most
+//    popular workers offered (the booker screen's list order breaks a tie),
+//    as an owner who leaves the shows to his staff would, and the day runs
+//    with that quality (a show with fewer than ten workers to offer is
+//    cancelled);
 //  - the day advance itself (advance_day: one change of the slot);
 //  - then what the day left: the incidents answered one by one (Ignore, or
 //    OK; a job offer Rejected), the hidden event taken with its button, the
