@@ -253,10 +253,14 @@ TEST_F(EventsCalendarTest, BackStoresTheChosenTeamById) {
     int16_t colour_id;
     int16_t flag;
   };
+  WrestlerRecord same_id = basic_worker(81, "Wes Eighty", player);
+  same_id.announcer = flag_true;
+  workers_.push_back(same_id);
   for (const Case& c : {Case{"nobody", false, "None", "None", 0, 0, 0},
                         Case{"two staff announcers", false, "Ana Voss", "Bo Calder", 81, 82, 0},
                         Case{"a wrestler as colour", true, "Bo Calder", "Mick Mouth", 82, 30, flag_true},
-                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true}}) {
+                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true},
+                        Case{"a wrestler of the announcer's id", true, "Ana Voss", "Wes Eighty", 81, 81, flag_true}}) {
     SCOPED_TRACE(c.why);
     mine().event_announcer = 0;
     mine().event_colour = 0;
