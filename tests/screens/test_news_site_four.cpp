@@ -659,20 +659,32 @@ TEST_F(NewsSiteFourTest, AnInjuryOfOneMonthReadsSingularAndAnyOtherPlural) {
   }
 }
 
-TEST_F(NewsSiteFourTest, HopefulsNeedASkillAboveTheirPromotionsMark) {
-  const std::array<int16_t, 6> marks = {90, 85, 80, 70, 60, 50};
-  for (int16_t size = 1; size <= 6; ++size) {
-    for (int16_t above : {int16_t{0}, int16_t{1}}) {
-      SCOPED_TRACE(std::to_string(size) + "/" + std::to_string(above));
-      store({fed_of(size, 50, -1)});
-      WrestlerRecord w = settled(1, "Ada Vale");
-      w.position[0] = 3;
-      w.age = 35;
-      w.charisma = static_cast<int16_t>(marks[static_cast<std::size_t>(size - 1)] + above);
-      store({w});
-      EXPECT_EQ(has(report_after({{3, 0}, {3, 2}}), "Ada Vale has an amazing amount of potential, we'll be giving him "
-                                                      "the opportunity"),
-                above == 1);
+TEST_F(NewsSiteFourTest, HopefulsAndProspectsNeedASkillAboveTheirPromotionsMark) {
+  struct Kind {
+    const char* what;
+    int16_t position;
+    std::array<int16_t, 6> marks;  // Global to Backyard
+    std::vector<std::pair<int, int>> draws;
+    std::string sentence;
+  };
+  const std::vector<Kind> kinds = {
+      {"hopeful", 3, {90, 85, 80, 70, 60, 50}, {{3, 0}, {3, 2}},
+       "Ada Vale has an amazing amount of potential, we'll be giving him the opportunity"},
+      {"prospect", 7, {80, 75, 70, 60, 50, 40}, {{3, 0}, {5, 1}, {3, 3}}, "We're watching Ada Vale, who looks to be"},
+  };
+  for (const Kind& k : kinds) {
+    for (int16_t size = 1; size <= 6; ++size) {
+      for (int16_t above : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(std::string(k.what) + " " + std::to_string(size) + "/" + std::to_string(above));
+        store({fed_of(size, 50, -1)});
+        WrestlerRecord w = settled(1, "Ada Vale");
+        w.position[0] = k.position;
+        w.age = 35;
+        w.brawl = w.tech = w.speed = 10;
+        w.charisma = static_cast<int16_t>(k.marks[static_cast<std::size_t>(size - 1)] + above);
+        store({w});
+        EXPECT_EQ(has(report_after(k.draws), k.sentence), above == 1);
+      }
     }
   }
   store({fed_of(3, 50, -1)});
@@ -724,22 +736,6 @@ TEST_F(NewsSiteFourTest, ProspectsAreNamedWithOrWithoutABookedTerritory) {
   store({fed});
   EXPECT_TRUE(has(report_after({{3, 0}, {5, 1}, {3, 2}, {3, 1}}),
                   "Exciting things are happening down at Harbour Academy. We are especially excited about Ada Vale"));
-}
-
-TEST_F(NewsSiteFourTest, ProspectsNeedASkillAboveTheirPromotionsMark) {
-  const std::array<int16_t, 6> marks = {80, 75, 70, 60, 50, 40};
-  for (int16_t size = 1; size <= 6; ++size) {
-    for (int16_t above : {int16_t{0}, int16_t{1}}) {
-      SCOPED_TRACE(std::to_string(size) + "/" + std::to_string(above));
-      store({fed_of(size, 50, -1)});
-      WrestlerRecord w = settled(1, "Ada Vale");
-      w.position[0] = 7;
-      w.brawl = w.tech = w.speed = 10;
-      w.charisma = static_cast<int16_t>(marks[static_cast<std::size_t>(size - 1)] + above);
-      store({w});
-      EXPECT_EQ(has(report_after({{3, 0}, {5, 1}, {3, 3}}), "We're watching Ada Vale, who looks to be"), above == 1);
-    }
-  }
 }
 
 // The house-style advice: only on a draw of 4 of 5, about the player's fit
