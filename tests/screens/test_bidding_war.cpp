@@ -76,6 +76,7 @@ TEST(BidRules, EachCheckRefusesOnItsSideOfTheBoundAndPassesOnTheOther) {
       {"Global rival, Regional bidder", same, 1, 4, bid(300), too_small},
       {"Global rival, Cult bidder, 179", same, 1, 3, bid(179), dropping},
       {"Global rival, Cult bidder, 180", same, 1, 3, bid(180), std::nullopt},
+      {"Global rival, National bidder, 179", same, 1, 2, bid(179), std::nullopt},
       {"Global rival's manager, Cult bidder, 179", position(50), 1, 3, bid(179, "Manager"), dropping},
       {"Global rival's opener, Cult bidder", position(5), 1, 3, bid(100, "Main Event"), std::nullopt},
       {"no better slot, 149", same, 2, 2, bid(149, "Midcard"), not_better},

@@ -93,11 +93,14 @@ TEST_F(CareerTest, BeyondThirtyFivePromotionsTheLowestAreCut) {
                                            static_cast<int16_t>(38 - id)));
   }
   promotions_[3] = ranked_promotion(player, "Tarnvale Wrestling", "TVW", 1, 70);
+  // Fed 36 ties Fed 35 for the last place: the later record stays out.
+  promotions_[35] = ranked_promotion(36, "Fed 36", "F36", 6, 3);
   frmUser& career = open_career();
   const std::vector<std::string> lines = lines_of(career);
   ASSERT_EQ(lines.size(), 35u);
   EXPECT_EQ(lines.front(), "# 1 : Tarnvale Wrestling" + arrow);
   EXPECT_EQ(lines[1], "# 2 : Fed 1");
+  EXPECT_EQ(lines[33], "# 34 : Fed 34");
   EXPECT_EQ(lines.back(), "# 35 : Fed 35");
 }
 

@@ -131,7 +131,8 @@ TEST_F(EventsCalendarTest, MonthlyRowsShowThePlayersNamedEventsTheLaterOfTwoInAM
              event(player, 6, make_date(2003, 6, 29), "Summer Smash", 3),
              event(player, 7, make_date(2003, 7, 27), "   ", 4),
              event(player, 3, make_date(2003, 3, 23), "Spring Rematch", 4),
-             event(player, 9, make_date(2003, 9, 28), "Odd Size", 9)};
+             event(player, 9, make_date(2003, 9, 28), "Odd Size", 9),
+             event(player, 11, make_date(2003, 11, 2), "Early Frost", 1)};
   frmEvent& calendar = open_calendar();
   EXPECT_TRUE(calendar.visible());
   EXPECT_FALSE(main_->visible());
@@ -145,11 +146,12 @@ TEST_F(EventsCalendarTest, MonthlyRowsShowThePlayersNamedEventsTheLaterOfTwoInAM
     const char* name;
     const char* size;
   };
-  const std::array<Row, 6> rows{{{2, "23 March", "Sunday", "Spring Rematch", "Small"},
+  const std::array<Row, 7> rows{{{2, "23 March", "Sunday", "Spring Rematch", "Small"},
                                  {3, "April", "", "", ""},
                                  {5, "29 June", "Sunday", "Summer Smash", "Medium"},
                                  {6, "July", "", "", ""},
                                  {8, "28 September", "Sunday", "Odd Size", ""},
+                                 {10, "02 November", "Sunday", "Early Frost", "PPV"},
                                  {11, "December", "", "", ""}}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.i);
@@ -253,10 +255,14 @@ TEST_F(EventsCalendarTest, BackStoresTheChosenTeamById) {
     int16_t colour_id;
     int16_t flag;
   };
+  WrestlerRecord same_id = basic_worker(81, "Wes Eighty", player);
+  same_id.announcer = flag_true;
+  workers_.push_back(same_id);
   for (const Case& c : {Case{"nobody", false, "None", "None", 0, 0, 0},
                         Case{"two staff announcers", false, "Ana Voss", "Bo Calder", 81, 82, 0},
                         Case{"a wrestler as colour", true, "Bo Calder", "Mick Mouth", 82, 30, flag_true},
-                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true}}) {
+                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true},
+                        Case{"a wrestler of the announcer's id", true, "Ana Voss", "Wes Eighty", 81, 81, flag_true}}) {
     SCOPED_TRACE(c.why);
     mine().event_announcer = 0;
     mine().event_colour = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "roster/frmRosterCriteria.h"
 #include "roster/frmWresContract.h"
 #include "roster/worker_terms.h"
 #include "tests/support/roster_fixture.h"
@@ -493,6 +494,83 @@ TEST_F(WorkerContractTest, AWrittenRenewalMakesHimExclusiveAndHisOtherPromotions
   EXPECT_TRUE(holds_him(after[1]));
   EXPECT_FALSE(holds_him(after[2]));
   for (const StableRecord& s : after) EXPECT_EQ(std::count(s.members.begin(), s.members.end(), 2), 1);
+}
+
+// Check 4 through the dialog: another employer of the player's standing does
+// not stand in the way of a written contract, one point above does; the
+// player's own slot is never counted.
+TEST_F(WorkerContractTest, AWrittenOfferIsRefusedOnlyByAnEmployerStandingAboveThePlayer) {
+  const std::string bigger = "Sorry, i'm already working for other, bigger promotions, signing a written contract "
+                             "would be a poor career move.";
+  struct Case {
+    const char* what;
+    std::array<int16_t, 3> employers;
+    int16_t abc_image_over_player;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"another employer at the player's standing", {player, abc, 0}, 0, true},
+      {"another employer one above", {player, abc, 0}, 1, false},
+      {"one above in the first slot", {abc, player, 0}, 1, false},
+      {"the player alone, in the second slot", {0, player, 0}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::unload_all();
+    close_all_files();
+    promotions_[0].size = promotions_[1].size;
+    promotions_[0].image = static_cast<int16_t>(promotions_[1].image + c.abc_image_over_player);
+    WrestlerRecord abe = contracted(1, "Abe Able");
+    abe.employer = c.employers;
+    abe.position = {3, 3, 0};
+    frmRoster& roster = open_roster({abe});
+    frmWresContract& dialog = open_contract(roster, "Abe Able");
+    ASSERT_EQ(dialog.cmbnewtype.text(), "Written");
+    const WrestlerRecord at_opening = stored(1);
+    const std::size_t before = dialogs_.shown().size();
+    dialogs_.answer_next(forms::Answer::ok);
+    dialog.cmdoffer.click();
+    ASSERT_EQ(dialogs_.shown().size(), before + 1);
+    const ScriptedDialogs::Box& box = dialogs_.shown().back();
+    if (c.accepted) {
+      EXPECT_EQ(box.title, "Accepted!");
+      EXPECT_EQ(stored(1).employer, (std::array<int16_t, 3>{player, 0, 0}));
+    } else {
+      EXPECT_EQ(box.title, "Rejection!");
+      EXPECT_EQ(box.text, bigger);
+      EXPECT_EQ(stored(1), at_opening);
+      dialog.cmdback.click();
+    }
+  }
+}
+
+// What the player typed on the panel is written before the contract and
+// criteria screens open, and the renewal is shown on the panel when the
+// contract screen closes.
+TEST_F(WorkerContractTest, PanelEditsSurviveARenewalAndTheCriteriaAndThePanelShowsTheNewContract) {
+  frmRoster& roster = open_roster({contracted(1, "Abe Able"), contracted(2, "Bo Other")});
+  select(roster, "Abe Able");
+  const std::string old_line = roster.txtcontract.caption();
+  roster.txtfin1.set_text("Harbour Hammer");
+  frmWresContract& dialog = open_contract(roster, "Abe Able");
+  dialog.cmbnewlength.set_text("2 Years");
+  dialogs_.answer_next(forms::Answer::ok);
+  dialog.cmdoffer.click();
+  ASSERT_EQ(dialogs_.shown().back().title, "Accepted!");
+  EXPECT_EQ(stored(1).contract_months, 24);
+  EXPECT_EQ(trim(stored(1).finisher1), "Harbour Hammer");
+  EXPECT_EQ(trim(roster.lblname.caption()), "Abe Able");
+  EXPECT_EQ(roster.txtfin1.text(), "Harbour Hammer");
+  EXPECT_EQ(old_line, "Written, for 2 months, at $45,000 per month");
+  EXPECT_EQ(roster.txtcontract.caption(), "Written, for 24 months, at $47,000 per month");
+
+  roster.txtfin2.set_text("Quay Crusher");
+  roster.cmdcriteria.click();
+  forms::instance<frmRosterCriteria>().cmdback.click();
+  EXPECT_EQ(trim(stored(1).finisher2), "Quay Crusher");
+  EXPECT_EQ(trim(stored(1).finisher1), "Harbour Hammer");
+  EXPECT_EQ(trim(roster.lblname.caption()), "Abe Able");
+  EXPECT_EQ(roster.txtfin2.text(), "Quay Crusher");
 }
 
 TEST_F(WorkerContractTest, AnOpenRenewalKeepsTheSlotsAndATickInTheDisabledBoxIsStored) {
