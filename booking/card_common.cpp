@@ -150,12 +150,6 @@ void set_button(forms::CommandButton& button, const std::string& caption, const 
   button.set_tool_tip(tip);
 }
 
-void light(forms::Label& label, double points, bool bold) {
-  label.set_fore_color(light_text);
-  label.set_font_size(points);
-  label.set_font_bold(bold);
-}
-
 void place_row(forms::Label& number, forms::Label& description, forms::CommandButton& button, int top) {
   // The labels' text stands in the middle of the row, in line with the
   // button's caption, also where a row is greyed out as a bar.
