@@ -111,6 +111,16 @@ class StaffMarketTest : public SaveSlotTest {
     ADD_FAILURE() << name << " is not listed";
   }
 
+  // Staff member 5 of ABC, who trains at its camp and announces its show.
+  StaffRecord voice_elsewhere() {
+    promotions_[0].camp_trainer = 5;
+    TvShowRecord called = TvShowRecord::new_record();
+    called.fed_id = abc;
+    called.announcer = 5;
+    shows_ = {called};
+    return employed(5, "Voice Elsewhere", abc, "Non");
+  }
+
   // The hiring dialog for the one named, after the boxes it opens with.
   frmOtherStaffContract& negotiate_with(frmOtherStaff& market, const std::string& name) {
     select(market, name);
@@ -688,12 +698,7 @@ TEST_F(StaffMarketTest, HiredFromAnotherPromotionHeLeavesItsPosts) {
 
 TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
   keep_errors();
-  promotions_[0].camp_trainer = 5;
-  TvShowRecord called = TvShowRecord::new_record();
-  called.fed_id = abc;
-  called.announcer = 5;
-  shows_ = {called};
-  const StaffRecord him = employed(5, "Voice Elsewhere", abc, "Non");
+  const StaffRecord him = voice_elsewhere();
   frmOtherStaff& market = open_market({him});
   market.under_con = -1;
   market.cmdsearch_Click();
@@ -722,12 +727,7 @@ TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
 // his morale once, as a first offer would.
 TEST_F(StaffMarketTest, AHireFailingAtAnyDiskCallLeavesHimAsTheSlotHasHimAndASecondOfferSignsHimOnce) {
   keep_errors();
-  promotions_[0].camp_trainer = 5;
-  TvShowRecord called = TvShowRecord::new_record();
-  called.fed_id = abc;
-  called.announcer = 5;
-  shows_ = {called};
-  const StaffRecord him = employed(5, "Voice Elsewhere", abc, "Non");
+  const StaffRecord him = voice_elsewhere();
   const auto negotiating = [&]() -> frmOtherStaffContract& {
     forms::unload_all();
     close_all_files();
