@@ -196,8 +196,8 @@ bool cpu_can_sign(const FedDirectory& feds, int16_t size, int16_t status) {
       lowest = k == 0 ? s : std::min(lowest, s);
       highest = k == 0 ? s : std::max(highest, s);
     }
-    // With all three places taken he is won from the weakest of his
-    // employers; with one free, a Global or National promotion must beat
+    // With all three places taken, any promotion must beat the weakest of
+    // his employers; with one free, a Global or National promotion must beat
     // every employer he has (an empty place counts 0).
     if (full) {
       if (status <= lowest) return false;
