@@ -29,6 +29,8 @@ std::string making_mark(const std::string& folder) { return slot_path(folder) + 
 std::string day_running;
 // How many file errors had been reported when that day began.
 int errors_when_day_began = 0;
+// The last change of the slot failed after its commit: it stands.
+bool failed_change_committed = false;
 
 bool exists(const std::string& path) {
   struct stat st {};
@@ -288,14 +290,20 @@ bool end_day(const std::string& folder) {
 }
 
 bool change_slot(const std::string& folder, const std::function<bool()>& change) {
+  failed_change_committed = false;
   if (day_running == slot_path(folder) && held_folder() == day_running) return change();
   if (!begin_day(folder)) return false;
   const int errors_before = file_errors_reported();
   const bool changed = change() && file_errors_reported() == errors_before;
   if (changed && end_day(folder)) return true;
+  // Committed, the change is played onto the slot by the roll back (or, if
+  // even that fails, by the slot's next load).
+  failed_change_committed = changed && day_committed(folder);
   roll_back_day(folder);
   return false;
 }
+
+bool failed_change_stands() { return failed_change_committed; }
 
 bool roll_back_day(const std::string& folder) {
   const std::string slot = slot_path(folder);

@@ -198,7 +198,9 @@ void frmEvent::Form_Load() {
   fill_announcer_list();
   chkcolour.set_value(fed.event_colour_is_wrestler == flag_true ? 1 : 0);
   fill_colour_list();
-  show_listed(cmbcolour, fed.event_colour);
+  const bool wrestler = fed.event_colour_is_wrestler == flag_true;
+  show_listed(cmbcolour, fed.event_colour,
+              wrestler ? player_wres_name(fed.event_colour) : player_staff_name(fed.event_colour));
   update_screen();
   show();
   forms::instance<frmMainScreen>().hide();
@@ -279,14 +281,46 @@ void frmEvent::update_screen() {
 
 // ---- The commentary team --------------------------------------------------------------------
 
-void frmEvent::show_listed(forms::ComboBox& box, int16_t id) {
+void frmEvent::show_listed(forms::ComboBox& box, int16_t id, const std::string& name) {
   for (int i = 0; i < box.list_count(); ++i) {
     if (box.item_data(i) == id) {
       box.set_list_index(i);
       return;
     }
   }
-  box.set_list_index(0);
+  if (id == 0 || name.empty()) {
+    box.set_list_index(0);
+    return;
+  }
+  const int added = box.add_item(name);
+  box.set_item_data(added, id);
+  box.set_list_index(added);
+}
+
+std::string frmEvent::player_staff_name(int16_t id) {
+  std::string name;
+  if (id == 0 || !open_file(staff_stem)) return name;
+  for (int32_t p = 1; p <= staff_count; ++p) {
+    if (!read_record(staff_stem, p)) break;
+    if (staff_rec.id != id || staff_rec.employer != player_fed_id) continue;
+    name = trim(staff_rec.name);
+    break;
+  }
+  close_file(staff_stem);
+  return name;
+}
+
+std::string frmEvent::player_wres_name(int16_t id) {
+  std::string name;
+  if (id == 0 || !open_file(wres_stem)) return name;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    if (wres_rec.id != id || !works_for_player()) continue;
+    name = trim(wres_rec.name);
+    break;
+  }
+  close_file(wres_stem);
+  return name;
 }
 
 int16_t frmEvent::listed_id(const forms::ComboBox& box) {
@@ -297,7 +331,7 @@ void frmEvent::fill_announcer_list() {
   const int16_t announcer = promo_rec.event_announcer;
   cmbannouncer.clear();
   add_staff_announcers(cmbannouncer);
-  show_listed(cmbannouncer, announcer);
+  show_listed(cmbannouncer, announcer, player_staff_name(announcer));
 }
 
 // Staff announcers, or the player's workers who can announce; a change of

@@ -116,10 +116,26 @@ bool change_record_with_id(Stem<Rec> s, int16_t id, const std::function<bool(Rec
   return done;
 }
 
+// The partner workers who manage at the new promotion: those managing in
+// their first place, which they keep there.
+bool find_partner_managers(const Plan& plan, std::vector<int16_t>& managers) {
+  if (!open_file(wres_stem)) return false;
+  bool read = true;
+  for (int16_t id : plan.workers) {
+    const int32_t at = first_record_with_id(wres_stem, id);
+    if (at == 0) continue;
+    if (!(read = read_record(wres_stem, at))) break;
+    if (wres_rec.position[0] == card_position::manager) managers.push_back(id);
+  }
+  close_file(wres_stem);
+  return read;
+}
+
 // A partner worker leaves every promotion he worked for and is the new
-// promotion's alone, on a written contract.
-bool move_worker(int16_t id, int16_t new_fed_id) {
-  return change_record_with_id<WrestlerRecord>(wres_stem, id, [new_fed_id](WrestlerRecord& w) {
+// promotion's alone, on a written contract. His split goes with the old
+// promotion; his manager stays with him when the manager comes along too.
+bool move_worker(int16_t id, int16_t new_fed_id, const std::vector<int16_t>& managers) {
+  return change_record_with_id<WrestlerRecord>(wres_stem, id, [new_fed_id, &managers](WrestlerRecord& w) {
     const WrestlerRecord before = w;
     std::vector<int16_t> left;
     for (int16_t fed : before.employer) {
@@ -131,6 +147,7 @@ bool move_worker(int16_t id, int16_t new_fed_id) {
     }
     for (std::size_t k = 1; k < 3; ++k) clear_employer_slot(w, k);
     w.employer[0] = new_fed_id;
+    if (std::ranges::find(managers, before.manager[0]) != managers.end()) w.manager[0] = before.manager[0];
     w.position[0] = before.position[0] == card_position::manager ? card_position::manager : card_position::main_event;
     w.contract = fixed_text("Wri", 3);
     w.contract_months = partner_contract_months;
@@ -162,8 +179,10 @@ bool move_announcer(int16_t id, int16_t new_fed_id) {
 }
 
 bool move_partners(const Plan& plan, int16_t new_fed_id) {
+  std::vector<int16_t> managers;
+  if (!plan.workers.empty() && !find_partner_managers(plan, managers)) return false;
   for (int16_t id : plan.workers) {
-    if (!move_worker(id, new_fed_id)) return false;
+    if (!move_worker(id, new_fed_id, managers)) return false;
   }
   for (int16_t id : plan.announcers) {
     if (!move_announcer(id, new_fed_id)) return false;

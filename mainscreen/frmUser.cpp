@@ -284,8 +284,7 @@ bool frmUser::store_title() {
     if (!open_file(gameinfo_stem)) return false;
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
-      // An empty box keeps the old title, so the load list never shows a blank.
-      if (!typed.empty()) gameinfo_rec.save_name = fixed_text(typed.substr(0, 30), 30);
+      gameinfo_rec.save_name = fixed_text(typed.substr(0, 30), 30);
       done = write_record(gameinfo_stem, 1);
     }
     close_file(gameinfo_stem);

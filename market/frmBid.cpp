@@ -160,9 +160,12 @@ void frmBid::show_answer(const std::string& who, const std::string& text) {
 
 void frmBid::cmdbid_Click() {
   const bidding_war::Bid bid{hsnewwage.value(), cmbnewposition.text(), cmbnewlength.text(), chkcreative.value() == 1};
-  // A development deal needs a territory to send him to, as in a signing.
-  if (!market::development_deal_allowed(bid.position)) return;
-  const std::optional<std::string> refusal = bidding_war::bid_refusal(wres_rec, bid, rival_size_, player_fed_size);
+  // A development deal needs a territory to send him to, as in a signing;
+  // the bid is turned down in the answer, like any other.
+  std::optional<std::string> refusal;
+  if (bid.position == "Development Deal" && !market::player_has_dev_territory())
+    refusal = "You do not have a development territory set up!";
+  if (!refusal) refusal = bidding_war::bid_refusal(wres_rec, bid, rival_size_, player_fed_size);
   if (refusal) {
     show_answer(trim(wres_rec.name), *refusal);
     return;

@@ -29,7 +29,6 @@ int16_t fed_size(int16_t id) { return market::read_promotion(id) ? promo_rec.siz
 // none has it.
 int fed_standing(int16_t id) { return market::read_promotion(id) ? (6 - promo_rec.size) * 100 + promo_rec.image : 100; }
 
-bool has_dev_territory() { return market::read_promotion(player_fed_id) && trim(promo_rec.dev_name) != none_text; }
 
 // The standing of the promotion in each employer slot that is not empty.
 std::array<int, 3> slot_standings(const WrestlerRecord& w) {
@@ -56,8 +55,10 @@ bool read_promotion(int16_t id) {
   return found;
 }
 
+bool player_has_dev_territory() { return read_promotion(player_fed_id) && trim(promo_rec.dev_name) != none_text; }
+
 bool development_deal_allowed(const std::string& position) {
-  if (position != "Development Deal" || frm_other_contract::has_dev_territory()) return true;
+  if (position != "Development Deal" || player_has_dev_territory()) return true;
   forms::msg_box("You do not have a development territory set up!", forms::Buttons::ok, forms::Icon::exclamation,
                  "Error!");
   return false;

@@ -103,7 +103,7 @@ void frmOtherStaffContract::hire_staff(const staff_hiring::HireOffer& offer) {
     if (before.employer != player_fed_id && !staff_hiring::leave_posts(before.employer, before.id)) return false;
     return write_record(staff_stem, at);
   });
-  if (!stored) {
+  if (!stored && !failed_change_stands()) {
     // The slot went back as it was: so does he, and the file the market
     // handed over is open again for another offer.
     staff_rec = before;
@@ -111,6 +111,7 @@ void frmOtherStaffContract::hire_staff(const staff_hiring::HireOffer& offer) {
     if (raw_path(staff_file).empty()) open_file(staff_stem);
     return;
   }
+  // Signed, though a write after the change was kept may have been reported.
   hiring_box(trim(staff_rec.name) + " signs the contract!", "Accepted!");
   close_file(staff_stem);
   if (forms::is_loaded<frmOtherStaff>()) forms::instance<frmOtherStaff>().cmdsearch_Click();

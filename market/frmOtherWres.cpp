@@ -106,7 +106,7 @@ frmOtherWres::frmOtherWres() : WorkerPanel("frmOtherWres") {
            {&cmdgo, "Go!", ""},
            {&cmdgofed, "Go!", ""},
            {&cmdshowlist, "Shortlist Search", "Show only the workers on your shortlist"},
-           {&cmdback, "Back", "Go back to the main menu."},
+           {&cmdback, "Back", ""},
        }) {
     b.button->set_caption(b.caption);
     if (*b.tool_tip) b.button->set_tool_tip(b.tool_tip);

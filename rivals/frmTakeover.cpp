@@ -102,7 +102,11 @@ void frmTakeover::cmddoit_Click() {
     cmdback_Click();
     return;
   }
-  if (!make_the_deal(rival_id, rival_pos, money, cost, complete)) {
+  // The goodwill the deal costs is taken in the loaded game record: a deal
+  // undone puts it back, one that stands keeps it, as the slot does.
+  const GameInfoRecord info_before = gameinfo_rec;
+  if (!make_the_deal(rival_id, rival_pos, money, cost, complete) && !failed_change_stands()) {
+    gameinfo_rec = info_before;
     if (forms::is_loaded<frmOtherFed>()) forms::instance<frmOtherFed>().hold_rival(rival_pos);
     cmdback_Click();
     return;

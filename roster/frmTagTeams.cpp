@@ -27,7 +27,7 @@ frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
   chkactive.place(360, 5580, 3960, 300);
   panel_.lay_out(4560);
   cmdchangename.place(8940, 825, 960, 390);
-  cmdchangefin.place(8940, tag_teams::compact_rows.finisher - 45, 960, 390);
+  cmdchangefin.place(8940, tag_teams::compact_rows.finisher, 960, 390);
   chkactive2.place(4560, tag_teams::compact_rows.active, 5280, 300);
   cmdsplit.place(360, 6060, 2280, 480);
   cmdadd.place(2760, 6060, 2280, 480);
@@ -194,7 +194,7 @@ void frmTagTeams::show_nothing() {
 }
 
 void frmTagTeams::place_rows(const tag_teams::Rows& rows) {
-  cmdchangefin.set_top(rows.finisher - 45);
+  cmdchangefin.set_top(rows.finisher);
   chkactive2.set_top(rows.active);
 }
 

@@ -2,11 +2,13 @@
 // through, the slot put back when it fails, and part of a day already running.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/day_transaction.h"
+#include "core/file_images.h"
 #include "core/mail.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -66,6 +68,49 @@ TEST_F(SlotChangeTest, AFailedWriteOrARefusedChangePutsTheSlotBack) {
   EXPECT_FALSE(change_slot(data_folder, [] { return propose() && false; }));
   EXPECT_EQ(stored_proposal(), 0);
   EXPECT_FALSE(inbox_exists());
+}
+
+// A fault at any disk call of the change: a change that fails before its
+// commit is undone; one that fails after it stands, and says so, so that a
+// screen keeps in memory what the slot holds.
+TEST_F(SlotChangeTest, AChangeThatFailsAfterItsCommitStandsAndSaysSo) {
+  const std::vector<WrestlerRecord> start = read_file<WrestlerRecord>("wrestler.dat");
+  const auto reset = [&] {
+    forget_running_day();
+    // What a run left of its day goes: each run starts from the slot alone.
+    std::filesystem::remove(day_journal(data_folder));
+    std::filesystem::remove(day_mark(data_folder));
+    write_file("wrestler.dat", start);
+    std::filesystem::remove(file("news.dat"));
+    errors_.clear();
+  };
+  reset();
+  const long before = disk_counts().operations;
+  ASSERT_TRUE(change_slot(data_folder, propose));
+  EXPECT_FALSE(failed_change_stands());
+  const long calls = disk_counts().operations - before;
+  int undone = 0, standing = 0;
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("failing at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    reset();
+    inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    const bool done = change_slot(data_folder, propose);
+    clear_disk_fault();
+    if (done) continue;  // a call whose failure the change gets over
+    EXPECT_FALSE(errors_.empty()) << "a failure is reported";
+    if (failed_change_stands()) {
+      ++standing;
+      EXPECT_EQ(stored_proposal(), 12);
+      EXPECT_TRUE(inbox_exists());
+    } else {
+      ++undone;
+      EXPECT_EQ(stored_proposal(), 0);
+      EXPECT_FALSE(inbox_exists());
+    }
+  }
+  EXPECT_GT(undone, 0);
+  EXPECT_GT(standing, 0);
+  reset();
 }
 
 TEST_F(SlotChangeTest, InsideARunningDayTheChangeBelongsToTheDay) {

@@ -322,8 +322,11 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   partner.position = {7, 2, 0};
   partner.gimmick = {3, 4, 0};
   partner.disposition = {"H", "F", "F"};
+  partner.split = {fixed_text("Blue", 10), fixed_text("Red", 10), fixed_text("None", 10)};
+  partner.manager = {2, 3, 0};  // managed by the other partner, and elsewhere by one who stays
   WrestlerRecord manager = offering_worker(2, "Mo Manager");
   manager.position = {50, 0, 0};
+  manager.manager = {3, 0, 0};
   WrestlerRecord namesake = basic_worker(3, "Abe Partner", def);  // another worker of the same name
   WrestlerRecord pending = basic_worker(4, "Pen Ding", player);
   pending.debuted = 0;
@@ -418,6 +421,8 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   EXPECT_EQ(p.position[0], 1);
   EXPECT_EQ(p.gimmick[0], 3);
   EXPECT_EQ(p.disposition[0], "H");
+  EXPECT_EQ(p.manager, (std::array<int16_t, 3>{2, 0, 0})) << "his manager comes along";
+  EXPECT_EQ(p.split[0], fixed_text("None", 10)) << "the split was the old promotion's";
   EXPECT_EQ(p.contract, "Wri");
   EXPECT_GT(p.contract_months, 0);
   EXPECT_EQ(p.creative_control, -1);
@@ -429,6 +434,7 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   EXPECT_EQ(p.player_opinion, 100);
   EXPECT_EQ(after[1].position[0], 50);
   EXPECT_EQ(after[1].employer[0], made);
+  EXPECT_EQ(after[1].manager[0], 0) << "his manager stays behind";
   EXPECT_EQ(after[2].employer[0], def);  // his namesake stays where he was
   EXPECT_EQ(after[2].wage, namesake.wage);
   const std::vector<StableRecord> stables = read_file<StableRecord>("stables.dat");

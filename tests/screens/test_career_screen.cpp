@@ -66,11 +66,12 @@ TEST_F(CareerTest, ThePlayersNameOpensTheCareerAndBackStoresTheTitle) {
   EXPECT_EQ(open_file_count(), 0);
 }
 
-TEST_F(CareerTest, AnEmptyTitleKeepsTheOldOne) {
+// Any text is a title, an empty one too.
+TEST_F(CareerTest, AnEmptyTitleIsStoredEmpty) {
   frmUser& career = open_career();
   career.txttitle.set_text("   ");
   career.cmdback.click();
-  EXPECT_EQ(stored_info().save_name, fixed_text("My Career", 30));
+  EXPECT_EQ(stored_info().save_name, fixed_text("", 30));
 }
 
 TEST_F(CareerTest, PromotionsAreRankedByStandingWithThePlayersMarkedAndSelected) {

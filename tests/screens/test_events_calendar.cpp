@@ -245,6 +245,40 @@ TEST_F(EventsCalendarTest, AnotherPromotionsStaffStoredAsAnnouncerShowsAsNoneAnd
   EXPECT_EQ(stored_fed().event_colour_is_wrestler, 0);
 }
 
+// Someone still working for the player keeps his post whatever his role,
+// though the box would not offer him; someone gone from the promotion shows
+// as "None" and loses it.
+TEST_F(EventsCalendarTest, AStoredTeamMemberOfThePlayersOtherStaffOrWorkersIsShownAndKept) {
+  staff_.push_back(basic_staff(85, "Ed Agent", staff_role::road_agent, player));
+  struct Case {
+    const char* why;
+    int16_t announcer, colour;
+    bool wrestler;
+    const char* announcer_shown;
+    const char* colour_shown;
+    int16_t announcer_kept, colour_kept;
+  };
+  for (const Case& c : {Case{"a road agent announcing", 85, 0, false, "Ed Agent", "None", 85, 0},
+                        Case{"a road agent on colour", 81, 85, false, "Ana Voss", "Ed Agent", 81, 85},
+                        Case{"a worker who does not announce", 0, 31, true, "None", "Sam Silent", 0, 31},
+                        Case{"another promotion's worker", 0, 32, true, "None", "None", 0, 0},
+                        Case{"another promotion's writer", 83, 0, false, "None", "None", 0, 0}}) {
+    SCOPED_TRACE(c.why);
+    mine().event_announcer = c.announcer;
+    mine().event_colour = c.colour;
+    mine().event_colour_is_wrestler = c.wrestler ? flag_true : int16_t{0};
+    frmEvent& calendar = open_calendar();
+    EXPECT_EQ(calendar.cmbannouncer.text(), c.announcer_shown);
+    EXPECT_EQ(calendar.cmbcolour.text(), c.colour_shown);
+    calendar.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmEvent>());
+    EXPECT_EQ(stored_fed().event_announcer, c.announcer_kept);
+    EXPECT_EQ(stored_fed().event_colour, c.colour_kept);
+    forms::unload_all();
+  }
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
 TEST_F(EventsCalendarTest, BackStoresTheChosenTeamById) {
   struct Case {
     const char* why;

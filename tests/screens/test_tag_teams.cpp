@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -232,7 +233,9 @@ TEST_F(TagTeamsTest, BothPicturesGiveTheTallRowsAnyMissingOneTheCompactRows) {
     EXPECT_EQ(screen.imgpic1.visible(), c.tall);
     EXPECT_EQ(screen.imgpic2.visible(), c.tall);
     for (const forms::Control* row : {&screen.lblexp, &screen.txtexp}) EXPECT_EQ(row->top(), rows.experience);
-    for (const forms::Control* row : {&screen.lblfinisher, &screen.txtfinisher}) EXPECT_EQ(row->top(), rows.finisher);
+    for (const forms::Control* row :
+         std::initializer_list<const forms::Control*>{&screen.lblfinisher, &screen.txtfinisher, &screen.cmdchangefin})
+      EXPECT_EQ(row->top(), rows.finisher) << row->name();
     EXPECT_EQ(screen.chkactive2.top(), rows.active);
   }
   pick(screen.lstteams, "A Both");
