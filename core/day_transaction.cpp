@@ -12,6 +12,7 @@
 #include "core/file_images.h"
 #include "core/files.h"
 #include "core/record_file.h"
+#include "core/slot_sums.h"
 
 namespace core {
 namespace {
@@ -255,6 +256,11 @@ bool end_day(const std::string& folder) {
     day_running.clear();
     return remove_if_there(mark) || (report_file_error("removed", mark), false);
   }
+  // The checksums of the files the day leaves are committed with them.
+  if (std::string unread; !hold_slot_sums(slot, unread)) {
+    report_file_error("read", unread);
+    return false;
+  }
   const std::vector<uint8_t> bytes = journal_of_held(slot);
   // 1. The journal, whole on the disk.
   const int fd = disk::open(mark, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -375,6 +381,10 @@ bool end_new_world(const std::string& folder) {
   // until it is whole, so it needs no journal.
   std::vector<Entry> entries;
   std::string failed = slot;
+  if (held_folder() == slot && !hold_slot_sums(slot, failed)) {
+    report_file_error("read", failed);
+    return false;
+  }
   const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
   const bool written = held_folder() == slot ? read_journal(bytes, entries) && play_journal(slot, entries, failed)
                                              : flush_file_system_of(slot);

@@ -9,7 +9,9 @@
 //   1. the journal: for each file the day changed, the byte ranges it
 //      changed (or the whole file when it was replaced), its new length, and
 //      the files it removed, closed by a checksum; written into the mark and
-//      flushed (fdatasync);
+//      flushed (fdatasync). Among the files is "checksum.dat", the length
+//      and checksum of every file of the slot as the day leaves it
+//      (core/slot_sums.h), which a load checks;
 //   2. the commit: the mark is renamed "s1.journal" and the folder flushed;
 //      from here the day counts as done;
 //   3. the journal is played onto the slot's files in place and the file

@@ -15,6 +15,7 @@
 #include "forms/dialogs.h"
 #include "forms/dispatcher.h"
 #include "forms/qt_widgets.h"
+#include "forms/stored_text.h"
 
 namespace forms {
 namespace {
@@ -276,7 +277,7 @@ bool Form::visible() const { return shown_; }
 
 void Form::set_caption(std::string caption) {
   caption_ = std::move(caption);
-  window_->setWindowTitle(QString::fromStdString(caption_));
+  window_->setWindowTitle(detail::shown_text(caption_));
 }
 
 void Form::set_enabled(bool enabled) {

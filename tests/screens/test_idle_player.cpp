@@ -285,9 +285,11 @@ class ShippedGameTest : public ::testing::Test {
   TempGameFolder game_;
 };
 
-// Reads a whole file of slot 1, lets `change` alter it and writes it back.
+// Reads a whole file of slot 1, lets `change` alter it and writes it back,
+// as an edit made outside the game: the slot's checksums go with it.
 template <class Rec, class Change>
 void alter(const std::string& name, Change change) {
+  fs::remove("s1/checksum.dat");
   std::vector<Rec> records;
   {
     std::ifstream in("s1/" + name, std::ios::binary);

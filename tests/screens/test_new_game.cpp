@@ -404,7 +404,7 @@ TEST_F(NewGameTest, ANewGameInAUsedSlotStartsFromClean) {
 
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator("s4")) files.insert(entry.path().filename().string());
-  std::set<std::string> expected = {"gameinfo.dat", "feudinfo.dat", "notes.dat", "news.dat"};
+  std::set<std::string> expected = {"gameinfo.dat", "feudinfo.dat", "notes.dat", "news.dat", "checksum.dat"};
   for (auto name : database_files) expected.insert(std::string(name));
   EXPECT_EQ(files, expected);
 
