@@ -12,6 +12,7 @@
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
@@ -229,7 +230,7 @@ bool frmFedSponsor::store_deal(const std::string& welcome) {
   const PromotionRecord fed = promo_rec;
   const SponsorRecord sponsor = spo_rec;
   const std::string sender = trim(sponsor.name);
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!welcome.empty()) add_mail(sender, welcome, "None");
     promo_rec = fed;
     spo_rec = sponsor;
@@ -240,7 +241,7 @@ bool frmFedSponsor::store_deal(const std::string& welcome) {
     const bool written = write_record(spo_stem, sponsor_pos_);
     close_file(spo_stem);
     return written;
-  });
+  }, {});
 }
 
 // ---- Criteria -----------------------------------------------------------------------------

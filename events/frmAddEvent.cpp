@@ -4,12 +4,12 @@
 
 #include "business/fed_office.h"
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
 #include "core/record_file.h"
 #include "core/records.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmEvent.h"
@@ -170,7 +170,7 @@ bool frmAddEvent::save_event(const std::string& name) {
       added.date = *date;
     }
   }
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(event_stem)) return false;
     bool written = true;
     if (alter) {
@@ -187,5 +187,5 @@ bool frmAddEvent::save_event(const std::string& name) {
     }
     close_file(event_stem);
     return written;
-  });
+  }, {});
 }

@@ -10,6 +10,7 @@
 #include "core/lookups.h"
 #include "core/record_file.h"
 #include "core/records.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmAddEvent.h"
@@ -476,10 +477,10 @@ void frmEvent::cmdchange_Click() {
 }
 
 bool frmEvent::drop_player_events() {
-  return change_slot(data_folder, [] {
+  return change_slot_or_put_back(data_folder, [] {
     return compact_file<EventRecord>(event_stem,
                                      [](int32_t, const EventRecord& e) { return e.fed_id == player_fed_id; });
-  });
+  }, {});
 }
 
 void frmEvent::cmdmaelis_Click() {

@@ -83,7 +83,8 @@ class frmEvent : public forms::Form {
   // Only the first row, for the weekly model, with its date label empty.
   void show_weekly_row();
   // The player's events are all dropped from "event.dat" (other records kept
-  // in their order) as one change of the save slot.
+  // in their order) as one change of the save slot; true when the slot has
+  // it, made or standing after a later failure.
   bool drop_player_events();
   // Blanks the player's records named `name` of month `month` or weekly.
   bool remove_events(const std::string& name, int16_t month);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -11,6 +10,7 @@
 #include "core/random.h"
 #include "core/dates.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "core/value_tables.h"
 #include "mainscreen/job_offer.h"
@@ -233,18 +233,20 @@ int16_t found_promotion(const Plan& plan) {
   const int16_t old_fed_id = player_fed_id;
   const GameInfoRecord info_before = gameinfo_rec;
   int16_t new_fed_id = 0;
-  const bool founded = change_slot(data_folder, [&] {
+  // Undone, the player is back at his old promotion; a founding that stands
+  // after a later failure is kept, as the slot keeps it.
+  const bool founded = change_slot_or_put_back(data_folder, [&] {
     PromotionRecord old;
     if (!open_file(gameinfo_stem)) return false;
     const bool read = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     close_file(gameinfo_stem);
     return read && find_old_promotion(old) && create_breakaway_promotion(plan, old, new_fed_id) &&
            reset_for_breakaway(plan, old, new_fed_id) && move_partners(plan, new_fed_id);
+  }, [&] {
+    player_fed_id = old_fed_id;
+    gameinfo_rec = info_before;
   });
-  if (founded) return new_fed_id;
-  player_fed_id = old_fed_id;
-  gameinfo_rec = info_before;
-  return 0;
+  return founded ? new_fed_id : 0;
 }
 
 }  // namespace breakaway

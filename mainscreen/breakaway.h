@@ -70,7 +70,8 @@ struct Plan {
 // to the new promotion (player_fed_id too); the partners leave their
 // employers and join it. Returns the new id, or 0 with nothing changed when
 // the player's promotion is not in the file, no id is free or a file could
-// not be written (reported).
+// not be written (reported). A founding that stands after a later failure
+// (reported too) returns its id.
 int16_t found_promotion(const Plan& plan);
 
 }  // namespace breakaway

@@ -7,9 +7,9 @@
 
 #include "business/fed_office.h"
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmBreakaway.h"
@@ -280,7 +280,7 @@ void frmUser::cmdjob_Click(int job) {
 bool frmUser::store_title() {
   const std::string typed = trim(txttitle.text());
   const GameInfoRecord before = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(gameinfo_stem)) return false;
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
@@ -289,9 +289,7 @@ bool frmUser::store_title() {
     }
     close_file(gameinfo_stem);
     return done;
-  });
-  if (!stored) gameinfo_rec = before;
-  return stored;
+  }, [&] { gameinfo_rec = before; });
 }
 
 void frmUser::cmdback_Click() {
@@ -310,7 +308,7 @@ void frmUser::cmdraise_Click() {
     return;
   }
   const GameInfoRecord before = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [] {
+  const bool stored = change_slot_or_put_back(data_folder, [] {
     if (!open_file(gameinfo_stem)) return false;
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
@@ -319,11 +317,8 @@ void frmUser::cmdraise_Click() {
     }
     close_file(gameinfo_stem);
     return done;
-  });
-  if (!stored) {
-    gameinfo_rec = before;
-    return;
-  }
+  }, [&] { gameinfo_rec = before; });
+  if (!stored) return;
   difficulty = gameinfo_rec.difficulty;
   txtdiff.set_caption(user::code_name(difficulty_levels, difficulty));
 }

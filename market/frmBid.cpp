@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "market/bidding_war.h"
@@ -191,7 +191,9 @@ bool frmBid::store_worker(const std::function<void()>& change) {
   const WrestlerRecord before = wres_rec;
   const int32_t at = wres_pos;
   change();
-  if (change_slot(data_folder, [at] { return write_record(wres_stem, at); })) return true;
-  market::restore_dialog_worker(before, at);
-  return false;
+  const bool stored = change_slot_or_put_back(data_folder, [at] { return write_record(wres_stem, at); },
+                                              [&] { market::restore_dialog_worker(before, at); });
+  // A failure closed the dialog's file, whichever way it went.
+  if (raw_path(wres_file).empty()) open_file(wres_stem);
+  return stored;
 }

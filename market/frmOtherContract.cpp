@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "market/frmOtherWres.h"
@@ -222,16 +222,13 @@ void frmOtherContract::accept_signing() {
       dropped.push_back(fed);
   }
   const int32_t at = wres_pos;
-  const bool stored = change_slot(data_folder, [&] {
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
     for (int16_t fed : dropped) {
       if (!fired_clear_up(fed)) return false;
     }
     return write_record(wres_stem, at) && signing_reactions(signed_id, name);
-  });
-  if (!stored) {
-    market::restore_dialog_worker(before, at);
-    return;
-  }
+  }, [&] { market::restore_dialog_worker(before, at); });
+  if (!stored) return;
   frm_other_contract::answer_box(name + (offer.written ? " signs the contract!" : " agrees to the contract!"), "Accepted!");
   close_file(wres_stem);
   if (forms::is_loaded<frmOtherWres>()) forms::instance<frmOtherWres>().cmdsearch_Click();

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/frmRoster.h"
@@ -378,12 +378,15 @@ bool frmWresContract::big_enough_fed_exists() {
 bool frmWresContract::store_change(const std::function<bool()>& change) {
   const WrestlerRecord before = wres_rec;
   const int32_t position = wres_pos;
-  if (change_slot(data_folder, change)) return true;
-  // The slot went back as it was: so do the worker shown and the roster's file.
-  wres_rec = before;
-  wres_pos = position;
+  // A change undone puts the worker shown back as the slot has him; one
+  // that stands after a later failure keeps him as changed.
+  const bool stored = change_slot_or_put_back(data_folder, change, [&] {
+    wres_rec = before;
+    wres_pos = position;
+  });
+  // A failure closed the roster's file, whichever way it went.
   if (raw_path(wres_file).empty()) open_file(wres_stem);
-  return false;
+  return stored;
 }
 
 void frmWresContract::prune_roster(const std::string& fired_name, const std::vector<std::string>& leavers) {

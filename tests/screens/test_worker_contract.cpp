@@ -15,7 +15,9 @@
 #include "roster/frmRosterCriteria.h"
 #include "roster/frmWresContract.h"
 #include "roster/worker_terms.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/roster_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace test_worker_contract {
 using namespace core;
@@ -728,6 +730,44 @@ TEST_F(WorkerContractTest, APaidTerminationChargesThePromotionAndCutsHisWage) {
   EXPECT_EQ(w.wage, 40);
   EXPECT_TRUE(listed(roster).empty());
   EXPECT_EQ(roster.lblname.caption(), "No Wrestler Available");
+}
+
+// A renewal failing at any disk call, the game going on: the worker the
+// roster holds is the slot's, whether the renewal was undone or stands, the
+// roster's file is open again, and the dialog closes exactly when the slot
+// has the new contract.
+TEST_F(WorkerContractTest, AFailedRenewalLeavesTheRosterHoldingTheWorkerAsTheSlotHasHim) {
+  keep_errors();
+  AnswerOk boxes;
+  const WrestlerRecord abe = contracted(1, "Abe Able");
+  const auto reset = [&] {
+    forms::unload_all();
+    close_all_files();
+    forget_running_day();
+    errors_.clear();
+    frmRoster& roster = open_roster({abe, contracted(2, "Bo Other")});
+    open_contract(roster, "Abe Able").cmbnewlength.set_text("2 Years");
+  };
+  const auto renew = [] { forms::instance<frmWresContract>().cmdoffer.click(); };
+  disk_faults::walk_going_on(reset, renew, [&] {
+    EXPECT_FALSE(raw_path(wres_file).empty()) << "the roster's file is open again";
+    // The slot as its next load finds it.
+    if (day_unfinished(data_folder)) {
+      EXPECT_TRUE(roll_back_day(data_folder));
+    }
+    const std::vector<WrestlerRecord> slot = read_file<WrestlerRecord>("wrestler.dat");
+    const bool renewed = stored(1).contract_months == 24;
+    EXPECT_TRUE(renewed || stored(1) == abe);
+    EXPECT_TRUE(wres_pos >= 1 && wres_pos <= static_cast<int32_t>(slot.size()));
+    if (wres_pos >= 1 && wres_pos <= static_cast<int32_t>(slot.size())) {
+      EXPECT_EQ(wres_rec, slot[static_cast<std::size_t>(wres_pos - 1)]);
+    }
+    EXPECT_EQ(forms::is_loaded<frmWresContract>(), !renewed);
+    if (errors_.empty()) return disk_faults::Left::made;
+    return renewed ? disk_faults::Left::standing : disk_faults::Left::undone;
+  });
+  forms::unload_all();
+  errors_.clear();
 }
 
 // The fired worker's circle: a loyal friend on a written contract, a lover
