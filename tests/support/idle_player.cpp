@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <type_traits>
 #include <utility>
@@ -256,13 +257,20 @@ std::string Player::end_reason() const {
 
 namespace {
 
+// Processor time of the whole process, every thread of it.
+std::chrono::nanoseconds process_cpu_time() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 template <class Step>
 auto timed(StepTimes& times, const std::string& name, Step step) {
   return [&times, name, step = std::move(step)](auto&... args) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = process_cpu_time();
     const RecordTraffic traffic = record_traffic();
     auto result = step(args...);
-    times.spent[name] += std::chrono::steady_clock::now() - start;
+    times.spent[name] += process_cpu_time() - start;
     times.reads[name] += record_traffic().reads - traffic.reads;
     times.writes[name] += record_traffic().writes - traffic.writes;
     ++times.calls[name];
