@@ -435,7 +435,7 @@ bool daily_cpu_wrestler_hiring() {
     if (workers.failed()) break;
     if (fed.id == player_fed_id) continue;
     if (gameinfo_rec.show_progress == flag_true)
-      day_step_table().progress(5, "Processing " + trim(fed.initials) + " wrestlers");
+      day_progress(5, "Processing " + trim(fed.initials) + " wrestlers");
     promo_rec = fed;
     int count = workers.counts.fed_roster_count(fed.id);
     int ideal = wres_amount(fed.size, fed.image);

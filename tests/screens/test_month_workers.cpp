@@ -994,8 +994,7 @@ class MonthDayTest : public MonthTest {
     DayStepTable& table = day_step_table();
     table.my_shows_today = [](bool&) { return true; };
     table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    const std::vector<std::string> ours{"monthly_outside_injuries", "monthly_wrestler_evolution",
+      const std::vector<std::string> ours{"monthly_outside_injuries", "monthly_wrestler_evolution",
                                         "monthly_status_returns", "monthly_contracts", "monthly_cpu_contracts"};
     for (auto& [name, step] : table.steps)
       if (std::find(ours.begin(), ours.end(), name) == ours.end()) step = [] { return true; };

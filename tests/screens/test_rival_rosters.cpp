@@ -150,13 +150,19 @@ class RivalRosterSteps : public SaveSlotTest {
     DayStepTable& table = day_step_table();
     table.my_shows_today = [](bool&) { return true; };
     table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [this](int16_t percentage, const std::string& text) {
-      progress_.push_back(std::to_string(percentage) + " " + text);
-    };
     for (auto& [name, step] : table.steps)
       if (steps.count(name) == 0) step = [] { return true; };
+    struct Lines : DayProgress {
+      explicit Lines(std::vector<std::string>& lines) : lines(lines) {}
+      void begin() override {}
+      void line(int16_t percentage, const std::string& text) override {
+        lines.push_back(std::to_string(percentage) + " " + text);
+      }
+      void end() override {}
+      std::vector<std::string>& lines;
+    } lines(progress_);
     bool cancelled = false;
-    advance_day(cancelled);
+    advance_day(cancelled, &lines);
   }
 
   std::vector<PromotionRecord> promotions_;

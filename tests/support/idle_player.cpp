@@ -93,8 +93,6 @@ Player::Player() {
   previous_dialogs_ = forms::dialog_service();
   forms::set_dialog_service(&answers_);
   set_error_reporter([this](const std::string& message) { failures_.push_back("Error! " + message); });
-  // Nobody watches the wait window.
-  day_step_table().progress = [](int16_t, const std::string&) {};
 }
 
 Player::~Player() {
@@ -202,7 +200,7 @@ Day Player::play_day() {
       day.booked = true;
     }
   }
-  advance_day(show_cancelled);
+  advance_day(show_cancelled);  // nobody watches: no window, no progress lines
   day.moved_on = game_date != day.date;
   if (!day.moved_on) failures_.push_back("the day of " + format_date(day.date, "dd/mm/yy") + " did not move on");
   after_day(day);
