@@ -7,7 +7,6 @@
 #include "core/closure.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
-#include "core/departures.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -129,10 +128,6 @@ DayStepTable game_steps() {
        }},
       {"close_marked_promotions", close_marked_promotions},
       {"delete_marked_tv_shows", delete_marked_tv_shows},
-      {"forget_departed_managers", [] {
-         forget_departed_managers();
-         return true;
-       }},
   };
   return table;
 }
@@ -383,7 +378,6 @@ void run_day(bool& show_cancelled, ShownDay& shown) {
   run_until_done("close_marked_promotions");
   label(89, "Processing TV networks");
   run_until_done("delete_marked_tv_shows");
-  run_until_done("forget_departed_managers");
   label(92, "Processing menu screens");
   shown.end();
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/departures.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -73,7 +74,14 @@ class WorkerFile {
       return false;
     }
     counts.change(workers_[k], after);
+    const WrestlerRecord before = workers_[k];
     workers_[k] = after;
+    // A manager who left a promotion, or took another post there, leaves
+    // his clients there without a manager.
+    if (!release_given_up(before, after, workers_)) {
+      failed_ = true;
+      return false;
+    }
     return true;
   }
 
@@ -482,6 +490,10 @@ bool weekly_cpu_card_positions() {
       }
     }
   }
+  // A manager put on the card leaves his clients there without a manager,
+  // in the ranking as well, so that writing it keeps that.
+  for (std::size_t k = 0; k < ranked.size(); ++k)
+    for (int16_t fed : posts_given_up(workers.at(k), ranked[k])) release_clients_in(ranked, ranked[k].id, fed);
   for (std::size_t k = 0; k < ranked.size() && !workers.failed(); ++k) workers.write(k, ranked[k]);
   return true;
 }

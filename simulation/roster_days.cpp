@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "core/dates.h"
@@ -98,15 +99,16 @@ int development_drift(int16_t age) {
   return random_number(2) - down;
 }
 
-// A day of the player's worker in wres_rec. False after a reported failure.
-bool player_worker_day(bool cover_adequate) {
+// A day of the player's worker in wres_rec, one of `workers` (the whole file
+// as the step holds it). False after a reported failure.
+bool player_worker_day(bool cover_adequate, std::span<WrestlerRecord> workers) {
   WrestlerRecord& w = wres_rec;
   const bool at_work = trim(w.status) == "Nor" && !is_set(w.unsackable);
   // An unhappy worker without a written contract walks out, and is done with
   // the player's promotion.
   if (at_work && trim(w.contract) != "Wri" && w.morale < 20) {
     worker_reaction_mail(trim(w.name), reaction::walks_out, none_text);
-    return fired_clear_up(player_fed_id);
+    return fired_clear_up(player_fed_id, workers);
   }
   // One under contract refuses to work for the player any more.
   if (at_work && w.behaviour < 75 && w.morale == 0) {
@@ -155,7 +157,7 @@ bool daily_morale() {
     wres_rec = workers[k];
     wres_pos = p;
     if (player_worker[k]) {
-      if (!player_worker_day(cover_adequate)) break;
+      if (!player_worker_day(cover_adequate, workers)) break;
     } else {
       settle_rival_worker(wres_rec);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
@@ -153,7 +154,9 @@ void for_each_worker(const std::function<bool()>& change) {
   if (!open_file(wres_stem)) return;
   for (int32_t p = 1; p <= wres_count; ++p) {
     if (!read_record(wres_stem, p)) break;
-    if (change()) write_record(wres_stem, p);
+    const WrestlerRecord before = wres_rec;
+    // A manager who signs for one promotion alone leaves his clients at the others.
+    if (change() && (!write_record(wres_stem, p) || !release_given_up(before, wres_rec))) break;
   }
   close_file(wres_stem);
 }

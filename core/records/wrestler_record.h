@@ -17,6 +17,11 @@ struct WrestlerRecord {
   // Where the id is stored, after the one-byte version: look-ups by id read
   // it from there through the file's id index.
   static constexpr std::size_t id_offset = 1;
+  // Where scans read the three employer slots, card positions and managers
+  // in place (core/record_view.h).
+  static constexpr std::size_t employer_offset = 65;
+  static constexpr std::size_t position_offset = 82;
+  static constexpr std::size_t manager_offset = 121;
 
   std::string version = blank_text(1);
   int16_t id = 0;

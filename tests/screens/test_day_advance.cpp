@@ -234,7 +234,6 @@ TEST_F(DayAdvanceTest, AMondayThatIsTheFirstRunsEveryStepInOrder) {
       "close_marked_promotions",
       "89% Processing TV networks",
       "delete_marked_tv_shows",
-      "forget_departed_managers",
       "92% Processing menu screens",
   };
   EXPECT_EQ(log_, expected);
@@ -254,7 +253,7 @@ TEST_F(DayAdvanceTest, AnOrdinaryDayRunsOnlyTheDailySteps) {
       "10% Processing sponsors", "daily_sponsor_deals",  "13% Processing morale",
       "daily_morale",          "16% Processing CPU rosters", "daily_incidents",
       "87% Processing CPU promotions", "close_marked_promotions", "89% Processing TV networks",
-      "delete_marked_tv_shows", "forget_departed_managers", "92% Processing menu screens",
+      "delete_marked_tv_shows", "92% Processing menu screens",
   };
   EXPECT_EQ(log_, expected);
 }
@@ -455,7 +454,7 @@ TEST_F(DayAdvanceTest, ABankruptcyOnTheFirstEndsTheGameAtTheRefresh) {
   bool cancelled = false;
   forms::instance<frmMainScreen>().post_booking(cancelled);
   // The rest of the day still ran.
-  EXPECT_EQ(log_.back(), "forget_departed_managers");
+  EXPECT_EQ(log_.back(), "delete_marked_tv_shows");
   EXPECT_EQ(game_date, make_date(2003, 12, 1));
   EXPECT_EQ(game_over_code, end_code::bankrupt);
   EXPECT_FALSE(forms::instance<frmMainScreen>().enabled());
