@@ -9,7 +9,6 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/record_file.h"
-#include "core/record_view.h"
 #include "core/records.h"
 #include "core/stables.h"
 #include "core/text.h"
@@ -204,11 +203,9 @@ bool release_clients(int16_t manager, int16_t fed_id, std::span<WrestlerRecord> 
       written = false;
       break;
     }
-    const RecordView view(*stored);
+    const WorkerView view(*stored);
     bool client = false;
-    for (std::size_t k = 0; k < 3; ++k)
-      client = client || (view.i16_at(WrestlerRecord::manager_offset, k) == manager &&
-                          view.i16_at(WrestlerRecord::employer_offset, k) == fed_id);
+    for (std::size_t k = 0; k < 3; ++k) client = client || (view.manager(k) == manager && view.employer(k) == fed_id);
     if (!client) continue;
     written = read_record(workers.stem, p);
     if (written && release_slots(workers.rec, manager, fed_id)) written = write_record(workers.stem, p);

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace core {
 
 class RecordView {
@@ -18,9 +20,8 @@ class RecordView {
   explicit RecordView(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   int16_t i16(std::size_t offset) const {
-    if (offset + 2 <= bytes_.size()) {
+    if (offset + 2 <= bytes_.size())
       return static_cast<int16_t>(static_cast<uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8)));
-    }
     return static_cast<int16_t>(static_cast<uint16_t>(byte(offset) | (byte(offset + 1) << 8)));
   }
   int32_t i32(std::size_t offset) const {
@@ -31,16 +32,16 @@ class RecordView {
   // Element n (from 0) of an array of 2-byte fields starting at `offset`.
   int16_t i16_at(std::size_t offset, std::size_t n) const { return i16(offset + 2 * n); }
 
-  // A fixed text field is `value` padded with spaces to its width (a longer
-  // value is cut to the width), as the field would be stored.
-  bool text_is(std::size_t offset, std::size_t width, std::string_view value) const {
-    value = value.substr(0, std::min(value.size(), width));
-    for (std::size_t k = 0; k < width; ++k) {
-      const auto wanted = static_cast<uint8_t>(k < value.size() ? value[k] : ' ');
-      if (byte(offset + k) != wanted) return false;
-    }
-    return true;
+  // A fixed text field as stored, padding included; cut short where the
+  // record is (the missing bytes would be zeros, which trimming drops).
+  std::string_view text(std::size_t offset, std::size_t width) const {
+    if (offset >= bytes_.size()) return {};
+    const std::size_t stored = std::min(width, bytes_.size() - offset);
+    return {reinterpret_cast<const char*>(bytes_.data() + offset), stored};
   }
+  // The field as trim leaves it.
+  std::string_view trimmed_text(std::size_t offset, std::size_t width) const { return trimmed(text(offset, width)); }
+
   std::span<const uint8_t> bytes() const { return bytes_; }
 
  private:

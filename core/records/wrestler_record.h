@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/record_codec.h"
+#include "core/record_view.h"
 #include "core/records/record_common.h"
 
 namespace core {
@@ -17,11 +18,6 @@ struct WrestlerRecord {
   // Where the id is stored, after the one-byte version: look-ups by id read
   // it from there through the file's id index.
   static constexpr std::size_t id_offset = 1;
-  // Where scans read the three employer slots, card positions and managers
-  // in place (core/record_view.h).
-  static constexpr std::size_t employer_offset = 65;
-  static constexpr std::size_t position_offset = 82;
-  static constexpr std::size_t manager_offset = 121;
 
   std::string version = blank_text(1);
   int16_t id = 0;
@@ -104,6 +100,52 @@ struct WrestlerRecord {
   static WrestlerRecord new_record();
 
   bool operator==(const WrestlerRecord&) const = default;
+};
+
+// A worker as "wrestler.dat" stores him, read in place: the fields the
+// scans over every worker look at, without decoding the record.
+class WorkerView : public RecordView {
+ public:
+  using RecordView::RecordView;
+
+  int16_t id() const { return i16(WrestlerRecord::id_offset); }
+  std::string_view name() const { return text(3, 25); }
+  int16_t gender() const { return i16(38); }
+  int16_t age() const { return i16(42); }
+  int16_t employer(std::size_t k) const { return i16_at(employer_offset, k); }
+  std::string_view contract() const { return trimmed_text(71, 3); }
+  int16_t contract_months() const { return i16(74); }
+  std::string_view japan() const { return trimmed_text(76, 2); }
+  int16_t wage() const { return i16(80); }
+  int16_t position(std::size_t k) const { return i16_at(position_offset, k); }
+  int16_t manager(std::size_t k) const { return i16_at(manager_offset, k); }
+  std::string_view status() const { return trimmed_text(127, 3); }
+  int16_t brawl() const { return i16(147); }
+  int16_t tech() const { return i16(149); }
+  int16_t speed() const { return i16(151); }
+  int16_t over() const { return i16(157); }
+  int16_t charisma() const { return i16(159); }
+  int16_t condition() const { return i16(251); }
+  int16_t morale() const { return i16(253); }
+  int16_t behaviour() const { return i16(255); }
+  int16_t unsackable() const { return i16(259); }
+  int16_t retiring() const { return i16(291); }
+  int16_t move_fed() const { return i16(297); }
+
+  // An employer slot holds promotion x (0: an empty slot).
+  bool works_for(int16_t x) const { return employer(0) == x || employer(1) == x || employer(2) == x; }
+  // The card position in the first slot holding promotion x, 0 when none
+  // does (as slot_position reads the worker buffer).
+  int16_t position_at(int16_t x) const {
+    for (std::size_t k = 0; k < 3; ++k)
+      if (employer(k) == x) return position(k);
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t employer_offset = 65;
+  static constexpr std::size_t position_offset = 82;
+  static constexpr std::size_t manager_offset = 121;
 };
 
 // Card positions (`position`, `move_position`).
