@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 
@@ -48,6 +49,25 @@ class RecordView {
   uint8_t byte(std::size_t offset) const { return offset < bytes_.size() ? bytes_[offset] : uint8_t{0}; }
 
   std::span<const uint8_t> bytes_;
+};
+
+// A stored record copied whole (a short last record padded with zeros) with
+// some of its 2-byte fields changed, to be written back in one piece: the
+// bytes are those the decoded record, so changed, would encode to.
+class RecordPatch {
+ public:
+  RecordPatch(std::span<const uint8_t> stored, int32_t length) : bytes_(stored.begin(), stored.end()) {
+    bytes_.resize(static_cast<std::size_t>(length), 0);
+  }
+  void set_i16(std::size_t offset, int16_t value) {
+    const auto u = static_cast<uint16_t>(value);
+    bytes_[offset] = static_cast<uint8_t>(u & 0xFF);
+    bytes_[offset + 1] = static_cast<uint8_t>(u >> 8);
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
 };
 
 }  // namespace core

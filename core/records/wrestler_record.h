@@ -125,8 +125,10 @@ class WorkerView : public RecordView {
   int16_t speed() const { return i16(151); }
   int16_t over() const { return i16(157); }
   int16_t charisma() const { return i16(159); }
-  int16_t condition() const { return i16(251); }
-  int16_t morale() const { return i16(253); }
+  int16_t proposed_gimmick() const { return i16(proposed_gimmick_offset); }
+  int16_t proposed_gimmick_score() const { return i16(proposed_gimmick_score_offset); }
+  int16_t condition() const { return i16(condition_offset); }
+  int16_t morale() const { return i16(morale_offset); }
   int16_t behaviour() const { return i16(255); }
   int16_t unsackable() const { return i16(259); }
   int16_t retiring() const { return i16(291); }
@@ -141,6 +143,12 @@ class WorkerView : public RecordView {
       if (employer(k) == x) return position(k);
     return 0;
   }
+
+  // Where the fields a day step changes in place are stored (RecordPatch).
+  static constexpr std::size_t proposed_gimmick_offset = 183;
+  static constexpr std::size_t proposed_gimmick_score_offset = 185;
+  static constexpr std::size_t condition_offset = 251;
+  static constexpr std::size_t morale_offset = 253;
 
  private:
   static constexpr std::size_t employer_offset = 65;
