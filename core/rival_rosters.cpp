@@ -62,13 +62,30 @@ int16_t ranked_card_position(int16_t size, int16_t over) {
 
 int16_t cpu_card_position() { return cpu_card_position(wres_rec, promo_rec); }
 
+namespace {
+
+// `now` is the worker's position in the earliest slot holding the promotion.
+int16_t cpu_card_position(int16_t now, int16_t brawl, int16_t tech, int16_t speed, int16_t over,
+                          const PromotionRecord& fed) {
+  if (now == card_position::non_wrestler) return now;
+  if (now == card_position::manager && brawl < 50 && tech < 50 && speed < 50) return now;
+  return ranked_card_position(fed.size, over);
+}
+
+}  // namespace
+
 int16_t cpu_card_position(const WrestlerRecord& w, const PromotionRecord& fed) {
   int16_t now = 0;
   for (std::size_t k = 3; k-- > 0;)
     if (w.employer[k] == fed.id) now = w.position[k];  // the earliest slot holding it
-  if (now == card_position::non_wrestler) return now;
-  if (now == card_position::manager && w.brawl < 50 && w.tech < 50 && w.speed < 50) return now;
-  return ranked_card_position(fed.size, w.over);
+  return cpu_card_position(now, w.brawl, w.tech, w.speed, w.over, fed);
+}
+
+int16_t cpu_card_position(const WorkerView& w, const std::array<int16_t, 3>& positions, const PromotionRecord& fed) {
+  int16_t now = 0;
+  for (std::size_t k = 3; k-- > 0;)
+    if (w.employer(k) == fed.id) now = positions[k];
+  return cpu_card_position(now, w.brawl(), w.tech(), w.speed(), w.over(), fed);
 }
 
 bool works_for(const WrestlerRecord& w, int16_t fed_id) {

@@ -34,6 +34,8 @@ int16_t ranked_card_position(int16_t size, int16_t over);
 int16_t cpu_card_position();
 // The same for any worker and promotion.
 int16_t cpu_card_position(const WrestlerRecord& w, const PromotionRecord& fed);
+// The same for a worker as stored, whose card positions are `positions`.
+int16_t cpu_card_position(const WorkerView& w, const std::array<int16_t, 3>& positions, const PromotionRecord& fed);
 
 // The worker holds the promotion in one of his employer slots.
 bool works_for(const WrestlerRecord& w, int16_t fed_id);

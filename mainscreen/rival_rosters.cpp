@@ -505,25 +505,33 @@ bool weekly_cpu_card_positions() {
   FedDirectory feds;
   WorkerFile workers;
   if (!feds.load() || !workers.open()) return true;
-  std::vector<WrestlerRecord> ranked;
-  ranked.reserve(workers.size());
-  for (std::size_t k = 0; k < workers.size(); ++k) ranked.push_back(workers.at(k));
-
+  // Every worker's card positions as ranked, worked out where he is stored.
+  std::vector<std::array<int16_t, 3>> ranked(workers.size());
+  for (std::size_t k = 0; k < workers.size(); ++k) {
+    const WorkerView w = workers.view(k);
+    ranked[k] = {w.position(0), w.position(1), w.position(2)};
+  }
   for (const PromotionRecord& fed : feds.promotions()) {
     if (fed.id == player_fed_id) continue;
-    for (WrestlerRecord& w : ranked) {
+    for (std::size_t k = 0; k < workers.size(); ++k) {
+      const WorkerView w = workers.view(k);
       for (std::size_t s = 0; s < 3; ++s) {
-        if (w.employer[s] != fed.id) continue;
+        if (w.employer(s) != fed.id) continue;
         // A promotion of no known size has no card to rank him on.
-        const int16_t position = cpu_card_position(w, fed);
-        if (position != card_position::none) w.position[s] = position;
+        const int16_t position = cpu_card_position(w, ranked[k], fed);
+        if (position != card_position::none) ranked[k][s] = position;
       }
     }
   }
-  // A manager put on the card leaves his clients there without a manager,
-  // in the ranking as well, so that writing it keeps that.
-  for (std::size_t k = 0; k < ranked.size(); ++k)
-    for (int16_t fed : posts_given_up(workers.at(k), ranked[k])) release_clients_in(ranked, ranked[k].id, fed);
-  for (std::size_t k = 0; k < ranked.size() && !workers.failed(); ++k) workers.write(k, ranked[k]);
+  // Only the workers whose positions moved are read whole and written. A
+  // manager put on the card leaves his clients there without a manager; a
+  // client read after that is read so.
+  for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k) {
+    const WorkerView w = workers.view(k);
+    if (ranked[k] == std::array<int16_t, 3>{w.position(0), w.position(1), w.position(2)}) continue;
+    WrestlerRecord after = workers.at(k);
+    after.position = ranked[k];
+    workers.write(k, after);
+  }
   return true;
 }

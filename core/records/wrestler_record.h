@@ -131,6 +131,7 @@ class WorkerView : public RecordView {
   int16_t morale() const { return i16(morale_offset); }
   int16_t behaviour() const { return i16(255); }
   int16_t unsackable() const { return i16(259); }
+  int16_t booker() const { return i16(283); }
   int16_t retiring() const { return i16(291); }
   int16_t move_fed() const { return i16(297); }
 
