@@ -3,7 +3,8 @@
 #   ./tarnvale.sh play   installs what is missing, builds and starts the game
 #   ./tarnvale.sh test   installs what is missing, builds and runs every test
 #                        (a normal build, then an address/undefined sanitizer build)
-#   ./tarnvale.sh bench  builds and runs the benchmarks
+#   ./tarnvale.sh bench  builds and runs the benchmarks (the test command runs
+#                        each benchmark once, as a test)
 #   ./tarnvale.sh soak [--keep-world] [years] [seed] [promotion]  builds, then
 #                        lets an idle player play that many years (1 unless
 #                        given) from a new game, checking the save slot every
@@ -120,8 +121,11 @@ case "${1:-}" in
   bench)
     install_missing
     build build
-    ./build/bench/record_bench
-    ./build/bench/show_bench
+    # Every benchmark program runs to its end; a failed one fails the command.
+    status=0
+    ./build/bench/record_bench || status=$?
+    ./build/bench/show_bench || status=$?
+    exit $status
     ;;
   soak)
     install_missing

@@ -1,9 +1,10 @@
 // The benchmarks run the game's own routines, the day advance included, so
 // the application object exists (offscreen: no display is needed). After the
 // table, the new game and the day advance are given as multiples of the
-// slot floor, and the counters named "step:<step>", "reads:<step>" and
-// "writes:<step>" (the time of each step of the day advance and the records
-// it reads and writes, per day) are shown as a table of their own.
+// slot floor, the idle player's days as their processor time with their five
+// costliest steps, and the counters named "step:<step>", "reads:<step>" and
+// "writes:<step>" (the processor time of each step of the day advance and
+// the records it reads and writes, per day) as a table of their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,20 +13,17 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "forms/application.h"
 
 namespace {
 
 // The console table, remembering each benchmark's mean wall time in ms.
-class FloorRatioReporter : public benchmark::ConsoleReporter {
+class FloorRatioReporter : public bench::Reporter {
  public:
-  // Colours only on a terminal.
-  FloorRatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> shown = runs;
     for (Run& run : shown) {
@@ -41,8 +39,12 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
             it->second.value;
         it = run.counters.erase(it);
       }
+      const auto days = run.counters.find("days");
+      const auto cpu = run.counters.find("cpu_ms_per_day");
+      if (!run.error_occurred && days != run.counters.end() && cpu != run.counters.end())
+        played_[run.benchmark_name()] = {days->second.value, cpu->second.value};
     }
-    ConsoleReporter::ReportRuns(shown);
+    bench::Reporter::ReportRuns(shown);
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) /
@@ -53,18 +55,29 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // Each benchmark's steps, slowest first, leaving out those under a
+  // Each benchmark's steps, costliest first, leaving out those under a
   // microsecond that read and write nothing.
   void print_steps() const {
     for (const auto& [benchmark, steps] : steps_) {
-      std::vector<std::pair<std::array<double, 3>, std::string>> rows;
-      for (const auto& [step, values] : steps)
-        if (values[0] >= 0.001 || values[1] > 0 || values[2] > 0) rows.emplace_back(values, step);
-      std::sort(rows.rbegin(), rows.rend());
-      std::printf("\n%s, per day of each step:\n  %-32s %9s %12s %12s\n", benchmark.c_str(), "", "ms", "reads",
+      std::printf("\n%s, per day of each step:\n  %-32s %9s %12s %12s\n", benchmark.c_str(), "", "cpu ms", "reads",
                   "writes");
-      for (const auto& [values, step] : rows)
+      for (const auto& [values, step] : costliest(steps, steps.size()))
         std::printf("  %-32s %9.3f %12.1f %12.1f\n", step.c_str(), values[0], values[1], values[2]);
+    }
+  }
+
+  // The idle player's days: the processor time of the whole process (every
+  // thread of it) and the five costliest steps.
+  void print_days() const {
+    for (const auto& [benchmark, played] : played_) {
+      const auto [days, cpu_per_day] = played;
+      std::printf("\n%s: %.0f days of the idle player, %.2f s of processor time (%.2f ms a day)\n", benchmark.c_str(),
+                  days, cpu_per_day * days / 1e3, cpu_per_day);
+      const auto steps = steps_.find(benchmark);
+      if (steps == steps_.end()) continue;
+      std::printf("  its five costliest steps, processor ms a day:");
+      for (const auto& [values, step] : costliest(steps->second, 5)) std::printf(" %s %.3f;", step.c_str(), values[0]);
+      std::printf("\n");
     }
   }
 
@@ -81,8 +94,23 @@ class FloorRatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  using StepValues = std::array<double, 3>;
+  using Steps = std::map<std::string, StepValues>;
+
+  // The steps with the most time first, at most `count` of them, leaving out
+  // those under a microsecond that read and write nothing.
+  static std::vector<std::pair<StepValues, std::string>> costliest(const Steps& steps, std::size_t count) {
+    std::vector<std::pair<StepValues, std::string>> rows;
+    for (const auto& [step, values] : steps)
+      if (values[0] >= 0.001 || values[1] > 0 || values[2] > 0) rows.emplace_back(values, step);
+    std::sort(rows.rbegin(), rows.rend());
+    if (rows.size() > count) rows.resize(count);
+    return rows;
+  }
+
   inline static const std::array<std::string, 3> step_columns = {"step:", "reads:", "writes:"};
-  std::map<std::string, std::map<std::string, std::array<double, 3>>> steps_;
+  std::map<std::string, Steps> steps_;
+  std::map<std::string, std::pair<double, double>> played_;  // days, cpu ms a day
   std::map<std::string, double> totals_;
   std::map<std::string, int> counts_;
 };
@@ -97,8 +125,9 @@ int main(int argc, char** argv) {
   FloorRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_ratios();
+  reporter.print_days();
   reporter.print_steps();
   benchmark::Shutdown();
   forms::shutdown_application();
-  return 0;
+  return reporter.exit_status();
 }

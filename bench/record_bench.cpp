@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/bench_support.h"
 #include "core/globals.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +57,7 @@ void BM_ReadEveryWorkerByNumber(benchmark::State& state) {
     benchmark::DoNotOptimize(wres_rec.id);
   }
 }
-BENCHMARK(BM_ReadEveryWorkerByNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryWorkerByNumber)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 void BM_CompactWorkerFile(benchmark::State& state) {
   WorkerFile& file = worker_file();
@@ -68,7 +69,7 @@ void BM_CompactWorkerFile(benchmark::State& state) {
     compact_file<WrestlerRecord>(wres_stem, [](int32_t pos, const WrestlerRecord&) { return pos % 10 == 0; });
   }
 }
-BENCHMARK(BM_CompactWorkerFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactWorkerFile)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 }  // namespace
 

@@ -7,14 +7,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -32,22 +33,46 @@ namespace {
 
 const fs::path database = fs::path(TARNVALE_BUILT_GAMEFOLDER) / "data";
 
+// Errors the game reported while a benchmark ran, printed as they come.
+int errors_reported = 0;
+void count_errors() {
+  set_error_reporter([](const std::string& message) {
+    ++errors_reported;
+    std::fprintf(stderr, "Error! %s\n", message.c_str());
+  });
+}
+
+// The segments of the benchmarks' card.
+constexpr int card_segments = 11;
+
 // A save slot made from the files of `source`, with a TV card of eleven
-// booked segments for the promotion with the most workers.
+// booked segments for the promotion with the most workers. When that cannot
+// be made, `refused` says why.
 struct ShowSlot {
   fs::path folder;
   fs::path pristine;
   std::vector<int16_t> roster;
   std::size_t workers = 0;
+  std::string refused;
 
   ShowSlot(const fs::path& source, const std::string& name) {
     const fs::path root = fs::temp_directory_path() / ("tarnvale-" + name + "-" + std::to_string(::getpid()));
     folder = root / "slot";
     pristine = root / "pristine";
     fs::create_directories(pristine);
-    for (const auto& entry : fs::directory_iterator(source)) fs::copy_file(entry.path(), pristine / entry.path().filename());
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(source, ec)) fs::copy_file(entry.path(), pristine / entry.path().filename());
     data_folder = pristine.string() + "/";
+    if (ec) {
+      refused = "no slot to copy at " + source.string();
+      return;
+    }
     pick_promotion();
+    if (roster.empty()) {
+      refused = "no promotion of " + source.string() + " has a worker on its card (" + std::to_string(workers) +
+                " workers)";
+      return;
+    }
     write_card();
   }
   ~ShowSlot() {
@@ -57,12 +82,13 @@ struct ShowSlot {
 
   void pick_promotion() {
     std::vector<WrestlerRecord> all;
-    read_all_records(wres_stem, all);
+    if (!read_all_records(wres_stem, all)) return;
     workers = all.size();
     std::map<int16_t, int> counts;
     for (const WrestlerRecord& w : all) {
       if (w.employer[0] != 0 && w.position[0] >= 1 && w.position[0] <= 6) ++counts[w.employer[0]];
     }
+    if (counts.empty()) return;
     const auto biggest =
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     player_fed_id = biggest->first;
@@ -129,7 +155,6 @@ fs::path new_world() {
     fs::copy(database, root / "data", fs::copy_options::recursive);
     const fs::path previous = fs::current_path();
     fs::current_path(root);
-    set_error_reporter([](const std::string& message) { std::fprintf(stderr, "Error! %s\n", message.c_str()); });
     reset_globals();
     seed_random(4242);
     data_folder = "data/";
@@ -138,9 +163,12 @@ fs::path new_world() {
     difficulty = difficulty_level::medium;
     game_date = make_date(2005, 4, 1);
     new_world_made = set_up_slot(1, "Bench") && create_game_world(true);
+    if (new_world_made) {
+      first_message();
+      new_world_made = end_new_world(slot_folder(1));
+    }
     new_world_day = game_date;
     close_all_files();
-    set_error_reporter({});
     fs::current_path(previous);
     return root / "s1";
   }();
@@ -158,19 +186,16 @@ ShowSlot& new_world_slot() {
   return slot;
 }
 
-// Milliseconds of processor time this thread has used: unlike the wall
-// clock, not stretched by other programs sharing the core.
-double thread_cpu_ms() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The card of `slot` run to its end once per iteration. With `seeded`,
 // iteration k runs under seed k, so every run times the same sequence of
 // shows; the median and the 90th percentile of the shows' processor time
 // are counters.
 void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seeded) {
+  if (!slot.refused.empty()) {
+    state.SkipWithError(slot.refused.c_str());
+    return;
+  }
+  const int errors_before = errors_reported;
   game_date = day;
   int segments = 0;
   uint32_t seed = 0;
@@ -182,15 +207,21 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
     show_segment_count = 0;
     if (seeded) seed_random(++seed);
     state.ResumeTiming();
-    const double start = thread_cpu_ms();
+    const double start = bench::thread_cpu_ms();
     show::ShowEngine engine;
     engine.open_show();
     while (engine.cmdnext_Click()) {
     }
-    times.push_back(thread_cpu_ms() - start);
+    times.push_back(bench::thread_cpu_ms() - start);
     segments = show_segment_count - 1;
     benchmark::DoNotOptimize(show_rating);
+    if (segments != card_segments) {
+      state.SkipWithError(("the show ran " + std::to_string(segments) + " segments of " +
+                           std::to_string(card_segments)).c_str());
+      break;
+    }
   }
+  if (errors_reported != errors_before) state.SkipWithError("errors were reported");
   state.counters["segments"] = segments;
   state.counters["workers"] = static_cast<double>(slot.workers);
   if (times.empty()) return;
@@ -202,7 +233,7 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
 void BM_FullTvShowHeadless(benchmark::State& state) {
   run_full_show(state, show_slot(), make_date(2003, 3, 12), false);
 }
-BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 // The same card on a new game's world of 750 workers, where every look-up
 // of a worker or staff member by id meets files nearly twice the database's.
@@ -214,7 +245,7 @@ void BM_FullTvShowNewWorld(benchmark::State& state) {
   }
   run_full_show(state, slot, new_world_day, true);
 }
-BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
 // The golden card's slot, made once for each voice and copied afresh for
 // every show.
@@ -263,7 +294,7 @@ void BM_GoldenShowWithNarration(benchmark::State& state) {
   state.counters["report_chars_per_show"] =
       benchmark::Counter(static_cast<double>(told), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GoldenShowWithNarration)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoldenShowWithNarration)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 template <class Rec>
 int32_t read_every_record(Stem<Rec> stem) {
@@ -286,8 +317,16 @@ void BM_ReadDefaultDatabase(benchmark::State& state) {
   }
   state.counters["records"] = records;
 }
-BENCHMARK(BM_ReadDefaultDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDefaultDatabase)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  count_errors();
+  bench::Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return reporter.exit_status();
+}

@@ -1,7 +1,8 @@
-// What a whole save slot costs: making a new game's world from the shipped
-// database, advancing one day, a month and a year of days played by the idle
-// player, and, as the floor any of them is measured against, reading and
-// writing every file of the slot once.
+// What a whole save slot costs: the first start's copy of the game folder,
+// making a new game's world from the shipped database (by itself and through
+// the new-game screens), advancing one day, a month and a year of days played
+// by the idle player, and, as the floor any of them is measured against,
+// reading and writing every file of the slot once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/game_folder.h"
+#include "bench/bench_support.h"
 #include "core/dates.h"
 #include "core/errors.h"
 #include "core/day_transaction.h"
@@ -24,7 +27,11 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "core/record_file.h"
+#include "games/frmNewGame.h"
+#include "games/frmPickSaveSlot.h"
+#include "games/frmTitleScreen.h"
 #include "mainscreen/day_advance.h"
+#include "mainscreen/frmMainScreen.h"
 #include "tests/support/idle_player.h"
 
 namespace fs = std::filesystem;
@@ -107,13 +114,99 @@ void BM_NewGameWorld(benchmark::State& state) {
   const long flushes = disk_counts().flushes;
   long worlds = 0;
   for (auto _ : state) {
-    if (!make_new_game(new_game_slot)) state.SkipWithError("the new game failed");
+    if (!make_new_game(new_game_slot)) {
+      state.SkipWithError("the new game failed");
+      break;
+    }
     ++worlds;
   }
   if (folder.errors != 0) state.SkipWithError("errors were reported");
   if (worlds > 0) state.counters["flushes"] = static_cast<double>(disk_counts().flushes - flushes) / worlds;
 }
-BENCHMARK(BM_NewGameWorld)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_NewGameWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+// The answers of a player making a new game: a used slot is overwritten, the
+// game is named "Bench", the warning before the world is made is read. Any
+// other box is noted.
+class NewGameAnswers : public forms::DialogService {
+ public:
+  NewGameAnswers() : previous_(forms::dialog_service()) { forms::set_dialog_service(this); }
+  ~NewGameAnswers() override { forms::set_dialog_service(previous_); }
+  NewGameAnswers(const NewGameAnswers&) = delete;
+  NewGameAnswers& operator=(const NewGameAnswers&) = delete;
+
+  forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
+                             std::string_view title) override {
+    if (title == "Are you sure?") return forms::Answer::yes;
+    if (title == "Database creation") return forms::Answer::ok;
+    unexpected = std::string(title) + ": " + std::string(text);
+    return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+  }
+  std::string show_input(std::string_view, std::string_view, std::string_view) override { return "Bench"; }
+
+  std::string unexpected;
+
+ private:
+  forms::DialogService* previous_;
+};
+
+// A new game made as the player makes it, from Begin on the new-game screen
+// (the shipped database's first promotion) through the save-slot screen, its
+// warning and the progress window, to the main screen of the new game.
+void BM_NewWorldThroughScreens(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  NewGameAnswers answers;
+  const long flushes = disk_counts().flushes;
+  long worlds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    forms::unload_all();
+    reset_globals();
+    set_start_up_globals();
+    data_folder = "data/";
+    seed_random(bench_seed);
+    frmNewGame& screen = forms::load<frmNewGame>();
+    screen.txtname.set_text("Bench Player");
+    state.ResumeTiming();
+    screen.cmdbegin.click();
+    if (forms::is_loaded<frmPickSaveSlot>()) forms::instance<frmPickSaveSlot>().cmdload[new_game_slot - 1].click();
+    state.PauseTiming();
+    if (!forms::is_loaded<frmMainScreen>() || !answers.unexpected.empty()) {
+      state.SkipWithError(answers.unexpected.empty() ? "the main screen did not open" : answers.unexpected.c_str());
+      break;
+    }
+    ++worlds;
+    state.ResumeTiming();
+  }
+  forms::unload_all();
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
+  if (worlds > 0) state.counters["flushes"] = static_cast<double>(disk_counts().flushes - flushes) / worlds;
+}
+BENCHMARK(BM_NewWorldThroughScreens)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+// The first start: the game folder the build made copied into an empty
+// player's folder, flushed to the disk.
+void BM_FirstStart(benchmark::State& state) {
+  const fs::path shipped = TARNVALE_BUILT_GAMEFOLDER;
+  const fs::path player = fs::temp_directory_path() / ("tarnvale-first-start-bench-" + std::to_string(::getpid()));
+  const long flushes = disk_counts().flushes;
+  long starts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(player);
+    state.ResumeTiming();
+    std::string failed;
+    if (!app::copy_missing(shipped, player, failed)) {
+      state.SkipWithError(("could not copy " + failed).c_str());
+      break;
+    }
+    ++starts;
+  }
+  std::error_code ec;
+  fs::remove_all(player, ec);
+  if (starts > 0) state.counters["flushes"] = static_cast<double>(disk_counts().flushes - flushes) / starts;
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::two_seconds);
 
 // With an argument, the inbox is first grown to that many bytes (copies of
 // its first mail): a day must cost the same with a large inbox.
@@ -149,17 +242,17 @@ void BM_DayAdvance(benchmark::State& state) {
   forms::unload_all();
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
-BENCHMARK(BM_DayAdvance)->Arg(0)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DayAdvance)->Arg(0)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
 // Days played by the idle player from a new game of the shipped database
 // (its first promotion, Medium), the same seed on every run. The game is made
 // once and put back before each run of days, outside the timing. Counters:
-// ms per day (mean and slowest), records read and written per day, and the
-// ms per day of each step of the day advance ("step:" counters, shown in a
-// table of their own).
-void BM_SimulatedDays(benchmark::State& state) {
+// ms per day (mean and slowest), the processor time per day of the whole
+// process (every thread of it), records read and written per day, and the
+// processor time per day of each step of the day advance with the records it
+// reads and writes ("step:" counters, shown in a table of their own).
+void simulated_days(benchmark::State& state, int days) {
   GameFolder& folder = game_folder();
-  const int days = static_cast<int>(state.range(0));
   const fs::path slot = folder.folder / ("s" + std::to_string(idle_slot));
   const fs::path kept = folder.folder / "idle-kept";
   {
@@ -174,6 +267,7 @@ void BM_SimulatedDays(benchmark::State& state) {
 
   idle::StepTimes steps;
   std::chrono::duration<double, std::milli> slowest{0}, total{0};
+  double cpu_seconds = 0;
   RecordTraffic traffic{};
   long flushes = 0;
   long played = 0;
@@ -182,7 +276,7 @@ void BM_SimulatedDays(benchmark::State& state) {
     fs::remove_all(slot);
     fs::copy(kept, slot, fs::copy_options::recursive);
     restore_day_steps();
-    idle::Player player;  // it silences the progress lines
+    idle::Player player;
     if (!player.load(idle_slot)) {
       state.SkipWithError("the game could not be loaded");
       break;
@@ -192,6 +286,7 @@ void BM_SimulatedDays(benchmark::State& state) {
     const RecordTraffic before = record_traffic();
     const long flushes_before = disk_counts().flushes;
     state.ResumeTiming();
+    const double cpu_start = bench::process_cpu_seconds();
     for (int day = 0; day < days; ++day) {
       const auto start = std::chrono::steady_clock::now();
       if (player.game_over()) player.start_over();
@@ -200,6 +295,7 @@ void BM_SimulatedDays(benchmark::State& state) {
       slowest = std::max(slowest, took);
       total += took;
     }
+    cpu_seconds += bench::process_cpu_seconds() - cpu_start;
     state.PauseTiming();
     played += days;
     traffic.reads += record_traffic().reads - before.reads;
@@ -213,9 +309,12 @@ void BM_SimulatedDays(benchmark::State& state) {
   }
   restore_day_steps();
   forms::unload_all();
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
   if (played == 0) return;
   const double per_day = static_cast<double>(played);
+  state.counters["days"] = days;
   state.counters["ms_per_day"] = total.count() / per_day;
+  state.counters["cpu_ms_per_day"] = cpu_seconds * 1e3 / per_day;
   state.counters["slowest_day_ms"] = slowest.count();
   state.counters["reads_per_day"] = static_cast<double>(traffic.reads) / per_day;
   state.counters["writes_per_day"] = static_cast<double>(traffic.writes) / per_day;
@@ -226,8 +325,17 @@ void BM_SimulatedDays(benchmark::State& state) {
     state.counters["writes:" + name] = static_cast<double>(steps.writes[name]) / per_day;
   }
 }
-BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SimulatedDays)->Arg(365)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SimulatedDays(benchmark::State& state) { simulated_days(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Apply(bench::iterations<5>);
+
+// A year of the idle player's days. The quick run leaves it out: the soak
+// test plays a year already.
+[[maybe_unused]] const bool year_registered =
+    !bench::quick_run() &&
+    benchmark::RegisterBenchmark("BM_SimulatedDays/365", [](benchmark::State& state) { simulated_days(state, 365); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1) != nullptr;
 
 // Every file of the slot read whole and written whole once, straight through
 // the C library: what touching the slot costs at the least.
@@ -262,6 +370,6 @@ void BM_SlotFloor(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["bytes"] = static_cast<double>(total);
 }
-BENCHMARK(BM_SlotFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotFloor)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
 }  // namespace

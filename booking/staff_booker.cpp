@@ -58,17 +58,15 @@ int16_t booker_quality(std::string_view booker_name) {
   const std::string wanted = trim(booker_name);
   int16_t quality = 0;
   if (open_file(wres_stem)) {
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      if (!read_record(wres_stem, p)) break;
-      if (trim(wres_rec.name) == wanted) quality = wres_rec.behaviour;
-    }
+    scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& w) {
+      if (trimmed(w.name()) == wanted) quality = w.behaviour();
+    });
     close_file(wres_stem);
   }
   if (open_file(staff_stem)) {
-    for (int32_t p = 1; p <= staff_count; ++p) {
-      if (!read_record(staff_stem, p)) break;
-      if (trim(staff_rec.name) == wanted) quality = staff_rec.talent;
-    }
+    scan_records<StaffView>(staff_stem, [&](int32_t, const StaffView& s) {
+      if (trimmed(s.name()) == wanted) quality = s.talent();
+    });
     close_file(staff_stem);
   }
   if (wanted == assistant_booker) quality = 85;
@@ -142,9 +140,9 @@ bool named_in(const std::vector<std::string>& names, const std::string& name) {
 int32_t crew_pass(const std::vector<std::string>& crew) {
   int32_t over_sum = 0;
   if (!open_file(wres_stem)) return 0;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    if (!works_for_player()) continue;
+  // Only the player's workers are read whole.
+  scan_records<WorkerView>(wres_stem, [&](int32_t p, const WorkerView& w) {
+    if (!w.works_for(player_fed_id) || !read_record(wres_stem, p)) return;
     const std::string contract = trim(wres_rec.contract);
     if (named_in(crew, trim(wres_rec.name))) {
       over_sum += wres_rec.over;
@@ -159,7 +157,7 @@ int32_t crew_pass(const std::vector<std::string>& crew) {
       wres_rec.player_opinion = bounded_100(wres_rec.player_opinion - 1);
     }
     write_record(wres_stem, p);
-  }
+  });
   close_file(wres_stem);
   return over_sum;
 }
@@ -169,19 +167,16 @@ int32_t crew_pass(const std::vector<std::string>& crew) {
 std::vector<std::string> offered_bookers() {
   std::vector<std::string> names{std::string(assistant_booker)};
   if (open_file(wres_stem)) {
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      if (!read_record(wres_stem, p)) break;
-      if (!works_for_player()) continue;
-      const std::string status = trim(wres_rec.status);
-      if (wres_rec.booker != 0 && (status == "Nor" || status == "Inj")) names.push_back(trim(wres_rec.name));
-    }
+    scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& w) {
+      if (!w.works_for(player_fed_id) || w.booker() == 0) return;
+      if (w.status() == "Nor" || w.status() == "Inj") names.push_back(trim(w.name()));
+    });
     close_file(wres_stem);
   }
   if (open_file(staff_stem)) {
-    for (int32_t p = 1; p <= staff_count; ++p) {
-      if (!read_record(staff_stem, p)) break;
-      if (staff_rec.employer == player_fed_id && staff_rec.booker != 0) names.push_back(trim(staff_rec.name));
-    }
+    scan_records<StaffView>(staff_stem, [&](int32_t, const StaffView& s) {
+      if (s.employer() == player_fed_id && s.booker() != 0) names.push_back(trim(s.name()));
+    });
     close_file(staff_stem);
   }
   sort_as_listed(names);
@@ -192,14 +187,13 @@ std::vector<std::string> offered_crew(std::string_view split) {
   const std::string wanted = trim(split);
   std::vector<std::string> names;
   if (!open_file(wres_stem)) return names;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    if (!works_for_player() || trim(wres_rec.status) != "Nor") continue;
-    if (slot_position(player_fed_id) < card_position::development_deal && !japan_affiliation_check() &&
-        (wanted == "All" || wanted == trim(slot_split(player_fed_id)))) {
+  // Only the player's workers on the card are read whole.
+  scan_records<WorkerView>(wres_stem, [&](int32_t p, const WorkerView& w) {
+    if (!w.works_for(player_fed_id) || w.status() != "Nor") return;
+    if (w.position_at(player_fed_id) >= card_position::development_deal || !read_record(wres_stem, p)) return;
+    if (!japan_affiliation_check() && (wanted == "All" || wanted == trim(slot_split(player_fed_id))))
       names.push_back(trim(wres_rec.name));
-    }
-  }
+  });
   close_file(wres_stem);
   sort_as_listed(names);
   return names;

@@ -1,11 +1,12 @@
 #include "core/departures.h"
 
+#include <algorithm>
 #include <array>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "core/closure.h"
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/records.h"
@@ -66,7 +67,7 @@ bool leave_commentary(int16_t worker) {
 
 }  // namespace
 
-bool fired_clear_up(int16_t fed_id) {
+bool fired_clear_up(int16_t fed_id, std::span<WrestlerRecord> held) {
   WrestlerRecord& w = wres_rec;
   const int16_t worker = w.id;
   const bool leaves_player = fed_id == player_fed_id;
@@ -110,6 +111,7 @@ bool fired_clear_up(int16_t fed_id) {
   w.unsackable = 0;
 
   if (!leave_stables(fed_id, worker)) return false;
+  if (!release_clients(worker, fed_id, held)) return false;
   if (!leaves_player) return true;
   return leave_feuds(worker) && vacate_titles(worker) && leave_commentary(worker);
 }
@@ -145,44 +147,77 @@ bool staff_fired_clear_up() {
   });
 }
 
-bool forget_departed_managers() {
-  const WrestlerRecord held = wres_rec;
-  const int32_t held_pos = wres_pos;
-  const auto give_back = [&] {
-    wres_rec = held;
-    wres_pos = held_pos;
-  };
-  std::vector<WrestlerRecord> workers;
-  if (!read_all_records(wres_stem, workers)) {
-    give_back();
-    return false;
-  }
-  std::set<std::pair<int16_t, int16_t>> managing;  // (manager, promotion)
-  for (const WrestlerRecord& w : workers)
-    for (std::size_t k = 0; k < 3; ++k)
-      if (w.employer[k] != 0 && w.position[k] == card_position::manager) managing.emplace(w.id, w.employer[k]);
+bool manages_at(const WrestlerRecord& w, int16_t fed_id) {
+  if (fed_id == 0) return false;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (w.employer[k] == fed_id && w.position[k] == card_position::manager) return true;
+  return false;
+}
 
-  bool opened = false;
-  bool written = true;
-  for (std::size_t p = 0; p < workers.size() && written; ++p) {
-    WrestlerRecord& w = workers[p];
-    bool changed = false;
-    for (std::size_t k = 0; k < 3; ++k) {
-      if (w.manager[k] == 0 || managing.count({w.manager[k], w.employer[k]})) continue;
-      w.manager[k] = 0;
-      changed = true;
-    }
-    if (!changed) continue;
-    if (!opened && !(opened = open_file(wres_stem))) {
-      give_back();
-      return false;
-    }
-    wres_rec = w;
-    written = write_record(wres_stem, static_cast<int32_t>(p + 1));
+std::vector<int16_t> posts_given_up(const WrestlerRecord& before, const WrestlerRecord& after) {
+  std::vector<int16_t> given_up;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int16_t fed = before.employer[k];
+    if (before.position[k] != card_position::manager || fed == 0 || manages_at(after, fed)) continue;
+    if (std::find(given_up.begin(), given_up.end(), fed) == given_up.end()) given_up.push_back(fed);
   }
-  if (opened) close_file(wres_stem);
-  give_back();
+  return given_up;
+}
+
+namespace {
+
+// The slots of the worker naming `manager` as his manager at that
+// promotion are emptied; true when there were any.
+bool release_slots(WrestlerRecord& w, int16_t manager, int16_t fed_id) {
+  bool changed = false;
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (w.manager[k] != manager || w.employer[k] != fed_id) continue;
+    w.manager[k] = 0;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool release_clients_in(std::span<WrestlerRecord> workers, int16_t manager, int16_t fed_id) {
+  if (manager == 0 || fed_id == 0) return false;
+  bool changed = false;
+  for (WrestlerRecord& w : workers) changed = release_slots(w, manager, fed_id) || changed;
+  return changed;
+}
+
+bool release_clients(int16_t manager, int16_t fed_id, std::span<WrestlerRecord> held) {
+  if (manager == 0 || fed_id == 0) return true;
+  release_clients_in(held, manager, fed_id);
+
+  // Only his clients are decoded: the others are passed over where they lie.
+  if (!file_exists(data_path(wres_stem.file_name))) return true;
+  OwnRecordFile<WrestlerRecord> workers(wres_stem.file_name);
+  if (!open_file(workers.stem)) return false;
+  bool written = true;
+  for (int32_t p = 1; written && p <= workers.count; ++p) {
+    const auto stored = raw_record(workers.file, p);
+    if (!stored) {
+      report_file_error("read", raw_path(workers.file));
+      written = false;
+      break;
+    }
+    const WorkerView view(*stored);
+    bool client = false;
+    for (std::size_t k = 0; k < 3; ++k) client = client || (view.manager(k) == manager && view.employer(k) == fed_id);
+    if (!client) continue;
+    written = read_record(workers.stem, p);
+    if (written && release_slots(workers.rec, manager, fed_id)) written = write_record(workers.stem, p);
+  }
+  close_file(workers.stem);
   return written;
+}
+
+bool release_given_up(const WrestlerRecord& before, const WrestlerRecord& after, std::span<WrestlerRecord> held) {
+  for (int16_t fed : posts_given_up(before, after))
+    if (!release_clients(after.id, fed, held)) return false;
+  return true;
 }
 
 }  // namespace core

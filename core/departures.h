@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/records.h"
 
 namespace core {
 
@@ -12,9 +16,11 @@ namespace core {
 // promotion lose him, and when he leaves the player his feud slots are
 // emptied, his titles (of any promotion) vacated and he stops being a colour
 // commentator of the player's shows. Each file is rewritten whole in one step.
-// False, with the failure reported, when a file could not be rewritten; the
-// files after it are then left as they were.
-bool fired_clear_up(int16_t fed_id);
+// Nobody there has him as his manager any more (release_clients, `held`
+// passed on). False, with the failure reported, when
+// a file could not be rewritten; the files after it are then left as they
+// were.
+bool fired_clear_up(int16_t fed_id, std::span<WrestlerRecord> held = {});
 
 // The staff member in staff_rec leaves the player's promotion. His record is
 // changed in memory only; he stops being the player's head trainer,
@@ -22,13 +28,27 @@ bool fired_clear_up(int16_t fed_id);
 // reported file failure.
 bool staff_fired_clear_up();
 
-// A worker who left a promotion no longer manages anybody there: every slot
-// naming as its manager someone who is not a manager of that slot's
-// promotion is emptied. Run once at the end of every day, so the workers of
-// a manager who was released, retired, lured away or fired between shows
-// are free to be given another. One read of "wrestler.dat", and a write of
-// each record changed. True when done or nothing changed; false after a
-// reported failure.
-bool forget_departed_managers();
+// The worker holds a manager's post (card position Manager) at promotion `fed_id`.
+bool manages_at(const WrestlerRecord& w, int16_t fed_id);
+
+// The promotions at which the worker managed as `before` and does not as
+// `after` (he left them, or took another post there).
+std::vector<int16_t> posts_given_up(const WrestlerRecord& before, const WrestlerRecord& after);
+
+// The worker `manager` no longer manages at promotion `fed_id`: every worker
+// whose manager there he was is left without one, at once, so that they are
+// free to be given another. Each changed record is written to "wrestler.dat"
+// (wres_rec and wres_pos are left alone); `held`, the workers of the file a
+// caller holds in memory in file order, is changed alike, so that what the
+// caller writes back keeps it. False after a reported failure.
+bool release_clients(int16_t manager, int16_t fed_id, std::span<WrestlerRecord> held = {});
+
+// The same in `workers` alone (a file's workers held in memory): true when
+// any of them changed.
+bool release_clients_in(std::span<WrestlerRecord> workers, int16_t manager, int16_t fed_id);
+
+// release_clients for every post the worker gave up between `before` and
+// `after`.
+bool release_given_up(const WrestlerRecord& before, const WrestlerRecord& after, std::span<WrestlerRecord> held = {});
 
 }  // namespace core

@@ -46,6 +46,20 @@ std::string RecordReader::text(std::size_t width) {
   return out;
 }
 
+void RecordReader::text(std::string& out, std::size_t width) {
+  if (offset_ + width <= size_) {
+    // A field read into a buffer that held it before is the same width: only its bytes change.
+    if (out.size() != width) out.resize(width);
+    std::memcpy(out.data(), data_ + offset_, width);
+    offset_ += width;
+    return;
+  }
+  out.assign(width, '\0');
+  const std::size_t stored = offset_ < size_ ? std::min(width, size_ - offset_) : 0;
+  if (stored > 0) std::memcpy(out.data(), data_ + offset_, stored);
+  offset_ += width;
+}
+
 int16_t RecordReader::i16_padded() {
   const uint16_t lo = next();
   const uint16_t hi = next();

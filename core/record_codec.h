@@ -46,6 +46,9 @@ class RecordReader {
 
   // The whole fixed field as stored, padding included (callers trim).
   std::string text(std::size_t width);
+  // The same into `out`, whose storage is reused: a record read into a
+  // buffer it was read into before allocates nothing.
+  void text(std::string& out, std::size_t width);
   int16_t i16() {
     // Most fields are stored whole: read them straight.
     if (offset_ + 2 > size_) return i16_padded();
@@ -84,12 +87,19 @@ std::vector<uint8_t> encode_record(const Rec& rec) {
   return bytes;
 }
 
+// Decode a record from its stored bytes into `rec`, every field of it
+// replaced; missing bytes read as zeros. The text fields keep their storage.
+template <class Rec>
+void decode_into(Rec& rec, std::span<const uint8_t> bytes) {
+  RecordReader reader(bytes.data(), bytes.size());
+  rec.read(reader);
+}
+
 // Decode a record from its stored bytes; missing bytes read as zeros.
 template <class Rec>
 Rec decode_stored_record(std::span<const uint8_t> bytes) {
   Rec rec{};
-  RecordReader reader(bytes.data(), bytes.size());
-  rec.read(reader);
+  decode_into(rec, bytes);
   return rec;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/file_images.h"
@@ -21,16 +21,20 @@ struct OpenFile {
   int32_t length = 0;
 };
 
-// Never destroyed, like the images: files may still be closed while the
-// program's statics are torn down.
-std::map<int16_t, OpenFile>& open_files() {
-  static auto* files = new std::map<int16_t, OpenFile>;
+// The open files by number (entry n - 1 for number n; a free number has no
+// image). Never destroyed, like the images: files may still be closed while
+// the program's statics are torn down.
+std::vector<OpenFile>& open_files() {
+  static auto* files = new std::vector<OpenFile>;
   return *files;
 }
+int open_count = 0;
 
 OpenFile* find_open(int16_t file) {
-  auto it = open_files().find(file);
-  return it == open_files().end() ? nullptr : &it->second;
+  std::vector<OpenFile>& files = open_files();
+  if (file < 1 || static_cast<std::size_t>(file) > files.size()) return nullptr;
+  OpenFile& f = files[static_cast<std::size_t>(file - 1)];
+  return f.image ? &f : nullptr;
 }
 
 RecordTraffic engine_traffic;
@@ -38,7 +42,7 @@ RecordTraffic engine_traffic;
 // The lowest file number not in use, from 1.
 int16_t free_file_number() {
   int16_t n = 1;
-  while (open_files().count(n) != 0) ++n;
+  while (find_open(n) != nullptr) ++n;
   return n;
 }
 
@@ -140,7 +144,10 @@ int16_t raw_open(const std::string& path, int32_t length) {
     return 0;
   }
   const int16_t number = free_file_number();
-  open_files()[number] = OpenFile{std::move(image), length};
+  std::vector<OpenFile>& files = open_files();
+  if (static_cast<std::size_t>(number) > files.size()) files.resize(static_cast<std::size_t>(number));
+  files[static_cast<std::size_t>(number - 1)] = OpenFile{std::move(image), length};
+  ++open_count;
   return number;
 }
 
@@ -205,7 +212,8 @@ void raw_close(int16_t file) {
   OpenFile* f = find_open(file);
   if (f == nullptr) return;
   close_image(f->image);
-  open_files().erase(file);
+  *f = OpenFile{};
+  --open_count;
 }
 
 std::string raw_path(int16_t file) {
@@ -218,11 +226,13 @@ int32_t raw_length(int16_t file) {
   return f == nullptr ? 0 : f->length;
 }
 
-int open_file_count() { return static_cast<int>(open_files().size()); }
+int open_file_count() { return open_count; }
 
 void close_all_files() {
-  for (auto& [number, f] : open_files()) close_image(f.image);
+  for (OpenFile& f : open_files())
+    if (f.image) close_image(f.image);
   open_files().clear();
+  open_count = 0;
   forget_file_images();
 }
 

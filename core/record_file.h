@@ -138,7 +138,7 @@ template <class Rec>
 bool read_record(Stem<Rec> s, int32_t p) {
   const auto bytes = raw_record(s.file, p);
   if (!bytes) return false;
-  s.rec = decode_stored_record<Rec>(*bytes);
+  decode_into(s.rec, *bytes);
   s.pos = p;
   return true;
 }
@@ -205,6 +205,22 @@ bool find_record_by_id(Stem<Rec> s, int16_t id) {
   if (!read_record(s, s.count)) return false;
   s.pos = s.count + 1;
   return false;
+}
+
+// A walk over every record of the stem's open file, from record 1 to the
+// count, that reads each where it is stored: `visit` gets the record's number
+// and a View over its bytes (WorkerView, say), and decodes nothing; a record
+// it needs whole it reads into the buffer itself. The buffer and pos end on
+// the last record, as a walk reading each record into the buffer leaves
+// them. False when a record could not be read.
+template <class View, class Rec, class Visit>
+bool scan_records(Stem<Rec> s, Visit&& visit) {
+  for (int32_t p = 1; p <= s.count; ++p) {
+    const auto bytes = raw_record(s.file, p);
+    if (!bytes) return false;
+    visit(p, View(*bytes));
+  }
+  return s.count < 1 || read_record(s, s.count);
 }
 
 // A walk over every record of the stem's open file that acts only on the
@@ -306,17 +322,28 @@ bool rewrite_file(Stem<Rec> s, const std::vector<Rec>& records) {
 // again. False, with the failure reported, when it could not be read.
 template <class Rec>
 bool read_all_records(Stem<Rec> s, std::vector<Rec>& all, int32_t records = 0) {
-  all.clear();
-  if (!open_file(s)) return false;
+  if (!open_file(s)) {
+    all.clear();
+    return false;
+  }
   const int32_t last = records > 0 ? records : s.count;
+  // Each record is decoded straight into its place, and the working buffer
+  // takes the last one, as reading them one by one through it leaves it.
+  all.resize(static_cast<std::size_t>(std::max(last, 0)));
   for (int32_t p = 1; p <= last; ++p) {
-    if (!read_record(s, p)) {
+    const auto bytes = raw_record(s.file, p);
+    if (!bytes) {
+      all.resize(static_cast<std::size_t>(p - 1));
       const std::string path = raw_path(s.file);
       close_file(s);
       report_file_error("read", path);
       return false;
     }
-    all.push_back(s.rec);
+    decode_into(all[static_cast<std::size_t>(p - 1)], *bytes);
+  }
+  if (last >= 1) {
+    s.rec = all.back();
+    s.pos = last;
   }
   close_file(s);
   return true;

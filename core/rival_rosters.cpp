@@ -62,13 +62,30 @@ int16_t ranked_card_position(int16_t size, int16_t over) {
 
 int16_t cpu_card_position() { return cpu_card_position(wres_rec, promo_rec); }
 
+namespace {
+
+// `now` is the worker's position in the earliest slot holding the promotion.
+int16_t cpu_card_position(int16_t now, int16_t brawl, int16_t tech, int16_t speed, int16_t over,
+                          const PromotionRecord& fed) {
+  if (now == card_position::non_wrestler) return now;
+  if (now == card_position::manager && brawl < 50 && tech < 50 && speed < 50) return now;
+  return ranked_card_position(fed.size, over);
+}
+
+}  // namespace
+
 int16_t cpu_card_position(const WrestlerRecord& w, const PromotionRecord& fed) {
   int16_t now = 0;
   for (std::size_t k = 3; k-- > 0;)
     if (w.employer[k] == fed.id) now = w.position[k];  // the earliest slot holding it
-  if (now == card_position::non_wrestler) return now;
-  if (now == card_position::manager && w.brawl < 50 && w.tech < 50 && w.speed < 50) return now;
-  return ranked_card_position(fed.size, w.over);
+  return cpu_card_position(now, w.brawl, w.tech, w.speed, w.over, fed);
+}
+
+int16_t cpu_card_position(const WorkerView& w, const std::array<int16_t, 3>& positions, const PromotionRecord& fed) {
+  int16_t now = 0;
+  for (std::size_t k = 3; k-- > 0;)
+    if (w.employer(k) == fed.id) now = positions[k];
+  return cpu_card_position(now, w.brawl(), w.tech(), w.speed(), w.over(), fed);
 }
 
 bool works_for(const WrestlerRecord& w, int16_t fed_id) {
@@ -114,13 +131,13 @@ std::string FedDirectory::fed_initials_open(int16_t id) const {
 
 void RosterCounts::count(const std::vector<WrestlerRecord>& workers) {
   counts_.clear();
-  for (const WrestlerRecord& w : workers) add(w, 1);
+  for (const WrestlerRecord& w : workers) add(w.employer, 1);
 }
 
 void RosterCounts::change(const WrestlerRecord& before, const WrestlerRecord& after) {
   if (before.employer == after.employer) return;
-  add(before, -1);
-  add(after, 1);
+  add(before.employer, -1);
+  add(after.employer, 1);
 }
 
 int RosterCounts::fed_roster_count(int16_t id) const {
@@ -128,8 +145,7 @@ int RosterCounts::fed_roster_count(int16_t id) const {
   return it == counts_.end() ? 0 : it->second;
 }
 
-void RosterCounts::add(const WrestlerRecord& w, int delta) {
-  const auto& e = w.employer;
+void RosterCounts::add(const std::array<int16_t, 3>& e, int delta) {
   for (std::size_t k = 0; k < e.size(); ++k) {
     if (e[k] == 0) continue;
     bool seen = false;
@@ -146,9 +162,13 @@ std::optional<SigningLimits> signing_limits(int16_t size) {
 }
 
 bool within_signing_limits(int16_t size, const WrestlerRecord& w) {
+  return within_signing_limits(size, w.wage, w.over, w.age);
+}
+
+bool within_signing_limits(int16_t size, int16_t wage, int16_t over, int16_t age) {
   const std::optional<SigningLimits> limits = signing_limits(size);
-  return limits && w.wage <= limits->highest_wage && w.over > limits->over_above && w.over <= limits->over_at_most &&
-         w.age >= 18;
+  return limits && wage <= limits->highest_wage && over > limits->over_above && over <= limits->over_at_most &&
+         age >= 18;
 }
 
 int preference_score(const WrestlerRecord& w, int16_t preference) {

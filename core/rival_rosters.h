@@ -34,6 +34,8 @@ int16_t ranked_card_position(int16_t size, int16_t over);
 int16_t cpu_card_position();
 // The same for any worker and promotion.
 int16_t cpu_card_position(const WrestlerRecord& w, const PromotionRecord& fed);
+// The same for a worker as stored, whose card positions are `positions`.
+int16_t cpu_card_position(const WorkerView& w, const std::array<int16_t, 3>& positions, const PromotionRecord& fed);
 
 // The worker holds the promotion in one of his employer slots.
 bool works_for(const WrestlerRecord& w, int16_t fed_id);
@@ -66,12 +68,14 @@ class FedDirectory {
 class RosterCounts {
  public:
   void count(const std::vector<WrestlerRecord>& workers);
+  // One more worker, employed in these three slots.
+  void count_one(const std::array<int16_t, 3>& employer) { add(employer, 1); }
   // A worker record changes from `before` to `after`.
   void change(const WrestlerRecord& before, const WrestlerRecord& after);
   int fed_roster_count(int16_t id) const;
 
  private:
-  void add(const WrestlerRecord& w, int delta);
+  void add(const std::array<int16_t, 3>& employer, int delta);
   std::unordered_map<int16_t, int> counts_;
 };
 
@@ -89,6 +93,8 @@ std::optional<SigningLimits> signing_limits(int16_t size);
 // The worker is within the limits of a promotion of that size level and 18
 // or older.
 bool within_signing_limits(int16_t size, const WrestlerRecord& w);
+// The same on the fields it reads.
+bool within_signing_limits(int16_t size, int16_t wage, int16_t over, int16_t age);
 
 // How much an owner of that preference (0 Normal ... 7 Mixed Martial Arts)
 // wants the worker, with the bonus of a promotion based in his own country

@@ -9,6 +9,8 @@ namespace core {
 // Drops leading and trailing spaces, tabs, CR, LF and zero bytes (fixed text
 // read from a short record ends in zero bytes).
 std::string trim(std::string_view text);
+// The same without a copy: the part of `text` that trim keeps.
+std::string_view trimmed(std::string_view text);
 
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);

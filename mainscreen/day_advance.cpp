@@ -7,15 +7,12 @@
 #include "core/closure.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
-#include "core/departures.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "games/frmWait.h"
-#include "games/progress.h"
 #include "mainscreen/day_steps.h"
 #include "mainscreen/incidents.h"
 
@@ -85,7 +82,6 @@ DayStepTable game_steps() {
   DayStepTable table;
   table.my_shows_today = my_shows_today;
   table.plan_cpu_events = plan_cpu_events;
-  table.progress = progress;
   table.steps = {
       {"cpu_shows_today", cpu_shows_today},
       {"daily_owner_takeovers", daily_owner_takeovers},
@@ -132,10 +128,6 @@ DayStepTable game_steps() {
        }},
       {"close_marked_promotions", close_marked_promotions},
       {"delete_marked_tv_shows", delete_marked_tv_shows},
-      {"forget_departed_managers", [] {
-         forget_departed_managers();
-         return true;
-       }},
   };
   return table;
 }
@@ -148,6 +140,9 @@ struct DayStopped {
 
 int steps_run = 0;
 int errors_at_start = 0;
+// What the running day is shown on; none outside a day and for a day
+// played without windows.
+DayProgress* running_progress = nullptr;
 
 // After every step: a failed write stops the day, and so may the test hook.
 void step_boundary() {
@@ -169,8 +164,31 @@ void run_until_done(std::string_view name) {
 
 // The progress line, written only when the player asked for it.
 void label(int16_t percentage, std::string_view text) {
-  if (gameinfo_rec.show_progress == flag_true) day_step_table().progress(percentage, std::string(text));
+  if (gameinfo_rec.show_progress == flag_true) day_progress(percentage, std::string(text));
 }
+
+// The running day's progress, from the end of today's shows to the end of
+// the day's steps (or the moment the day stops).
+class ShownDay {
+ public:
+  ShownDay() = default;
+  ShownDay(const ShownDay&) = delete;
+  ShownDay& operator=(const ShownDay&) = delete;
+  ~ShownDay() { end(); }
+  void begin() {
+    if (running_progress == nullptr || begun_) return;
+    begun_ = true;
+    running_progress->begin();
+  }
+  void end() {
+    if (!begun_) return;
+    begun_ = false;
+    running_progress->end();
+  }
+
+ private:
+  bool begun_ = false;
+};
 
 void run_rows(std::span<const StepRow> rows) {
   for (const StepRow& row : rows) {
@@ -219,6 +237,10 @@ DayStepTable& day_step_table() {
 
 void restore_day_steps() { day_step_table() = game_steps(); }
 
+void day_progress(int16_t percentage, const std::string& text) {
+  if (running_progress != nullptr) running_progress->line(percentage, text);
+}
+
 bool read_player_fed() {
   bool found = false;
   if (open_file(promo_stem)) {
@@ -251,11 +273,11 @@ bool is_month_start() { return format_date(game_date, "dd") == "01"; }
 bool begin_show_day() { return begin_day(data_folder); }
 
 namespace {
-void run_day(bool& show_cancelled);
+void run_day(bool& show_cancelled, ShownDay& shown);
 void day_failed(const std::string& folder, Date day_start);
 }  // namespace
 
-void advance_day(bool& show_cancelled) {
+void advance_day(bool& show_cancelled, DayProgress* progress) {
   // The whole day is one change of the slot: kept aside before its first
   // step, and put back when any of its writes fails.
   const std::string folder = data_folder;
@@ -264,10 +286,15 @@ void advance_day(bool& show_cancelled) {
   steps_run = 0;
   // A write of today's show that failed stops the day as well.
   errors_at_start = file_errors_at_day_start();
+  running_progress = progress;
+  struct Forget {
+    ~Forget() { running_progress = nullptr; }
+  } forget;
+  ShownDay shown;
   try {
-    run_day(show_cancelled);
+    run_day(show_cancelled, shown);
   } catch (const DayStopped& stopped) {
-    forms::unload<frmWait>();
+    shown.end();
     if (!stopped.write_failed) return;  // as a crash leaves it: put right at the next load
     day_failed(folder, day_start);
     return;
@@ -300,7 +327,7 @@ void day_failed(const std::string& folder, Date day_start) {
 namespace {
 
 // The steps of the day in their order.
-void run_day(bool& show_cancelled) {
+void run_day(bool& show_cancelled, ShownDay& shown) {
   read_player_fed();
   player_fed_size = promo_rec.size;
   while (!day_step_table().my_shows_today(show_cancelled)) {
@@ -309,7 +336,7 @@ void run_day(bool& show_cancelled) {
   step_boundary();
   run_until_done("cpu_shows_today");
 
-  forms::load<frmWait>();
+  shown.begin();
   label(0, "Processing TV offers");
   game_date += 1;
   if (format_date(game_date, "dd") == "02") {
@@ -351,9 +378,8 @@ void run_day(bool& show_cancelled) {
   run_until_done("close_marked_promotions");
   label(89, "Processing TV networks");
   run_until_done("delete_marked_tv_shows");
-  run_until_done("forget_departed_managers");
   label(92, "Processing menu screens");
-  forms::unload<frmWait>();
+  shown.end();
 }
 
 }  // namespace

@@ -20,8 +20,20 @@ struct DayStepTable {
   std::function<void(int16_t& fed_id)> plan_cpu_events;
   // Every other step, by its name ("daily_morale" ...).
   std::map<std::string, std::function<bool()>> steps;
-  // Writes a progress line on the wait window.
-  std::function<void(int16_t percentage, const std::string& text)> progress;
+};
+
+// What is shown of a day while it runs. The main screen gives the please-wait
+// window; a day played without windows (the idle player, the soak, the
+// benchmarks) gives none, and runs the same steps with the same draws.
+class DayProgress {
+ public:
+  virtual ~DayProgress() = default;
+  // Today's shows are over and the rest of the day begins.
+  virtual void begin() = 0;
+  // A progress line: the percentage and the text of the step under way.
+  virtual void line(int16_t percentage, const std::string& text) = 0;
+  // The day's steps are over, or the day stopped.
+  virtual void end() = 0;
 };
 
 DayStepTable& day_step_table();
@@ -34,8 +46,13 @@ void restore_day_steps();
 // TV shows. The main screen's post_booking wraps it.
 // The day is one change of the save slot: a failed write stops it, the slot
 // is put back as it was before the day, the date does not move and the
-// player is told.
-void advance_day(bool& show_cancelled);
+// player is told. `progress`, when given, is shown the day as it runs.
+void advance_day(bool& show_cancelled, DayProgress* progress = nullptr);
+
+// A progress line on the running day's progress; nothing when the day has
+// none. Steps with lines of their own write them through it, only while the
+// player asked for progress lines (GameInfoRecord.show_progress).
+void day_progress(int16_t percentage, const std::string& text);
 
 // The player's show of today writes (wages, the workers' wear, the results)
 // before the day advance runs: the day begins when the show starts, so that a

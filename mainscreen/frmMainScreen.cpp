@@ -30,6 +30,7 @@
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/frmUser.h"
 #include "mainscreen/next_day.h"
+#include "mainscreen/wait_progress.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
 #include "rivals/frmOtherFed.h"
@@ -191,7 +192,8 @@ void frmMainScreen::Form_Load() {
 
 void frmMainScreen::post_booking(bool& show_cancelled) {
   top100_shown_ = false;
-  advance_day(show_cancelled);
+  WaitWindowProgress wait;
+  advance_day(show_cancelled, &wait);
   update_main();
 }
 

@@ -62,15 +62,6 @@ std::size_t behaviour_band(int16_t behaviour) {
   return 4;
 }
 
-// The worker in wres_rec is on the player's active roster: not out of action,
-// and not away in the development deal, the territory or the training camp.
-bool may_have_incident() {
-  if (!works_for_player() || trim(wres_rec.status) != "Nor") return false;
-  const int16_t position = slot_position(player_fed_id);
-  return position != card_position::development_deal && position != card_position::training_camp &&
-         position < card_position::territory_offset;
-}
-
 // Today's queue grows in the order incidents happen; only ten are kept.
 class Queue {
  public:
@@ -123,12 +114,23 @@ void draw_worker_incidents(const WrestlerRecord& worker, bool enough_road_agents
 }  // namespace
 
 void daily_incidents() {
+  // Only the player's workers who may have an incident are read whole.
   std::vector<WrestlerRecord> workers;
-  if (!read_all_records(wres_stem, workers)) return;
   int main_roster = 0;
-  for (const WrestlerRecord& w : workers) {
-    wres_rec = w;
-    if (works_for_player() && slot_position(player_fed_id) < card_position::development_deal) ++main_roster;
+  if (!open_file(wres_stem)) return;
+  const bool read = scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& w) {
+    if (!w.works_for(player_fed_id)) return;
+    const int16_t position = w.position_at(player_fed_id);
+    if (position < card_position::development_deal) ++main_roster;
+    if (w.status() != "Nor" || position == card_position::development_deal ||
+        position == card_position::training_camp || position >= card_position::territory_offset)
+      return;
+    workers.push_back(decode_stored_record<WrestlerRecord>(w.bytes()));
+  });
+  close_file(wres_stem);
+  if (!read) {
+    report_file_error("read", data_path(wres_stem.file_name));
+    return;
   }
 
   std::vector<StaffRecord> staff;
@@ -153,10 +155,7 @@ void daily_incidents() {
       if (gameinfo_rec.difficulty == difficulty_level::easy) money_roll = 20;
       if (money_roll == 4) queue.add(incident_kind::owner_money, 1);
     }
-    for (const WrestlerRecord& w : workers) {
-      wres_rec = w;
-      if (may_have_incident()) draw_worker_incidents(w, enough_road_agents, queue);
-    }
+    for (const WrestlerRecord& w : workers) draw_worker_incidents(w, enough_road_agents, queue);
   }
 
   write_incident_list(queue.incidents());

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/departures.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -27,9 +28,12 @@ using namespace core;
 
 namespace rival_rosters_steps {
 
-// The workers of "wrestler.dat" for one step: the file stays open, every
-// record is read once, and a changed worker is written to the file and the
-// copy together, keeping the roster counts in step.
+// The workers of "wrestler.dat" for one step: the file stays open, each
+// worker is looked at where he is stored (view) and decoded only when the
+// step needs him whole (at), once, and a changed worker is written to the
+// file and the copy together, keeping the roster counts in step. Only this
+// step writes the file while it runs, so what is stored is what the step
+// holds.
 class WorkerFile {
  public:
   ~WorkerFile() { close(); }
@@ -37,15 +41,23 @@ class WorkerFile {
   bool open() {
     if (!open_file(wres_stem)) return false;
     open_ = true;
-    workers_.reserve(static_cast<std::size_t>(std::max(0, wres_count)));
-    for (int32_t p = 1; p <= wres_count; ++p) {
-      if (!read_record(wres_stem, p)) {
+    file_ = wres_file;
+    workers_.clear();
+    workers_.resize(static_cast<std::size_t>(std::max(0, wres_count)));
+    for (std::size_t k = 0; k < workers_.size(); ++k) {
+      const auto bytes = raw_record(file_, static_cast<int32_t>(k + 1));
+      if (!bytes) {
         failed_ = true;
         return false;
       }
-      workers_.push_back(wres_rec);
+      const WorkerView w(*bytes);
+      counts.count_one({w.employer(0), w.employer(1), w.employer(2)});
     }
-    counts.count(workers_);
+    // The buffer ends on the last worker, as reading every record leaves it.
+    if (wres_count >= 1 && !read_record(wres_stem, wres_count)) {
+      failed_ = true;
+      return false;
+    }
     return true;
   }
   void close() {
@@ -54,33 +66,55 @@ class WorkerFile {
   }
 
   std::size_t size() const { return workers_.size(); }
-  const WrestlerRecord& at(std::size_t k) const { return workers_[k]; }
+  // The worker where he is stored: valid until the step writes the file.
+  WorkerView view(std::size_t k) const {
+    const auto bytes = raw_record(file_, static_cast<int32_t>(k + 1));
+    return bytes ? WorkerView(*bytes) : WorkerView();
+  }
+  const WrestlerRecord& at(std::size_t k) {
+    std::optional<WrestlerRecord>& worker = workers_[k];
+    if (!worker) worker = decode_stored_record<WrestlerRecord>(view(k).bytes());
+    return *worker;
+  }
   bool failed() const { return failed_; }
 
   // The worker into wres_rec, wres_pos at his record.
   void load(std::size_t k) {
-    wres_rec = workers_[k];
+    wres_rec = at(k);
     wres_pos = static_cast<int32_t>(k + 1);
   }
   // wres_rec written back at wres_pos, when it changed.
   bool store() { return write(static_cast<std::size_t>(wres_pos - 1), wres_rec); }
 
   bool write(std::size_t k, const WrestlerRecord& after) {
-    if (after == workers_[k]) return true;
+    const WrestlerRecord before = at(k);
+    if (after == before) return true;
     wres_rec = after;
     if (!write_record(wres_stem, static_cast<int32_t>(k + 1))) {
       failed_ = true;
       return false;
     }
-    counts.change(workers_[k], after);
+    counts.change(before, after);
     workers_[k] = after;
+    // A manager who left a promotion, or took another post there, leaves
+    // his clients there without a manager: in the file, and in the workers
+    // decoded already.
+    for (int16_t fed : posts_given_up(before, after)) {
+      if (!release_clients(after.id, fed)) {
+        failed_ = true;
+        return false;
+      }
+      for (std::optional<WrestlerRecord>& worker : workers_)
+        if (worker) release_clients_in(std::span(&*worker, 1), after.id, fed);
+    }
     return true;
   }
 
   RosterCounts counts;
 
  private:
-  std::vector<WrestlerRecord> workers_;
+  std::vector<std::optional<WrestlerRecord>> workers_;
+  int16_t file_ = 0;
   bool open_ = false;
   bool failed_ = false;
 };
@@ -154,9 +188,8 @@ void cpu_release_one(WorkerFile& workers, const FedDirectory& feds, StableFile& 
   int lowest = 102;
   std::optional<std::size_t> chosen;
   for (std::size_t k = 0; k < workers.size(); ++k) {
-    const WrestlerRecord& w = workers.at(k);
-    if (!works_for(w, x)) continue;
-    const int value = keep_value(w, x);
+    if (!workers.view(k).works_for(x)) continue;
+    const int value = keep_value(workers.at(k), x);
     if (value <= lowest) {
       lowest = value;
       chosen = k;
@@ -268,8 +301,10 @@ bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile
   for (std::size_t k = 0; k < workers.size(); ++k) {
     // One draw for every worker, whoever he is.
     const int draw = random_number(10);
+    if (draw != 1) continue;
+    const WorkerView v = workers.view(k);
+    if (!within_signing_limits(size, v.wage(), v.over(), v.age())) continue;
     const WrestlerRecord& w = workers.at(k);
-    if (draw != 1 || !within_signing_limits(size, w)) continue;
     const int score = preference_score(w, preference) + home_bonus(w, base);
     if (score <= best) continue;
     wres_rec = w;
@@ -325,9 +360,12 @@ bool pick_japan_worker(WorkerFile& workers, const FedDirectory& feds, std::strin
   int best = 0;
   std::optional<std::size_t> chosen;
   for (std::size_t k = 0; k < workers.size(); ++k) {
+    const WorkerView v = workers.view(k);
+    if (v.contract() == "Wri" || v.age() < 18 || !v.japan().empty()) continue;
+    if (v.position(0) == card_position::manager || v.position(1) == card_position::manager ||
+        v.position(2) == card_position::manager)
+      continue;
     const WrestlerRecord& w = workers.at(k);
-    if (trim(w.contract) == "Wri" || w.age < 18 || !trim(w.japan).empty()) continue;
-    if (std::find(w.position.begin(), w.position.end(), card_position::manager) != w.position.end()) continue;
     const int score = japan_pick_score(code, w);
     const bool global = std::any_of(w.employer.begin(), w.employer.end(),
                                     [&](int16_t e) { return e != 0 && feds.fed_size_open(e) == 1; });
@@ -382,8 +420,8 @@ bool daily_cpu_wage_releases() {
     if (!ceiling) continue;
     promo_rec = fed;
     for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k) {
-      const WrestlerRecord& w = workers.at(k);
-      if (!works_for(w, fed.id) || w.wage <= *ceiling || w.unsackable != 0 || trim(w.contract) == "Wri") continue;
+      const WorkerView w = workers.view(k);
+      if (!w.works_for(fed.id) || w.wage() <= *ceiling || w.unsackable() != 0 || w.contract() == "Wri") continue;
       workers.load(k);
       cpu_release_wrestler(feds, stables, fed.id);
       workers.store();
@@ -401,7 +439,7 @@ bool daily_japan_rosters() {
 
   int kept = 0;
   for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k) {
-    if (trim(workers.at(k).japan) != roster->code) continue;
+    if (workers.view(k).japan() != roster->code) continue;
     const int draw = random_number(4);
     const WrestlerRecord& w = workers.at(k);
     const bool strong = w.over >= 75 || w.brawl >= 80 || w.tech >= 80 || w.speed >= 80;
@@ -419,7 +457,7 @@ bool daily_japan_rosters() {
   if (roster->presses) {
     StableFile stables;
     for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k)
-      if (trim(workers.at(k).japan) == roster->code) press_out_of_global(workers, feds, stables, k);
+      if (workers.view(k).japan() == roster->code) press_out_of_global(workers, feds, stables, k);
   }
   return true;
 }
@@ -435,7 +473,7 @@ bool daily_cpu_wrestler_hiring() {
     if (workers.failed()) break;
     if (fed.id == player_fed_id) continue;
     if (gameinfo_rec.show_progress == flag_true)
-      day_step_table().progress(5, "Processing " + trim(fed.initials) + " wrestlers");
+      day_progress(5, "Processing " + trim(fed.initials) + " wrestlers");
     promo_rec = fed;
     int count = workers.counts.fed_roster_count(fed.id);
     int ideal = wres_amount(fed.size, fed.image);
@@ -467,21 +505,33 @@ bool weekly_cpu_card_positions() {
   FedDirectory feds;
   WorkerFile workers;
   if (!feds.load() || !workers.open()) return true;
-  std::vector<WrestlerRecord> ranked;
-  ranked.reserve(workers.size());
-  for (std::size_t k = 0; k < workers.size(); ++k) ranked.push_back(workers.at(k));
-
+  // Every worker's card positions as ranked, worked out where he is stored.
+  std::vector<std::array<int16_t, 3>> ranked(workers.size());
+  for (std::size_t k = 0; k < workers.size(); ++k) {
+    const WorkerView w = workers.view(k);
+    ranked[k] = {w.position(0), w.position(1), w.position(2)};
+  }
   for (const PromotionRecord& fed : feds.promotions()) {
     if (fed.id == player_fed_id) continue;
-    for (WrestlerRecord& w : ranked) {
+    for (std::size_t k = 0; k < workers.size(); ++k) {
+      const WorkerView w = workers.view(k);
       for (std::size_t s = 0; s < 3; ++s) {
-        if (w.employer[s] != fed.id) continue;
+        if (w.employer(s) != fed.id) continue;
         // A promotion of no known size has no card to rank him on.
-        const int16_t position = cpu_card_position(w, fed);
-        if (position != card_position::none) w.position[s] = position;
+        const int16_t position = cpu_card_position(w, ranked[k], fed);
+        if (position != card_position::none) ranked[k][s] = position;
       }
     }
   }
-  for (std::size_t k = 0; k < ranked.size() && !workers.failed(); ++k) workers.write(k, ranked[k]);
+  // Only the workers whose positions moved are read whole and written. A
+  // manager put on the card leaves his clients there without a manager; a
+  // client read after that is read so.
+  for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k) {
+    const WorkerView w = workers.view(k);
+    if (ranked[k] == std::array<int16_t, 3>{w.position(0), w.position(1), w.position(2)}) continue;
+    WrestlerRecord after = workers.at(k);
+    after.position = ranked[k];
+    workers.write(k, after);
+  }
   return true;
 }

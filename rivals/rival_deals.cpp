@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/departures.h"
 #include "core/globals.h"
@@ -141,7 +142,12 @@ int16_t takeover_card_position(int16_t player_size, int16_t over) {
 }
 
 bool take_over_workers(int16_t fed_id, int16_t player_size) {
+  // The rival's managers who already worked for the player, not as his
+  // managers: their clients come over too, and find no manager in them.
+  std::vector<int16_t> not_managing;
   const bool moved = change_fed_workers(fed_id, [&] {
+    if (works_for_fed(player_fed_id) && manages_at(wres_rec, fed_id) && !manages_at(wres_rec, player_fed_id))
+      not_managing.push_back(wres_rec.id);
     if (!works_for_fed(player_fed_id)) {
       wres_rec.unsackable = 0;
       wres_rec.creative_control = 0;
@@ -161,7 +167,11 @@ bool take_over_workers(int16_t fed_id, int16_t player_size) {
     // Already the player's as well: only the rival's slots go.
     if (works_for_fed(fed_id) && works_for_fed(player_fed_id)) leave_fed(fed_id);
   });
-  return moved && make_staff_redundant(fed_id);
+  if (!moved) return false;
+  for (int16_t manager : not_managing) {
+    if (!release_clients(manager, fed_id) || !release_clients(manager, player_fed_id)) return false;
+  }
+  return make_staff_redundant(fed_id);
 }
 
 bool make_redundant(int16_t fed_id) {

@@ -6,6 +6,8 @@
 
 #include "core/code_tables.h"
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/departures.h"
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/reaction_mails.h"
@@ -921,5 +923,20 @@ void frmRoster::savecurrentrecord() {
   wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), 25);
   wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), 25);
   finisher_type_code(cmbfin1.text(), cmbfin2.text());
-  write_record(wres_stem, wres_pos);
+  const auto stored = raw_record(wres_file, wres_pos);
+  const WrestlerRecord before = stored ? decode_stored_record<WrestlerRecord>(*stored) : wres_rec;
+  if (posts_given_up(before, wres_rec).empty()) {
+    write_record(wres_stem, wres_pos);
+    return;
+  }
+  // A manager made a wrestler or sent to the territory leaves his clients
+  // without a manager: one change of the slot with his own record.
+  const WrestlerRecord changed = wres_rec;
+  const int32_t position = wres_pos;
+  if (change_slot(data_folder, [&] { return write_record(wres_stem, position) && release_given_up(before, changed); }))
+    return;
+  // The slot went back as it was: so does the roster's file.
+  wres_rec = before;
+  wres_pos = position;
+  if (raw_path(wres_file).empty()) open_file(wres_stem);
 }

@@ -343,7 +343,7 @@ bool WorkerPass::retire(std::size_t k) {
   retired_wres_to_staff();
   wres_rec = old;
   for (int16_t employer : old.employer)
-    if (employer != 0 && !fired_clear_up(employer)) return false;
+    if (employer != 0 && !fired_clear_up(employer, all)) return false;
   // What no employer's clean-up reaches: his other titles and feuds, the
   // announcing seats, the workers he manages and the stables he leads.
   stolen_clear_up();

@@ -301,7 +301,9 @@ bool monthly_contracts() {
       if (!read_record(wres_stem, p)) break;
       const WrestlerRecord before = wres_rec;
       contract_month(wres_rec, promotions, stables);
-      if (!(wres_rec == before) && !write_record(wres_stem, p)) break;
+      if (wres_rec == before) continue;
+      // A manager whose contract ran out leaves his clients there without one.
+      if (!write_record(wres_stem, p) || !release_given_up(before, wres_rec)) break;
     }
     close_file(wres_stem);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
@@ -82,14 +83,17 @@ bool clear_roster(const PromotionRecord& fed, int32_t preference) {
                                          initials + "!";
       add_mail(initials + " News", text, trim(fed.logo));
     }
-    for (int16_t& employer : w.employer) {
-      if (employer == id) employer = 0;
+    const WrestlerRecord before = w;
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (w.employer[k] != id) continue;
+      w.employer[k] = 0;
+      w.manager[k] = 0;
     }
     w.contract_months = 0;
     if (w.employer[0] == 0 && w.employer[1] == 0 && w.employer[2] == 0) w.contract = fixed_text("Non", 3);
     w.unsackable = flag_false;
     w.morale = static_cast<int16_t>(std::max(0, w.morale - 20));
-    written = write_record(wres_stem, p);
+    written = write_record(wres_stem, p) && release_given_up(before, w);
     released.push_back(w.id);
   }
   close_file(wres_stem);

@@ -195,7 +195,7 @@ bool hire_and_fire() {
     PromotionRecord& fed = promotions[k];
     if (fed.id == player_fed_id) continue;
     if (gameinfo_rec.show_progress == flag_true)
-      day_step_table().progress(8, "Processing " + trim(fed.initials) + " staff");
+      day_progress(8, "Processing " + trim(fed.initials) + " staff");
     day.fired.clear();
     auto& held = counts[fed.id];
     for (int16_t role = staff_role::announcer; role <= staff_role::trainer; ++role) {

@@ -33,21 +33,6 @@ bool player_development_worker() {
   return works_for_player() && card_position::in_development(slot_position(player_fed_id));
 }
 
-// Every record of the stem's open file, read once each.
-template <class Rec>
-bool read_open_file(Stem<Rec> s, std::vector<Rec>& all) {
-  all.clear();
-  all.reserve(static_cast<std::size_t>(std::max(s.count, 0)));
-  for (int32_t p = 1; p <= s.count; ++p) {
-    if (!read_record(s, p)) {
-      report_file_error("read", raw_path(s.file));
-      return false;
-    }
-    all.push_back(s.rec);
-  }
-  return true;
-}
-
 // Writes `rec` as record p of the stem's open file when it differs from what
 // is stored there (`before`).
 template <class Rec>
@@ -60,30 +45,50 @@ bool write_if_changed(Stem<Rec> s, int32_t p, const Rec& rec, const Rec& before)
 // ---- Every day --------------------------------------------------------------------
 
 // Counts the player's medics, and lets the staff of the other promotions
-// settle in. False after a reported failure.
+// settle in: each is read and changed where he is stored. False after a
+// reported failure.
 bool settle_staff(int& medics) {
   medics = 0;
   if (!open_file(staff_stem)) return false;
   bool written = true;
-  for (int32_t p = 1; written && p <= staff_count; ++p) {
-    if (!read_record(staff_stem, p)) break;
-    const StaffRecord before = staff_rec;
-    if (staff_rec.employer == player_fed_id && staff_rec.role == medical_role) ++medics;
-    if (staff_rec.employer != 0 && staff_rec.employer != player_fed_id)
-      staff_rec.morale = static_cast<int16_t>(std::min(staff_rec.morale + 1, 100));
-    written = write_if_changed(staff_stem, p, staff_rec, before);
+  int32_t p = 1;
+  for (; written && p <= staff_count; ++p) {
+    const auto stored = raw_record(staff_file, p);
+    if (!stored) break;
+    const StaffView s(*stored);
+    if (s.employer() == player_fed_id && s.role() == medical_role) ++medics;
+    if (s.employer() == 0 || s.employer() == player_fed_id) continue;
+    const auto morale = static_cast<int16_t>(std::min(s.morale() + 1, 100));
+    if (morale == s.morale()) continue;
+    RecordPatch settled(s.bytes(), StaffRecord::length);
+    settled.set_i16(StaffView::morale_offset, morale);
+    written = raw_write(staff_file, p, settled.bytes());
   }
+  // The buffer ends on the last one read, as reading them through it leaves it.
+  if (p > 1) read_record(staff_stem, p - 1);
   close_file(staff_stem);
   return written;
 }
 
-// A day of a worker who does not work for the player: he heals a little,
-// settles in with his employer and has no gimmick proposal pending.
-void settle_rival_worker(WrestlerRecord& w) {
-  w.proposed_gimmick = no_proposed_gimmick;
-  w.proposed_gimmick_score = 0;
-  w.condition = static_cast<int16_t>(w.condition + random_number(2) - 1);
-  if (trim(w.contract) != "Non" && w.morale < 65) ++w.morale;
+// A day of a worker who does not work for the player, record p of the open
+// "wrestler.dat" as stored: he heals a little, settles in with his employer
+// and has no gimmick proposal pending; morale and condition are held within
+// 0 to 100. Written back when that changed him. False after a reported
+// failure.
+bool settle_rival_worker(int32_t p, const WorkerView& w) {
+  const int16_t condition = clamp_percent(static_cast<int16_t>(w.condition() + random_number(2) - 1));
+  int16_t morale = w.morale();
+  if (w.contract() != "Non" && morale < 65) ++morale;
+  morale = clamp_percent(morale);
+  if (w.proposed_gimmick() == no_proposed_gimmick && w.proposed_gimmick_score() == 0 &&
+      condition == w.condition() && morale == w.morale())
+    return true;
+  RecordPatch settled(w.bytes(), WrestlerRecord::length);
+  settled.set_i16(WorkerView::proposed_gimmick_offset, no_proposed_gimmick);
+  settled.set_i16(WorkerView::proposed_gimmick_score_offset, 0);
+  settled.set_i16(WorkerView::condition_offset, condition);
+  settled.set_i16(WorkerView::morale_offset, morale);
+  return raw_write(wres_file, p, settled.bytes());
 }
 
 // The morale drift of a development worker by his age.
@@ -136,33 +141,40 @@ bool daily_morale() {
   if (!settle_staff(medics)) return true;
 
   if (!open_file(wres_stem)) return true;
-  std::vector<WrestlerRecord> workers;
-  if (!read_open_file(wres_stem, workers)) {
+  // Who works for the player as the day begins; only they are read whole,
+  // each when his turn comes (what the day did to the workers before him
+  // is in the file by then).
+  int players = 0;
+  std::vector<bool> player_worker(static_cast<std::size_t>(std::max(wres_count, 0)));
+  const bool read = scan_records<WorkerView>(wres_stem, [&](int32_t p, const WorkerView& w) {
+    player_worker[static_cast<std::size_t>(p - 1)] = w.works_for(player_fed_id);
+    if (w.works_for(player_fed_id)) ++players;
+  });
+  if (!read) {
+    report_file_error("read", raw_path(wres_file));
     close_file(wres_stem);
     return true;
   }
-  int players = 0;
-  std::vector<bool> player_worker(workers.size());
-  for (std::size_t k = 0; k < workers.size(); ++k) {
-    wres_rec = workers[k];
-    player_worker[k] = works_for_player();
-    if (player_worker[k]) ++players;
-  }
   const bool cover_adequate = medical_cover_adequate(players, medics);
 
-  for (std::size_t k = 0; k < workers.size(); ++k) {
-    const auto p = static_cast<int32_t>(k + 1);
-    wres_rec = workers[k];
-    wres_pos = p;
-    if (player_worker[k]) {
-      if (!player_worker_day(cover_adequate)) break;
-    } else {
-      settle_rival_worker(wres_rec);
+  int32_t p = 1;
+  for (; p <= wres_count; ++p) {
+    const auto stored = raw_record(wres_file, p);
+    if (!stored) break;
+    if (!player_worker[static_cast<std::size_t>(p - 1)]) {
+      if (!settle_rival_worker(p, WorkerView(*stored))) break;
+      continue;
     }
+    decode_into(wres_rec, *stored);
+    wres_pos = p;
+    const WrestlerRecord before = wres_rec;
+    if (!player_worker_day(cover_adequate)) break;
     wres_rec.morale = clamp_percent(wres_rec.morale);
     wres_rec.condition = clamp_percent(wres_rec.condition);
-    if (!write_if_changed(wres_stem, p, wres_rec, workers[k])) break;
+    if (!write_if_changed(wres_stem, p, wres_rec, before)) break;
   }
+  // The buffer ends on the last worker, as the day left him.
+  if (p > wres_count && wres_count >= 1) read_record(wres_stem, wres_count);
   close_file(wres_stem);
   return true;
 }

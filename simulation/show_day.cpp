@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
@@ -153,7 +154,9 @@ void for_each_worker(const std::function<bool()>& change) {
   if (!open_file(wres_stem)) return;
   for (int32_t p = 1; p <= wres_count; ++p) {
     if (!read_record(wres_stem, p)) break;
-    if (change()) write_record(wres_stem, p);
+    const WrestlerRecord before = wres_rec;
+    // A manager who signs for one promotion alone leaves his clients at the others.
+    if (change() && (!write_record(wres_stem, p) || !release_given_up(before, wres_rec))) break;
   }
   close_file(wres_stem);
 }
@@ -761,18 +764,19 @@ int image_change_by_strength(int16_t size, int strength, bool dated_event) {
 CardStrength card_strength(int16_t fed_id, bool dated_event) {
   int count = 0;
   int64_t sum = 0;
-  for_each_worker([&] {
-    if (!works_for_fed(fed_id)) return false;
-    const int16_t position = slot_position(fed_id);
+  if (!open_file(wres_stem)) return {0, 0};
+  scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& w) {
+    if (!w.works_for(fed_id)) return;
+    const int16_t position = w.position_at(fed_id);
     int weight = 0;
     if (position == 1) weight = 2;
     else if (position == 2 || position == 3) weight = 1;
     else if (position == 4) weight = dated_event ? 0 : 1;
     else if (position == card_position::non_wrestler || position == card_position::manager) weight = dated_event ? 1 : 0;
     count += weight;
-    sum += static_cast<int64_t>(weight) * wres_rec.over;
-    return false;
+    sum += static_cast<int64_t>(weight) * w.over();
   });
+  close_file(wres_stem);
   return {count, count > 0 ? static_cast<int>(sum / count) : 0};
 }
 

@@ -6,7 +6,7 @@ namespace core {
 
 void BeltHistoryEntry::read(RecordReader& r) {
   won_date = r.date();
-  holder_name = r.text(25);
+  r.text(holder_name, 25);
   lost_date = r.date();
 }
 
@@ -17,8 +17,8 @@ void BeltHistoryEntry::write(RecordWriter& w) const {
 }
 
 void BeltRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(30);
+  r.text(version, 1);
+  r.text(name, 30);
   singles = r.flag();
   fed_id = r.i16();
   holder1 = r.i16();

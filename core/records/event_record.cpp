@@ -3,8 +3,8 @@
 namespace core {
 
 void EventRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(32);
+  r.text(version, 1);
+  r.text(name, 32);
   fed_id = r.i16();
   month = r.i16();
   type = r.i16();

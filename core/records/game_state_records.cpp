@@ -48,10 +48,10 @@ FeudRecord FeudRecord::blank() {
 }
 
 void MailRecord::read(RecordReader& r) {
-  sender = r.text(30);
-  date_text = r.text(10);
-  text = r.text(350);
-  picture = r.text(20);
+  r.text(sender, 30);
+  r.text(date_text, 10);
+  r.text(text, 350);
+  r.text(picture, 20);
 }
 
 void MailRecord::write(RecordWriter& w) const {
@@ -62,10 +62,10 @@ void MailRecord::write(RecordWriter& w) const {
 }
 
 void HistoryRecord::read(RecordReader& r) {
-  title = r.text(50);
+  r.text(title, 50);
   show_date = r.date();
   show_rating = r.i16();
-  fed_initials = r.text(6);
+  r.text(fed_initials, 6);
   read_texts(r, segment_lines, 98);
   read_texts(r, segment_ratings, 4);
 }
@@ -95,7 +95,7 @@ void SegmentRecord::read(RecordReader& r) {
   winner_id = r.i16();
   read_i16s(r, loser_ids);
   finish = r.i16();
-  title_name = r.text(30);
+  r.text(title_name, 30);
   run_in1 = r.i16();
   run_in2 = r.i16();
   attacker1 = r.i16();
@@ -103,7 +103,7 @@ void SegmentRecord::read(RecordReader& r) {
   aftermath = r.i16();
   read_i16s(r, participants);
   referee_id = r.i16();
-  stable_name = r.text(25);
+  r.text(stable_name, 25);
 }
 
 void SegmentRecord::write(RecordWriter& w) const {

@@ -5,7 +5,7 @@
 namespace core {
 
 void JobEntry::read(RecordReader& r) {
-  fed_name = r.text(40);
+  r.text(fed_name, 40);
   start_date = r.date();
   start_image = r.i16();
   start_size = r.i16();
@@ -23,13 +23,13 @@ void JobEntry::write(RecordWriter& w) const {
 }
 
 void GameInfoRecord::read(RecordReader& r) {
-  player_name = r.text(25);
+  r.text(player_name, 25);
   goodwill = r.i16();
   start_date = r.date();
   read_i16s(r, shortlist);
   breakaway_done = r.flag();
   read_blocks(r, jobs);
-  save_name = r.text(30);
+  r.text(save_name, 30);
   graphics_set = r.i16();
   promo_tape_network = r.i16();
   tv_offer_network = r.i16();
@@ -55,11 +55,11 @@ void GameInfoRecord::read(RecordReader& r) {
   industry_state = r.i16();
   industry_rising = r.flag();
   notepad_bold = r.flag();
-  version_text = r.text(11);
-  skin_back = r.text(30);
-  skin_button = r.text(30);
-  skin_button_down = r.text(30);
-  skin_button_off = r.text(30);
+  r.text(version_text, 11);
+  r.text(skin_back, 30);
+  r.text(skin_button, 30);
+  r.text(skin_button_down, 30);
+  r.text(skin_button_off, 30);
 }
 
 void GameInfoRecord::write(RecordWriter& w) const {

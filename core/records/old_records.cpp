@@ -8,21 +8,21 @@ namespace core {
 
 void OldWrestlerRecord::read(RecordReader& r) {
   id = r.i16();
-  name = r.text(25);
-  short_name = r.text(10);
+  r.text(name, 25);
+  r.text(short_name, 10);
   gender = r.i16();
   birth_month = r.i16();
   age = r.i16();
-  weight = r.text(1);
+  r.text(weight, 1);
   employer = r.i16();
-  contract = r.text(3);
+  r.text(contract, 3);
   contract_months = r.i16();
   creative_control = r.flag();
   wage = r.i32();
   position = r.i16();
-  status = r.text(3);
+  r.text(status, 3);
   out_months = r.i16();
-  injury = r.text(15);
+  r.text(injury, 15);
   brawl = r.i16();
   tech = r.i16();
   speed = r.i16();
@@ -38,14 +38,14 @@ void OldWrestlerRecord::read(RecordReader& r) {
   proposed_gimmick = r.i16();
   proposed_gimmick_score = r.i16();
   speaks = r.flag();
-  disposition = r.text(1);
-  finisher1 = r.text(25);
+  r.text(disposition, 1);
+  r.text(finisher1, 25);
   read_i16s(r, finisher1_type);
-  finisher2 = r.text(25);
+  r.text(finisher2, 25);
   read_i16s(r, finisher2_type);
-  unused_text = r.text(25);
+  r.text(unused_text, 25);
   manager = r.i16();
-  split = r.text(10);
+  r.text(split, 10);
   condition = r.i16();
   morale = r.i16();
   behaviour = r.i16();
@@ -130,13 +130,13 @@ void OldWrestlerRecord::write(RecordWriter& w) const {
 
 void OldStaffRecord::read(RecordReader& r) {
   id = r.i16();
-  name = r.text(25);
+  r.text(name, 25);
   gender = r.i16();
   birth_month = r.i16();
   age = r.i16();
   employer = r.i16();
   contract_months = r.i16();
-  contract = r.text(3);
+  r.text(contract, 3);
   wage = r.i32();
   role = r.i16();
   talent = r.i16();
@@ -169,8 +169,8 @@ void OldStaffRecord::write(RecordWriter& w) const {
 void OldPromotionRecord::read(RecordReader& r) {
   id = r.i16();
   unused_a = r.i16();
-  name = r.text(40);
-  initials = r.text(6);
+  r.text(name, 40);
+  r.text(initials, 6);
   size = r.i16();
   money = r.i32();
   price = r.i16();
@@ -181,7 +181,7 @@ void OldPromotionRecord::read(RecordReader& r) {
   risk = r.i16();
   advertising = r.i16();
   merchandising = r.i16();
-  unused_text = r.text(9);
+  r.text(unused_text, 9);
   read_i16s(r, status_history);
   read_i32s(r, money_history);
   loan_amount = r.i32();
@@ -192,10 +192,10 @@ void OldPromotionRecord::read(RecordReader& r) {
   read_texts(r, split_name, 10);
   sponsor_main = r.i16();
   read_i16s(r, sponsor_minor);
-  camp_name = r.text(25);
+  r.text(camp_name, 25);
   camp_facilities = r.i16();
   camp_trainer = r.i16();
-  dev_name = r.text(35);
+  r.text(dev_name, 35);
   dev_booker = r.i16();
 }
 
@@ -233,7 +233,7 @@ void OldPromotionRecord::write(RecordWriter& w) const {
 }
 
 void OldBeltRecord::read(RecordReader& r) {
-  name = r.text(30);
+  r.text(name, 30);
   singles = r.flag();
   fed_id = r.i16();
   holder1 = r.i16();
@@ -259,10 +259,10 @@ void OldBeltRecord::write(RecordWriter& w) const {
 }
 
 void OldTvShowRecord::read(RecordReader& r) {
-  name = r.text(20);
+  r.text(name, 20);
   fed_id = r.i16();
-  day = r.text(9);
-  slot = r.text(1);
+  r.text(day, 9);
+  r.text(slot, 1);
   net_id = r.i16();
   weeks_left = r.i16();
   announcer = r.i16();
@@ -292,7 +292,7 @@ void OldTvShowRecord::write(RecordWriter& w) const {
 
 void OldNetworkRecord::read(RecordReader& r) {
   id = r.i16();
-  name = r.text(20);
+  r.text(name, 20);
   read_i16s(r, audience);
   read_i16s(r, max_risk);
   production = r.i16();
@@ -309,7 +309,7 @@ void OldNetworkRecord::write(RecordWriter& w) const {
 }
 
 void OldEventRecord::read(RecordReader& r) {
-  name = r.text(32);
+  r.text(name, 32);
   fed_id = r.i16();
   month = r.i16();
   type = r.i16();
@@ -323,7 +323,7 @@ void OldEventRecord::write(RecordWriter& w) const {
 }
 
 void OldStableRecord::read(RecordReader& r) {
-  name = r.text(25);
+  r.text(name, 25);
   fed_id = r.i16();
   leader = r.i16();
 }
@@ -335,10 +335,10 @@ void OldStableRecord::write(RecordWriter& w) const {
 }
 
 void OldTeamRecord::read(RecordReader& r) {
-  name = r.text(25);
+  r.text(name, 25);
   wres1 = r.i16();
   wres2 = r.i16();
-  finisher = r.text(25);
+  r.text(finisher, 25);
   experience = r.i16();
 }
 
@@ -352,8 +352,8 @@ void OldTeamRecord::write(RecordWriter& w) const {
 
 void OldSponsorRecord::read(RecordReader& r) {
   id = r.i16();
-  name = r.text(20);
-  slogan = r.text(40);
+  r.text(name, 20);
+  r.text(slogan, 40);
   fed_id = r.i16();
   months_left = r.i16();
   morality = r.i16();

@@ -29,12 +29,12 @@ void MonthFinance::write(RecordWriter& w) const {
 }
 
 void PromotionRecord::read(RecordReader& r) {
-  version = r.text(1);
+  r.text(version, 1);
   id = r.i16();
-  name = r.text(40);
-  initials = r.text(6);
-  logo = r.text(20);
-  banner = r.text(20);
+  r.text(name, 40);
+  r.text(initials, 6);
+  r.text(logo, 20);
+  r.text(banner, 20);
   size = r.i16();
   base = r.i16();
   money = r.i32();
@@ -60,11 +60,11 @@ void PromotionRecord::read(RecordReader& r) {
   read_texts(r, split_name, 10);
   sponsor_main = r.i16();
   read_i16s(r, sponsor_minor);
-  camp_name = r.text(25);
+  r.text(camp_name, 25);
   camp_facilities = r.i16();
   camp_trainer = r.i16();
-  camp_graduation = r.text(12);
-  dev_name = r.text(35);
+  r.text(camp_graduation, 12);
+  r.text(dev_name, 35);
   dev_booker = r.i16();
 }
 

@@ -57,7 +57,7 @@ void write_i32s(RecordWriter& w, const std::array<int32_t, N>& values) {
 }
 template <std::size_t N>
 void read_texts(RecordReader& r, std::array<std::string, N>& values, std::size_t width) {
-  for (auto& v : values) v = r.text(width);
+  for (auto& v : values) r.text(v, width);
 }
 template <std::size_t N>
 void write_texts(RecordWriter& w, const std::array<std::string, N>& values, std::size_t width) {

@@ -3,10 +3,10 @@
 namespace core {
 
 void SponsorRecord::read(RecordReader& r) {
-  version = r.text(1);
+  r.text(version, 1);
   id = r.i16();
-  name = r.text(20);
-  slogan = r.text(40);
+  r.text(name, 20);
+  r.text(slogan, 40);
   fed_id = r.i16();
   months_left = r.i16();
   morality = r.i16();

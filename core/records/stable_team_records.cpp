@@ -3,8 +3,8 @@
 namespace core {
 
 void StableRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(25);
+  r.text(version, 1);
+  r.text(name, 25);
   fed_id = r.i16();
   leader = r.i16();
   read_i16s(r, members);
@@ -25,11 +25,11 @@ StableRecord StableRecord::new_record() {
 }
 
 void TeamRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(25);
+  r.text(version, 1);
+  r.text(name, 25);
   wres1 = r.i16();
   wres2 = r.i16();
-  finisher = r.text(25);
+  r.text(finisher, 25);
   experience = r.i16();
   active = r.flag();
 }

@@ -7,16 +7,16 @@
 namespace core {
 
 void StaffRecord::read(RecordReader& r) {
-  version = r.text(1);
+  r.text(version, 1);
   id = r.i16();
-  name = r.text(25);
+  r.text(name, 25);
   gender = r.flag();
   birth_month = r.i16();
   age = r.i16();
-  picture = r.text(20);
+  r.text(picture, 20);
   employer = r.i16();
   contract_months = r.i16();
-  contract = r.text(3);
+  r.text(contract, 3);
   wage = r.i32();
   role = r.i16();
   talent = r.i16();
@@ -59,8 +59,8 @@ StaffRecord StaffRecord::new_record() {
 }
 
 void AlterEgoRecord::read(RecordReader& r) {
-  version = r.text(1);
-  primary_name = r.text(25);
+  r.text(version, 1);
+  r.text(primary_name, 25);
   read_texts(r, alter_ego, 25);
 }
 
@@ -91,8 +91,8 @@ bool AlterEgoRecord::matches(std::string_view name) const {
 }
 
 void RelationshipRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(30);
+  r.text(version, 1);
+  r.text(name, 30);
   wres1 = r.i16();
   wres2 = r.i16();
   kind = r.i16();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/record_codec.h"
+#include "core/record_view.h"
 #include "core/records/record_common.h"
 
 namespace core {
@@ -49,6 +50,23 @@ struct StaffRecord {
   static StaffRecord new_record();
 
   bool operator==(const StaffRecord&) const = default;
+};
+
+// A staff member as "staff.dat" stores him, read in place.
+class StaffView : public RecordView {
+ public:
+  using RecordView::RecordView;
+
+  int16_t id() const { return i16(StaffRecord::id_offset); }
+  std::string_view name() const { return text(3, 25); }
+  int16_t employer() const { return i16(StaffRecord::employer_offset); }
+  int16_t role() const { return i16(65); }
+  int16_t talent() const { return i16(67); }
+  int16_t morale() const { return i16(morale_offset); }
+  int16_t booker() const { return i16(77); }
+
+  // Where the fields a day step changes in place are stored (RecordPatch).
+  static constexpr std::size_t morale_offset = 69;
 };
 
 namespace staff_role {

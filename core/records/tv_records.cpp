@@ -3,11 +3,11 @@
 namespace core {
 
 void TvShowRecord::read(RecordReader& r) {
-  version = r.text(1);
-  name = r.text(20);
+  r.text(version, 1);
+  r.text(name, 20);
   fed_id = r.i16();
-  day = r.text(9);
-  slot = r.text(1);
+  r.text(day, 9);
+  r.text(slot, 1);
   net_id = r.i16();
   weeks_left = r.i16();
   announcer = r.i16();
@@ -51,9 +51,9 @@ int time_slot_index(std::string_view slot) {
 }
 
 void NetworkRecord::read(RecordReader& r) {
-  version = r.text(1);
+  r.text(version, 1);
   id = r.i16();
-  name = r.text(20);
+  r.text(name, 20);
   read_i16s(r, audience);
   read_i16s(r, max_risk);
   production = r.i16();

@@ -5,28 +5,28 @@
 namespace core {
 
 void WrestlerRecord::read(RecordReader& r) {
-  version = r.text(1);
+  r.text(version, 1);
   id = r.i16();
-  name = r.text(25);
-  short_name = r.text(10);
+  r.text(name, 25);
+  r.text(short_name, 10);
   gender = r.flag();
   birth_month = r.i16();
   age = r.i16();
-  weight = r.text(1);
-  picture = r.text(20);
+  r.text(weight, 1);
+  r.text(picture, 20);
   read_i16s(r, employer);
-  contract = r.text(3);
+  r.text(contract, 3);
   contract_months = r.i16();
-  japan = r.text(2);
+  r.text(japan, 2);
   creative_control = r.flag();
   wage = r.i16();
   read_i16s(r, position);
   read_texts(r, disposition, 1);
   read_texts(r, split, 10);
   read_i16s(r, manager);
-  status = r.text(3);
+  r.text(status, 3);
   out_months = r.i16();
-  injury = r.text(15);
+  r.text(injury, 15);
   brawl = r.i16();
   tech = r.i16();
   speed = r.i16();
@@ -43,9 +43,9 @@ void WrestlerRecord::read(RecordReader& r) {
   proposed_gimmick = r.i16();
   proposed_gimmick_score = r.i16();
   speaks = r.flag();
-  finisher1 = r.text(25);
+  r.text(finisher1, 25);
   read_i16s(r, finisher1_type);
-  finisher2 = r.text(25);
+  r.text(finisher2, 25);
   read_i16s(r, finisher2_type);
   condition = r.i16();
   morale = r.i16();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/record_codec.h"
+#include "core/record_view.h"
 #include "core/records/record_common.h"
 
 namespace core {
@@ -99,6 +100,61 @@ struct WrestlerRecord {
   static WrestlerRecord new_record();
 
   bool operator==(const WrestlerRecord&) const = default;
+};
+
+// A worker as "wrestler.dat" stores him, read in place: the fields the
+// scans over every worker look at, without decoding the record.
+class WorkerView : public RecordView {
+ public:
+  using RecordView::RecordView;
+
+  int16_t id() const { return i16(WrestlerRecord::id_offset); }
+  std::string_view name() const { return text(3, 25); }
+  int16_t gender() const { return i16(38); }
+  int16_t age() const { return i16(42); }
+  int16_t employer(std::size_t k) const { return i16_at(employer_offset, k); }
+  std::string_view contract() const { return trimmed_text(71, 3); }
+  int16_t contract_months() const { return i16(74); }
+  std::string_view japan() const { return trimmed_text(76, 2); }
+  int16_t wage() const { return i16(80); }
+  int16_t position(std::size_t k) const { return i16_at(position_offset, k); }
+  int16_t manager(std::size_t k) const { return i16_at(manager_offset, k); }
+  std::string_view status() const { return trimmed_text(127, 3); }
+  int16_t brawl() const { return i16(147); }
+  int16_t tech() const { return i16(149); }
+  int16_t speed() const { return i16(151); }
+  int16_t over() const { return i16(157); }
+  int16_t charisma() const { return i16(159); }
+  int16_t proposed_gimmick() const { return i16(proposed_gimmick_offset); }
+  int16_t proposed_gimmick_score() const { return i16(proposed_gimmick_score_offset); }
+  int16_t condition() const { return i16(condition_offset); }
+  int16_t morale() const { return i16(morale_offset); }
+  int16_t behaviour() const { return i16(255); }
+  int16_t unsackable() const { return i16(259); }
+  int16_t booker() const { return i16(283); }
+  int16_t retiring() const { return i16(291); }
+  int16_t move_fed() const { return i16(297); }
+
+  // An employer slot holds promotion x (0: an empty slot).
+  bool works_for(int16_t x) const { return employer(0) == x || employer(1) == x || employer(2) == x; }
+  // The card position in the first slot holding promotion x, 0 when none
+  // does (as slot_position reads the worker buffer).
+  int16_t position_at(int16_t x) const {
+    for (std::size_t k = 0; k < 3; ++k)
+      if (employer(k) == x) return position(k);
+    return 0;
+  }
+
+  // Where the fields a day step changes in place are stored (RecordPatch).
+  static constexpr std::size_t proposed_gimmick_offset = 183;
+  static constexpr std::size_t proposed_gimmick_score_offset = 185;
+  static constexpr std::size_t condition_offset = 251;
+  static constexpr std::size_t morale_offset = 253;
+
+ private:
+  static constexpr std::size_t employer_offset = 65;
+  static constexpr std::size_t position_offset = 82;
+  static constexpr std::size_t manager_offset = 121;
 };
 
 // Card positions (`position`, `move_position`).

@@ -254,38 +254,83 @@ TEST_F(Departures, LeavesOnlyTheStablesOfThePromotionHeLeaves) {
   EXPECT_EQ(stables[2], without);
 }
 
-TEST_F(Departures, AManagerWhoLeftAPromotionManagesNobodyThereAnyMore) {
-  // 60 managed for the player and the rival, and now manages for the rival
-  // only; 61 never was a manager; 62 manages for the rival in slot 2.
-  WrestlerRecord gone = worker(60, "Former Manager");
-  gone.employer = {rival, 0, 0};
-  gone.position = {card_position::manager, 0, 0};
-  WrestlerRecord plain = worker(61, "Plain Worker");
-  plain.employer = {player, 0, 0};
-  plain.position = {card_position::midcard, 0, 0};
+// ---- A manager's clients ---------------------------------------------------------------
+
+TEST_F(Departures, AManagerWhoLeavesReleasesHisClientsThereAtOnce) {
+  // 60 manages for the player and the rival and leaves the player; 62
+  // manages for the rival in his second slot.
+  WrestlerRecord gone = worker(60, "Leaving Manager");
+  gone.employer = {player, rival, 0};
+  gone.position = {card_position::manager, card_position::manager, 0};
   WrestlerRecord second = worker(62, "Second Slot Manager");
   second.employer = {third, rival, 0};
   second.position = {card_position::midcard, card_position::manager, 0};
-
   WrestlerRecord client = worker(70, "Client");
   client.employer = {player, rival, third};
-  client.manager = {60, 60, 62};  // left the player; still the rival's; not the third's
+  client.manager = {60, 60, 62};  // left the player; still the rival's; not his to lose
   WrestlerRecord other = worker(71, "Other Client");
-  other.employer = {player, rival, 0};
-  other.manager = {61, 62, 0};  // never a manager; the rival's in his second slot
-  write_file<WrestlerRecord>("wrestler.dat", {gone, plain, second, client, other});
-  const std::string untouched = bytes_of("wrestler.dat").substr(0, 3 * WrestlerRecord::length);
+  other.employer = {rival, player, 0};
+  other.manager = {62, 60, 0};
+  write_file<WrestlerRecord>("wrestler.dat", {gone, second, client, other});
+  const std::string untouched = bytes_of("wrestler.dat").substr(0, 2 * WrestlerRecord::length);
 
-  wres_rec = plain;
-  wres_pos = 2;
-  EXPECT_TRUE(forget_departed_managers());
-  EXPECT_EQ(wres_rec, plain) << "the working record is given back";
-  EXPECT_EQ(wres_pos, 2);
+  // The step holding the file in memory sees the same.
+  std::vector<WrestlerRecord> held{gone, second, client, other};
+  wres_rec = gone;
+  wres_pos = 1;
+  EXPECT_TRUE(fired_clear_up(player, held));
+  EXPECT_EQ(wres_pos, 1);
+  EXPECT_EQ(wres_rec.employer, (std::array<int16_t, 3>{0, rival, 0})) << "his own record is the caller's";
 
   const auto workers = read_file<WrestlerRecord>("wrestler.dat");
-  EXPECT_EQ(workers[3].manager, (std::array<int16_t, 3>{0, 60, 0}));
-  EXPECT_EQ(workers[4].manager, (std::array<int16_t, 3>{0, 62, 0}));
-  EXPECT_EQ(bytes_of("wrestler.dat").substr(0, 3 * WrestlerRecord::length), untouched);
+  ASSERT_EQ(workers.size(), 4u);
+  EXPECT_EQ(workers[2].manager, (std::array<int16_t, 3>{0, 60, 62}));
+  EXPECT_EQ(workers[3].manager, (std::array<int16_t, 3>{62, 0, 0}));
+  EXPECT_EQ(bytes_of("wrestler.dat").substr(0, 2 * WrestlerRecord::length), untouched)
+      << "the others are left as they are";
+  EXPECT_EQ(held[2], workers[2]);
+  EXPECT_EQ(held[3], workers[3]);
+  EXPECT_EQ(held[0], gone);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(Departures, APostIsGivenUpOnlyWhenHeNoLongerManagesThere) {
+  struct Case {
+    const char* what;
+    std::array<int16_t, 3> employer, position;
+    std::vector<int16_t> given_up;
+  };
+  // Before: a manager for the player in slot 1 and for the rival in slot 2.
+  const std::vector<Case> cases = {
+      {"unchanged", {player, rival, 0}, {50, 50, 0}, {}},
+      {"left the player", {0, rival, 0}, {50, 50, 0}, {player}},
+      {"left both", {0, 0, 0}, {50, 50, 0}, {player, rival}},
+      {"wrestles for the rival now", {player, rival, 0}, {50, 3, 0}, {rival}},
+      {"sent to the player's territory", {player, rival, 0}, {130, 50, 0}, {player}},
+      {"the player's post moved to slot 3", {0, rival, player}, {0, 50, 50}, {}},
+      {"the player's slot now the third promotion's", {third, rival, 0}, {50, 50, 0}, {player}},
+  };
+  WrestlerRecord before = worker(60, "Manager");
+  before.employer = {player, rival, 0};
+  before.position = {card_position::manager, card_position::manager, 0};
+  for (const Case& c : cases) {
+    WrestlerRecord after = before;
+    after.employer = c.employer;
+    after.position = c.position;
+    EXPECT_EQ(posts_given_up(before, after), c.given_up) << c.what;
+  }
+  WrestlerRecord wrestler = worker(61, "Wrestler");
+  wrestler.employer = {player, 0, 0};
+  wrestler.position = {card_position::midcard, 0, 0};
+  WrestlerRecord made_manager = wrestler;
+  made_manager.position[0] = card_position::manager;
+  EXPECT_TRUE(posts_given_up(wrestler, made_manager).empty()) << "a post taken is none given up";
+  EXPECT_TRUE(posts_given_up(made_manager, wrestler) == std::vector<int16_t>{player});
+}
+
+TEST_F(Departures, ReleasingClientsWithoutAWorkerFileCreatesNone) {
+  EXPECT_TRUE(release_clients(60, player));
+  EXPECT_FALSE(std::filesystem::exists(file("wrestler.dat")));
 }
 
 TEST_F(Departures, LeavingThePlayerEmptiesHisFeudSlots) {

@@ -23,6 +23,7 @@
 #include "games/frmWait.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/wait_progress.h"
 #include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
@@ -105,10 +106,6 @@ class DayAdvanceTest : public SaveSlotTest {
       log_.push_back("plan_cpu_events " + std::to_string(fed_id) + " " + trim(promo_rec.initials));
       planned_while_stored_ = stored_game().current_date;
     };
-    table.progress = [this](int16_t percentage, const std::string& text) {
-      log_.push_back(std::to_string(percentage) + "% " + text);
-      percentages_.push_back(percentage);
-    };
     for (auto& [name, step] : table.steps) {
       const std::string step_name = name;
       const auto extra = also.count(name) ? also.at(name) : std::function<bool()>();
@@ -121,7 +118,25 @@ class DayAdvanceTest : public SaveSlotTest {
     }
   }
 
-  void advance(bool cancelled = false) { advance_day(cancelled); }
+  // The day as the main screen shows it: on the please-wait window, with
+  // each progress line also logged.
+  struct LoggedWindow : DayProgress {
+    explicit LoggedWindow(DayAdvanceTest& test) : test(test) {}
+    void begin() override { window.begin(); }
+    void line(int16_t percentage, const std::string& text) override {
+      test.log_.push_back(std::to_string(percentage) + "% " + text);
+      test.percentages_.push_back(percentage);
+      window.line(percentage, text);
+    }
+    void end() override { window.end(); }
+    DayAdvanceTest& test;
+    WaitWindowProgress window;
+  };
+
+  void advance(bool cancelled = false) {
+    LoggedWindow window(*this);
+    advance_day(cancelled, &window);
+  }
 
   ScriptedDialogs dialogs_;
   std::vector<std::string> log_;
@@ -219,7 +234,6 @@ TEST_F(DayAdvanceTest, AMondayThatIsTheFirstRunsEveryStepInOrder) {
       "close_marked_promotions",
       "89% Processing TV networks",
       "delete_marked_tv_shows",
-      "forget_departed_managers",
       "92% Processing menu screens",
   };
   EXPECT_EQ(log_, expected);
@@ -239,7 +253,7 @@ TEST_F(DayAdvanceTest, AnOrdinaryDayRunsOnlyTheDailySteps) {
       "10% Processing sponsors", "daily_sponsor_deals",  "13% Processing morale",
       "daily_morale",          "16% Processing CPU rosters", "daily_incidents",
       "87% Processing CPU promotions", "close_marked_promotions", "89% Processing TV networks",
-      "delete_marked_tv_shows", "forget_departed_managers", "92% Processing menu screens",
+      "delete_marked_tv_shows", "92% Processing menu screens",
   };
   EXPECT_EQ(log_, expected);
 }
@@ -255,6 +269,28 @@ TEST_F(DayAdvanceTest, WithoutTheProgressOptionTheWindowKeepsItsFirstLine) {
   EXPECT_TRUE(percentages_.empty());
   EXPECT_EQ(line_seen, "100% Done");
   EXPECT_FALSE(forms::is_loaded<frmWait>());
+}
+
+TEST_F(DayAdvanceTest, ADayWithoutAProgressOpensNoWindowAndRunsTheSameSteps) {
+  store_game(make_date(2003, 11, 30), flag_true, 4);
+  record_steps();
+  advance();
+  std::vector<std::string> steps;
+  std::copy_if(log_.begin(), log_.end(), std::back_inserter(steps),
+               [](const std::string& entry) { return entry.find('%') == std::string::npos; });
+  ASSERT_TRUE(wait_shown_["daily_morale"]);
+
+  store_game(make_date(2003, 11, 30), flag_true, 4);
+  log_.clear();
+  percentages_.clear();
+  wait_shown_.clear();
+  bool cancelled = false;
+  advance_day(cancelled);
+  EXPECT_EQ(log_, steps);
+  EXPECT_TRUE(percentages_.empty());
+  for (const auto& [step, shown] : wait_shown_) EXPECT_FALSE(shown) << step;
+  EXPECT_FALSE(forms::is_loaded<frmWait>());
+  EXPECT_EQ(game_date, make_date(2003, 12, 1));
 }
 
 TEST_F(DayAdvanceTest, StepsAreCalledAgainUntilDone) {
@@ -418,7 +454,7 @@ TEST_F(DayAdvanceTest, ABankruptcyOnTheFirstEndsTheGameAtTheRefresh) {
   bool cancelled = false;
   forms::instance<frmMainScreen>().post_booking(cancelled);
   // The rest of the day still ran.
-  EXPECT_EQ(log_.back(), "forget_departed_managers");
+  EXPECT_EQ(log_.back(), "delete_marked_tv_shows");
   EXPECT_EQ(game_date, make_date(2003, 12, 1));
   EXPECT_EQ(game_over_code, end_code::bankrupt);
   EXPECT_FALSE(forms::instance<frmMainScreen>().enabled());

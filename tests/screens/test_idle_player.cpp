@@ -19,6 +19,8 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "forms/forms.h"
+#include "games/frmWait.h"
 #include "mainscreen/day_advance.h"
 #include "mainscreen/incident_actions.h"
 #include "mainscreen/next_day.h"
@@ -125,8 +127,14 @@ class IdlePlayerTest : public CardTest {
 TEST_F(IdlePlayerTest, AMonthsEndWithoutAnEventIsGonePastWithYes) {
   const Date last_of_january = make_date(2005, 1, 31);
   start_on(last_of_january);
+  bool window_seen = false;
+  day_step_table().steps.at("daily_morale") = [&] {
+    window_seen = forms::is_loaded<frmWait>();
+    return true;
+  };
   idle::Player player;
   const idle::Day day = player.play_day();
+  EXPECT_FALSE(window_seen) << "nobody watches the idle player's day";
   EXPECT_EQ(player.failures(), std::vector<std::string>{});
   EXPECT_EQ(player.no_show_answers(), 1);
   EXPECT_EQ(day.held, today_holds::free_day);

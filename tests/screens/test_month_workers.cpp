@@ -561,6 +561,36 @@ TEST_F(MonthTest, AMonthOfThePlayersContracts) {
   EXPECT_EQ(mails()[1], "Human Resources: Kept Forever has 3 months left on his contract. [None]");
 }
 
+TEST_F(MonthTest, AManagerWhoseContractRunsOutLeavesHisClientsWithoutAManager) {
+  // A rival's manager and the player's, each in his last month, with a
+  // client before and after him in the file; a manager who stays keeps his.
+  WrestlerRecord rival_manager = worker(10, "Rival Manager", global_fed);
+  rival_manager.position[0] = card_position::manager;
+  rival_manager.contract_months = 1;
+  WrestlerRecord players_manager = worker(11, "Players Manager", player);
+  players_manager.position[0] = card_position::manager;
+  players_manager.contract_months = 1;
+  WrestlerRecord staying = worker(12, "Staying Manager", global_fed);
+  staying.position[0] = card_position::manager;
+  WrestlerRecord early = open_worker(1, "Early Client", {global_fed, player, 0});
+  early.manager = {10, 11, 0};
+  WrestlerRecord late = worker(20, "Late Client", global_fed);
+  late.manager = {10, 0, 0};
+  WrestlerRecord kept = worker(21, "Kept Client", global_fed);
+  kept.manager = {12, 0, 0};
+  store({early, rival_manager, players_manager, staying, late, kept});
+
+  seed_random(3);
+  EXPECT_TRUE(monthly_contracts());
+  const auto after = workers();
+  ASSERT_EQ(after.size(), 6u);
+  EXPECT_EQ(after[1].employer[0], 0);
+  EXPECT_EQ(after[2].employer[0], 0);
+  EXPECT_EQ(after[0].manager, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(after[4].manager, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(after[5].manager, (std::array<int16_t, 3>{12, 0, 0}));
+}
+
 TEST_F(MonthTest, APlayersWorkerIsInDevelopmentAtSevenOrAboveFifty) {
   const std::vector<std::pair<int16_t, int16_t>> cases{{3, 0}, {7, flag_true}, {50, 0}, {51, flag_true}, {83, flag_true}};
   for (auto [position, flag] : cases) {
@@ -1023,8 +1053,7 @@ class MonthDayTest : public MonthTest {
     DayStepTable& table = day_step_table();
     table.my_shows_today = [](bool&) { return true; };
     table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [](int16_t, const std::string&) {};
-    const std::vector<std::string> ours{"monthly_outside_injuries", "monthly_wrestler_evolution",
+      const std::vector<std::string> ours{"monthly_outside_injuries", "monthly_wrestler_evolution",
                                         "monthly_status_returns", "monthly_contracts", "monthly_cpu_contracts"};
     for (auto& [name, step] : table.steps)
       if (std::find(ours.begin(), ours.end(), name) == ours.end()) step = [] { return true; };

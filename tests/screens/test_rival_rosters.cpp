@@ -150,13 +150,19 @@ class RivalRosterSteps : public SaveSlotTest {
     DayStepTable& table = day_step_table();
     table.my_shows_today = [](bool&) { return true; };
     table.plan_cpu_events = [](int16_t&) {};
-    table.progress = [this](int16_t percentage, const std::string& text) {
-      progress_.push_back(std::to_string(percentage) + " " + text);
-    };
     for (auto& [name, step] : table.steps)
       if (steps.count(name) == 0) step = [] { return true; };
+    struct Lines : DayProgress {
+      explicit Lines(std::vector<std::string>& lines) : lines(lines) {}
+      void begin() override {}
+      void line(int16_t percentage, const std::string& text) override {
+        lines.push_back(std::to_string(percentage) + " " + text);
+      }
+      void end() override {}
+      std::vector<std::string>& lines;
+    } lines(progress_);
     bool cancelled = false;
-    advance_day(cancelled);
+    advance_day(cancelled, &lines);
   }
 
   std::vector<PromotionRecord> promotions_;
@@ -187,7 +193,15 @@ TEST_F(RivalRosterSteps, TheWeeklyDayReRanksTheRivalsCardsButNotThePlayers) {
   fast_manager.over = 85;
   WrestlerRecord twice = person(8, "Twice", {11, 0, 11}, "Opn", 30);
   twice.position = {1, 0, 1};
-  workers_ = {both, odd, talker, manager, fast_manager, twice};
+  // The fast manager's clients, before and after him in the file, and one of
+  // the manager who stays.
+  WrestlerRecord early = person(20, "Early Client", {11, 0, 0}, "Wri", 40);
+  early.manager = {6, 0, 0};
+  WrestlerRecord late = person(21, "Late Client", {11, 0, 11}, "Opn", 40);
+  late.manager = {6, 0, 6};
+  WrestlerRecord kept = person(22, "Kept Client", {11, 0, 0}, "Wri", 40);
+  kept.manager = {5, 0, 0};
+  workers_ = {early, both, odd, talker, manager, fast_manager, twice, late, kept};
   game_date = make_date(2004, 5, 9);  // Sunday: the day moves on to the weekly day
   write_slot();
 
@@ -199,6 +213,10 @@ TEST_F(RivalRosterSteps, TheWeeklyDayReRanksTheRivalsCardsButNotThePlayers) {
   EXPECT_EQ(worker_after(5).position[0], 50);
   EXPECT_EQ(worker_after(6).position[0], 2);
   EXPECT_EQ(worker_after(8).position, (std::array<int16_t, 3>{5, 0, 5}));
+  // A manager put on the card manages nobody any more.
+  EXPECT_EQ(worker_after(20).manager, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(worker_after(21).manager, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(worker_after(22).manager, (std::array<int16_t, 3>{5, 0, 0}));
 }
 
 TEST_F(RivalRosterSteps, AnOrdinaryDayLeavesTheCardsAlone) {

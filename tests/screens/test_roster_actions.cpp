@@ -370,12 +370,16 @@ TEST_F(RosterActionTest, AManagerBecomesAWrestlerAtHisNaturalPosition) {
     set_player_size(size);
     WrestlerRecord w = worker(1, "Loud Mouth", 50);
     w.over = 85;
-    frmRoster& roster = open_roster({w});
+    WrestlerRecord client = worker(2, "Zed Client");
+    client.manager[0] = 1;
+    frmRoster& roster = open_roster({w, client});
+    select(roster, "Loud Mouth");
     ASSERT_EQ(roster.cmdstate.caption(), "Wrestler");
     dialogs_.answer_next(forms::Answer::yes);
     roster.cmdstate.click();
     EXPECT_EQ(dialogs_.shown().back().text, "Are you sure you wish to make this worker an active wrestler?");
     EXPECT_EQ(stored(0).position[0], size == 2 ? 1 : 2);
+    EXPECT_EQ(stored(1).manager[0], 0) << "a wrestler manages nobody";
     ASSERT_EQ(roster.cmdstate.caption(), "Manager");
     dialogs_.answer_next(forms::Answer::yes);
     roster.cmdstate.click();

@@ -672,7 +672,6 @@ TEST_F(RosterDaysTest, TheDayAdvanceRunsTheRosterStepsOnTheirDays) {
   DayStepTable& table = day_step_table();
   table.my_shows_today = [](bool&) { return true; };
   table.plan_cpu_events = [](int16_t&) {};
-  table.progress = [](int16_t, const std::string&) {};
   for (auto& [name, step] : table.steps)
     if (std::find(mine.begin(), mine.end(), name) == mine.end()) step = [] { return true; };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <type_traits>
 #include <utility>
@@ -103,8 +104,6 @@ Player::Player() {
   previous_dialogs_ = forms::dialog_service();
   forms::set_dialog_service(&answers_);
   set_error_reporter([this](const std::string& message) { failures_.push_back("Error! " + message); });
-  // Nobody watches the wait window.
-  day_step_table().progress = [](int16_t, const std::string&) {};
 }
 
 Player::~Player() {
@@ -233,7 +232,7 @@ Day Player::play_day() {
       day.booked = true;
     }
   }
-  advance_day(show_cancelled);
+  advance_day(show_cancelled);  // nobody watches: no window, no progress lines
   day.moved_on = game_date != day.date;
   if (!day.moved_on) failures_.push_back("the day of " + format_date(day.date, "dd/mm/yy") + " did not move on");
   after_day(day);
@@ -288,13 +287,20 @@ std::string Player::end_reason() const {
 
 namespace {
 
+// Processor time of the whole process, every thread of it.
+std::chrono::nanoseconds process_cpu_time() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 template <class Step>
 auto timed(StepTimes& times, const std::string& name, Step step) {
   return [&times, name, step = std::move(step)](auto&... args) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = process_cpu_time();
     const RecordTraffic traffic = record_traffic();
     auto result = step(args...);
-    times.spent[name] += std::chrono::steady_clock::now() - start;
+    times.spent[name] += process_cpu_time() - start;
     times.reads[name] += record_traffic().reads - traffic.reads;
     times.writes[name] += record_traffic().writes - traffic.writes;
     ++times.calls[name];

@@ -119,7 +119,8 @@ class Player {
 
 // ---- Timing the steps -----------------------------------------------------------
 
-// The time spent in each step of the day advance, by the step's name.
+// The processor time of the whole process (every thread of it) spent in each
+// step of the day advance, by the step's name.
 struct StepTimes {
   std::map<std::string, std::chrono::nanoseconds> spent;
   std::map<std::string, long> calls;

@@ -15,7 +15,6 @@ quiet_day_steps(std::function<bool(bool &show_cancelled)> my_shows_today =
   DayStepTable &table = day_step_table();
   table.my_shows_today = std::move(my_shows_today);
   table.plan_cpu_events = [](int16_t &) {};
-  table.progress = [](int16_t, const std::string &) {};
   for (auto &[name, step] : table.steps)
     step = [] { return true; };
 }

@@ -1,0 +1,58 @@
+#include "bench/bench_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace bench {
+
+bool quick_run() {
+  static const bool quick = [] {
+    const char* value = std::getenv("TARNVALE_BENCH_QUICK");
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
+  }();
+  return quick;
+}
+
+void two_seconds(benchmark::internal::Benchmark* b) {
+  if (quick_run())
+    b->Iterations(1);
+  else
+    b->MinTime(2.0);
+}
+
+void once_when_quick(benchmark::internal::Benchmark* b) {
+  if (quick_run()) b->Iterations(1);
+}
+
+namespace {
+double clock_ms(clockid_t clock) {
+  timespec now{};
+  ::clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+}  // namespace
+
+double process_cpu_seconds() { return clock_ms(CLOCK_PROCESS_CPUTIME_ID) / 1e3; }
+
+double thread_cpu_ms() { return clock_ms(CLOCK_THREAD_CPUTIME_ID); }
+
+// Colours only on a terminal.
+Reporter::Reporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+void Reporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    ++runs_;
+    if (run.error_occurred) failures_.push_back(run.benchmark_name() + ": " + run.error_message);
+  }
+  ConsoleReporter::ReportRuns(runs);
+}
+
+int Reporter::exit_status() const {
+  if (runs_ == 0) std::fprintf(stderr, "No benchmark ran.\n");
+  for (const std::string& failure : failures_) std::fprintf(stderr, "FAILED %s\n", failure.c_str());
+  return failed() ? 1 : 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#include "mainscreen/wait_progress.h"
+
+#include "forms/forms.h"
+#include "games/frmWait.h"
+#include "games/progress.h"
+
+void WaitWindowProgress::begin() { forms::load<frmWait>(); }
+
+void WaitWindowProgress::line(int16_t percentage, const std::string& text) { progress(percentage, text); }
+
+void WaitWindowProgress::end() { forms::unload<frmWait>(); }
