@@ -36,6 +36,7 @@ frmShowName::frmShowName() : Form("frmShowName") {
   }
   txtcurrent.set_fore_color(light_text);
   cmdchange.set_caption("Change");
+  cmdchange.set_default(true);
   cmdback.set_caption("Back");
 
   cmdchange.on_click([this] { cmdchange_Click(); });

@@ -167,6 +167,7 @@ frmAddStableWres::frmAddStableWres() : Form("frmAddStableWres") {
   lstwres.set_sorted(true);
   lstwres.set_tool_tip("A list of eligible wrestlers, highlight the one you want.");
   cmdadd.set_caption("Add Member");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Add this wrestler to the stable.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without adding anyone.");

@@ -109,6 +109,7 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   cmbfinisher.add_item(std::string(none_text));
   cmbfinisher.set_text(std::string(tag_teams::finisher_prompt));
   cmdadd.set_caption("Add Team");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Save the data.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without saving.");
