@@ -15,6 +15,7 @@
 #include "events/frmAddEvent.h"
 #include "events/frmEventDate.h"
 #include "events/frmEventNames.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -383,8 +384,7 @@ void frmEvent::cmdrev_Click(int index) {
     calendar_refusal("Sorry, you cannot remove an scheduled event during the same month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") == forms::Answer::no)
-    return;
+  if (!questions::ask(questions::remove_event)) return;
   if (weekly_model) {
     lbljanuary.set_caption("");
   } else {
@@ -425,10 +425,7 @@ void frmEvent::cmdchange_Click() {
     calendar_refusal("Sorry, you can only change your event model on the first day of each month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure? You will lose all your existing event names.", forms::Buttons::yes_no,
-                     forms::Icon::none, "Confirm") == forms::Answer::no) {
-    return;
-  }
+  if (!questions::ask(questions::drop_event_names)) return;
   if (!drop_player_events()) return;
   show_monthly_rows();
   if (cmdchange.caption() == std::string(to_weekly_model)) {

@@ -288,6 +288,7 @@ void Form::set_enabled(bool enabled) {
 
 void Form::set_way_out(std::function<void()> handler) {
   way_out_ = std::move(handler);
+  way_out_control_ = nullptr;
   static_cast<detail::FormWindow*>(window_)->offer_close(static_cast<bool>(way_out_));
 }
 

@@ -61,9 +61,13 @@ class Form {
     requires requires(C& control) { control.click(); }
   void set_way_out(C& control) {
     set_way_out(std::function<void()>([&control] { control.click(); }));
+    way_out_control_ = &control;
   }
   void set_way_out(std::function<void()> handler);
   bool has_way_out() const { return static_cast<bool>(way_out_); }
+  // The control named as the way out, nullptr when there is none or the way
+  // out is a handler.
+  const Control* way_out_control() const { return way_out_control_; }
 
   // As the player's click on the window's title-bar close button.
   void close_window();
@@ -114,6 +118,7 @@ class Form {
   bool placed_ = false;
   bool shown_ = false;
   std::function<void()> way_out_;
+  const Control* way_out_control_ = nullptr;
   Form* opener_ = nullptr;
   // When the form was last disabled, to find the window a new one opens over.
   long long disabled_at_ = 0;

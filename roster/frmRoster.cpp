@@ -20,6 +20,7 @@
 #include "games/frmNotepad.h"
 #include "games/frmPicView.h"
 #include "games/frmRosterPic.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmGimmick.h"
@@ -554,7 +555,7 @@ void frmRoster::cmdturn_Click() {
     return;
   }
   const bool prepare = caption == "Prepare To Turn";
-  if (!roster_asked(prepare ? "Prepare to turn?" : "Cancel turn?", prepare ? "Prepare Turn?" : "Cancel Turn?")) return;
+  if (!(prepare ? roster_asked("Prepare to turn?", "Prepare Turn?") : questions::ask(questions::cancel_turn))) return;
   if (prepare) {
     const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
     auto within = [&](int days) { return w.last_turn_date > game_date - days; };

@@ -68,7 +68,7 @@ class AgreeableDialogs : public forms::DialogService {
                              std::string_view title) override {
     shown.push_back(std::string(title) + ": " + std::string(text));
     titles.insert(std::string(title));
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view, std::string_view, std::string_view proposed) override {
     return std::string(proposed);

@@ -96,8 +96,8 @@ bool answers(const forms::CommandButton& button) {
 // Enter in a dialog presses its Done (or OK, Change, Add): every window that
 // asks one thing is found by its shape, not named, so a dialog added later
 // without a default button fails here. A dialog is a window with at most two
-// buttons besides its way out (the one Escape presses) and no box that takes
-// Enter as a new line. Every button's click is only counted here.
+// buttons besides its way out and no box that takes Enter as a new line.
+// Every button's click is only counted here.
 TEST(FormLayout, EnterPressesTheAnsweringButtonOfEveryDialog) {
   std::set<std::string> dialogs;
   forms::for_each_form_type([&](forms::Form& form) {
@@ -113,9 +113,7 @@ TEST(FormLayout, EnterPressesTheAnsweringButtonOfEveryDialog) {
       button->on_click([&pressed, button] { pressed.push_back(button); });
       buttons.push_back(button);
     }
-    const forms::CommandButton* way_out = nullptr;
-    form.press_key(forms::Key::escape);
-    if (pressed.size() == 1) way_out = pressed.front();
+    const forms::Control* way_out = form.way_out_control();
     std::vector<const forms::CommandButton*> others;
     bool answered = false;
     for (const forms::CommandButton* button : buttons) {

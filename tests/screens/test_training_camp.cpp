@@ -132,7 +132,7 @@ TEST_F(CampScreenTest, ClosingAndSellingPaysByTheFacilities) {
     const ScriptedDialogs::Box& sell = dialogs_.shown()[boxes + 1];
     EXPECT_EQ(sell.text, "Do you wish to sell off the training facilities?");
     EXPECT_EQ(sell.title, "Sell?");
-    EXPECT_EQ(sell.buttons, forms::Buttons::yes_no);
+    EXPECT_EQ(sell.buttons, forms::Buttons::yes_no_default_no);
     const ScriptedDialogs::Box& income = dialogs_.shown()[boxes + 2];
     EXPECT_EQ(income.text, "You get $" + std::to_string(c.paid) + " from the sale!");
     EXPECT_EQ(income.title, "Income");
