@@ -163,6 +163,8 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
       set_heading_style(*c.label);
     }
   }
+  txtname.set_max_length(breakaway::name_width);
+  txtinitials.set_max_length(breakaway::initials_width);
   cmbsize.set_editable(false);
   cmddoit.set_caption("Quit Current Job And Set Up New Promotion With These Details");
   cmdback.set_caption("Back");

@@ -137,6 +137,7 @@ frmUser::frmUser() : Form("frmUser") {
                               &txtstartpos, &txtendpos}) {
     value->set_fore_color(light_text);
   }
+  txttitle.set_max_length(30);  // as the game-info file keeps the game's name
   cmdraise.set_caption("Raise");
   cmdraise.set_tool_tip("Raise the difficulty level by one.");
   cmdshortlist.set_caption("View Personal Shortlist");
@@ -285,7 +286,7 @@ bool frmUser::store_title() {
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
       // An empty box keeps the old title, so the load list never shows a blank.
-      if (!typed.empty()) gameinfo_rec.save_name = fixed_text(typed.substr(0, 30), 30);
+      if (!typed.empty()) gameinfo_rec.save_name = fixed_text(typed, 30);
       done = write_record(gameinfo_stem, 1);
     }
     close_file(gameinfo_stem);

@@ -52,6 +52,7 @@ constexpr int label_width = 1800;
 constexpr int value_left = 4740;
 
 constexpr const char* no_worker = "?????";
+constexpr int finisher_width = 25;  // as "wrestler.dat" keeps a finisher
 constexpr const char* finisher_types[] = {"Corner", "Ground", "Impact", "Submission", "Top Rope",
                                           "Top Rope Standing"};
 
@@ -125,6 +126,8 @@ frmRoster::frmRoster() : Form("frmRoster") {
   lblfinisher2.place(label_left, panel_row(15) + 120, label_width, panel_row_height);
   txtfin2.place(value_left, panel_row(15) + 90, 3120, 330);
   cmbfin2.place(7980, panel_row(15) + 90, 2400, 330);
+  txtfin1.set_max_length(finisher_width);
+  txtfin2.set_max_length(finisher_width);
 
   lblcontrol.place(label_left, 7200, 8520, 300);
   cmdup.place(2880, 7560, 2760, 480);
@@ -919,8 +922,8 @@ void frmRoster::savecurrentrecord() {
     wres_rec.split[slot] = fixed_text(trim(cmbsplit.text()), 10);
     wres_rec.manager[slot] = static_cast<int16_t>(std::stoi(selected_manager_id()));
   }
-  wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), 25);
-  wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), 25);
+  wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), finisher_width);
+  wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), finisher_width);
   finisher_type_code(cmbfin1.text(), cmbfin2.text());
   write_record(wres_stem, wres_pos);
 }

@@ -52,6 +52,7 @@ frmAddStable::frmAddStable() : Form("frmAddStable") {
   cmdback.place(2880, 1560, 1920, 450);
 
   lblinput.set_caption("Please Enter A Stable Name");
+  txtname.set_max_length(static_cast<int>(StableRecord{}.name.size()));
   lblinput.set_alignment(forms::Align::center);
   set_heading_style(lblinput);
   cmddone.set_caption("Done");

@@ -244,21 +244,23 @@ TEST_F(NamingTest, OpeningClosingAndOpeningATerritoryAgainCostsEachTime) {
   }
 }
 
-TEST_F(NamingTest, ALongNameIsStoredCutToItsField) {
+TEST_F(NamingTest, ALongNameIsHeldCutToItsField) {
   const std::string forty = "The Long Dusty Road Of The Western Plain";
   ASSERT_EQ(forty.size(), 40u);
   give_territory(agent_booker);
   frmDevName& dialog = name_territory(false);
   EXPECT_EQ(dialog.txtname.text(), "Dust Circuit");
   dialog.txtname.set_text(forty);
+  EXPECT_EQ(dialog.txtname.text(), forty.substr(0, 35)) << "the box holds what the field keeps";
   dialog.cmdok.click();
   EXPECT_EQ(stored().dev_name, forty.substr(0, 35));
-  EXPECT_EQ(forms::instance<frmDev>().lbltitle.caption(), forty) << "until the screen is opened again";
+  EXPECT_EQ(forms::instance<frmDev>().lbltitle.caption(), trim(forty.substr(0, 35)));
   forms::unload_all();
 
   give_camp(2, hank);
   frmTrainName& camp_dialog = name_camp(false);
   camp_dialog.txtname.set_text(forty);
+  EXPECT_EQ(camp_dialog.txtname.text(), forty.substr(0, 25));
   camp_dialog.cmdok.click();
   EXPECT_EQ(stored().camp_name, forty.substr(0, 25));
 }
