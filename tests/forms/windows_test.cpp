@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -465,6 +466,66 @@ class frmLayout : public forms::Form {
   forms::Label lblinner{this, "lblinner", &fraholder};
 };
 
+// Lists and combo boxes filled with names, some of them too long for the box.
+class frmLists : public forms::Form {
+ public:
+  frmLists() : Form("frmLists") {
+    set_size(6000, 4500);
+    lstnames.place(120, 120, 1800, 1200);
+    lstnames.add_item("Ada Vane");
+    lstnames.add_item("Bartholomew Featherstonehaugh");
+    lstmany.place(2040, 120, 2400, 1200);
+    cmbnames.place(120, 1500, 1800, 360);
+    cmbnames.add_item("Cy Dunn");
+    cmbnames.add_item("Maximilian Wolverhampton-Smythe");
+    cmbshort.place(2040, 1500, 2400, 360);
+    cmbshort.add_item("Cy Dunn");
+  }
+  forms::ListBox lstnames{this, "lstnames"};
+  forms::ListBox lstmany{this, "lstmany"};
+  forms::ComboBox cmbnames{this, "cmbnames"};
+  forms::ComboBox cmbshort{this, "cmbshort"};
+};
+
+TEST(LayoutCheck, NamesEveryEntryCutByItsListOrComboBox) {
+  frmLists form;
+  const auto faults_text = [&form] {
+    std::string all;
+    for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
+    return all;
+  };
+  const std::string cut = faults_text();
+  EXPECT_NE(cut.find("frmLists.lstnames entry \"Bartholomew Featherstonehaugh\""), std::string::npos) << cut;
+  EXPECT_NE(cut.find("frmLists.cmbnames entry \"Maximilian Wolverhampton-Smythe\""), std::string::npos) << cut;
+  for (const char* whole : {"Ada Vane", "Cy Dunn", "lstmany", "cmbshort"}) {
+    EXPECT_EQ(cut.find(whole), std::string::npos) << whole << " in:\n" << cut;
+  }
+
+  // The longest name that fits the list alone no longer fits beside the
+  // scroll bar that more entries than its lines bring.
+  std::string name = "Ada";
+  form.lstmany.add_item(name);
+  while (faults_text().find("lstmany") == std::string::npos && name.size() < 80) {
+    name += "a";
+    form.lstmany.clear();
+    form.lstmany.add_item(name);
+  }
+  ASSERT_LT(name.size(), 80u);
+  name.pop_back();
+  form.lstmany.clear();
+  form.lstmany.add_item(name);
+  EXPECT_EQ(faults_text().find("lstmany"), std::string::npos) << "one line fits";
+  for (int i = 0; i < 30; ++i) form.lstmany.add_item("Ed");
+  EXPECT_NE(faults_text().find("frmLists.lstmany entry \"" + name + "\""), std::string::npos) << faults_text();
+  EXPECT_EQ(faults_text().find("\"Ed\""), std::string::npos);
+}
+
+std::string faults_of(const forms::Form& form) {
+  std::string all;
+  for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
+  return all;
+}
+
 TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
   frmLayout form;
   std::string all;
@@ -474,6 +535,15 @@ TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
     EXPECT_NE(all.find(cut), std::string::npos) << cut << "\nin:\n" << all;
   }
   for (const char* whole : {"lblshort", "cmdok "}) EXPECT_EQ(all.find(whole), std::string::npos) << whole;
+
+  // A caption that fits only by touching the button's edges is cut too.
+  const QString schedule = QStringLiteral("View Event Schedule");
+  const int text_width = QFontMetrics(QApplication::font()).horizontalAdvance(schedule);
+  form.cmdok.set_caption(schedule.toStdString());
+  form.cmdok.set_width((text_width + 4) * 15);
+  EXPECT_NE(faults_of(form).find("frmLayout.cmdok caption"), std::string::npos) << faults_of(form);
+  form.cmdok.set_width((text_width + 30) * 15);
+  EXPECT_EQ(faults_of(form).find("frmLayout.cmdok caption"), std::string::npos) << faults_of(form);
 
   // Mended, nothing is left.
   form.lblnarrow.set_width(2400);
