@@ -88,7 +88,7 @@ void frmCamp::show_camp() {
     if (fed.camp_facilities == 4) cmdtrain1.set_enabled(false);
     if (camp_territory::camp_running(fed)) {
       txtstatus.set_caption("Open");
-      txtnext.set_caption(trim(fed.camp_graduation));
+      txtnext.set_caption(camp_territory::graduation_month(fed.camp_graduation, game_date));
     } else {
       txtstatus.set_caption("Open But Inactive");
       txtnext.set_caption("-");

@@ -63,7 +63,7 @@ void frmTrainName::cmdok_Click() {
   }
   const bool running = camp_territory::camp_running(promo_rec);
   camp.txtstatus.set_caption(running ? "Open" : "Open But Inactive");
-  camp.txtnext.set_caption(running ? trim(promo_rec.camp_graduation) : "-");
+  camp.txtnext.set_caption(running ? camp_territory::graduation_month(promo_rec.camp_graduation, game_date) : "-");
   cmdback_Click();
 }
 

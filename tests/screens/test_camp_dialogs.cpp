@@ -294,7 +294,7 @@ TEST_F(NamingTest, RenamingChargesNothingAndKeepsTheStaff) {
   EXPECT_EQ(camp.txttrainhead.caption(), "Hank Moss");
   EXPECT_EQ(camp.txttrainlevel.caption(), "Good");
   EXPECT_EQ(camp.txtstatus.caption(), "Open");
-  EXPECT_EQ(camp.txtnext.caption(), "March 04");
+  EXPECT_EQ(camp.txtnext.caption(), "March 2004");
 }
 
 TEST_F(NamingTest, OpeningACampChargesNewFacilitiesOnly) {
@@ -448,7 +448,7 @@ TEST_F(ImproveTest, TheGraduationMovesOnlyWithAnUpgrade) {
   EXPECT_FALSE(forms::is_loaded<frmTrainImprove>());
   frmCamp& camp = forms::instance<frmCamp>();
   EXPECT_TRUE(camp.visible());
-  EXPECT_EQ(camp.txtnext.caption(), "March 04");
+  EXPECT_EQ(camp.txtnext.caption(), "March 2004");
   EXPECT_EQ(camp.txttrainlevel.caption(), "Average");
 
   // A write of the camp's record afterwards finds nothing waiting.
@@ -474,7 +474,7 @@ TEST_F(ImproveTest, TheGraduationMovesOnlyWithAnUpgrade) {
   expected.money = 1'000'000 - 1'500'000;
   expected.camp_graduation = fixed_text(a_year_on, 12);
   EXPECT_EQ(stored(), expected);
-  EXPECT_EQ(camp.txtnext.caption(), a_year_on);
+  EXPECT_EQ(camp.txtnext.caption(), a_year_on_shown);
   EXPECT_EQ(camp.txttrainlevel.caption(), "Good");
 }
 
@@ -501,7 +501,7 @@ TEST_F(CampTerritoryTest, ACampIsOpenedStaffedImprovedAndSold) {
   forms::instance<frmCampTrainer>().lstwres.set_list_index(0);
   forms::instance<frmCampTrainer>().cmdselect.click();
   EXPECT_EQ(camp.txtstatus.caption(), "Open");
-  EXPECT_EQ(camp.txtnext.caption(), a_year_on);
+  EXPECT_EQ(camp.txtnext.caption(), a_year_on_shown);
   camp.cmdtrain1.click();
   answer({forms::Answer::yes});
   forms::instance<frmTrainImprove>().cmd2.click();
