@@ -325,10 +325,7 @@ void frmEvent::chkcolour_Click() { fill_colour_list(); }
 
 void frmEvent::cmdback_Click() {
   if (cmdchange.caption() == to_monthly_model && event_name[0].caption().empty()) {
-    const forms::Answer answer = forms::msg_box(
-        "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?",
-        forms::Buttons::yes_no, forms::Icon::none, "Confirm");
-    if (answer == forms::Answer::no) return;
+    if (!questions::ask(questions::revert_to_monthly_events)) return;
   }
   const int16_t announcer = listed_id(cmbannouncer);
   const int16_t colour = listed_id(cmbcolour);

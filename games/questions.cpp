@@ -15,6 +15,7 @@ std::span<const Question* const> destroying() {
       &remove_from_stable,    &split_team,            &vacate_title,          &retire_title,
       &close_camp,            &sell_camp,             &close_territory,       &end_sponsorship,
       &remove_event,          &drop_event_names,      &end_tv_deal,           &breach_tv_deal,
+      &lift_suspension,       &quit_job,              &revert_to_monthly_events,
   };
   return all;
 }

@@ -53,8 +53,11 @@ inline constexpr Question staff_leaves_free{"This person is willing to leave for
 inline constexpr Question staff_verbal_contract{
     "This person is only under a verbal contract, and so can be released for free. Proceed?", "Terminate Contract"};
 inline constexpr Question cancel_turn{"Cancel turn?", "Cancel Turn?"};
+inline constexpr Question lift_suspension{"Are you sure you want to lift the suspension?", "Lift suspension?"};
 inline constexpr Question reset_roster_split{"Are you sure you wish to reset the roster split?", "Reset Roster Split"};
 inline constexpr Question remove_from_shortlist{"Are you sure you wish to remove {}?", "Sure?"};
+// The breakaway: the player quits his job to found his own promotion.
+inline constexpr Question quit_job{"Are you sure you wish to continue?", "Confirm"};
 
 // ---- Feuds, stables, tag teams and titles
 inline constexpr Question end_feud{"End this feud off-camera?", "End Feud?"};
@@ -71,6 +74,9 @@ inline constexpr Question close_territory{"Close the development territory?", "C
 inline constexpr Question end_sponsorship{"Are you sure? This would cost ${} in legal payments!", "Are you sure?"};
 inline constexpr Question remove_event{"Are you sure?", "Confirm"};
 inline constexpr Question drop_event_names{"Are you sure? You will lose all your existing event names.", "Confirm"};
+inline constexpr Question revert_to_monthly_events{
+    "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?",
+    "Confirm"};
 inline constexpr Question end_tv_deal{"Network: 'We are happy to mutually end this deal.'\n\rContinue?", "Continue?",
                                       forms::Icon::critical};
 inline constexpr Question breach_tv_deal{

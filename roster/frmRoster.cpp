@@ -594,7 +594,7 @@ void frmRoster::cmdturn_Click() {
 }
 
 void frmRoster::cmdsuspend_Click() {
-  if (!roster_asked("Are you sure you want to lift the suspension?", "Lift suspension?")) return;
+  if (!questions::ask(questions::lift_suspension)) return;
   WrestlerRecord& w = wres_rec;
   w.status = "Nor";
   w.out_months = 0;
