@@ -1,9 +1,10 @@
-// Every screen a player reaches from the main screen and from the cards,
-// filled from the shipped database, holds its texts whole: the lists' and
-// combo boxes' entries, the buttons' and labels' captions, with the new-game
-// screen showing every promotion in turn and the game run by the promotion
-// of the longest name. Each screen is opened, then each of its buttons is
-// pressed in turn from a fresh main screen; every question is answered No.
+// Every screen a player reaches from the main screen and from the cards, and
+// every record editor, filled from the shipped database, holds its texts
+// whole: the lists' and combo boxes' entries, the buttons' and labels'
+// captions, with the new-game screen showing every promotion in turn and the
+// game run by the promotion of the longest name. Each screen is opened, then
+// each of its buttons is pressed in turn from a fresh start; every question
+// is answered No.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -97,6 +98,32 @@ class ShippedLayout : public ::testing::Test {
     }
   }
 
+  // A way to a screen from a fresh start.
+  struct Opener {
+    std::string name;
+    std::function<void()> open;
+  };
+
+  // Each screen opened, then each of its buttons pressed in turn, the screen
+  // opened afresh for every one; the windows met are added to `screens`.
+  void tour(const std::vector<Opener>& openers, std::set<std::string>& screens) {
+    for (const Opener& opener : openers) {
+      opener.open();
+      check(opener.name);
+      const forms::Form* screen = forms::visible_forms().back();
+      const std::string screen_name = screen->name();
+      screens.insert(screen_name);
+      for (const std::string& button : pressable(*screen)) {
+        opener.open();
+        const forms::Form* again = forms::visible_forms().back();
+        ASSERT_EQ(again->name(), screen_name) << opener.name << " opened another screen";
+        button_named(*again, button)->click();
+        for (const forms::Form* form : forms::visible_forms()) screens.insert(form->name());
+        check(screen_name + " " + button);
+      }
+    }
+  }
+
   // The main screen loaded afresh, the year's top 100 looked at and closed.
   frmMainScreen& fresh_main() {
     forms::unload_all();
@@ -116,7 +143,18 @@ class ShippedLayout : public ::testing::Test {
 TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) {
   forms::load<frmTitleScreen>().imgTitle.click();
   forms::instance<frmDisclaimer>().cmdcontinue.click();
-  forms::instance<frmGameMenu>().cmdnewgame.click();
+  ASSERT_TRUE(forms::is_loaded<frmGameMenu>());
+
+  // The data editor over the shipped database: every editor it opens.
+  const auto fresh_editor = [] {
+    forms::unload_all();
+    forms::load<frmGameMenu>().cmdeditor.click();
+  };
+  std::set<std::string> screens;
+  tour({{"the data editor", fresh_editor}}, screens);
+
+  forms::unload_all();
+  forms::load<frmGameMenu>().cmdnewgame.click();
   ASSERT_TRUE(forms::is_loaded<frmNewGame>());
   frmNewGame& new_game = forms::instance<frmNewGame>();
   ASSERT_GT(new_game.cmbPromo.list_count(), 1);
@@ -132,42 +170,25 @@ TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) {
   ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
 
   // The screens of the main screen's buttons, and the two cards.
-  struct Opener {
-    std::string name;
-    std::function<void(frmMainScreen&)> open;
-  };
   std::vector<Opener> openers;
   for (const std::string& name : pressable(fresh_main())) {
     if (name == "cmdnext" || name == "cmdquit") continue;
-    openers.push_back({name, [name](frmMainScreen& main) { button_named(main, name)->click(); }});
+    openers.push_back({name, [this, name] { button_named(fresh_main(), name)->click(); }});
   }
-  openers.push_back({"the TV card", [](frmMainScreen& main) {
-                       main.set_enabled(false);
+  openers.push_back({"the TV card", [this] {
+                       fresh_main().set_enabled(false);
                        forms::load<frmBooking>();
                      }});
-  openers.push_back({"the event card", [](frmMainScreen& main) {
-                       main.set_enabled(false);
+  openers.push_back({"the event card", [this] {
+                       fresh_main().set_enabled(false);
                        forms::load<frmPPVBooking>();
                      }});
-  std::set<std::string> screens;
-  for (const Opener& opener : openers) {
-    opener.open(fresh_main());
-    check(opener.name);
-    const forms::Form* screen = forms::visible_forms().back();
-    const std::string screen_name = screen->name();
-    screens.insert(screen_name);
-    for (const std::string& button : pressable(*screen)) {
-      opener.open(fresh_main());
-      const forms::Form* again = forms::visible_forms().back();
-      ASSERT_EQ(again->name(), screen_name) << opener.name << " opened another screen";
-      button_named(*again, button)->click();
-      for (const forms::Form* form : forms::visible_forms()) screens.insert(form->name());
-      check(screen_name + " " + button);
-    }
-  }
-  // The tour reaches deep into the offices.
+  tour(openers, screens);
+
+  // The tour reaches deep into the offices and the editor.
   for (const char* name : {"frmUser", "frmFed", "frmFedSponsor", "frmRoster", "frmOtherWres", "frmCriteria",
-                           "frmOtherFed", "frmOtherBio", "frmTelevision", "frmBooking", "frmPPVBooking"}) {
+                           "frmOtherFed", "frmOtherBio", "frmTelevision", "frmBooking", "frmPPVBooking",
+                           "frmEditWrestlers", "frmEditPromo", "frmEditSponsor"}) {
     EXPECT_TRUE(screens.count(name)) << name << " was not reached";
   }
 }
