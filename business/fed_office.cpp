@@ -50,9 +50,14 @@ bool store_player_promotion(const std::function<void(PromotionRecord&)>& change)
 }
 
 std::string price_text(int32_t price) {
-  std::string digits = std::to_string(price);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(price);
+  const std::size_t sign = digits[0] == '-' ? 1 : 0;
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > sign && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string blank_led(int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }

@@ -11,6 +11,7 @@
 #include "core/record_codec.h"
 #include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 
 using namespace core;
 
@@ -110,10 +111,7 @@ void frmDev::open_territory() {
 
 // The promotion and its development workers change as one; nothing is refunded.
 void frmDev::close_territory() {
-  if (forms::msg_box("Close the development territory?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::close_territory)) return;
   // Closed undone, the promotion is read back as the slot has it.
   const bool closed = change_slot_or_put_back(data_folder, [] {
     int16_t size = 0;

@@ -14,6 +14,7 @@
 #include "core/record_file.h"
 #include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -479,10 +480,7 @@ void frmFedSponsor::cmd2_Click() {
     store_deal(welcome);
   } else if (action == spo_end) {
     const int64_t payment = static_cast<int64_t>(spo_rec.pay) * 1000 * spo_rec.months_left;
-    if (!spo_yes("Are you sure? This would cost $" + fed_office::blank_led(payment) + " in legal payments!",
-                 "Are you sure?")) {
-      return;
-    }
+    if (!questions::ask(questions::end_sponsorship, {fed_office::blank_led(payment)})) return;
     const int16_t id = spo_rec.id;
     spo_rec.fed_id = 0;
     spo_rec.months_left = 0;

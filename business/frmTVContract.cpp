@@ -13,6 +13,7 @@
 #include "core/record_file.h"
 #include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -179,12 +180,10 @@ void frmTVContract::cmdcontract_Click() {
 void frmTVContract::cmdend_Click() {
   const int32_t cost = tv_deals::breach_cost(fed.size, verdict);
   const bool mutual = verdict == tv_deals::verdict_unseen || verdict == tv_deals::verdict_terrible;
-  const std::string text =
-      mutual ? asked("Network: 'We are happy to mutually end this deal.'", "Continue?")
-             : asked("Network: 'We do not wish to end this deal.\n\rIf you breach the contract, we will sue you for $" +
-                         std::to_string(cost) + ".'",
-                     "Continue?");
-  if (!player_agrees("Continue?", text, forms::Icon::critical)) return;
+  if (!(mutual ? questions::ask(questions::end_tv_deal)
+              : questions::ask(questions::breach_tv_deal, {std::to_string(cost)}))) {
+    return;
+  }
 
   const std::string name = trim(show_rec.name);
   close_file(tv_stem);

@@ -72,6 +72,7 @@ frmTvOffer::frmTvOffer() : Form("frmTvOffer") {
   for (forms::Label* value : {&txtfrom, &txtcontract, &txttime}) value->set_fore_color(light_text);
   // Only a listed weekday can be picked.
   cmbdays.set_editable(false);
+  txtname.set_max_length(20);  // as "tv.dat" keeps it
   txtname.set_text("Type Name Here");
   cmdaccept.set_caption("Accept");
   cmdreject.set_caption("Reject");

@@ -63,6 +63,7 @@ frmAddEvent::frmAddEvent() : Form("frmAddEvent") {
   for (forms::Label* label : {&lblname, &lblsize}) {
     set_heading_style(*label);
   }
+  txtname.set_max_length(32);  // as "event.dat" keeps it
   // Only the four sizes can be chosen: a typed size would be no size at all.
   cmbsize.set_editable(false);
   for (const CodeText& t : event_types) cmbsize.add_item(std::string(t.text));

@@ -16,6 +16,7 @@
 #include "events/frmAddEvent.h"
 #include "events/frmEventDate.h"
 #include "events/frmEventNames.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -359,10 +360,7 @@ void frmEvent::chkcolour_Click() { fill_colour_list(); }
 
 void frmEvent::cmdback_Click() {
   if (cmdchange.caption() == to_monthly_model && event_name[0].caption().empty()) {
-    const forms::Answer answer = forms::msg_box(
-        "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?",
-        forms::Buttons::yes_no, forms::Icon::none, "Confirm");
-    if (answer == forms::Answer::no) return;
+    if (!questions::ask(questions::revert_to_monthly_events)) return;
   }
   const int16_t announcer = listed_id(cmbannouncer);
   const int16_t colour = listed_id(cmbcolour);
@@ -418,8 +416,7 @@ void frmEvent::cmdrev_Click(int index) {
     calendar_refusal("Sorry, you cannot remove an scheduled event during the same month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") == forms::Answer::no)
-    return;
+  if (!questions::ask(questions::remove_event)) return;
   if (weekly_model) {
     lbljanuary.set_caption("");
   } else {
@@ -460,10 +457,7 @@ void frmEvent::cmdchange_Click() {
     calendar_refusal("Sorry, you can only change your event model on the first day of each month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure? You will lose all your existing event names.", forms::Buttons::yes_no,
-                     forms::Icon::none, "Confirm") == forms::Answer::no) {
-    return;
-  }
+  if (!questions::ask(questions::drop_event_names)) return;
   if (!drop_player_events()) return;
   show_monthly_rows();
   if (cmdchange.caption() == std::string(to_weekly_model)) {

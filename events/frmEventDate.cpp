@@ -48,6 +48,7 @@ frmEventDate::frmEventDate() : Form("frmEventDate") {
   txtcurrent.set_fore_color(light_text);
   cmbdate.set_editable(false);
   cmdchange.set_caption("Change Date");
+  cmdchange.set_default(true);
   cmdback.set_caption("Back");
 
   cmdchange.on_click([this] { cmdchange_Click(); });

@@ -220,12 +220,14 @@ void Control::click() {
 void Control::fire_click(bool from_qt) {
   if (!click_handler_) return;
   const auto handler = click_handler_;
+  detail::note_in_use(form_);
   detail::dispatch(handler, from_qt);
 }
 
 void Control::fire_change(bool from_qt) {
   if (!change_handler_) return;
   const auto handler = change_handler_;
+  detail::note_in_use(form_);
   detail::dispatch(handler, from_qt);
 }
 
@@ -647,6 +649,7 @@ ListControl::ListControl(Form* form, std::string name, Frame* container, Control
   QObject::connect(list, &QListWidget::itemDoubleClicked, receiver(), [this] {
     if (!dbl_click_handler_ || !takes_clicks()) return;
     const auto handler = dbl_click_handler_;
+    detail::note_in_use(&this->form());
     detail::dispatch(handler, true);
   });
 }

@@ -36,9 +36,9 @@ class QtDialogs : public DialogService {
       grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
                     0, 1, grid->columnCount());
     }
-    if (buttons == Buttons::yes_no) {
+    if (is_question(buttons)) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton(buttons == Buttons::yes_no_default_no ? QMessageBox::No : QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::No);
       return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
     }

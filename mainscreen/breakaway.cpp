@@ -225,8 +225,8 @@ bool offers_partnership(const StaffRecord& s) {
          s.unsackable != flag_true && s.age >= 25 && s.talent >= 65;
 }
 
-std::string stored_name(std::string_view typed) { return stored_text(typed, 40); }
-std::string stored_initials(std::string_view typed) { return stored_text(typed, 6); }
+std::string stored_name(std::string_view typed) { return stored_text(typed, name_width); }
+std::string stored_initials(std::string_view typed) { return stored_text(typed, initials_width); }
 
 int16_t found_promotion(const Plan& plan) {
   if (plan.size == nullptr) return 0;

@@ -51,6 +51,8 @@ bool offers_partnership(const core::StaffRecord& s);
 
 // The name and initials as they will be stored: trimmed, cut to the field's
 // 40 and 6 characters.
+inline constexpr int name_width = 40;
+inline constexpr int initials_width = 6;
 std::string stored_name(std::string_view typed);
 std::string stored_initials(std::string_view typed);
 

@@ -9,6 +9,7 @@
 #include "core/record_file.h"
 #include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/side_screen_openers.h"
 
@@ -139,8 +140,7 @@ void frmShortlist::hide_row(int row) {
 }
 
 void frmShortlist::cmdremove_Click(int index) {
-  const std::string question = "Are you sure you wish to remove " + trim(lblname[index].caption()) + "?";
-  if (forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Sure?") != forms::Answer::yes) return;
+  if (!questions::ask(questions::remove_from_shortlist, {trim(lblname[index].caption())})) return;
   const GameInfoRecord before = gameinfo_rec;
   const bool stored = change_slot_or_put_back(data_folder, [index] {
     if (!open_file(gameinfo_stem)) return false;

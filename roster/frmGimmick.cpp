@@ -96,6 +96,7 @@ frmGimmick::frmGimmick() : Form("frmGimmick") {
       "change to include a turn, it is better to make the turn first, then make the gimmick change.");
   lblinfo.set_fore_color(light_text);
   cmdchange.set_caption("Make Change");
+  cmdchange.set_default(true);
   cmdcancel.set_caption("Cancel Change");
   cmdback.set_caption("Back");
 

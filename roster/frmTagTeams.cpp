@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/frmOtherTag.h"
 #include "roster/frmStableNames.h"
@@ -108,10 +109,7 @@ void frmTagTeams::chkactive2_Click() {
 
 void frmTagTeams::cmdsplit_Click() {
   const std::string name = trim(lstteams.text());
-  if (forms::msg_box("Split " + name + " up?", forms::Buttons::yes_no, forms::Icon::none, "Split?") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::split_team, {name})) return;
   if (find_shown_team()) tag_teams::split_team(team_pos);
   fill_team_list();
   if (lstteams.list_count() > 0) lstteams.set_list_index(0);

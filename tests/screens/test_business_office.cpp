@@ -88,6 +88,27 @@ class BusinessOfficeTest : public SaveSlotTest {
 
 // ---- The office -------------------------------------------------------------------
 
+// Every window the office opens gives the top of the stack and the focus back
+// to the office when it closes (Sponsors' Back shows the main screen again on
+// its way, under the office).
+TEST_F(BusinessOfficeTest, AWindowTheOfficeOpenedGivesTheOfficeBackOnTopWhenItCloses) {
+  frmFed& office = open_office();
+  EXPECT_EQ(forms::active_form(), &office);
+  for (forms::CommandButton* button : {&office.cmdsponsors, &office.cmdcamp, &office.cmddev, &office.cmdname}) {
+    SCOPED_TRACE(button->caption());
+    button->click();
+    forms::Form* opened = forms::active_form();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, &office);
+    EXPECT_TRUE(opened->visible());
+    EXPECT_EQ(opened->opened_by(), &office);
+    opened->close_window();
+    EXPECT_TRUE(office.visible());
+    EXPECT_TRUE(office.enabled());
+    EXPECT_EQ(forms::active_form(), &office);
+  }
+}
+
 TEST_F(BusinessOfficeTest, OpensFromThePromotionButtonFilledFromTheFile) {
   frmFed& office = open_office();
   EXPECT_TRUE(office.visible());

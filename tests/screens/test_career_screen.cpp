@@ -58,11 +58,13 @@ TEST_F(CareerTest, ThePlayersNameOpensTheCareerAndBackStoresTheTitle) {
   EXPECT_EQ(career.txtstartpos.caption(), "(National, 25%)");
   EXPECT_EQ(career.txtendpos.caption(), "???");
 
+  // The box holds the 30 characters the game-info file keeps; they are stored trimmed.
   career.txttitle.set_text("   A Very Long Title For This Saved Game Indeed  ");
+  EXPECT_EQ(career.txttitle.text(), "   A Very Long Title For This ");
   career.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmUser>());
   EXPECT_TRUE(main.enabled());
-  EXPECT_EQ(stored_info().save_name, "A Very Long Title For This Sav");
+  EXPECT_EQ(stored_info().save_name, "A Very Long Title For This    ");
   EXPECT_EQ(open_file_count(), 0);
 }
 

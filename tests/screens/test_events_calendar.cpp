@@ -354,7 +354,7 @@ TEST_F(EventsCalendarTest, LeavingTheWeeklyModelWithoutAWeeklyEventAsksFirst) {
   EXPECT_EQ(dialogs_.shown()[1].text,
             "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?");
   EXPECT_EQ(dialogs_.shown()[1].title, "Confirm");
-  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_TRUE(calendar.visible());
   dialogs_.answer_next(forms::Answer::yes);
   calendar.cmdback.click();

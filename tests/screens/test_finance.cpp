@@ -826,7 +826,7 @@ class AgreeingDialogs : public forms::DialogService {
   AgreeingDialogs() : previous_(forms::dialog_service()) { forms::set_dialog_service(this); }
   ~AgreeingDialogs() override { forms::set_dialog_service(previous_); }
   forms::Answer show_message(std::string_view, forms::Buttons buttons, forms::Icon, std::string_view) override {
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view, std::string_view, std::string_view proposed) override {
     return std::string(proposed);

@@ -360,7 +360,7 @@ TEST_F(NewGameTest, RefusingTheOverwriteOrTheNameChangesNothing) {
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].text, "Are you sure you want to overwrite this slot?");
   EXPECT_EQ(dialogs_.shown()[0].title, "Are you sure?");
-  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no_default_no);
 
   dialogs_.answer_next(forms::Answer::yes).type_next("   ");
   slots.cmdload[1].click();

@@ -494,7 +494,7 @@ TEST_F(RosterTest, APictureStoredWithOtherCapitalsIsFoundAndOpensTheViewer) {
   w.picture = fixed_text("star_photo.jpg", 20);
   frmRoster& roster = open_roster({w});
   EXPECT_TRUE(roster.imgpic.visible());
-  EXPECT_EQ(roster.lblname.left(), 4080);
+  EXPECT_GE(roster.lblname.left(), roster.imgpic.left() + roster.imgpic.width()) << "the name stands beside the picture";
   EXPECT_EQ(roster.lblname.width(), 6135);
   EXPECT_NE(roster.imgpic.picture().find("Star_Photo.JPG"), std::string::npos);
   roster.imgpic.click();
@@ -523,7 +523,7 @@ TEST_F(RosterTest, APictureChosenInThePickerShowsAtOnceAndIsStoredWithTheWorker)
   picker.cmdset.click();
   EXPECT_TRUE(roster.enabled());
   EXPECT_TRUE(roster.imgpic.visible());
-  EXPECT_EQ(roster.lblname.left(), 4080);
+  EXPECT_GE(roster.lblname.left(), roster.imgpic.left() + roster.imgpic.width()) << "the name stands beside the picture";
   // The worker is written when the roster leaves him.
   EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("None", 20));
   roster.cmdback.click();

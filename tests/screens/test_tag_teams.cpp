@@ -447,15 +447,15 @@ TEST_F(TagTeamsTest, ANewTeamIsStoredActiveWithoutExperienceAndListedAtOnce) {
   frmAddTeam& dialog = add_team_dialog();
   frmTagTeams& screen = forms::instance<frmTagTeams>();
   EXPECT_TRUE(screen.lstteams.list_count() == 0);
-  // Letter case makes another name; a long one is cut to its 25 characters.
+  // Letter case makes another name; the box holds 25 characters, stored trimmed.
   add(dialog, "  zinc pair and the rest of them ", "Bo Kemp", "Ash Cole");
   EXPECT_TRUE(dialogs_.shown().empty());
   EXPECT_FALSE(forms::is_loaded<frmAddTeam>());
   EXPECT_TRUE(screen.enabled());
   ASSERT_EQ(stored().size(), 2U);
   // Of two workers of one name, the first in the file is the member.
-  EXPECT_EQ(stored()[1], team("zinc pair and the rest of", 2, 1, 0, -1, "None"));
-  EXPECT_EQ(entries(screen.lstteams), (std::vector<std::string>{"zinc pair and the rest of"}));
+  EXPECT_EQ(stored()[1], team("zinc pair and the rest", 2, 1, 0, -1, "None"));
+  EXPECT_EQ(entries(screen.lstteams), (std::vector<std::string>{"zinc pair and the rest"}));
   EXPECT_EQ(screen.txtfinisher.caption(), "None");
   EXPECT_EQ(morale(), (std::vector<int16_t>{50, 50, 50, 50}));
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/records.h"
+#include "games/questions.h"
+#include "roster/contract_offer.h"
 #include "roster/frmRosterCriteria.h"
 #include "roster/frmWresContract.h"
 #include "roster/worker_terms.h"
@@ -307,8 +309,11 @@ TEST(WorkerTerms, TheCostOfATerminationByDifficulty) {
     EXPECT_EQ(worker_terms::termination_cost(c.difficulty, c.months, c.wage), c.cost)
         << c.difficulty << " " << c.months << " " << c.wage;
   }
-  EXPECT_EQ(worker_terms::cost_question(0), "Terminating this contract will cost $ 0. Proceed?");
-  EXPECT_EQ(worker_terms::cost_question(1200000), "Terminating this contract will cost $ 1200000. Proceed?");
+  const auto cost_question = [](long long cost) {
+    return questions::text_of(questions::paid_termination, {contract_offer::number_text(cost)});
+  };
+  EXPECT_EQ(cost_question(0), "Terminating this contract will cost $ 0. Proceed?");
+  EXPECT_EQ(cost_question(1200000), "Terminating this contract will cost $ 1200000. Proceed?");
 }
 
 TEST(WorkerTerms, OpinionAndWageAfterATermination) {
@@ -656,7 +661,7 @@ TEST_F(WorkerContractTest, AnAcceptedReleaseClearsHimOutOnYesAndNothingOnNo) {
                              "Abe Able: 'I accept, i'd like to try my luck in a bigger promotion.'",
                              "Abe Able formally accepts your offer. Proceed?"}));
   EXPECT_EQ(dialogs_.shown()[1].title, "Release");
-  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_TRUE(forms::is_loaded<frmWresContract>());
   EXPECT_EQ(stored(1), before);
 

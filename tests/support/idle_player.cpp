@@ -92,7 +92,7 @@ forms::Answer Player::Answers::show_message(std::string_view text, forms::Button
     return forms::Answer::yes;
   }
   player_.failures_.push_back("a message box nobody expected: " + std::string(title) + ": " + std::string(text));
-  return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+  return forms::is_question(buttons) ? forms::Answer::no : forms::Answer::ok;
 }
 
 std::string Player::Answers::show_input(std::string_view prompt, std::string_view title, std::string_view) {
