@@ -73,6 +73,10 @@ bool read_file_as_loaded(const std::string& folder, const std::string& name, std
 // file is closed first. False, reported, when that could not be done: the
 // journal is kept, so a later try starts over.
 bool roll_back_day(const std::string& folder);
+// The slot's last day was committed but could not all be written onto its
+// files yet: memory holds that day's end (every read sees it), and the next
+// change of the slot, or its next load, plays the journal first.
+bool committed_day_in_memory(const std::string& folder);
 
 // A change a screen makes to the slot between days (a worker's record and
 // the mail it brings, say) is kept whole the same way: it is one small day
@@ -90,6 +94,10 @@ bool change_slot(const std::string& folder, const std::function<bool()>& change)
 // an earlier game goes with the old game.
 bool begin_new_world(const std::string& folder);
 bool end_new_world(const std::string& folder);
+// A new world that failed on its way is given up: nothing of it is kept in
+// memory, and while its mark is there (the slot lists as empty) its
+// game-info file goes too. A world whose mark is gone is made and kept.
+void abandon_new_world(const std::string& folder);
 bool world_half_made(const std::string& folder);
 
 // The journal of the slot's day, committed ("s1.journal") and while the day

@@ -6,6 +6,7 @@
 
 #include "core/code_tables.h"
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/reaction_mails.h"
@@ -492,6 +493,12 @@ void frmRoster::cmdup_Click() {
                       (man ? "he" : "she") + " is not ready to be pushed this far up the card.'");
   }
   if (!roster_asked("Are you sure you wish to promote this worker?", "Promote?")) return;
+  // The worker's record and the mail it brings are one change of the save slot.
+  change_slot(data_folder, [this] { return promote(); });
+  showcurrentrecord();
+}
+
+bool frmRoster::promote() {
   WrestlerRecord& w = wres_rec;
   if (random_number(3) == 1) w.attitude = static_cast<int16_t>(std::max(0, w.attitude - random_number(10)));
   move_player_slots(-1);
@@ -508,8 +515,7 @@ void frmRoster::cmdup_Click() {
     w.player_opinion = roster_percent(w.player_opinion + 10);
     worker_reaction_mail(w.name, reaction::pushed_up, none_text);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmddown_Click() {
@@ -520,6 +526,12 @@ void frmRoster::cmddown_Click() {
                       (wres_rec.gender == -1 ? "him" : "her") + ".'");
   }
   if (!roster_asked("Are you sure you wish to demote this worker?", "Demote?")) return;
+  // The worker's record and the mail it brings are one change of the save slot.
+  change_slot(data_folder, [this, deserved] { return demote(deserved); });
+  showcurrentrecord();
+}
+
+bool frmRoster::demote(bool deserved) {
   WrestlerRecord& w = wres_rec;
   move_player_slots(1);
   const int16_t q = slot_position(player_fed_id);
@@ -536,8 +548,7 @@ void frmRoster::cmddown_Click() {
     creative_control_refusal(": I don't want to be demoted.");
     move_player_slots(-1);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdturn_Click() {
@@ -555,6 +566,8 @@ void frmRoster::cmdturn_Click() {
   }
   const bool prepare = caption == "Prepare To Turn";
   if (!roster_asked(prepare ? "Prepare to turn?" : "Cancel turn?", prepare ? "Prepare Turn?" : "Cancel Turn?")) return;
+  // The worker's record and the complaint it brings are one change of the save slot.
+  change_slot(data_folder, [&] {
   if (prepare) {
     const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
     auto within = [&](int days) { return w.last_turn_date > game_date - days; };
@@ -585,12 +598,18 @@ void frmRoster::cmdturn_Click() {
   } else {
     w.turn_prepared = 0;
   }
-  savecurrentrecord();
+  return savecurrentrecord();
+  });
   showcurrentrecord();
 }
 
 void frmRoster::cmdsuspend_Click() {
   if (!roster_asked("Are you sure you want to lift the suspension?", "Lift suspension?")) return;
+  change_slot(data_folder, [this] { return lift_suspension(); });
+  showcurrentrecord();
+}
+
+bool frmRoster::lift_suspension() {
   WrestlerRecord& w = wres_rec;
   w.status = "Nor";
   w.out_months = 0;
@@ -600,8 +619,7 @@ void frmRoster::cmdsuspend_Click() {
     worker_reaction_mail(w.name, reaction::suspension_ended, none_text);
     w.morale = roster_percent(w.morale + 10);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdstate_Click() {
@@ -636,6 +654,12 @@ void frmRoster::recall_from_development() {
 }
 
 void frmRoster::send_to_development() {
+  // The worker's record and the complaint it brings are one change of the save slot.
+  change_slot(data_folder, [this] { return send_down(); });
+  showcurrentrecord();
+}
+
+bool frmRoster::send_down() {
   WrestlerRecord& w = wres_rec;
   const bool creative = w.creative_control != 0;
   const int16_t p = slot_position(player_fed_id);
@@ -653,15 +677,14 @@ void frmRoster::send_to_development() {
     if (!o.holds) continue;
     if (creative) {
       creative_control_refusal(": I don't want to go.");
-      return;
+      return true;
     }
     w.morale = roster_percent(w.morale - o.morale);
     worker_reaction_mail(w.name, o.kind, none_text);
     break;
   }
   move_player_slots(80);
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdclients_Click() {
@@ -911,8 +934,8 @@ std::string frmRoster::selected_manager_id() {
   return id;
 }
 
-void frmRoster::savecurrentrecord() {
-  if (lstroster.list_count() < 1 || wres_pos < 1 || !works_for_player()) return;
+bool frmRoster::savecurrentrecord() {
+  if (lstroster.list_count() < 1 || wres_pos < 1 || !works_for_player()) return true;
   for (int slot = 0; slot < 3; ++slot) {
     if (wres_rec.employer[slot] != player_fed_id) continue;
     wres_rec.split[slot] = fixed_text(trim(cmbsplit.text()), 10);
@@ -921,5 +944,5 @@ void frmRoster::savecurrentrecord() {
   wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), 25);
   wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), 25);
   finisher_type_code(cmbfin1.text(), cmbfin2.text());
-  write_record(wres_stem, wres_pos);
+  return change_slot(data_folder, [] { return write_record(wres_stem, wres_pos); });
 }
