@@ -115,8 +115,10 @@ namespace disk {
 int open(const std::string& path, int flags, unsigned mode) {
   if (changes_file(flags) && refused_write(path)) return -1;
   if (!allowed()) return -1;
-  if (!refused_name.empty() && changes_file(flags) && path.size() > refused_name.size() &&
-      path.compare(path.size() - refused_name.size() - 1, std::string::npos, "/" + refused_name) == 0) {
+  if (!refused_name.empty() && changes_file(flags) &&
+      (path == refused_name || (path.size() > refused_name.size() &&
+                                path.compare(path.size() - refused_name.size() - 1, std::string::npos,
+                                             "/" + refused_name) == 0))) {
     errno = refused_error;
     return -1;
   }
