@@ -264,6 +264,9 @@ TEST_F(TagTeamsTest, AFlagThatCannotBeWrittenLeavesTheBoxAsTheRecordIs) {
   const auto reset = [&] {
     forms::unload_all();
     forget_running_day();
+    // A change committed by the last try whose files were not all written
+    // waits in its journal: gone with the rest of that try.
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
     player_fed_id = player;
     open_tag_teams();
   };
