@@ -144,7 +144,8 @@ for action in hire takeover breakaway rename terminate feud; do
   as_before=0 as_after=0 half=0
   for ((k = 1; k <= calls; ++k)); do
     restore_base
-    "$driver" "$game" act 3 "$action" "$k" >>"$work/driver.log" 2>&1 || true
+    # The shell's word of the kill goes to the log with the driver's output.
+    ("$driver" "$game" act 3 "$action" "$k" || true) >>"$work/driver.log" 2>&1
     look=$("$driver" "$game" look 3 2>>"$work/driver.log" | grep '^look:' | cut -d' ' -f2)
     if [ "$look" = "$before" ]; then as_before=$((as_before + 1))
     elif [ "$look" = "$after" ]; then as_after=$((as_after + 1))
@@ -156,6 +157,7 @@ for action in hire takeover breakaway rename terminate feud; do
   echo "$action: $calls disk calls, killed before each: as before $as_before, whole after $as_after, neither $half"
   action_bad=$((action_bad + half))
 done
+echo "screen actions: bad $action_bad"
 bad=$((bad + action_bad))
 if [ "$bad" -gt 0 ]; then
   echo "driver output and game folder: $work"
