@@ -245,11 +245,15 @@ TEST_F(FeudsTest, EndingAndMakingMajorKeepTheSlotWholeAtAnyFailingDiskCall) {
   };
   for (const auto& action : actions) {
     SCOPED_TRACE(action.action);
+    // Every try starts from the slot as the fixture makes it: whatever an
+    // earlier try added (the inbox, a journal) goes.
+    const auto start_files = disk_faults::files_of(slot);
     const auto reset = [&] {
       forms::unload_all();
       forget_running_day();
       for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
-      fs::remove(slot / "news.dat");
+      for (const auto& [name, bytes] : disk_faults::files_of(slot))
+        if (start_files.count(name) == 0) fs::remove(slot / name);
       open_feuds();
       errors_.clear();
     };
