@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "games/frmNotepad.h"
 #include "games/questions.h"
-#include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 #include "show/frmMatchOutput.h"
 
@@ -126,7 +125,7 @@ void run_show(forms::Form& card, bool ppv) {
 void cancel_show(forms::Form& card) {
   if (!questions::ask(questions::cancel_show)) return;
   bool show_cancelled = true;
-  forms::instance<frmMainScreen>().post_booking(show_cancelled);
+  main_screen_post_booking(show_cancelled);
   close_card(card);
 }
 
@@ -139,10 +138,7 @@ void go_back(forms::Form& card) {
 // here once they are part of the game.
 void open_side_screen(int16_t from) { opened_from = from; }
 
-void open_notepad(int16_t from) {
-  notepad_opened_from = from;
-  forms::load<frmNotepad>();
-}
+void open_notepad(forms::Form& card, int16_t from) { frmNotepad::open(card, from); }
 
 // ---- Drawing ----------------------------------------------------------------------
 

@@ -71,7 +71,7 @@ void open_side_screen(int16_t from) {
   open_side_screen(from);
   forms::load<Screen>();
 }
-void open_notepad(int16_t from);
+void open_notepad(forms::Form& card, int16_t from);
 
 // ---- Drawing ----------------------------------------------------------------------
 

@@ -277,8 +277,7 @@ void frmBookSheet::cmdexit_Click() {
 }
 
 void frmBookSheet::cmdnotepad_Click() {
-  notepad_opened_from = 7;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 7);
 }
 
 // ---- Private routines ---------------------------------------------------------------------

@@ -138,7 +138,7 @@ void frmBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(cards:
 void frmBooking::cmdteams_Click() { cards::open_side_screen<frmTagTeams>(cards::tv_card); }
 void frmBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::tv_card); }
 void frmBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::tv_card); }
-void frmBooking::cmdnotepad_Click() { cards::open_notepad(cards::tv_card); }
+void frmBooking::cmdnotepad_Click() { cards::open_notepad(*this, cards::tv_card); }
 
 // ---- The card's own work --------------------------------------------------------------
 

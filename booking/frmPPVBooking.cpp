@@ -267,7 +267,7 @@ void frmPPVBooking::cmdstats_Click() { cards::open_side_screen<frmQuickStat>(car
 void frmPPVBooking::cmdteams_Click() { cards::open_side_screen<frmTagTeams>(cards::event_card); }
 void frmPPVBooking::cmdtitles_Click() { cards::open_side_screen<frmAltBelts>(cards::event_card); }
 void frmPPVBooking::cmdturns_Click() { cards::open_side_screen<frmTurn>(cards::event_card); }
-void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(cards::event_card); }
+void frmPPVBooking::cmdnotepad_Click() { cards::open_notepad(*this, cards::event_card); }
 
 // ---- The card's own work ----------------------------------------------------------------
 

@@ -13,7 +13,6 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
-#include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 
 using namespace core;
@@ -300,7 +299,7 @@ void frmAutoBook::cmdbook_Click() {
 
   set_main_enabled(true);
   bool show_cancelled = false;
-  forms::instance<frmMainScreen>().post_booking(show_cancelled);
+  main_screen_post_booking(show_cancelled);
   forms::unload<frmBooking>();
   unload();
 }

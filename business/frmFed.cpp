@@ -20,7 +20,7 @@
 #include "games/frmFedLogo.h"
 #include "games/frmNetBanner.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -202,7 +202,7 @@ void frmFed::Form_Load() {
   skin_buttons(*this);
   fill_stats();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 void frmFed::fed_setter() { fed_office::read_player_promotion(); }
@@ -344,14 +344,16 @@ void frmFed::cmdlogo_Click() {
   fed_setter();
   promo_rec.logo = fixed_text(trim(txtlogo.caption()), 20);
   frmFedLogo::editor = false;
-  forms::load<frmFedLogo>();
+  PicturePicker::open_over<frmFedLogo>(
+      *this, [](forms::Form& fed) { static_cast<frmFed&>(fed).txtlogo.set_caption(trim(promo_rec.logo)); });
 }
 
 void frmFed::cmdnet_Click() {
   fed_setter();
   promo_rec.banner = fixed_text(trim(txtnet.caption()), 20);
   frmNetBanner::editor = false;
-  forms::load<frmNetBanner>();
+  PicturePicker::open_over<frmNetBanner>(
+      *this, [](forms::Form& fed) { static_cast<frmFed&>(fed).txtnet.set_caption(trim(promo_rec.banner)); });
 }
 
 void frmFed::cmdname_Click() { forms::load<frmFedName>(); }
@@ -374,10 +376,6 @@ void frmFed::cmdback_Click() {
   });
   // A failed write has been reported; the player stays to try again.
   if (!stored && promo_pos != 0) return;
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }

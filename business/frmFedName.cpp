@@ -8,7 +8,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -110,7 +110,7 @@ void frmFedName::cmddone_Click() {
     office.set_caption("Tarnvale : " + initials + " Business");
     office.lbltitle.set_caption(name + " Business");
   }
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().cmdfed.set_caption(initials);
+  show_main_screen_initials(initials);
   cmdback_Click();
 }
 

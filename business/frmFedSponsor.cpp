@@ -16,7 +16,7 @@
 #include "core/text.h"
 #include "games/questions.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -505,7 +505,7 @@ void frmFedSponsor::cmd2_Click() {
 }
 
 void frmFedSponsor::cmdback_Click() {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().update_main();
+  update_main_screen();
   if (forms::is_loaded<frmFed>()) {
     frmFed& office = forms::instance<frmFed>();
     office.show();

@@ -14,7 +14,7 @@
 #include "core/record_file.h"
 #include "games/frmNotepad.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -179,7 +179,7 @@ void frmFinance::Form_Load() {
     for (int column = 0; column < 3; ++column) fill_column(column, fed.finance[static_cast<std::size_t>(2 - column)]);
   }
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 void frmFinance::fill_column(int column, const MonthFinance& month) {
@@ -222,15 +222,10 @@ void frmFinance::cmdmerch_Click() {
 }
 
 void frmFinance::cmdnotepad_Click() {
-  notepad_opened_from = 5;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 5);
 }
 
 void frmFinance::cmdback_Click() {
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }

@@ -7,7 +7,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -18,10 +18,6 @@ constexpr int jp_tour_left = 7200;
 constexpr int jp_name_width = 5775;
 constexpr int jp_name_width_logo = 4455;
 constexpr int jp_days_ahead = 365;
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -219,7 +219,7 @@ void frmTelevision::Form_Load() {
   open_file(tv_stem);
   set_up_screen();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 // ---- The schedule -----------------------------------------------------------------
@@ -391,11 +391,7 @@ void frmTelevision::cmdnegotiate_Click() { forms::load<frmTVContract>(); }
 
 void frmTelevision::cmdback_Click() {
   close_file(tv_stem);
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
   forms::unload<frmAnnouncer>();
   forms::unload<frmColourMan>();

@@ -2,8 +2,6 @@
 
 #include "core/globals.h"
 #include "core/text.h"
-#include "editor/frmEditStaff.h"
-#include "editor/frmEditWrestlers.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -20,12 +18,6 @@ frmEditPicture::frmEditPicture() : PicturePicker("frmEditPicture", "Tarnvale : E
   pics_folder_note(lblwarn2);
 }
 
-forms::Form* frmEditPicture::opener() {
-  if (wrestler && forms::is_loaded<frmEditWrestlers>()) return &forms::instance<frmEditWrestlers>();
-  if (!wrestler && forms::is_loaded<frmEditStaff>()) return &forms::instance<frmEditStaff>();
-  return nullptr;
-}
-
 std::string& frmEditPicture::picture_field() const { return wrestler ? wres_rec.picture : staff_rec.picture; }
 
 std::string frmEditPicture::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
@@ -40,11 +32,4 @@ void frmEditPicture::use_picture(const std::string& picked) {
 
 void frmEditPicture::use_no_picture() {
   picture_field() = fixed_text(none_text, frmEditPicture_screen::picture_width);
-}
-
-void frmEditPicture::before_back() {
-  if (wrestler && forms::is_loaded<frmEditWrestlers>())
-    forms::instance<frmEditWrestlers>().txtpic.set_caption(trim(picture_field()));
-  if (!wrestler && forms::is_loaded<frmEditStaff>())
-    forms::instance<frmEditStaff>().txtpic.set_caption(trim(picture_field()));
 }

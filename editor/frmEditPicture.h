@@ -9,19 +9,19 @@ class frmEditPicture : public PicturePicker {
  public:
   frmEditPicture();
 
-  // Set by the opener just before it loads the picker: true for the worker
+  // Set by the opener just before it opens the picker: true for the worker
   // editor, false for the staff editor.
   static inline bool wrestler = false;
 
   forms::Label lblwarn2{this, "lblwarn2"};
 
  protected:
-  forms::Form* opener() override;
   std::string title() const override;
   std::string stored_picture() const override;
   void use_picture(const std::string& picked) override;
   void use_no_picture() override;
-  void before_back() override;
+  // The editor shows the picture name, chosen or not.
+  void before_back() override { show_in_opener(); }
 
  private:
   std::string& picture_field() const;

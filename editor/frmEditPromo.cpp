@@ -259,12 +259,16 @@ void frmEditPromo::cmddel_Click() {
 
 void frmEditPromo::cmdlogo_Click() {
   frmFedLogo::editor = true;
-  forms::load<frmFedLogo>();
+  PicturePicker::open_over<frmFedLogo>(*this, [](forms::Form& editor) {
+    static_cast<frmEditPromo&>(editor).txtlogo.set_caption(trim(promo_rec.logo));
+  });
 }
 
 void frmEditPromo::cmdnet_Click() {
   frmNetBanner::editor = true;
-  forms::load<frmNetBanner>();
+  PicturePicker::open_over<frmNetBanner>(*this, [](forms::Form& editor) {
+    static_cast<frmEditPromo&>(editor).txtnet.set_caption(trim(promo_rec.banner));
+  });
 }
 
 void frmEditPromo::chkcolour_Click() { fill_colour_list(); }

@@ -211,9 +211,11 @@ frmEditStaff::frmEditStaff() : Form("frmEditStaff") {
   // The list and New keep rules of their own over the frame's.
   lststaff.on_click([this] { lststaff_Click(); });
   cmdnew.on_click([this] { cmdnew_Click(); });
-  cmdpic.on_click([] {
+  cmdpic.on_click([this] {
     frmEditPicture::wrestler = false;
-    forms::load<frmEditPicture>();
+    PicturePicker::open_over<frmEditPicture>(*this, [](forms::Form& editor) {
+      static_cast<frmEditStaff&>(editor).txtpic.set_caption(trim(staff_rec.picture));
+    });
   });
 }
 

@@ -225,9 +225,11 @@ frmEditWrestlers::frmEditWrestlers() : Form("frmEditWrestlers") {
   cmdnew.on_click([this] { cmdnew_Click(); });
   cmdattributes.on_click([] { forms::load<frmEditWorker>(); });
   cmdemployee.on_click([] { forms::load<frmEditEmployee>(); });
-  cmdpic.on_click([] {
+  cmdpic.on_click([this] {
     frmEditPicture::wrestler = true;
-    forms::load<frmEditPicture>();
+    PicturePicker::open_over<frmEditPicture>(*this, [](forms::Form& editor) {
+      static_cast<frmEditWrestlers&>(editor).txtpic.set_caption(trim(wres_rec.picture));
+    });
   });
 }
 

@@ -22,7 +22,7 @@
 #include "editor/frmEditTV.h"
 #include "editor/frmEditTeam.h"
 #include "editor/frmEditWrestlers.h"
-#include "games/frmGameMenu.h"
+#include "games/game_menu.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -148,7 +148,7 @@ void frmEditor::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
   show();
-  if (forms::is_loaded<frmGameMenu>()) forms::instance<frmGameMenu>().hide();
+  if (forms::Form* menu = loaded_game_menu()) menu->hide();
 }
 
 // A record editor opens in the menu's place once its files pass their checks;
@@ -240,6 +240,6 @@ void frmEditor::cmdempty_Click() {
 }
 
 void frmEditor::cmdback_Click() {
-  forms::instance<frmGameMenu>().show();
+  game_menu().show();
   unload();
 }

@@ -18,7 +18,7 @@
 #include "events/frmEventNames.h"
 #include "games/questions.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 using event_calendar::is_player_event;
@@ -205,7 +205,7 @@ void frmEvent::Form_Load() {
               wrestler ? player_wres_name(fed.event_colour) : player_staff_name(fed.event_colour));
   update_screen();
   show();
-  forms::instance<frmMainScreen>().hide();
+  main_screen().hide();
 }
 
 // ---- The rows ------------------------------------------------------------------------------
@@ -378,7 +378,7 @@ void frmEvent::cmdback_Click() {
   // A write that failed was reported: the team stays chosen for another try.
   // A promotion missing from the file has nothing to store.
   if (!stored && file_errors_reported() != errors_before) return;
-  forms::instance<frmMainScreen>().show();
+  main_screen().show();
   unload();
 }
 

@@ -461,6 +461,13 @@ void unload_all() {
 
 Form* active_form() { return registry().active; }
 
+Form* loaded_form(std::string_view name) {
+  for (auto& entry : registry().loaded) {
+    if (entry.form->name() == name) return entry.form.get();
+  }
+  return nullptr;
+}
+
 std::vector<Form*> visible_forms() {
   std::vector<Form*> shown;
   for (auto& entry : registry().loaded) {

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -185,6 +187,26 @@ void unload() {
 }
 
 void unload_all();
+
+// A window handed to another as the way back to it (the screen that opened a
+// picker, say), known by its screen type: get() finds the screen while one is
+// loaded, so a screen unloaded meanwhile is never reached and the receiver
+// needs no knowledge of which screen it is.
+class FormRef {
+ public:
+  FormRef() = default;
+  explicit FormRef(const Form& form) : type_(typeid(form)) {}
+  // The screen while it is loaded, shown or not; nullptr when it is not
+  // loaded or nothing was handed over.
+  Form* get() const { return type_ ? detail::find_form(*type_) : nullptr; }
+
+ private:
+  std::optional<std::type_index> type_;
+};
+
+// The loaded screen whose form name is `name` ("frmBooking"), shown or not;
+// nullptr when none is loaded.
+Form* loaded_form(std::string_view name);
 
 // The loaded forms that are shown, in load order.
 std::vector<Form*> visible_forms();

@@ -8,12 +8,11 @@ class frmFedLogo : public PromotionPicturePicker {
  public:
   frmFedLogo();
 
-  // Set by the opener just before it loads the picker: true from the
+  // Set by the opener just before it opens the picker: true from the
   // promotion editor (frmEditPromo), false from the business screen (frmFed).
+  // The opener shows the promotion's picture name when the picker closes.
   static inline bool editor = false;
 
  protected:
-  forms::Form* opener() override;
-  void before_back() override;
   bool from_editor() const override { return editor; }
 };

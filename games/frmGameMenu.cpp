@@ -9,6 +9,7 @@
 #include "games/frmLoadGame.h"
 #include "games/frmNewGame.h"
 #include "games/frmTitleScreen.h"
+#include "games/game_menu.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -85,3 +86,9 @@ void frmGameMenu::cmdquit_Click() {
     forms::end_program();
   }
 }
+
+// ---- The game menu as the windows it opens reach it -------------------------
+
+forms::Form& game_menu() { return forms::instance<frmGameMenu>(); }
+
+forms::Form* loaded_game_menu() { return forms::is_loaded<frmGameMenu>() ? &forms::instance<frmGameMenu>() : nullptr; }

@@ -13,7 +13,7 @@
 #include "games/frmGameMenu.h"
 #include "games/save_slots.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -135,6 +135,6 @@ void frmLoadGame::list_slots() {
 
 void frmLoadGame::start_loaded_game() {
   forms::unload<frmGameMenu>();
-  forms::load<frmMainScreen>();  // its load restores the game's globals from the slot
+  main_screen();  // its load restores the game's globals from the slot
   unload();
 }

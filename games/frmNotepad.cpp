@@ -1,61 +1,19 @@
 #include "games/frmNotepad.h"
 
-#include "booking/frmBookSheet.h"
-#include "booking/frmBooking.h"
-#include "booking/frmPPVBooking.h"
-#include "business/frmFinance.h"
+#include <utility>
+
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/slot_change.h"
 #include "games/skinning.h"
-#include "roster/frmFeuds.h"
-#include "roster/frmRoster.h"
-#include "mainscreen/frmMainScreen.h"
-#include "market/frmOtherBio.h"
-#include "show/frmMatchOutput.h"
 
 using namespace core;
 
-namespace {
-
-
-// The screen while it is loaded, else nullptr.
-template <class F>
-forms::Form* loaded() {
-  return forms::is_loaded<F>() ? &forms::instance<F>() : nullptr;
+void frmNotepad::open(forms::Form& opener, int16_t from) {
+  opening_over_ = forms::FormRef(opener);
+  notepad_opened_from = from;
+  forms::load<frmNotepad>();
 }
-
-// The screen that opened the notepad, or nullptr when it is not loaded.
-forms::Form* notepad_opener() {
-  switch (notepad_opened_from) {
-    case 0:
-      return loaded<frmMainScreen>();
-    case 1:
-      return loaded<frmBooking>();
-    case 2:
-      return loaded<frmPPVBooking>();
-    case 3:
-      return loaded<frmRoster>();
-    case 4:
-      return loaded<frmOtherBio>();
-    case 5:
-      return loaded<frmFinance>();
-    case 6:
-      return loaded<frmFeuds>();
-    case 7:
-      return loaded<frmBookSheet>();
-    case 8:
-      return loaded<frmMatchOutput>();
-    default:
-      return nullptr;
-  }
-}
-
-void set_opener_enabled(bool enabled) {
-  if (forms::Form* opener = notepad_opener()) opener->set_enabled(enabled);
-}
-
-}  // namespace
 
 frmNotepad::frmNotepad() : Form("frmNotepad") {
   set_caption("Tarnvale : Notepad");
@@ -88,6 +46,7 @@ frmNotepad::frmNotepad() : Form("frmNotepad") {
 void frmNotepad::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);
+  opener_ = std::exchange(opening_over_, {});
   set_opener_enabled(false);
   if (open_file(gameinfo_stem)) {
     gameinfo_pos = 1;
@@ -99,6 +58,10 @@ void frmNotepad::Form_Load() {
   txtnote.set_text(notes_read_);
   notes_shown_ = txtnote.text();
   show();
+}
+
+void frmNotepad::set_opener_enabled(bool enabled) {
+  if (forms::Form* opener = opener_.get()) opener->set_enabled(enabled);
 }
 
 // ---- Handlers ----------------------------------------------------------------

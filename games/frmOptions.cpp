@@ -10,7 +10,7 @@
 #include "games/frmLoadingScreens.h"
 #include "games/frmOptionsMail.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -163,7 +163,7 @@ void frmOptions::Form_Load() {
   }
   show_options();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 bool frmOptions::background_changed() const { return skin_back != opened_back_; }
@@ -205,11 +205,9 @@ void frmOptions::cmdview_Click() { frmLoadingScreens::open(*this, cmbload.text()
 
 void frmOptions::cmdback_Click() {
   save_options();
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    if (background_changed()) skin_form(main.imgback);
-    if (buttons_changed()) main.update_my_buttons();
-    main.show();
+  if (forms::Form* main = loaded_main_screen()) {
+    reskin_main_screen(background_changed(), buttons_changed());
+    main->show();
   }
   unload();
 }

@@ -1,17 +1,11 @@
 #include "games/frmPicView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/files.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmNews.h"
-#include "market/frmOtherBio.h"
-#include "market/frmOtherStaff.h"
-#include "market/frmOtherWres.h"
-#include "rivals/frmOtherFed.h"
-#include "roster/frmRoster.h"
-#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -22,28 +16,6 @@ constexpr int area_left = 240;
 constexpr int area_top = 240;
 constexpr int area_width = 3720;
 constexpr int area_height = 3120;
-
-// The screen that opened the viewer, or nullptr when it is not loaded.
-forms::Form* viewer_opener() {
-  switch (frmPicView::wherefrom) {
-    case 1:
-      return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
-    case 2:
-      return forms::is_loaded<frmOtherBio>() ? &forms::instance<frmOtherBio>() : nullptr;
-    case 3:
-      return forms::is_loaded<frmOtherWres>() ? &forms::instance<frmOtherWres>() : nullptr;
-    case 4:
-      return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
-    case 5:
-      return forms::is_loaded<frmOtherStaff>() ? &forms::instance<frmOtherStaff>() : nullptr;
-    case 6:
-      return forms::is_loaded<frmNews>() ? &forms::instance<frmNews>() : nullptr;
-    case 7:
-      return forms::is_loaded<frmOtherFed>() ? &forms::instance<frmOtherFed>() : nullptr;
-    default:
-      return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -63,8 +35,16 @@ frmPicView::frmPicView() : Form("frmPicView") {
   set_way_out(cmdback);
 }
 
+void frmPicView::open(forms::Form& opener, int16_t from, const std::string& picture) {
+  opening_over_ = forms::FormRef(opener);
+  wherefrom = from;
+  whichpic = picture;
+  forms::load<frmPicView>();
+}
+
 void frmPicView::Form_Load() {
-  if (forms::Form* opener = viewer_opener()) opener->set_enabled(false);
+  opener_ = std::exchange(opening_over_, {});
+  if (forms::Form* opener = opener_.get()) opener->set_enabled(false);
   skin_form(imgback);
   skin_buttons(*this);
   const std::string name = trim(whichpic);
@@ -79,7 +59,7 @@ void frmPicView::Form_Load() {
 }
 
 void frmPicView::cmdback_Click() {
-  if (forms::Form* opener = viewer_opener()) opener->set_enabled(true);
+  if (forms::Form* opener = opener_.get()) opener->set_enabled(true);
   unload();
 }
 

@@ -12,9 +12,13 @@ class frmPicView : public forms::Form {
   frmPicView();
   void Form_Load() override;
 
-  // Set by the opener just before it loads the viewer: the opener's code (1
-  // roster, 2 rival worker profile, 3 rival worker, 4 staff, 5 rival staff,
-  // 6 mail, 7 rival promotion) and the picture's file name, trimmed.
+  // Opens the viewer over `opener`, which takes no input until Back: `from`
+  // is the opener's code and `picture` the picture's file name, trimmed.
+  static void open(forms::Form& opener, int16_t from, const std::string& picture);
+
+  // Set by open: the opener's code (1 roster, 2 rival worker profile, 3 rival
+  // worker, 4 staff, 5 rival staff, 6 mail, 7 rival promotion) and the
+  // picture's file name, trimmed.
   static inline int16_t wherefrom = 0;
   static inline std::string whichpic;
 
@@ -26,4 +30,9 @@ class frmPicView : public forms::Form {
  private:
   void cmdback_Click();
   void show_centred(forms::Image& image, const std::string& path);
+
+  // The screen the viewer was opened over.
+  forms::FormRef opener_;
+  // The screen that is opening the viewer, until the viewer's load takes it.
+  static inline forms::FormRef opening_over_;
 };

@@ -15,7 +15,7 @@
 #include "games/questions.h"
 #include "games/save_slots.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 
 using namespace core;
 
@@ -65,7 +65,7 @@ void frmPickSaveSlot::cmdload_Click(int index) {
   first_message();
   if (!end_new_world(slot_folder(slot))) return give_up_new_world(slot, source);
   forms::unload<frmWait>();
-  forms::load<frmMainScreen>();  // it restores the game's globals from the slot
+  main_screen();  // it restores the game's globals from the slot
   forms::unload<frmGameMenu>();
   forms::unload<frmNewGame>();
   unload();

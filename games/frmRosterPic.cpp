@@ -7,8 +7,6 @@
 #include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/text.h"
-#include "roster/frmRoster.h"
-#include "roster/frmStaff.h"
 
 using namespace core;
 
@@ -22,11 +20,6 @@ frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Pi
   //  control          left   top  width  height
   imgpic.place(4590, 1155, 1800, 2250);
   pics_folder_note(lblwarn2);
-}
-
-forms::Form* frmRosterPic::opener() {
-  if (wrestler) return forms::is_loaded<frmRoster>() ? &forms::instance<frmRoster>() : nullptr;
-  return forms::is_loaded<frmStaff>() ? &forms::instance<frmStaff>() : nullptr;
 }
 
 std::string frmRosterPic::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
@@ -53,11 +46,6 @@ void frmRosterPic::use_no_picture() {
   // The opener hides its imgpic: lblname and lbldetails 8055 twips wide on the
   // staff screen, 7335 wide from left 2880 on the roster.
   show_in_opener();
-}
-
-void frmRosterPic::show_in_opener() {
-  if (wrestler && forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().show_worker_picture();
-  if (!wrestler && forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().show_staff_picture();
 }
 
 // A worker's picture waits in the buffer for the roster to save the worker; a

@@ -10,16 +10,15 @@ class frmRosterPic : public PicturePicker {
  public:
   frmRosterPic();
 
-  // Set by the opener just before it loads the picker: true for the worker in
+  // Set by the opener just before it opens the picker: true for the worker in
   // wres_rec (the roster), false for the staff member in staff_rec (the staff
   // screen). It belongs to the screen, not to one visit: the picker is made
-  // afresh on every load.
+  // afresh on every load. The opener shows the photo stored or none.
   static inline bool wrestler = false;
 
   forms::Label lblwarn2{this, "lblwarn2"};
 
  protected:
-  forms::Form* opener() override;
   std::string title() const override;
   std::string stored_picture() const override;
   void use_picture(const std::string& picked) override;
@@ -27,6 +26,4 @@ class frmRosterPic : public PicturePicker {
 
  private:
   void store_picture(const std::string& name);
-  // The opener shows the stored picture, or none.
-  void show_in_opener();
 };

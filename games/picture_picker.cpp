@@ -1,5 +1,7 @@
 #include "games/picture_picker.h"
 
+#include <utility>
+
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/records.h"
@@ -7,7 +9,6 @@
 #include "games/skinning.h"
 
 using namespace core;
-
 
 PicturePicker::PicturePicker(std::string name, std::string caption, std::string folder)
     : Form(std::move(name)), folder_(std::move(folder)) {
@@ -41,6 +42,8 @@ PicturePicker::PicturePicker(std::string name, std::string caption, std::string 
 }
 
 void PicturePicker::Form_Load() {
+  opener_ = std::exchange(opening_over_, {});
+  show_choice_ = std::exchange(opening_show_choice_, {});
   if (forms::Form* form = opener()) form->set_enabled(false);
   skin_form(imgback);
   skin_buttons(*this);
@@ -75,6 +78,10 @@ void PicturePicker::cmdback_Click() {
   before_back();
   if (forms::Form* form = opener()) form->set_enabled(true);
   unload();
+}
+
+void PicturePicker::show_in_opener() const {
+  if (forms::Form* form = opener(); form != nullptr && show_choice_) show_choice_(*form);
 }
 
 // ---- Promotion pictures ---------------------------------------------------------

@@ -3,14 +3,28 @@
 // picker ends after one choice; its opener takes no input while it is open.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/records.h"
 #include "forms/forms.h"
 
 class PicturePicker : public forms::Form {
  public:
+  // What the opener shows of the choice, given the opener (while it is
+  // loaded) when the picker has put the choice in its record buffer.
+  using ShowChoice = std::function<void(forms::Form& opener)>;
+
   void Form_Load() override;
+
+  // Loads picker P over `opener`, which takes no input while it is open.
+  template <class P>
+  static void open_over(forms::Form& opener, ShowChoice show_choice) {
+    opening_over_ = forms::FormRef(opener);
+    opening_show_choice_ = std::move(show_choice);
+    forms::load<P>();
+  }
 
   forms::Image imgback{this, "imgback"};
   forms::Label lbltitle{this, "lbltitle"};
@@ -28,7 +42,9 @@ class PicturePicker : public forms::Form {
   const std::string& folder() const { return folder_; }
 
   // The screen that opened the picker, or nullptr when it is not loaded.
-  virtual forms::Form* opener() = 0;
+  forms::Form* opener() const { return opener_.get(); }
+  // The opener shows the choice; nothing when it is not loaded.
+  void show_in_opener() const;
   // The text of lbltitle: whose picture is chosen.
   virtual std::string title() const = 0;
   // The picture field of the record being shown.
@@ -46,6 +62,11 @@ class PicturePicker : public forms::Form {
   void cmdback_Click();
 
   std::string folder_;
+  // The way back to the opener, handed over by open_over and taken at load.
+  forms::FormRef opener_;
+  ShowChoice show_choice_;
+  static inline forms::FormRef opening_over_;
+  static inline ShowChoice opening_show_choice_;
 };
 
 // The second note of a worker or staff photo picker, under the first: their
@@ -73,6 +94,8 @@ class PromotionPicturePicker : public PicturePicker {
   // Opened by the promotion editor rather than the business screen.
   virtual bool from_editor() const { return false; }
   void use_no_picture() override;
+  // The opener shows the promotion's picture name, chosen or not.
+  void before_back() override { show_in_opener(); }
 
  private:
   std::string core::PromotionRecord::*field_;

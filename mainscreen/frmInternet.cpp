@@ -15,6 +15,7 @@
 #include "news/frmNet3.h"
 #include "news/frmNet4.h"
 #include "news/frmNet5.h"
+#include "news/news_site.h"
 
 using namespace core;
 
@@ -140,6 +141,7 @@ void frmInternet::cmdback_Click() {
 
 // Each news site takes the portal out of use while it is open.
 void frmInternet::open_site(int site) {
+  news_site::opened_from_portal(*this);
   switch (site) {
     case 1:
       forms::load<frmNet1>();

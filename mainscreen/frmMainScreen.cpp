@@ -33,6 +33,7 @@
 #include "mainscreen/frmTop100.h"
 #include "mainscreen/frmUser.h"
 #include "mainscreen/next_day.h"
+#include "mainscreen/over_main.h"
 #include "mainscreen/wait_progress.h"
 #include "market/frmOtherStaff.h"
 #include "market/frmOtherWres.h"
@@ -302,8 +303,7 @@ void frmMainScreen::cmdjapan_Click() { forms::load<frmJapan>(); }
 void frmMainScreen::cmdmeeting_Click() { forms::load<frmTalk>(); }
 void frmMainScreen::cmdnet_Click() { forms::load<frmInternet>(); }
 void frmMainScreen::cmdnotepad_Click() {
-  notepad_opened_from = 0;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 0);
 }
 void frmMainScreen::cmdoptions_Click() { forms::load<frmOptions>(); }
 
@@ -381,4 +381,42 @@ void frmMainScreen::show_pending_incident() {
   if (read && incident_rec.kind != 0) {
     set_button(cmdnext, "View Incident!", "An incident has happened, click to view.");
   }
+}
+
+// ---- The main screen as the windows over it reach it ------------------------
+
+forms::Form& main_screen() { return forms::instance<frmMainScreen>(); }
+
+forms::Form* loaded_main_screen() {
+  return forms::is_loaded<frmMainScreen>() ? &forms::instance<frmMainScreen>() : nullptr;
+}
+
+void set_main_enabled(bool enabled) {
+  if (forms::Form* main = loaded_main_screen()) main->set_enabled(enabled);
+}
+
+void update_main_screen() {
+  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().update_main();
+}
+
+void return_to_main_screen() {
+  if (!forms::is_loaded<frmMainScreen>()) return;
+  frmMainScreen& main = forms::instance<frmMainScreen>();
+  main.update_main();
+  main.show();
+}
+
+void main_screen_post_booking(bool& show_cancelled) {
+  forms::instance<frmMainScreen>().post_booking(show_cancelled);
+}
+
+void show_main_screen_initials(const std::string& initials) {
+  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().cmdfed.set_caption(initials);
+}
+
+void reskin_main_screen(bool background, bool buttons) {
+  if (!forms::is_loaded<frmMainScreen>()) return;
+  frmMainScreen& main = forms::instance<frmMainScreen>();
+  if (background) skin_form(main.imgback);
+  if (buttons) main.update_my_buttons();
 }

@@ -170,9 +170,7 @@ void frmNews::cmdlast_Click() { browse(Browse::last); }
 void frmNews::imgpic_Click() {
   const std::string picture = trim(news_rec.picture);
   if (picture == maelis_marker) return;
-  frmPicView::wherefrom = opened_from_inbox;
-  frmPicView::whichpic = picture;
-  forms::load<frmPicView>();
+  frmPicView::open(*this, opened_from_inbox, picture);
 }
 
 // ---- Deleting -------------------------------------------------------------------

@@ -1,12 +1,5 @@
 #include "mainscreen/over_main.h"
 
-#include "forms/forms.h"
-#include "mainscreen/frmMainScreen.h"
-
-void set_main_enabled(bool enabled) {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().set_enabled(enabled);
-}
-
 std::optional<int32_t> browsed_position(int32_t pos, int32_t count, Browse step) {
   switch (step) {
     case Browse::first:

@@ -267,12 +267,9 @@ void frmOtherBio::cmdrelations_Click() {
 }
 
 void frmOtherBio::imgpic_Click() {
-  frmPicView::wherefrom = 2;
-  frmPicView::whichpic = trim(wres_rec.picture);
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 2, trim(wres_rec.picture));
 }
 
 void frmOtherBio::cmdnotepad_Click() {
-  notepad_opened_from = 4;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 4);
 }

@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "games/frmPicView.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "market/frmOtherStaffContract.h"
 #include "market/frmStaffCriteria.h"
 #include "market/worker_panel.h"
@@ -99,15 +99,11 @@ void frmOtherStaff::Form_Load() {
   static_cast<StaffCriteria&>(*this) = StaffCriteria{};
   cmdsearch_Click();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 void frmOtherStaff::cmdback_Click() {
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }
 
@@ -166,9 +162,7 @@ void frmOtherStaff::show_staff_details() {
 // ---- The buttons ----------------------------------------------------------------------
 
 void frmOtherStaff::imgpic_Click() {
-  frmPicView::wherefrom = 5;
-  frmPicView::whichpic = trim(staff_rec.picture);
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 5, trim(staff_rec.picture));
 }
 
 void frmOtherStaff::cmdcontract_Click() {

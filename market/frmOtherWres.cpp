@@ -10,7 +10,7 @@
 #include "core/text.h"
 #include "games/frmPicView.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "market/frmBid.h"
 #include "market/frmCriteria.h"
 #include "market/frmOtherContract.h"
@@ -136,15 +136,11 @@ void frmOtherWres::Form_Load() {
   txtperson.set_text("Type Name Here");
   cmdsearch_Click();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 void frmOtherWres::cmdback_Click() {
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }
 
@@ -333,9 +329,7 @@ void frmOtherWres::cmdrelations_Click() {
 }
 
 void frmOtherWres::imgpic_Click() {
-  frmPicView::wherefrom = 3;
-  frmPicView::whichpic = trim(wres_rec.picture);
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 3, trim(wres_rec.picture));
 }
 
 void frmOtherWres::cmddotcom_Click() {

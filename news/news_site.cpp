@@ -1,17 +1,21 @@
 #include "news/news_site.h"
 
 #include "games/skinning.h"
-#include "mainscreen/frmInternet.h"
 
 namespace news_site {
 
 namespace {
 
+// The portal the sites open over, as it handed itself over.
+forms::FormRef portal;
+
 void set_portal_enabled(bool enabled) {
-  if (forms::is_loaded<frmInternet>()) forms::instance<frmInternet>().set_enabled(enabled);
+  if (forms::Form* form = portal.get()) form->set_enabled(enabled);
 }
 
 }  // namespace
+
+void opened_from_portal(forms::Form& opener) { portal = forms::FormRef(opener); }
 
 void open_site(forms::Form& site, forms::Image& imgback, forms::Image& imgtitle, const std::string& title_picture,
                const std::function<void()>& build_page) {

@@ -16,6 +16,10 @@
 
 namespace news_site {
 
+// The portal hands itself over before it opens a site: the sites take it out
+// of use while they are open.
+void opened_from_portal(forms::Form& portal);
+
 // Opens `site` by the frame above; `title_picture` is the site's banner in "gfx".
 void open_site(forms::Form& site, forms::Image& imgback, forms::Image& imgtitle, const std::string& title_picture,
                const std::function<void()>& build_page);

@@ -12,7 +12,7 @@
 #include "core/text.h"
 #include "games/frmPicView.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "market/frmOtherBio.h"
 #include "rivals/frmFedAid.h"
 #include "rivals/frmOtherEvent.h"
@@ -193,7 +193,7 @@ void frmOtherFed::Form_Load() {
   build_status_table();
   cmbview.set_list_index(0);
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 void frmOtherFed::cmbview_Click() { fill_roster(); }
@@ -364,9 +364,7 @@ void frmOtherFed::fill_sponsors(int16_t fed_id) {
 }
 
 void frmOtherFed::imgpic1_Click() {
-  frmPicView::wherefrom = 7;
-  frmPicView::whichpic = owner_picture_;
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 7, owner_picture_);
 }
 
 void frmOtherFed::cmdroster_Click() { frmOtherBio::view_roster(promo_pos); }
@@ -462,6 +460,6 @@ void frmOtherFed::hold_rival(int32_t pos) {
 
 void frmOtherFed::cmdback_Click() {
   close_file(promo_stem);
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().show();
+  if (forms::Form* main = loaded_main_screen()) main->show();
   unload();
 }

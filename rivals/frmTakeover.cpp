@@ -9,7 +9,7 @@
 #include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "rivals/frmOtherFed.h"
 #include "rivals/rival_deals.h"
 #include "rivals/rival_dialogs.h"
@@ -108,7 +108,7 @@ void frmTakeover::cmddoit_Click() {
     return;
   }
   forms::msg_box("Takeover completed!", forms::Buttons::ok, forms::Icon::exclamation, "Done!");
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().show();
+  if (forms::Form* main = loaded_main_screen()) main->show();
   if (forms::is_loaded<frmOtherFed>()) forms::instance<frmOtherFed>().unload();
   unload();
 }

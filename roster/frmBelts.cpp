@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "games/questions.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "roster/frmAddBelt.h"
 #include "roster/frmRenameBelt.h"
 #include "roster/title_opinion.h"
@@ -138,7 +138,7 @@ void frmBelts::Form_Load() {
   belt_pos = 1;
   create_belt_list();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 // ---- The list ----------------------------------------------------------------------
@@ -310,6 +310,6 @@ void frmBelts::cmdstaff_Click() {
 
 void frmBelts::cmdback_Click() {
   close_file(belt_stem);
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().show();
+  if (forms::Form* main = loaded_main_screen()) main->show();
   unload();
 }

@@ -14,7 +14,7 @@
 #include "games/frmNotepad.h"
 #include "games/questions.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "roster/feud_files.h"
 #include "roster/feud_rules.h"
 #include "roster/frmFeudStart.h"
@@ -130,14 +130,13 @@ void frmFeuds::Form_Load() {
 // ---- Handlers -------------------------------------------------------------------
 
 void frmFeuds::cmdback_Click() {
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().update_main();
+  update_main_screen();
   if (forms::Form* opener = side_screen_openers::main_or_card(opened_from)) opener->show();
   unload();
 }
 
 void frmFeuds::cmdnotepad_Click() {
-  notepad_opened_from = 6;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 6);
 }
 
 void frmFeuds::cmdstart_Click(int index) {

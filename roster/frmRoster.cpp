@@ -25,7 +25,7 @@
 #include "games/frmRosterPic.h"
 #include "games/questions.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "roster/frmGimmick.h"
 #include "roster/frmNameChange.h"
 #include "roster/frmRelations.h"
@@ -289,7 +289,7 @@ void frmRoster::Form_Load() {
 
   fill_roster();
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 // ---- The list -------------------------------------------------------------------
@@ -398,28 +398,22 @@ void frmRoster::find_selected_wrestler() {
 void frmRoster::cmdback_Click() {
   savecurrentrecord();
   close_file(wres_stem);
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }
 
 void frmRoster::imgpic_Click() {
-  frmPicView::wherefrom = 1;
-  frmPicView::whichpic = trim(wres_rec.picture);
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 1, trim(wres_rec.picture));
 }
 
 void frmRoster::cmdpicture_Click() {
   frmRosterPic::wrestler = true;
-  forms::load<frmRosterPic>();
+  PicturePicker::open_over<frmRosterPic>(
+      *this, [](forms::Form& roster) { static_cast<frmRoster&>(roster).show_worker_picture(); });
 }
 
 void frmRoster::cmdnotepad_Click() {
-  notepad_opened_from = 3;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 3);
 }
 
 void frmRoster::cmdcriteria_Click() {

@@ -9,7 +9,7 @@
 #include "games/frmPicView.h"
 #include "games/frmRosterPic.h"
 #include "games/skinning.h"
-#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/over_main.h"
 #include "roster/contract_offer.h"
 #include "roster/frmStaffContract.h"
 #include "roster/frmStaffNameChange.h"
@@ -152,7 +152,7 @@ void frmStaff::Form_Load() {
   if (staff_count > 0) read_record(staff_stem, 1);
   cmbselection.set_text("All Staff");
   show();
-  if (forms::is_loaded<frmMainScreen>()) forms::instance<frmMainScreen>().hide();
+  if (forms::Form* main = loaded_main_screen()) main->hide();
 }
 
 // ---- The list -------------------------------------------------------------------
@@ -285,21 +285,16 @@ void frmStaff::cmdname_Click() { forms::load<frmStaffNameChange>(); }
 
 void frmStaff::cmdpicture_Click() {
   frmRosterPic::wrestler = false;
-  forms::load<frmRosterPic>();
+  PicturePicker::open_over<frmRosterPic>(
+      *this, [](forms::Form& staff) { static_cast<frmStaff&>(staff).show_staff_picture(); });
 }
 
 void frmStaff::imgpic_Click() {
-  frmPicView::wherefrom = 4;
-  frmPicView::whichpic = trim(staff_rec.picture);
-  forms::load<frmPicView>();
+  frmPicView::open(*this, 4, trim(staff_rec.picture));
 }
 
 void frmStaff::cmdback_Click() {
   close_file(staff_stem);
-  if (forms::is_loaded<frmMainScreen>()) {
-    frmMainScreen& main = forms::instance<frmMainScreen>();
-    main.update_main();
-    main.show();
-  }
+  return_to_main_screen();
   unload();
 }

@@ -1,10 +1,15 @@
 #include "roster/side_screen_openers.h"
 
-#include "booking/frmBooking.h"
-#include "booking/frmPPVBooking.h"
-#include "mainscreen/frmMainScreen.h"
+#include <iterator>
 
 namespace side_screen_openers {
+
+namespace {
+
+// The main screen and the booking cards by opened_from.
+constexpr std::string_view main_and_cards[] = {"frmMainScreen", "frmBooking", "frmPPVBooking"};
+
+}  // namespace
 
 forms::Form* opener(std::span<const std::string_view> names, int16_t code) {
   if (code < 0 || static_cast<std::size_t>(code) >= names.size() || names[code].empty()) return nullptr;
@@ -19,16 +24,8 @@ void set_opener_enabled(std::span<const std::string_view> names, int16_t code, b
 }
 
 forms::Form* main_or_card(int16_t code) {
-  switch (code) {
-    case 0:
-      return forms::is_loaded<frmMainScreen>() ? &forms::instance<frmMainScreen>() : nullptr;
-    case 1:
-      return forms::is_loaded<frmBooking>() ? &forms::instance<frmBooking>() : nullptr;
-    case 2:
-      return forms::is_loaded<frmPPVBooking>() ? &forms::instance<frmPPVBooking>() : nullptr;
-    default:
-      return nullptr;
-  }
+  if (code < 0 || static_cast<std::size_t>(code) >= std::size(main_and_cards)) return nullptr;
+  return forms::loaded_form(main_and_cards[code]);
 }
 
 }  // namespace side_screen_openers

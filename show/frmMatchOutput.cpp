@@ -140,8 +140,7 @@ void frmMatchOutput::cmdnext_Click() {
 }
 
 void frmMatchOutput::cmdnotepad_Click() {
-  notepad_opened_from = 8;
-  forms::load<frmNotepad>();
+  frmNotepad::open(*this, 8);
 }
 
 // ---- Private routines -------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/day_advance.h"
-#include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 
 using namespace core;
@@ -108,7 +107,7 @@ void frmPostShow::cmdback_Click() {
   if (!change_slot(data_folder, [this] { return recap::store_in_history(recap_); })) return;
   set_main_enabled(true);
   bool show_cancelled = false;
-  forms::instance<frmMainScreen>().post_booking(show_cancelled);
+  main_screen_post_booking(show_cancelled);
   unload();
 }
 

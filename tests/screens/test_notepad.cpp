@@ -162,19 +162,25 @@ TEST_F(NotepadTest, TheCardsWaitForTheNotepadOpenedFromThem) {
   struct Case {
     int16_t code;
     forms::Form* (*open)();
+    void (*click_notepad)();
     int boxes_on_opening;  // the event card warns about its missing commentary team
   };
   const std::vector<Case> cases = {
-      {1, []() -> forms::Form* { return &forms::load<frmBooking>(); }, 0},
-      {2, []() -> forms::Form* { return &forms::load<frmPPVBooking>(); }, 1},
+      {1, []() -> forms::Form* { return &forms::load<frmBooking>(); },
+       [] { forms::instance<frmBooking>().cmdnotepad.click(); }, 0},
+      {2, []() -> forms::Form* { return &forms::load<frmPPVBooking>(); },
+       [] { forms::instance<frmPPVBooking>().cmdnotepad.click(); }, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     ScriptedDialogs dialogs;
     for (int k = 0; k < c.boxes_on_opening; ++k) dialogs.answer_next(forms::Answer::ok);
     forms::Form* card = c.open();
-    notepad_opened_from = c.code;
-    frmNotepad& notepad = forms::load<frmNotepad>();
+    notepad_opened_from = -1;
+    c.click_notepad();
+    ASSERT_TRUE(forms::is_loaded<frmNotepad>());
+    EXPECT_EQ(notepad_opened_from, c.code);
+    frmNotepad& notepad = forms::instance<frmNotepad>();
     EXPECT_FALSE(card->enabled());
     notepad.cmdback.click();
     EXPECT_TRUE(card->enabled());
