@@ -132,6 +132,24 @@ TEST_F(FormRegistry, UnloadHidesAtOnceAndIsHarmlessWhenNotLoaded) {
   EXPECT_EQ(counters.destroyed, 1);
 }
 
+TEST_F(FormRegistry, AHandedOverFormIsFoundWhileLoadedAndNeverAfterItsUnload) {
+  EXPECT_EQ(forms::FormRef().get(), nullptr);
+  const forms::FormRef ref(forms::load<frmBack>());
+  EXPECT_EQ(ref.get(), &forms::instance<frmBack>());
+  EXPECT_EQ(forms::loaded_form("frmBack"), &forms::instance<frmBack>());
+  EXPECT_EQ(forms::loaded_form("frmOpener"), nullptr);
+  forms::unload<frmBack>();
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(forms::loaded_form("frmBack"), nullptr);
+  // Loaded again it is a new window, and the one found.
+  frmBack& again = forms::load<frmBack>();
+  again.visits = 7;
+  ASSERT_NE(ref.get(), nullptr);
+  EXPECT_EQ(static_cast<frmBack*>(ref.get())->visits, 7);
+  again.hide();
+  EXPECT_EQ(forms::loaded_form("frmBack"), &again);
+}
+
 TEST_F(FormRegistry, AnExceptionInAHandlerBecomesAnErrorBox) {
   ScriptedDialogs dialogs;
   dialogs.answer_next(forms::Answer::ok);
