@@ -36,6 +36,7 @@ class frmNotepad : public forms::Form {
   forms::FormRef opener_;
   // The screen that is opening the notepad, until the notepad's load takes it.
   static inline forms::FormRef opening_over_;
+
   // The notes as read from the file, and as the text box showed them then.
   std::string notes_read_;
   std::string notes_shown_;

@@ -7,15 +7,15 @@ namespace news_site {
 namespace {
 
 // The portal the sites open over, as it handed itself over.
-forms::FormRef portal;
+forms::FormRef portal_ref;
 
 void set_portal_enabled(bool enabled) {
-  if (forms::Form* form = portal.get()) form->set_enabled(enabled);
+  if (forms::Form* form = portal_ref.get()) form->set_enabled(enabled);
 }
 
 }  // namespace
 
-void opened_from_portal(forms::Form& opener) { portal = forms::FormRef(opener); }
+void opened_from_portal(forms::Form& portal) { portal_ref = forms::FormRef(portal); }
 
 void open_site(forms::Form& site, forms::Image& imgback, forms::Image& imgtitle, const std::string& title_picture,
                const std::function<void()>& build_page) {
