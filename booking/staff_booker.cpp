@@ -12,9 +12,9 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -7,7 +7,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

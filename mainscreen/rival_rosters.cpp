@@ -21,8 +21,8 @@
 #include "core/rival_rosters.h"
 #include "core/stables.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 class WaitWindowProgress final : public DayProgress {
  public:

@@ -7,9 +7,9 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

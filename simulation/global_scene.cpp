@@ -22,7 +22,7 @@
 #include "core/random.h"
 #include "core/rival_rosters.h"
 #include "core/text.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 #include "simulation/show_day.h"
 

@@ -18,9 +18,9 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
 #include "mainscreen/next_day.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 

@@ -19,8 +19,8 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 #include <span>
 #include <string_view>
@@ -13,8 +13,8 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_steps.h"
-#include "mainscreen/incidents.h"
+#include "simulation/day_steps.h"
+#include "simulation/incidents.h"
 
 using namespace core;
 
