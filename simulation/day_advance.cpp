@@ -12,7 +12,6 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "forms/forms.h"
 #include "simulation/day_steps.h"
 #include "simulation/incidents.h"
 
@@ -319,9 +318,8 @@ void day_failed(const std::string& folder, Date day_start) {
   }
   game_date = day_start;
   read_game_info();
-  if (restored) {
-    forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
-                   forms::Icon::critical, "Error!");
+  if (restored && running_progress != nullptr) {
+    running_progress->not_finished(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".");
   }
 }
 

@@ -130,6 +130,7 @@ class DayAdvanceTest : public SaveSlotTest {
       window.line(percentage, text);
     }
     void end() override { window.end(); }
+    void not_finished(const std::string& message) override { window.not_finished(message); }
     DayAdvanceTest& test;
     WaitWindowProgress window;
   };

@@ -159,6 +159,7 @@ class RivalRosterSteps : public SaveSlotTest {
         lines.push_back(std::to_string(percentage) + " " + text);
       }
       void end() override {}
+      void not_finished(const std::string&) override {}
       std::vector<std::string>& lines;
     } lines(progress_);
     bool cancelled = false;
