@@ -20,7 +20,7 @@
 #include "core/globals.h"
 #include "core/mail.h"
 #include "core/random.h"
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 #include "core/text.h"
 #include "simulation/day_steps.h"
 #include "simulation/held_records.h"

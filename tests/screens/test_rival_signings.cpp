@@ -24,7 +24,7 @@
 #include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 
-namespace test_rival_rosters_steps {
+namespace test_rival_signings {
 using namespace core;
 
 namespace {
@@ -797,4 +797,4 @@ TEST_F(RivalRosterSteps, ATitleWithTenReignsDropsTheOldestWhenVacated) {
 }
 
 }  // namespace
-}  // namespace test_rival_rosters_steps
+}  // namespace test_rival_signings
