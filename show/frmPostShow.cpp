@@ -1,4 +1,4 @@
-#include "simulation/frmPostShow.h"
+#include "show/frmPostShow.h"
 
 #include <string>
 
