@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/lookups.h"
+#include "core/slot_change.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "games/skinning.h"
@@ -203,7 +204,14 @@ void frmIncident::next_incident() {
 // The incident on screen is answered: what its report did, what the answer
 // does (`effects`) and its leaving the queue are one change of the slot.
 void frmIncident::answer(const std::function<bool()>& effects) {
-  const bool kept = change_slot(data_folder, [&] { return effects() && take_from_queue(); });
+  // Undone, the answer leaves the game as the slot has it, the promotion the
+  // player works for included (a job offer taken).
+  const int16_t fed_before = player_fed_id;
+  const GameInfoRecord info_before = gameinfo_rec;
+  const bool kept = change_slot_or_put_back(data_folder, [&] { return effects() && take_from_queue(); }, [&] {
+    player_fed_id = fed_before;
+    gameinfo_rec = info_before;
+  });
   if (!kept) return stop();  // nothing of it was saved: it comes again
   queue_pos_ = 0;
   next_incident();

@@ -632,6 +632,7 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
     for (const auto& [name, bytes] : start) std::ofstream(slot / name, std::ios::binary) << bytes;
     for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
     player_fed_id = player;
+    gameinfo_rec = info;
     queue({{6, rival}});
   };
   // The files the new job changes, as one.
@@ -654,6 +655,16 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
     }
     const auto now = job(disk_faults::files_of(slot));
     EXPECT_TRUE(now == job(start) || now == taken) << "half a new job";
+  });
+  // With the game going on after the failure, the promotion the player works
+  // for in memory is the one the slot has him working for.
+  disk_faults::walk_going_on(reset, accept, [&] {
+    const int16_t stored = read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id;
+    EXPECT_EQ(player_fed_id, stored);
+    EXPECT_EQ(gameinfo_rec.player_fed_id, stored);
+    if (errors_.empty()) return disk_faults::Left::made;
+    errors_.clear();
+    return stored == rival ? disk_faults::Left::standing : disk_faults::Left::undone;
   });
   forms::unload_all();
   errors_.clear();
