@@ -115,7 +115,7 @@
 #include "roster/frmOtherTag.h"
 #include "roster/frmTagTeams.h"
 #include "roster/tag_team_dialogs.h"
-#include "simulation/frmPostShow.h"
+#include "show/frmPostShow.h"
 
 namespace fs = std::filesystem;
 

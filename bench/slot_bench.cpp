@@ -30,8 +30,8 @@
 #include "games/frmNewGame.h"
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "simulation/day_advance.h"
 #include "tests/support/idle_player.h"
 
 namespace fs = std::filesystem;

@@ -17,12 +17,12 @@
 #include "roster/frmManagers.h"
 #include "roster/frmQuickStat.h"
 #include "roster/frmTurn.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
 #include "roster/frmDebut.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmStables.h"
 #include "roster/frmTagTeams.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -12,8 +12,8 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "core/globals.h"
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 #include "core/text.h"
 
 namespace core {

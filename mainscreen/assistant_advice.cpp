@@ -9,8 +9,8 @@
 #include "core/mail.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/staff_advice.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

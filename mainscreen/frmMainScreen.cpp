@@ -22,7 +22,6 @@
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
 #include "games/skinning.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmHistory.h"
 #include "mainscreen/frmIncident.h"
@@ -45,6 +44,7 @@
 #include "roster/frmStables.h"
 #include "roster/frmTagTeams.h"
 #include "roster/frmStaff.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -7,7 +7,8 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
+#include "simulation/show_day.h"
 
 using namespace core;
 
@@ -50,16 +51,4 @@ int16_t check_today() {
   if (event_today) return today_holds::event;
   int16_t tv_fed = fed;
   return fed_tv_show_today(tv_fed) ? today_holds::tv_show : today_holds::free_day;
-}
-
-bool fed_tv_show_today(int16_t& fed_id) {
-  if (!open_file(tv_stem)) return false;
-  const std::string weekday = day_text(game_date, "dddd");
-  bool today = false;
-  for (int32_t p = 1; p <= tv_count; ++p) {
-    if (!read_record(tv_stem, p)) break;
-    if (tv_rec.fed_id == fed_id && trim(tv_rec.day) == weekday) today = true;
-  }
-  close_file(tv_stem);
-  return today;
 }

@@ -16,6 +16,3 @@ inline constexpr int16_t declined = 4;  // no big event this month, and the play
 // holds no event the player is asked first whether to go on without one.
 // Leaves the player's promotion in promo_rec.
 int16_t check_today();
-
-// The promotion has a TV show on the weekday of game_date.
-bool fed_tv_show_today(int16_t& fed_id);

@@ -11,7 +11,7 @@
 #include "core/lookups.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

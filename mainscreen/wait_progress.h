@@ -1,12 +1,13 @@
 // The day advance as the player sees it from the main screen: the please-wait
 // window stands over the main screen from the end of today's shows to the end
-// of the day's steps, with the progress lines when he asked for them.
+// of the day's steps, with the progress lines when he asked for them, and a
+// message box tells him when the day could not be finished.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 class WaitWindowProgress final : public DayProgress {
  public:
@@ -16,4 +17,6 @@ class WaitWindowProgress final : public DayProgress {
   void line(int16_t percentage, const std::string& text) override;
   // Unloads the window.
   void end() override;
+  // The "Error!" box with the message.
+  void not_finished(const std::string& message) override;
 };

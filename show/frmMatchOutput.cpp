@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "games/frmNotepad.h"
 #include "games/skinning.h"
-#include "simulation/frmPostShow.h"
+#include "show/frmPostShow.h"
 
 using namespace core;
 

@@ -20,9 +20,9 @@
 #include "core/globals.h"
 #include "core/mail.h"
 #include "core/random.h"
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 #include "core/text.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 #include "simulation/show_day.h"
 

@@ -19,8 +19,8 @@
 #include "core/record_file.h"
 #include "core/stables.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "simulation/month_workers.h"
 
 using namespace core;

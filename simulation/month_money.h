@@ -5,7 +5,7 @@
 // counters aged and its money clamped (month_finance_roll), and is judged on
 // its debt (monthly_bankruptcies). Each week the big promotions earn ticket
 // money from house shows (weekly_house_shows). The steps are declared with
-// the other day steps (mainscreen/day_steps.h).
+// the other day steps (simulation/day_steps.h).
 #pragma once
 
 #include <cstdint>

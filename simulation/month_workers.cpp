@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 

@@ -15,7 +15,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 
 using namespace core;

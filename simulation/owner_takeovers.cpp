@@ -15,8 +15,8 @@
 #include "core/random.h"
 #include "core/stables.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 
 using namespace core;

@@ -1,6 +1,6 @@
 // Owners and takeovers: a promotion without an owner (a staff member of role
 // Owner employed by it) may be taken over by a free owner. The day step itself
-// is daily_owner_takeovers (mainscreen/day_steps.h).
+// is daily_owner_takeovers (simulation/day_steps.h).
 #pragma once
 
 #include <cstdint>

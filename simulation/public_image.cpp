@@ -13,8 +13,8 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 #include "simulation/show_day.h"
 

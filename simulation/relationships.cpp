@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/random.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 
 namespace relationships {
 using namespace core;

@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "simulation/show_day.h"
 
 namespace rival_events {

@@ -1,6 +1,6 @@
 // The staff of the computer promotions: every day each of them hires or fires,
 // role by role, until it has the staff its size level calls for. The day step
-// itself is daily_cpu_staff_hiring (mainscreen/day_steps.h).
+// itself is daily_cpu_staff_hiring (simulation/day_steps.h).
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,8 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 namespace rival_tv {
 using namespace core;

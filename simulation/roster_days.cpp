@@ -14,8 +14,8 @@
 #include "core/reaction_mails.h"
 #include "core/text.h"
 #include "core/worker_generation.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 

@@ -4,7 +4,7 @@
 // booker works on his workers, and the training camp's class graduates.
 //
 // The steps themselves are declared with the other day steps
-// (mainscreen/day_steps.h): daily_morale, monthly_performance_morale,
+// (simulation/day_steps.h): daily_morale, monthly_performance_morale,
 // monthly_development_areas and monthly_training_camp. What they decide is
 // here, so that it can be looked at on its own.
 #pragma once

@@ -11,7 +11,7 @@
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 namespace second_careers {
 using namespace core;

@@ -18,9 +18,8 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
-#include "mainscreen/next_day.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 
@@ -702,6 +701,18 @@ void add_tv_strike(int16_t fed_id) {
     s.strikes = to_i16(s.strikes + 1);
     return true;
   });
+}
+
+bool fed_tv_show_today(int16_t& fed_id) {
+  if (!open_file(tv_stem)) return false;
+  const std::string weekday = day_text(game_date, "dddd");
+  bool today = false;
+  for (int32_t p = 1; p <= tv_count; ++p) {
+    if (!read_record(tv_stem, p)) break;
+    if (tv_rec.fed_id == fed_id && trim(tv_rec.day) == weekday) today = true;
+  }
+  close_file(tv_stem);
+  return today;
 }
 
 void change_image(int16_t amount, bool gain) {

@@ -34,6 +34,8 @@ int16_t month_number(const std::string& name);
 int16_t month_to_number(const std::string& name);
 // One more strike for every TV show of the promotion airing on today's weekday.
 void add_tv_strike(int16_t fed_id);
+// The promotion has a TV show on the weekday of game_date.
+bool fed_tv_show_today(int16_t& fed_id);
 
 // ---- The player's promotion --------------------------------------------------------
 

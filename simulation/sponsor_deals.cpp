@@ -11,8 +11,8 @@
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "simulation/held_records.h"
 #include "simulation/show_day.h"
 

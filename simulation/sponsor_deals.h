@@ -2,7 +2,7 @@
 // every day, sponsors walk away from promotions whose material is too risky
 // for them every week, and deals run out at the start of a month. The day
 // steps are daily_sponsor_deals, weekly_sponsor_risk and
-// monthly_sponsor_endings (mainscreen/day_steps.h); the player signs his own
+// monthly_sponsor_endings (simulation/day_steps.h); the player signs his own
 // sponsors in the business office.
 #pragma once
 

@@ -19,8 +19,8 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmNotepad.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
+#include "simulation/day_advance.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 

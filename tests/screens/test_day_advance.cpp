@@ -22,9 +22,9 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmWait.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/wait_progress.h"
+#include "simulation/day_advance.h"
 #include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
@@ -130,6 +130,7 @@ class DayAdvanceTest : public SaveSlotTest {
       window.line(percentage, text);
     }
     void end() override { window.end(); }
+    void not_finished(const std::string& message) override { window.not_finished(message); }
     DayAdvanceTest& test;
     WaitWindowProgress window;
   };

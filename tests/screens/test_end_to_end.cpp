@@ -45,7 +45,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
 #include "show/frmMatchOutput.h"
-#include "simulation/frmPostShow.h"
+#include "show/frmPostShow.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/shipped_folder.h"
 #include "tests/support/staff_booking.h"

@@ -10,7 +10,7 @@
 #include "core/globals.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "tests/support/industry_step_fixture.h"
 #include "tests/support/random_draws.h"
 

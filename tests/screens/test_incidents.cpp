@@ -14,9 +14,9 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/incidents.h"
 #include "mainscreen/job_offer.h"
+#include "simulation/day_advance.h"
+#include "simulation/incidents.h"
 #include "tests/support/save_slot_fixture.h"
 
 

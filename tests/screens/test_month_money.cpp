@@ -10,7 +10,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_steps.h"
 #include "simulation/month_money.h"
 #include "tests/support/industry_step_fixture.h"
 

@@ -16,8 +16,8 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "core/value_tables.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/staff_advice.h"
+#include "simulation/day_advance.h"
 #include "tests/support/save_slot_fixture.h"
 
 

@@ -14,10 +14,10 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmStables.h"
+#include "simulation/day_advance.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 

@@ -19,7 +19,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/next_day.h"
+#include "simulation/show_day.h"
 #include "tests/support/television_fixture.h"
 
 namespace test_tv_deals {

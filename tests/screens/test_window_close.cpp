@@ -25,11 +25,11 @@
 #include "forms/layout_check.h"
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmHistory.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmNews.h"
 #include "mainscreen/frmTalk.h"
+#include "simulation/day_advance.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
 

@@ -25,7 +25,7 @@
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "forms/application.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 #include "tests/support/idle_player.h"
 #include "tests/support/monthly_check.h"
 

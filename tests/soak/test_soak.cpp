@@ -17,7 +17,7 @@
 #include "core/dates.h"
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 #include "tests/support/idle_player.h"
 #include "tests/support/monthly_check.h"
 #include "tests/support/shipped_folder.h"

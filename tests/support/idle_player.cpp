@@ -20,11 +20,11 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmTitleScreen.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmIncident.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/next_day.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

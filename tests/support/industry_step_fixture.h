@@ -15,7 +15,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 #include "tests/support/quiet_day_steps.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"

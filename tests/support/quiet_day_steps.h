@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 inline void
 quiet_day_steps(std::function<bool(bool &show_cancelled)> my_shows_today =

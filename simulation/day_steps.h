@@ -3,8 +3,7 @@
 // files and globals and answers whether it is done; the day advance calls a
 // step again for as long as it answers false.
 //
-// The steps live under simulation/ (and the rival rosters' under mainscreen/),
-// each in the file of its topic.
+// The steps live beside this file, each in the file of its topic.
 #pragma once
 
 #include <cstdint>

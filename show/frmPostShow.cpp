@@ -1,4 +1,4 @@
-#include "simulation/frmPostShow.h"
+#include "show/frmPostShow.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/skinning.h"
-#include "mainscreen/day_advance.h"
 #include "mainscreen/over_main.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -22,9 +22,10 @@ struct DayStepTable {
   std::map<std::string, std::function<bool()>> steps;
 };
 
-// What is shown of a day while it runs. The main screen gives the please-wait
-// window; a day played without windows (the idle player, the soak, the
-// benchmarks) gives none, and runs the same steps with the same draws.
+// What is shown of a day while it runs, and the player told when it could not
+// be finished. The main screen gives the please-wait window; a day played
+// without windows (the idle player, the soak, the benchmarks) gives none, and
+// runs the same steps with the same draws.
 class DayProgress {
  public:
   virtual ~DayProgress() = default;
@@ -34,6 +35,10 @@ class DayProgress {
   virtual void line(int16_t percentage, const std::string& text) = 0;
   // The day's steps are over, or the day stopped.
   virtual void end() = 0;
+  // The day stopped on a failed write and the slot is back as it was before
+  // it: the player is told so; `message` ends with the date the game is back
+  // at. The failed write itself has been reported already.
+  virtual void not_finished(const std::string& message) = 0;
 };
 
 DayStepTable& day_step_table();
@@ -46,7 +51,8 @@ void restore_day_steps();
 // TV shows. The main screen's post_booking wraps it.
 // The day is one change of the save slot: a failed write stops it, the slot
 // is put back as it was before the day, the date does not move and the
-// player is told. `progress`, when given, is shown the day as it runs.
+// player is told through `progress`. `progress`, when given, is shown the day
+// as it runs.
 void advance_day(bool& show_cancelled, DayProgress* progress = nullptr);
 
 // A progress line on the running day's progress; nothing when the day has

@@ -1,4 +1,4 @@
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "core/text.h"
 
 namespace core {
-namespace rival_rosters {
+namespace roster_rules {
 
 // The popularity a worker must be strictly above for positions 1 to 5 at
 // each size level (never for `unused`), and the size's lowest position.
@@ -42,9 +42,9 @@ bool known_size(int16_t size) { return size >= 1 && size <= 6; }
 
 bool is_set(int16_t flag) { return flag != 0; }
 
-}  // namespace rival_rosters
+}  // namespace roster_rules
 
-using namespace rival_rosters;
+using namespace roster_rules;
 
 int16_t best_skill(const WrestlerRecord& w) { return std::max({w.brawl, w.tech, w.speed}); }
 

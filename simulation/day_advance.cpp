@@ -1,4 +1,4 @@
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 #include <span>
 #include <string_view>
@@ -12,9 +12,8 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "forms/forms.h"
-#include "mainscreen/day_steps.h"
-#include "mainscreen/incidents.h"
+#include "simulation/day_steps.h"
+#include "simulation/incidents.h"
 
 using namespace core;
 
@@ -319,9 +318,8 @@ void day_failed(const std::string& folder, Date day_start) {
   }
   game_date = day_start;
   read_game_info();
-  if (restored) {
-    forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
-                   forms::Icon::critical, "Error!");
+  if (restored && running_progress != nullptr) {
+    running_progress->not_finished(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".");
   }
 }
 

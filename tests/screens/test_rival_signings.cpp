@@ -19,12 +19,12 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 
-namespace test_rival_rosters_steps {
+namespace test_rival_signings {
 using namespace core;
 
 namespace {
@@ -159,6 +159,7 @@ class RivalRosterSteps : public SaveSlotTest {
         lines.push_back(std::to_string(percentage) + " " + text);
       }
       void end() override {}
+      void not_finished(const std::string&) override {}
       std::vector<std::string>& lines;
     } lines(progress_);
     bool cancelled = false;
@@ -796,4 +797,4 @@ TEST_F(RivalRosterSteps, ATitleWithTenReignsDropsTheOldestWhenVacated) {
 }
 
 }  // namespace
-}  // namespace test_rival_rosters_steps
+}  // namespace test_rival_signings

@@ -1,4 +1,4 @@
-#include "mainscreen/incidents.h"
+#include "simulation/incidents.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
+#include "simulation/day_advance.h"
 
 using namespace core;
 

@@ -18,15 +18,15 @@
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/random.h"
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 #include "core/stables.h"
 #include "core/text.h"
-#include "mainscreen/day_advance.h"
-#include "mainscreen/day_steps.h"
+#include "simulation/day_advance.h"
+#include "simulation/day_steps.h"
 
 using namespace core;
 
-namespace rival_rosters_steps {
+namespace rival_signings {
 
 // The workers of "wrestler.dat" for one step: the file stays open, each
 // worker is looked at where he is stored (view) and decoded only when the
@@ -405,9 +405,9 @@ void press_out_of_global(WorkerFile& workers, const FedDirectory& feds, StableFi
   workers.store();
 }
 
-}  // namespace rival_rosters_steps
+}  // namespace rival_signings
 
-using namespace rival_rosters_steps;
+using namespace rival_signings;
 
 bool daily_cpu_wage_releases() {
   FedDirectory feds;

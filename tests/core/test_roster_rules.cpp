@@ -9,10 +9,10 @@
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/japan.h"
-#include "core/rival_rosters.h"
+#include "core/roster_rules.h"
 #include "core/text.h"
 
-namespace test_rival_rosters {
+namespace test_roster_rules {
 using namespace core;
 
 namespace {
@@ -449,4 +449,4 @@ TEST_F(RivalRosters, TouringPromotionsScoreByTheirTaste) {
 }
 
 }  // namespace
-}  // namespace test_rival_rosters
+}  // namespace test_roster_rules
