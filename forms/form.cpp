@@ -34,6 +34,7 @@ struct Registry {
   int depth = 0;
   bool outermost_from_qt = false;
   long long disable_count = 0;  // stamps for Form::disabled_at_
+  long loads = 0;               // screens loaded so far
   std::vector<Form*> unmapped;   // shown during the running handlers, their windows not yet on screen
   std::vector<Form*> alive;     // every Form object not yet destroyed
   // The window in use, and what happened to the windows since it was last
@@ -178,6 +179,7 @@ Form* find_form(std::type_index type) {
 Form& load_form(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
   if (Form* form = find_form(type)) return *form;
   Registry& r = registry();
+  ++r.loads;
   r.loaded.push_back({type, make()});
   Form& form = *r.loaded.back().form;
   dispatch([&form] { form.Form_Load(); }, false);
@@ -467,6 +469,8 @@ Form* loaded_form(std::string_view name) {
   }
   return nullptr;
 }
+
+long load_count() { return registry().loads; }
 
 std::vector<Form*> visible_forms() {
   std::vector<Form*> shown;

@@ -211,6 +211,10 @@ Form* loaded_form(std::string_view name);
 // The loaded forms that are shown, in load order.
 std::vector<Form*> visible_forms();
 
+// How many times a screen has been loaded since the program started (a
+// check that play nobody watches opens no window reads it before and after).
+long load_count();
+
 // The window in use: the one on top with the focus once the last event is
 // done. A window newly on screen takes it; a window closed gives it back to
 // the window it was opened from (opened_by), whatever else the closing shows

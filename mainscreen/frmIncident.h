@@ -6,11 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "core/records.h"
 #include "forms/forms.h"
+#include "mainscreen/incident_queue.h"
 
 class frmIncident : public forms::Form {
  public:
@@ -36,31 +35,17 @@ class frmIncident : public forms::Form {
   void cmdsus6_Click();
   void cmdsus12_Click();
 
+  // Shows the next incident of the queue that stands, or closes the window.
   void next_incident();
-  bool describe_incident();
-  bool report_incident();
-  bool incident_stands(const core::IncidentRecord& incident);
-  void answer(const std::function<bool()>& effects);
-  bool take_from_queue();
-  bool write_owner_money();
+  void settle(bool kept);
   void layout_with_picture();
   void layout_without_picture();
   void show_picture(const std::string& folder, const std::string& name);
-  std::string worker_report();
-  bool job_offer_report(std::string& text);
-  bool owner_money_report(std::string& text);
   void set_buttons();
   void suspend(int16_t months);
-  void fire_subject();
-  bool write_subject();
-  // The queue is done: its file goes and the window closes.
-  void finish();
-  // Closes the window and leaves the saved queue as it is (after a failure).
+  // Closes the window: the queue is over, done or kept for the next time.
   void stop();
 
-  int32_t report_number_ = 0;  // shown in the title: the how-many-th of this queue
-  int32_t queue_pos_ = 0;    // record of the incident on screen
-  int32_t subject_pos_ = 0;  // record of its worker in "wrestler.dat"
+  IncidentQueue queue_;
   bool finished_ = false;
-  int32_t owner_money_ = 0;  // the promotion's money after the owner's move reported
 };

@@ -174,7 +174,9 @@ TEST_F(IdlePlayerTest, AnIncidentIsIgnored) {
   ignore_incident(expected, incident_kind::attitude_complaints);
 
   idle::Player player;
+  const long loads = forms::load_count();
   const idle::Day day = player.play_day();
+  EXPECT_EQ(forms::load_count(), loads) << "the incident was answered in a window";
   EXPECT_EQ(player.failures(), std::vector<std::string>{});
   EXPECT_EQ(day.incidents, 1);
   EXPECT_EQ(day.job_offers, 0);
@@ -198,6 +200,23 @@ TEST_F(IdlePlayerTest, AJobOfferIsRejectedAndThePlayerKeepsHisPromotion) {
   EXPECT_EQ(all_records(gameinfo_stem).front().player_fed_id, player_fed);
   EXPECT_EQ(all_records(promo_stem), promotions);
   EXPECT_FALSE(fs::exists(game_.path() / "s1" / "incident.tmp"));
+}
+
+TEST_F(IdlePlayerTest, TheHiddenEventFoundsItsPromotionsWithoutAWindow) {
+  start_on(make_date(2005, 1, 13));
+  gameinfo_rec.end_code = end_code::hidden_event;
+  ASSERT_TRUE(store_game_info());
+  const std::size_t promotions = all_records(promo_stem).size();
+
+  idle::Player player;
+  const long loads = forms::load_count();
+  const idle::Day day = player.play_day();
+  EXPECT_EQ(forms::load_count(), loads) << "the scene was played in a window";
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_TRUE(day.hidden_event);
+  EXPECT_EQ(all_records(promo_stem).size(), promotions + 2);
+  EXPECT_EQ(all_records(gameinfo_stem).front().end_code, end_code::none);
+  EXPECT_EQ(game_over_code, end_code::none);
 }
 
 // The soak that keeps one world: a lost game's ending is taken back in the
@@ -416,12 +435,18 @@ TEST_F(ShippedGameTest, TheGoldenYear) {
   GTEST_SKIP() << "the golden year runs in the normal build";
 #endif
   idle::Player player;
+  const long loads = forms::load_count();
+  int incidents = 0;
   ASSERT_TRUE(player.new_game({.slot = 1, .seed = 2005}));
   for (int day = 0; day < 365; ++day) {
     if (player.game_over()) player.start_over();
-    ASSERT_TRUE(player.play_day().moved_on) << "day " << day;
+    const idle::Day played = player.play_day();
+    ASSERT_TRUE(played.moved_on) << "day " << day;
+    incidents += played.incidents;
   }
   EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_GT(incidents, 0) << "a year without incidents shows nothing of how they are answered";
+  EXPECT_EQ(forms::load_count(), loads) << "the idle year loaded a window";
   std::string text;
   for (const auto& [name, bytes] : files_of(game_.path() / "s1")) {
     uint64_t hash = 14695981039346656037ull;

@@ -20,8 +20,8 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmTitleScreen.h"
-#include "mainscreen/frmGorvy.h"
-#include "mainscreen/frmIncident.h"
+#include "mainscreen/hidden_event.h"
+#include "mainscreen/incident_queue.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
@@ -239,39 +239,42 @@ Day Player::play_day() {
   return day;
 }
 
-// What the main screen shows after a day, answered.
+// What the main screen shows after a day, answered as the windows would be,
+// without them.
 void Player::after_day(Day& day) {
-  forms::unload_all();
   if (!read_game_info()) return;
   end_code_ = gameinfo_rec.end_code;
   game_over_code = end_code_;
   if (game_over()) return;
   if (end_code_ == end_code::hidden_event) {
     day.hidden_event = true;
-    forms::load<frmGorvy>();
-    if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
-    forms::unload_all();
+    hidden_event_scene();  // read through to its end
+    end_hidden_event();
     if (read_game_info()) end_code_ = gameinfo_rec.end_code;
   }
   answer_incidents(day);
 }
 
-// Each incident answered in the dialog: Ignore or OK, a job offer Rejected.
+// Each incident answered: Ignore or OK, a job offer Rejected.
 void Player::answer_incidents(Day& day) {
   if (end_code_ != end_code::none || !incident_pending()) return;
-  forms::load<frmIncident>();
-  for (int guard = 0; guard < 2 * incident_slots && forms::is_loaded<frmIncident>(); ++guard) {
-    frmIncident& dialog = forms::instance<frmIncident>();
+  IncidentQueue queue;
+  for (int guard = 0; guard < 2 * incident_slots; ++guard) {
+    if (!queue.next()) return;
     ++day.incidents;
-    if (incident_rec.kind == incident_kind::job_offer) {
+    bool kept = false;
+    if (queue.report().kind == incident_kind::job_offer) {
       ++day.job_offers;
-      dialog.cmdfire.click();
+      kept = queue.reject_job_offer();
     } else {
-      dialog.cmdok.click();
+      kept = queue.ok();
+    }
+    if (!kept) {
+      failures_.push_back("the answer to an incident could not be saved");
+      return;
     }
   }
-  if (forms::is_loaded<frmIncident>()) failures_.push_back("the incident dialog did not close");
-  forms::unload_all();
+  failures_.push_back("the incident queue did not empty");
 }
 
 std::string Player::end_reason() const {

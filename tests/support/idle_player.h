@@ -10,9 +10,10 @@
 //    with that quality (a show with fewer than ten workers to offer is
 //    cancelled);
 //  - the day advance itself (advance_day: one change of the slot);
-//  - then what the day left: the incidents answered one by one (Ignore, or
-//    OK; a job offer Rejected), the hidden event taken with its button, the
-//    top 100 left aside.
+//  - then what the day left, answered through the routines the windows use
+//    and without them: the incidents one by one (Ignore, or OK; a job offer
+//    Rejected), the hidden event's scene read and ended, the top 100 left
+//    aside.
 // A message box nobody expected, or a file error, is a failure: the run must
 // stop. Works in the working folder (a game folder holding "data/").
 #pragma once
