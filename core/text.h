@@ -11,6 +11,8 @@ namespace core {
 std::string trim(std::string_view text);
 // The same without a copy: the part of `text` that trim keeps.
 std::string_view trimmed(std::string_view text);
+// trim(text) == wanted, without trimming all of it.
+bool trims_to(std::string_view text, std::string_view wanted);
 
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
