@@ -171,13 +171,6 @@ std::optional<std::span<const uint8_t>> stored_records(int16_t file) {
   return std::span<const uint8_t>(f->image->bytes);
 }
 
-std::span<const uint8_t> record_in(std::span<const uint8_t> records, int32_t length, int32_t p) {
-  if (p < 1 || length <= 0) return {};
-  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(length);
-  if (offset >= records.size()) return {};
-  return records.subspan(offset, std::min<std::size_t>(static_cast<std::size_t>(length), records.size() - offset));
-}
-
 std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p) {
   OpenFile* f = find_open(file);
   if (f == nullptr || p < 1) return std::nullopt;

@@ -58,7 +58,12 @@ std::optional<std::span<const uint8_t>> raw_records(int16_t file);
 std::optional<std::span<const uint8_t>> stored_records(int16_t file);
 // Record p (from 1) of such a span: fewer bytes than a record for a short
 // last one, none past the end.
-std::span<const uint8_t> record_in(std::span<const uint8_t> records, int32_t length, int32_t p);
+inline std::span<const uint8_t> record_in(std::span<const uint8_t> records, int32_t length, int32_t p) {
+  if (p < 1 || length <= 0) return {};
+  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(length);
+  if (offset >= records.size()) return {};
+  return records.subspan(offset, std::min<std::size_t>(static_cast<std::size_t>(length), records.size() - offset));
+}
 // The numbers of records 1 to `count` of an open file whose id, the two
 // bytes at `id_offset` of the record, is `id`, in file order; records past
 // the end of the file read as zeros. Answered by the id index kept with the
