@@ -5,9 +5,12 @@
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks (the test command runs
 #                        each benchmark once, as a test)
-#   ./tarnvale.sh soak [years] [seed] [promotion]  builds, then lets an idle
-#                        player play that many years (1 unless given) from a
-#                        new game, checking the save slot every month
+#   ./tarnvale.sh soak [--keep-world] [years] [seed] [promotion]  builds, then
+#                        lets an idle player play that many years (1 unless
+#                        given) from a new game, checking the save slot every
+#                        month and printing a census of the industry every
+#                        1 January; with --keep-world a lost game is taken
+#                        back by the test harness and the same world plays on
 #   ./tarnvale.sh fuzz [seconds]  builds the fuzzers with clang and runs each
 #                        for that long (60 s unless given)
 set -euo pipefail
@@ -133,8 +136,14 @@ case "${1:-}" in
     runtime=$(mktemp -d "$soak_root/tarnvale-runtime.XXXXXX")
     chmod 700 "$runtime"
     status=0
+    shift
+    keep_world=()
+    if [ "${1:-}" = "--keep-world" ]; then
+      keep_world=(--keep-world)
+      shift
+    fi
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${2:-1}" "${3:-1}" "${4:-}" || status=$?
+      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${keep_world[@]}" "${1:-1}" "${2:-1}" "${3:-}" || status=$?
     rm -rf "$runtime"
     exit $status
     ;;

@@ -135,7 +135,7 @@ class PrintedDialogs : public forms::DialogService {
   forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
                              std::string_view title) override {
     std::cout << "box: " << title << ": " << text << std::endl;
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override {
     std::cout << "input: " << title << ": " << prompt << std::endl;

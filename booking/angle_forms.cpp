@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "booking/card_common.h"
+#include "booking/booking_look.h"
 #include "core/angle_catalogue.h"
 #include "core/dates.h"
 #include "core/globals.h"
@@ -27,7 +27,7 @@ constexpr int margin = 240, line_height = 270, gap = 120;
 CatalogueStep::CatalogueStep(std::string name, std::string heading, const BoxRow& row, int width,
                              int description_lines)
     : ChoiceStep(std::move(name), std::move(heading), {row}, true, width) {
-  cards::light(lbldesc, 10, false);
+  booking_look::light(lbldesc, 10, false);
   lbldesc.set_caption("???");
   // The description goes between the list and the buttons.
   const int top = cmbstyle().top() + cmbstyle().height() + gap;
@@ -96,7 +96,7 @@ void frmAngleStyle::cmddone_Click() {
   for (const AngleCategory& category : angle_categories()) {
     if (picked == category.name) match_rec.style = category.number;
   }
-  hand_over(false);
+  report_booked(false);
 }
 
 // ---- The type ----------------------------------------------------------------------------
@@ -106,7 +106,7 @@ frmAngleType::frmAngleType()
   // The list has no heading: it takes the whole width.
   label(0).set_visible(false);
   cmbstyle().place(margin, cmbstyle().top(), type_step_width - 2 * margin, cmbstyle().height());
-  cards::light(lblnote, 9, false);
+  booking_look::light(lblnote, 9, false);
   lblnote.set_caption("Note: Angles marked with a * will cause a worker to turn if set.");
   lblnote.place(margin, lbldesc.top() + lbldesc.height() + gap / 2, type_step_width - 2 * margin, line_height);
   make_room(line_height + gap);
@@ -130,5 +130,5 @@ void frmAngleType::show_description() {
 
 void frmAngleType::cmddone_Click() {
   if (const auto number = angle_number(match_rec.style, trim(cmbstyle().text()))) match_rec.match_type = *number;
-  hand_over(false);
+  report_booked(false);
 }

@@ -7,6 +7,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "games/frmNotepad.h"
+#include "games/questions.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
 #include "show/frmMatchOutput.h"
@@ -97,7 +98,7 @@ void book_slot(int16_t on_event_card, int slot) {
 }
 
 bool remove_booking(int slot) {
-  if (!ask("Are you sure you wish to remove this booking?", forms::Icon::none, "Remove?")) return false;
+  if (!questions::ask(questions::remove_booking)) return false;
   if (!open_file(match_stem)) return false;
   match_pos = slot;
   // A clean empty slot, as on opening: no leftovers of the last segment read.
@@ -120,17 +121,14 @@ void run_show(forms::Form& card, bool ppv) {
 }
 
 void cancel_show(forms::Form& card) {
-  if (!ask("Are You Sure You Wish To Cancel The Show?", forms::Icon::critical, "Cancel?")) return;
+  if (!questions::ask(questions::cancel_show)) return;
   bool show_cancelled = true;
   forms::instance<frmMainScreen>().post_booking(show_cancelled);
   close_card(card);
 }
 
 void go_back(forms::Form& card) {
-  if (!ask("Are you sure you wish to go back? It will erase any booking you have done so far.", forms::Icon::critical,
-           "Confirm")) {
-    return;
-  }
+  if (!questions::ask(questions::erase_card)) return;
   close_card(card);
 }
 
@@ -148,12 +146,6 @@ void open_notepad(int16_t from) {
 void set_button(forms::CommandButton& button, const std::string& caption, const std::string& tip) {
   button.set_caption(caption);
   button.set_tool_tip(tip);
-}
-
-void light(forms::Label& label, double points, bool bold) {
-  label.set_fore_color(light_text);
-  label.set_font_size(points);
-  label.set_font_bold(bold);
 }
 
 void place_row(forms::Label& number, forms::Label& description, forms::CommandButton& button, int top) {

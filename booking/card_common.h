@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "booking/booking_look.h"
 #include "forms/forms.h"
 #include "games/skinning.h"
 
@@ -75,7 +76,7 @@ void open_notepad(int16_t from);
 // ---- Drawing ----------------------------------------------------------------------
 
 void set_button(forms::CommandButton& button, const std::string& caption, const std::string& tip = "");
-void light(forms::Label& label, double points = 9, bool bold = false);
+using booking_look::light;
 
 // One slot row whose button stands at `top`.
 void place_row(forms::Label& number, forms::Label& description, forms::CommandButton& button, int top);

@@ -66,7 +66,7 @@ void CodeStep::fill_run_ins(const std::vector<int16_t>& left_out) {
     box(row).clear();
     box(row).add_item("None");
   }
-  for_each_available_worker([&](const std::string& name) {
+  for_each_available_worker(sheet(), [&](const std::string& name) {
     const bool out = std::find(left_out.begin(), left_out.end(), wres_rec.id) != left_out.end();
     if (out || !may_referee()) return;
     for (int row = 1; row < rows(); ++row) box(row).add_item(name);
@@ -202,7 +202,7 @@ void frmBook1vs1Finish::cmddone_Click() {
   int16_t run_in = 0;
   if (interference && !picked_run_in(run_in)) return;
   match_rec.run_in1 = run_in;
-  hand_over(false);
+  report_booked(false);
 }
 
 bool frmBook1vs1Finish::sick_bump_check() {
@@ -340,7 +340,7 @@ void frmBook2vs2Finish::cmddone_Click() {
     return;
   }
   if (!loser_refusal_check()) return;
-  hand_over(false);
+  report_booked(false);
 }
 
 bool frmBook2vs2Finish::loser_refusal_check() {
@@ -469,7 +469,7 @@ void frmBookAfter::cmddone_Click() {
     if (!picked_run_in(id)) return;
     (is_one_of(match_rec.aftermath, {26, 27}) ? match_rec.run_in2 : match_rec.run_in1) = id;
   }
-  hand_over(false);
+  report_booked(false);
 }
 
 Verdict frmBookAfter::check_refusal() {
@@ -578,7 +578,7 @@ void PurposeStep::cmddone_Click() {
   const Verdict verdict = check_refusal();
   if (verdict == Verdict::unjudged) return;
   if (verdict == Verdict::refused && !go_on_anyway(question_)) return;
-  hand_over(true);
+  report_booked(true);
 }
 
 frmBookPurpose::frmBookPurpose() : PurposeStep("frmBookPurpose", "Continue anyway?") {}

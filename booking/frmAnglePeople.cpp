@@ -4,7 +4,6 @@
 #include <array>
 
 #include "booking/finish_forms.h"
-#include "booking/frmBookSheet.h"
 #include "booking/participant_dialog.h"
 #include "core/globals.h"
 #include "core/japan.h"
@@ -102,11 +101,11 @@ bool place_passes(Places places) {
   return false;
 }
 
-// The worker in wres_rec is on the rule's list.
-bool listed(const WorkerRule& rule) {
+// The worker in wres_rec is on the rule's list of the sheet's split.
+bool listed(const WorkerRule& rule, const StepHost* sheet) {
   const WrestlerRecord& w = wres_rec;
   const bool away = japan_affiliation_check() || trim(w.status) != "Nor";
-  const bool in_split = !forms::is_loaded<frmBookSheet>() || forms::instance<frmBookSheet>().correct_roster();
+  const bool in_split = in_chosen_split(sheet);
   if (!works_for_player() || away != rule.away || !place_passes(rule.places) || !in_split) return false;
   if ((rule.gender == Gender::man && w.gender != -1) || (rule.gender == Gender::woman && w.gender != 0)) return false;
   if (rule.turning && w.turn_prepared != -1) return false;
@@ -210,7 +209,7 @@ void frmAnglePeople::fill_workers(int row, CastList list) {
   if (open_file(wres_stem)) {
     for (int32_t p = 1; p <= wres_count; ++p) {
       if (!read_record(wres_stem, p)) break;
-      if (listed(rule)) cmb(row).add_item(trim(wres_rec.name));
+      if (listed(rule, sheet())) cmb(row).add_item(trim(wres_rec.name));
     }
     close_file(wres_stem);
   }
@@ -282,7 +281,7 @@ void frmAnglePeople::cmddone_Click() {
       case RoleKind::stable: match_rec.stable_name = fixed_text(trim(text), 25); break;
     }
   }
-  hand_over(true);
+  report_booked(true);
 }
 
 bool frmAnglePeople::run_check(const CastCheck& check, const std::vector<int16_t>& ids) {

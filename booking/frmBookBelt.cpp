@@ -82,7 +82,7 @@ void frmBookBelt::cmddone_Click() {
   const std::string title = trim(cmbtitle().text());
   match_rec.title_name = fixed_text(title, 30);
   if (title != none_text && !check_champion()) return;
-  hand_over(false);
+  report_booked(false);
 }
 
 bool frmBookBelt::check_champion() {

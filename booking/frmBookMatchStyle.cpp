@@ -1,14 +1,12 @@
 #include "booking/frmBookMatchStyle.h"
 
 #include "booking/booking_steps.h"
-#include "booking/frmBookSheet.h"
 #include "core/globals.h"
 #include "games/skinning.h"
 
 using namespace core;
 
-
-frmBookMatchStyle::frmBookMatchStyle() : Form("frmBookMatchStyle") {
+frmBookMatchStyle::frmBookMatchStyle() : SheetStep("frmBookMatchStyle") {
   set_caption("Tarnvale : Booking Wizard");
   set_size(5400, 2880);
   //  control          left   top  width  height
@@ -37,14 +35,11 @@ frmBookMatchStyle::frmBookMatchStyle() : Form("frmBookMatchStyle") {
   set_way_out(cmdback);
 }
 
-// Closed any other way than Done or Back, the dialog still gives the sheet back.
-frmBookMatchStyle::~frmBookMatchStyle() { set_book_sheet_enabled(true); }
-
 void frmBookMatchStyle::Form_Load() {
   match_rec.match_type = 0;
   skin_form(imgback);
   skin_buttons(*this);
-  set_book_sheet_enabled(false);
+  take_sheet();
   // Without the player's promotion in the file only the types every
   // promotion may book are offered.
   int16_t risk = 0;
@@ -66,15 +61,10 @@ void frmBookMatchStyle::Form_Load() {
 
 void frmBookMatchStyle::cmddone_Click() {
   match_rec.match_type = match_type_code(match_rec.style, cmbstyle.text());
-  frmBookSheet& sheet = forms::instance<frmBookSheet>();
-  sheet.section += 1;
-  sheet.set_up_screen();
-  sheet.set_enabled(true);
-  unload();
+  report_booked();
 }
 
 void frmBookMatchStyle::cmdback_Click() {
   match_rec.match_type = 0;
-  set_book_sheet_enabled(true);
-  unload();
+  report_left();
 }

@@ -3,12 +3,12 @@
 // A step dialog of the booking sheet: the sheet takes no input while it is open.
 #pragma once
 
+#include "booking/sheet_step.h"
 #include "forms/forms.h"
 
-class frmBookMatchStyle : public forms::Form {
+class frmBookMatchStyle : public SheetStep {
  public:
   frmBookMatchStyle();
-  ~frmBookMatchStyle() override;
   void Form_Load() override;
 
   forms::Image imgback{this, "imgback"};

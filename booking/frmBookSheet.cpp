@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "booking/angle_forms.h"
+#include "booking/booking_look.h"
 #include "booking/booking_morale.h"
 #include "booking/booking_steps.h"
 #include "booking/finish_forms.h"
@@ -35,16 +36,10 @@ constexpr int rows = 10;
 // Rows of steps: labels sit a little lower so their text lines up with the button captions.
 constexpr int row_top = 1800, row_step = 440, row_height = 380, label_drop = 60;
 
-void light(forms::Label& label, double points = 9, bool bold = false) {
-  label.set_fore_color(light_text);
-  label.set_font_size(points);
-  label.set_font_bold(bold);
-}
-
-// A step's dialog shows itself at the end of its loading.
+// A step's dialog shows itself at the end of its loading and reports back to the sheet.
 template <class Dialog>
-void open_dialog() {
-  forms::load<Dialog>();
+void open_dialog(StepHost& sheet) {
+  SheetStep::open<Dialog>(sheet);
 }
 
 void write_row(forms::Label& label, const SheetRow& row) {
@@ -80,10 +75,10 @@ frmBookSheet::frmBookSheet() : Form("frmBookSheet") {
   cmdexit.place(8040, 6600, 2760, 600);
 
   lbltitle.set_caption("Booking Wizard");
-  light(lbltitle, 18, true);
+  booking_look::light(lbltitle, 18, true);
   lbltitle.set_alignment(forms::Align::center);
   lblsplit.set_caption("Limit official competitors to roster split");
-  light(lblsplit);
+  booking_look::light(lblsplit);
   cmbsplit.set_editable(false);
   lblbar.set_back_color(light_text);
   lblbar2.set_back_color(light_text);
@@ -92,12 +87,12 @@ frmBookSheet::frmBookSheet() : Form("frmBookSheet") {
   lblbook.set_caption("Book");
   lblbook.set_tool_tip("Book this step");
   lblback.set_caption("Back");
-  for (forms::Label* heading : {&lblstep, &lbldesc, &lblbook, &lblback}) light(*heading, 10, true);
+  for (forms::Label* heading : {&lblstep, &lbldesc, &lblbook, &lblback}) booking_look::light(*heading, 10, true);
   for (forms::Label* heading : {&lblstep, &lblbook, &lblback}) heading->set_alignment(forms::Align::center);
   for (int row = 0; row < rows; ++row) {
-    light(txtstep[row]);
+    booking_look::light(txtstep[row]);
     txtstep[row].set_alignment(forms::Align::center);
-    light(txtdesc[row]);
+    booking_look::light(txtdesc[row]);
     txtdesc[row].set_caption("???");
     cmdbook[row].set_caption("Book");
     cmdback[row].set_caption("Back");
@@ -170,7 +165,7 @@ void frmBookSheet::set_up_screen() {
   for (int row = 0; row < rows; ++row) write_row(txtdesc[row], described[static_cast<std::size_t>(row)]);
 }
 
-bool frmBookSheet::correct_roster() {
+bool frmBookSheet::correct_roster() const {
   const std::string choice = trim(cmbsplit.text());
   if (choice == "All") return true;
   return choice == trim(slot_split(player_fed_id));
@@ -181,7 +176,7 @@ bool frmBookSheet::correct_roster() {
 void frmBookSheet::cmdbook_Click(int index) {
   // The dialog of each step, by the name step_screen gives it; it shows itself.
   // A step whose dialog is not in the game yet does nothing.
-  static const std::map<std::string_view, void (*)()> dialogs{
+  static const std::map<std::string_view, void (*)(StepHost&)> dialogs{
       {"frmBookStyle", open_dialog<frmBookStyle>},
       {"frmBookType", open_dialog<frmBookType>},
       {"frmBookMatchStyle", open_dialog<frmBookMatchStyle>},
@@ -241,7 +236,7 @@ void frmBookSheet::cmdbook_Click(int index) {
       {"frmAnglePeople", open_dialog<frmAnglePeople>},
   };
   const auto dialog = dialogs.find(step_screen(match_rec, index));
-  if (dialog != dialogs.end()) dialog->second();
+  if (dialog != dialogs.end()) dialog->second(*this);
 }
 
 void frmBookSheet::cmdback_Click(int) {
@@ -336,6 +331,17 @@ void frmBookSheet::show_card() {
   }
 }
 
-void set_book_sheet_enabled(bool enabled) {
-  if (forms::is_loaded<frmBookSheet>()) forms::instance<frmBookSheet>().set_enabled(enabled);
+// ---- What the step dialogs report ----------------------------------------------------------
+
+void frmBookSheet::step_opened() { set_enabled(false); }
+
+void frmBookSheet::step_booked(bool ends_segment) {
+  section += 1;
+  if (ends_segment) finished = true;
+  set_up_screen();
+  set_enabled(true);
 }
+
+void frmBookSheet::step_left() { set_enabled(true); }
+
+bool frmBookSheet::in_chosen_split() const { return correct_roster(); }

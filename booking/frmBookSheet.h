@@ -1,17 +1,19 @@
 // The booking sheet ("Booking Wizard"): leads one slot of the TV or event card
 // through the steps of its segment. Each step is a small dialog that writes
-// its choice into match_rec, moves `section` on and redraws the sheet; Back
-// undoes the last step, Complete applies the workers' reactions and stores
-// the segment at match_pos in "match.dat", Exit leaves the slot as it was.
+// its choice into match_rec and reports to the sheet (sheet_step.h), which
+// moves `section` on and redraws itself; Back undoes the last step, Complete
+// applies the workers' reactions and stores the segment at match_pos in
+// "match.dat", Exit leaves the slot as it was.
 //
 // A card opens the sheet by setting ppv_card and match_pos and loading it.
 #pragma once
 
 #include <cstdint>
 
+#include "booking/sheet_step.h"
 #include "forms/forms.h"
 
-class frmBookSheet : public forms::Form {
+class frmBookSheet : public forms::Form, private StepHost {
  public:
   frmBookSheet();
   void Form_Load() override;
@@ -21,7 +23,7 @@ class frmBookSheet : public forms::Form {
   // True when the worker in wres_rec belongs to the roster split chosen in
   // cmbsplit ("All" passes everyone). Every worker list of a step dialog
   // passes its candidates through it.
-  bool correct_roster();
+  bool correct_roster() const;
 
   // The row of the current step (0 = the segment's kind); a step dialog's
   // Done adds 1, a Back takes 1 off.
@@ -59,8 +61,10 @@ class frmBookSheet : public forms::Form {
   void undo_interview_step();
   void undo_angle_step();
   void show_card();
-};
 
-// The step dialogs take the sheet out of use while they are open and give it
-// back when they close; nothing happens while the sheet is not loaded.
-void set_book_sheet_enabled(bool enabled);
+  // What the step dialogs report.
+  void step_opened() override;
+  void step_booked(bool ends_segment) override;
+  void step_left() override;
+  bool in_chosen_split() const override;
+};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "booking/card_common.h"
+#include "booking/booking_look.h"
 #include "core/globals.h"
 #include "games/skinning.h"
 
@@ -38,7 +38,7 @@ frmBookSpecial::frmBookSpecial() : ParticipantStep("frmBookSpecial", all_entries
   txtreq.set_caption("???");
   lblroster.set_caption("Roster");
   lblenter.set_caption("Entered");
-  for (forms::Label* label : {&lblreq, &txtreq, &lblroster, &lblenter}) cards::light(*label, 10, true);
+  for (forms::Label* label : {&lblreq, &txtreq, &lblroster, &lblenter}) booking_look::light(*label, 10, true);
   lstroster.set_sorted(true);
   lstenter.set_sorted(true);
   cmdadd.set_caption("Add >>");
@@ -88,7 +88,7 @@ void frmBookSpecial::cmddone_Click() {
   std::vector<std::string> entrants;
   for (int k = 0; k < required_count; ++k) entrants.push_back(lstenter.list(k));
   if (!write_workers(entrants, nullptr)) return;
-  finish_step();
+  report_booked();
 }
 
 void frmBookSpecial::cmdback_Click() { leave_step(); }
@@ -102,7 +102,7 @@ void frmBookSpecial::fill_lists() {
   lstenter.clear();
   roster_count = 0;
   entered_count = 0;
-  for_each_available_worker([this](const std::string& name) {
+  for_each_available_worker(sheet(), [this](const std::string& name) {
     if (!may_wrestle()) return;
     lstroster.add_item(name);
     roster_count += 1;

@@ -1,14 +1,12 @@
 #include "booking/frmBookStyle.h"
 
 #include "booking/booking_steps.h"
-#include "booking/frmBookSheet.h"
 #include "core/globals.h"
 #include "games/skinning.h"
 
 using namespace core;
 
-
-frmBookStyle::frmBookStyle() : Form("frmBookStyle") {
+frmBookStyle::frmBookStyle() : SheetStep("frmBookStyle") {
   set_caption("Tarnvale : Booking Wizard");
   set_size(5400, 2880);
   //  control          left   top  width  height
@@ -37,9 +35,6 @@ frmBookStyle::frmBookStyle() : Form("frmBookStyle") {
   set_way_out(cmdback);
 }
 
-// Closed any other way than Done or Back, the dialog still gives the sheet back.
-frmBookStyle::~frmBookStyle() { set_book_sheet_enabled(true); }
-
 void frmBookStyle::Form_Load() {
   match_rec.segment_type = 0;
   skin_form(imgback);
@@ -47,21 +42,16 @@ void frmBookStyle::Form_Load() {
   cmbstyle.clear();
   for (std::string_view kind : segment_kind_list()) cmbstyle.add_item(std::string(kind));
   cmbstyle.set_list_index(0);
-  set_book_sheet_enabled(false);
+  take_sheet();
   show();
 }
 
 void frmBookStyle::cmddone_Click() {
   match_rec.segment_type = segment_kind_code(cmbstyle.text());
-  frmBookSheet& sheet = forms::instance<frmBookSheet>();
-  sheet.section += 1;
-  sheet.set_up_screen();
-  sheet.set_enabled(true);
-  unload();
+  report_booked();
 }
 
 void frmBookStyle::cmdback_Click() {
   match_rec.segment_type = 0;
-  set_book_sheet_enabled(true);
-  unload();
+  report_left();
 }

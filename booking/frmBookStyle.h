@@ -2,12 +2,12 @@
 // A step dialog of the booking sheet: the sheet takes no input while it is open.
 #pragma once
 
+#include "booking/sheet_step.h"
 #include "forms/forms.h"
 
-class frmBookStyle : public forms::Form {
+class frmBookStyle : public SheetStep {
  public:
   frmBookStyle();
-  ~frmBookStyle() override;
   void Form_Load() override;
 
   forms::Image imgback{this, "imgback"};

@@ -1,14 +1,12 @@
 #include "booking/frmBookType.h"
 
 #include "booking/booking_steps.h"
-#include "booking/frmBookSheet.h"
 #include "core/globals.h"
 #include "games/skinning.h"
 
 using namespace core;
 
-
-frmBookType::frmBookType() : Form("frmBookType") {
+frmBookType::frmBookType() : SheetStep("frmBookType") {
   set_caption("Tarnvale : Booking Wizard");
   set_size(5400, 2880);
   //  control          left   top  width  height
@@ -37,31 +35,23 @@ frmBookType::frmBookType() : Form("frmBookType") {
   set_way_out(cmdback);
 }
 
-// Closed any other way than Done or Back, the dialog still gives the sheet back.
-frmBookType::~frmBookType() { set_book_sheet_enabled(true); }
-
 void frmBookType::Form_Load() {
   match_rec.style = 0;
   skin_form(imgback);
   skin_buttons(*this);
-  set_book_sheet_enabled(false);
+  take_sheet();
   create_style_list();
   show();
 }
 
 void frmBookType::cmddone_Click() {
   match_rec.style = layout_code(cmbstyle.text());
-  frmBookSheet& sheet = forms::instance<frmBookSheet>();
-  sheet.section += 1;
-  sheet.set_up_screen();
-  sheet.set_enabled(true);
-  unload();
+  report_booked();
 }
 
 void frmBookType::cmdback_Click() {
   match_rec.style = 0;
-  set_book_sheet_enabled(true);
-  unload();
+  report_left();
 }
 
 void frmBookType::create_style_list() {

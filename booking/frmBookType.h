@@ -2,12 +2,12 @@
 // A step dialog of the booking sheet: the sheet takes no input while it is open.
 #pragma once
 
+#include "booking/sheet_step.h"
 #include "forms/forms.h"
 
-class frmBookType : public forms::Form {
+class frmBookType : public SheetStep {
  public:
   frmBookType();
-  ~frmBookType() override;
   void Form_Load() override;
 
   forms::Image imgback{this, "imgback"};

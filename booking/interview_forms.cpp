@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "booking/finish_forms.h"
-#include "booking/frmBookSheet.h"
 #include "booking/participant_dialog.h"
 #include "core/globals.h"
 #include "core/japan.h"
@@ -26,9 +25,6 @@ int16_t& entry(int n) { return match_rec.participants.at(static_cast<std::size_t
 void clear_entries(int first, int last) {
   for (int n = first; n <= last; ++n) entry(n) = 0;
 }
-
-// The worker in wres_rec is in the roster split chosen on the sheet.
-bool in_chosen_split() { return !forms::is_loaded<frmBookSheet>() || forms::instance<frmBookSheet>().correct_roster(); }
 
 bool speaks() { return wres_rec.speaks == -1; }
 
@@ -87,7 +83,7 @@ void frmIVType::cmddone_Click() {
   for (const CodeText& type : interview_types) {
     if (cmbstyle().text() == type.text) match_rec.style = type.code;
   }
-  hand_over(false);
+  report_booked(false);
 }
 
 // ---- Who speaks ----------------------------------------------------------------------------
@@ -99,7 +95,7 @@ void SpeakerStep::clear_fields() { clear_entries(1, 5); }
 
 void SpeakerStep::fill_lists() {
   for (int row = 0; row < rows(); ++row) box(row).clear();
-  for_each_available_worker([&](const std::string& name) {
+  for_each_available_worker(sheet(), [&](const std::string& name) {
     const bool on_the_card = may_referee();
     const bool manager = slot_position(player_fed_id) == manager_position;
     for (int row = 0; row < rows(); ++row) {
@@ -177,7 +173,7 @@ void frmIV1::cmddone_Click() {
   } else if (!write_speakers()) {
     return;
   }
-  hand_over(false);
+  report_booked(false);
 }
 
 frmIV2::frmIV2()
@@ -189,7 +185,7 @@ void frmIV2::cmddone_Click() {
     refuse_booking("Please select two different people!");
     return;
   }
-  if (write_speakers()) hand_over(false);
+  if (write_speakers()) report_booked(false);
 }
 
 ManagedSpeakerStep::ManagedSpeakerStep(std::string name, const std::vector<BoxRow>& rows, std::string different_people,
@@ -228,7 +224,7 @@ void ManagedSpeakerStep::cmddone_Click() {
     refuse_booking(not_the_manager_);
     return;
   }
-  if (write_speakers()) hand_over(false);
+  if (write_speakers()) report_booked(false);
 }
 
 frmIV1m::frmIV1m()
@@ -252,7 +248,7 @@ void TargetStep::fill_targets(int speakers) {
       bool speaker = false;
       for (int n = 1; n <= speakers; ++n) speaker = speaker || wres_rec.id == entry(n);
       const bool member = leave_out_stable && stb_member_exists(wres_rec.id);
-      if (works_for_player() && !speaker && in_chosen_split() && may_referee() && !member) {
+      if (works_for_player() && !speaker && in_chosen_split(sheet()) && may_referee() && !member) {
         for (int row = 0; row < rows(); ++row) box(row).add_item(trim(wres_rec.name));
       }
     }
@@ -298,7 +294,7 @@ void frmIV1opp::cmddone_Click() {
   std::vector<int16_t> ids;
   if (!picked_targets(ids)) return;
   entry(first_target_entry()) = ids[0];
-  hand_over(false);
+  report_booked(false);
 }
 
 frmIV2opp::frmIV2opp()
@@ -325,7 +321,7 @@ void frmIV2opp::cmddone_Click() {
   const int target = first_target_entry();
   entry(target) = ids[0];
   entry(target + 1) = ids[1];
-  hand_over(false);
+  report_booked(false);
 }
 
 // ---- What the interview is for -------------------------------------------------------------
@@ -380,5 +376,5 @@ void frmIVPurpose::cmddone_Click() {
   for (const CodeText& purpose : interview_purposes) {
     if (cmbwinner().text() == purpose.text) match_rec.purpose = purpose.code;
   }
-  hand_over(true);
+  report_booked(true);
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "booking/card_common.h"
-#include "booking/frmBookSheet.h"
+#include "booking/booking_look.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -61,7 +60,7 @@ std::unique_ptr<C> make_if(bool wanted, forms::Form* form, const char* name) {
 
 void style_vs(forms::Label& label) {
   label.set_caption("VS");
-  cards::light(label, 11, true);
+  booking_look::light(label, 11, true);
   label.set_alignment(forms::Align::center);
 }
 
@@ -74,12 +73,12 @@ void style_list(forms::ComboBox& list) {
 
 // ---- Who may be booked -------------------------------------------------------------------
 
-bool available_today() {
+bool available_today(const StepHost* sheet) {
   // All four tests are made for every worker, in this order.
   const bool employed = works_for_player();
   const bool in_japan = japan_affiliation_check();
   const bool normal = trim(wres_rec.status) == "Nor";
-  const bool in_split = !forms::is_loaded<frmBookSheet>() || forms::instance<frmBookSheet>().correct_roster();
+  const bool in_split = in_chosen_split(sheet);
   return employed && !in_japan && normal && in_split;
 }
 
@@ -90,11 +89,11 @@ bool may_wrestle() {
 
 bool may_referee() { return may_wrestle() || slot_position(player_fed_id) == non_wrestler; }
 
-bool for_each_available_worker(const std::function<void(const std::string& name)>& each) {
+bool for_each_available_worker(const StepHost* sheet, const std::function<void(const std::string& name)>& each) {
   if (!open_file(wres_stem)) return false;
   for (int32_t p = 1; p <= wres_count; ++p) {
     if (!read_record(wres_stem, p)) break;
-    if (available_today()) each(trim(wres_rec.name));
+    if (available_today(sheet)) each(trim(wres_rec.name));
   }
   close_file(wres_stem);
   return true;
@@ -119,7 +118,7 @@ bool resolve_names(const std::vector<std::string>& names, std::vector<int16_t>& 
 // ---- The frame -------------------------------------------------------------------------
 
 ParticipantStep::ParticipantStep(std::string name, int cleared, bool referee)
-    : Form(std::move(name)), cleared_(cleared), referee_(referee) {
+    : SheetStep(std::move(name)), cleared_(cleared), referee_(referee) {
   set_caption("Tarnvale : Booking Wizard");
   lbltitle.set_caption("Book Step 4");
   lbltitle.set_font_size(16);
@@ -128,14 +127,12 @@ ParticipantStep::ParticipantStep(std::string name, int cleared, bool referee)
   lbltitle.set_fore_color(light_text);
 }
 
-ParticipantStep::~ParticipantStep() { set_book_sheet_enabled(true); }
-
 void ParticipantStep::Form_Load() {
   clear_fields();
   skin_form(imgback);
   skin_buttons(*this);
   fill_lists();
-  set_book_sheet_enabled(false);
+  take_sheet();
   show();
 }
 
@@ -159,18 +156,9 @@ bool ParticipantStep::write_workers(const std::vector<std::string>& names, const
   return true;
 }
 
-void ParticipantStep::finish_step() {
-  frmBookSheet& sheet = forms::instance<frmBookSheet>();
-  sheet.section += 1;
-  sheet.set_up_screen();
-  sheet.set_enabled(true);
-  unload();
-}
-
 void ParticipantStep::leave_step() {
   clear_fields();
-  set_book_sheet_enabled(true);
-  unload();
+  report_left();
 }
 
 void ParticipantStep::clear_fields() {
@@ -201,7 +189,7 @@ ParticipantDialog::ParticipantDialog(std::string name, ParticipantLayout layout)
   if (lstref_) {
     style_list(*lstref_);
     lblref_->set_caption("Referee");
-    cards::light(*lblref_, 10);
+    booking_look::light(*lblref_, 10);
     lblref_->set_alignment(forms::Align::right);
   }
   cmddone.set_caption("Done");
@@ -236,7 +224,7 @@ bool ParticipantDialog::all_different() {
 void ParticipantDialog::fill_lists() {
   for (auto& list : lstwres_) list->clear();
   if (lstref_) lstref_->clear();
-  for_each_available_worker([this](const std::string& name) {
+  for_each_available_worker(sheet(), [this](const std::string& name) {
     if (may_wrestle()) {
       for (auto& list : lstwres_) list->add_item(name);
     }
@@ -255,7 +243,7 @@ void ParticipantDialog::cmddone_Click() {
   const std::string referee = lstref_ ? lstref_->text() : std::string();
   if (!write_workers(names, lstref_ ? &referee : nullptr, duplicate_message())) return;
   if (!check_refusals()) return;
-  finish_step();
+  report_booked();
 }
 
 void ParticipantDialog::cmdback_Click() { leave_step(); }

@@ -24,14 +24,15 @@
 #include <string_view>
 #include <vector>
 
+#include "booking/sheet_step.h"
 #include "forms/forms.h"
 
 // ---- Who may be booked -----------------------------------------------------------
 
 // The worker in wres_rec works for the player's promotion, is not touring
 // Japan today, has status "Nor" and is in the roster split chosen on the
-// booking sheet ("All" when the sheet is not open).
-bool available_today();
+// booking sheet (any split without a sheet).
+bool available_today(const StepHost* sheet);
 // The card position of the worker in wres_rec lets him wrestle in this
 // segment: 1 (Main Event) to 6 (Jobber), 50 (Manager), and 25 (Non-wrestler)
 // on the event card only.
@@ -42,7 +43,7 @@ bool may_referee();
 // Calls `each` with the trimmed name of every available worker of
 // "wrestler.dat" in file order, wres_rec holding him. False when the file
 // could not be opened (the failure is reported).
-bool for_each_available_worker(const std::function<void(const std::string& name)>& each);
+bool for_each_available_worker(const StepHost* sheet, const std::function<void(const std::string& name)>& each);
 
 // The designed refusals of Done.
 inline constexpr std::string_view same_worker_twice = "You have selected the same worker twice!";
@@ -58,10 +59,8 @@ bool resolve_names(const std::vector<std::string>& names, std::vector<int16_t>& 
 
 // ---- The frame ----------------------------------------------------------------------
 
-class ParticipantStep : public forms::Form {
+class ParticipantStep : public SheetStep {
  public:
-  // Closed any other way than Done or Back, the dialog still gives the sheet back.
-  ~ParticipantStep() override;
   void Form_Load() override;
 
   forms::Image imgback{this, "imgback"};
@@ -80,9 +79,6 @@ class ParticipantStep : public forms::Form {
   // why (`duplicate` for a worker twice) and writes nothing.
   bool write_workers(const std::vector<std::string>& names, const std::string* referee,
                      std::string_view duplicate = same_worker_twice);
-  // A successful Done: the sheet moves on one step, is redrawn and given
-  // back; the dialog unloads.
-  void finish_step();
   // Back: the dialog's entries cleared, the sheet given back on the same step.
   void leave_step();
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "booking/card_common.h"
-#include "booking/frmBookSheet.h"
+#include "booking/booking_look.h"
 #include "booking/participant_dialog.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -29,7 +28,7 @@ constexpr int button_inset = 480, button_width = 2040, button_height = 480;
 // ---- The frame -------------------------------------------------------------------------
 
 ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<BoxRow>& rows, bool sorted, int width)
-    : Form(std::move(name)), width_(width), label_width_(label_width) {
+    : SheetStep(std::move(name)), width_(width), label_width_(label_width) {
   set_caption("Tarnvale : Booking Wizard");
   lbltitle.set_caption(heading);
   lbltitle.set_font_size(16);
@@ -40,7 +39,7 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
     auto label = std::make_unique<forms::Label>(this, row.label);
     label->set_caption(row.caption);
     if (!row.tool_tip.empty()) label->set_tool_tip(row.tool_tip);
-    cards::light(*label, 10, true);
+    booking_look::light(*label, 10, true);
     label->set_alignment(forms::Align::right);
     labels_.push_back(std::move(label));
     auto box = std::make_unique<forms::ComboBox>(this, row.box);
@@ -57,8 +56,6 @@ ChoiceStep::ChoiceStep(std::string name, std::string heading, const std::vector<
   lay_out();
 }
 
-ChoiceStep::~ChoiceStep() { set_book_sheet_enabled(true); }
-
 forms::ComboBox& ChoiceStep::box(int row) { return *boxes_.at(static_cast<std::size_t>(row)); }
 forms::Label& ChoiceStep::label(int row) { return *labels_.at(static_cast<std::size_t>(row)); }
 
@@ -66,7 +63,7 @@ void ChoiceStep::Form_Load() {
   clear_fields();
   skin_form(imgback);
   skin_buttons(*this);
-  set_book_sheet_enabled(false);
+  take_sheet();
   fill_lists();
   show();
 }
@@ -79,19 +76,9 @@ void ChoiceStep::fill_boxes(const std::vector<std::string>& entries) {
   }
 }
 
-void ChoiceStep::hand_over(bool ends_match) {
-  frmBookSheet& sheet = forms::instance<frmBookSheet>();
-  sheet.section += 1;
-  if (ends_match) sheet.finished = true;
-  sheet.set_up_screen();
-  sheet.set_enabled(true);
-  unload();
-}
-
 void ChoiceStep::cmdback_Click() {
   clear_fields();
-  set_book_sheet_enabled(true);
-  unload();
+  report_left();
 }
 
 void ChoiceStep::set_label_width(int width) {

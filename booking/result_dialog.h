@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "booking/sheet_step.h"
 #include "core/records.h"
 #include "forms/forms.h"
 
@@ -33,10 +34,8 @@ struct BoxRow {
   bool sorted = false;  // a list of workers: kept in alphabetical order
 };
 
-class ChoiceStep : public forms::Form {
+class ChoiceStep : public SheetStep {
  public:
-  // Closed any other way than Done or Back, the dialog still gives the sheet back.
-  ~ChoiceStep() override;
   void Form_Load() override;
 
   // The boxes and their labels from the top, counted from 0.
@@ -59,9 +58,6 @@ class ChoiceStep : public forms::Form {
 
   // Every box cleared and given the entries, the first selected.
   void fill_boxes(const std::vector<std::string>& entries);
-  // A successful Done: the sheet moves on one step (and is finished when
-  // `ends_match`), is redrawn and given back; the dialog unloads.
-  void hand_over(bool ends_match);
   // Labels `width` twips wide (the boxes take what is left of the row).
   void set_label_width(int width);
 

@@ -137,7 +137,7 @@ void frmBook1vs1Winner::cmddone_Click() {
     match_rec.loser_ids[0] = ids[0] == participant(1) ? participant(2) : participant(1);
   }
   if (!check_refusals()) return;
-  hand_over(false);
+  report_booked(false);
 }
 
 bool frmBook1vs1Winner::check_refusals() {
@@ -210,7 +210,7 @@ void WinnerLoserDialog::cmddone_Click() {
     match_rec.loser_ids[0] = ids[1];
   }
   if (!check_refusals()) return;
-  hand_over(plan_.ends_match);
+  report_booked(plan_.ends_match);
 }
 
 bool WinnerLoserDialog::same_side(int16_t a, int16_t b) const {
@@ -420,7 +420,7 @@ void OrderDialog::cmddone_Click() {
   }
   if (!check_refusals()) return;
   // A match of teams has no finish step: the result ends it.
-  hand_over(plan_.teams);
+  report_booked(plan_.teams);
 }
 
 namespace {
@@ -511,7 +511,7 @@ void SurvivorDialog::cmddone_Click() {
       forms::msg_box("Continue Anyway?", forms::Buttons::yes_no, forms::Icon::none, "Continue?") != forms::Answer::yes) {
     return;
   }
-  hand_over(true);
+  report_booked(true);
 }
 
 bool SurvivorDialog::check_eliminations(const std::vector<int16_t>& picked, int16_t& winner) {

@@ -149,7 +149,7 @@ void frmBook2vs2After::cmddone_Click() {
     match_rec.attacker1 = a1;
     match_rec.attacker2 = a2;
   }
-  hand_over(false);
+  report_booked(false);
 }
 
 // ---- The purpose of a tag match -----------------------------------------------------------

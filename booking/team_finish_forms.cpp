@@ -53,7 +53,7 @@ void frmBookWarFinish::fill_finishes() {
 
 void frmBookWarFinish::cmddone_Click() {
   match_rec.finish = chosen_code();
-  hand_over(true);
+  report_booked(true);
 }
 
 // ---- The winner's finishes, with a run-in --------------------------------------------------
@@ -117,7 +117,7 @@ void SidesFinish::cmddone_Click() {
   int16_t run_in = 0;
   if (interference && !picked_run_in(run_in)) return;
   match_rec.run_in1 = run_in;
-  hand_over(true);
+  report_booked(true);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
 
 #include "business/fed_office.h"
@@ -94,6 +95,21 @@ int32_t camp_sale_value(int16_t level) {
 }
 
 std::string graduation_a_year_on() { return fixed_text(format_date(game_date + 366, "mmmm yy"), 12); }
+
+std::string graduation_month(const std::string& stored, Date today) {
+  const std::string month = trim(stored);
+  const std::size_t blank = month.rfind(' ');
+  if (blank == std::string::npos || month.size() - blank != 3) return month;
+  const std::string digits = month.substr(blank + 1);
+  if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1]))) {
+    return month;
+  }
+  const int now = year_of(today);
+  int year = now - now % 100 + std::stoi(digits);
+  if (year < now - 50) year += 100;
+  if (year > now + 50) year -= 100;
+  return month.substr(0, blank) + " " + std::to_string(year);
+}
 
 bool camp_running(const PromotionRecord& fed) { return fed.camp_facilities != 0 && fed.camp_trainer != 0; }
 

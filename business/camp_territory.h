@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/dates.h"
 #include "core/records.h"
 #include "forms/forms.h"
 
@@ -65,6 +66,12 @@ int32_t camp_sale_value(int16_t level);
 // The month of the next graduation when it is set today: the month a year on,
 // "mmmm yy", as the record keeps it.
 std::string graduation_a_year_on();
+// The month of the next graduation as the camp screen shows it: the month the
+// record keeps ("January 28") with its year written whole ("January 2028"),
+// so that it does not read as a day of January. The century is the one that
+// puts the year nearest `today` (a graduation is due within a year). Any
+// other text ("None") is shown trimmed.
+std::string graduation_month(const std::string& stored, core::Date today);
 // The camp runs (and its graduation is shown): facilities and a head trainer.
 bool camp_running(const core::PromotionRecord& fed);
 

@@ -1,8 +1,8 @@
 #include "business/fed_office.h"
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 
 using namespace core;
 
@@ -33,7 +33,7 @@ bool read_player_promotion() {
 bool store_player_promotion(const std::function<void(PromotionRecord&)>& change) {
   PromotionRecord before;
   bool read = false;
-  const bool stored = change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(promo_stem)) return false;
     bool written = false;
     if (find_player_in_open_file()) {
@@ -44,15 +44,20 @@ bool store_player_promotion(const std::function<void(PromotionRecord&)>& change)
     }
     close_file(promo_stem);
     return written;
+  }, [&] {
+    if (read) promo_rec = before;
   });
-  if (!stored && read) promo_rec = before;
-  return stored;
 }
 
 std::string price_text(int32_t price) {
-  std::string digits = std::to_string(price);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(price);
+  const std::size_t sign = digits[0] == '-' ? 1 : 0;
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > sign && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string blank_led(int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }

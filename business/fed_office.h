@@ -18,7 +18,8 @@ bool read_player_promotion();
 // Reads the player's promotion fresh, lets `change` alter it and writes it
 // back at its record number as one change of the save slot. False when the
 // record is missing or the write failed; the slot is then as it was and
-// promo_rec holds the record as it was read.
+// promo_rec holds the record as it was read. A change that stands after a
+// later failure counts as stored: promo_rec keeps it, as the slot does.
 bool store_player_promotion(const std::function<void(core::PromotionRecord&)>& change);
 
 // A price in dollars with comma thousands separators ("1,000,000").

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/record_codec.h"
 #include "core/text.h"
+#include "games/questions.h"
 
 using namespace core;
 
@@ -87,7 +88,7 @@ void frmCamp::show_camp() {
     if (fed.camp_facilities == 4) cmdtrain1.set_enabled(false);
     if (camp_territory::camp_running(fed)) {
       txtstatus.set_caption("Open");
-      txtnext.set_caption(trim(fed.camp_graduation));
+      txtnext.set_caption(camp_territory::graduation_month(fed.camp_graduation, game_date));
     } else {
       txtstatus.set_caption("Open But Inactive");
       txtnext.set_caption("-");
@@ -139,12 +140,8 @@ void frmCamp::cmdtrainhead_Click() { forms::load<frmCampTrainer>(); }
 // The graduation month stays as it is; facilities that are not sold wait for
 // a later camp. The sale is announced once it is on file.
 void frmCamp::cmdtrainclose_Click() {
-  if (forms::msg_box("Close the training camp?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") !=
-      forms::Answer::yes) {
-    return;
-  }
-  const bool sell = forms::msg_box("Do you wish to sell off the training facilities?", forms::Buttons::yes_no,
-                                   forms::Icon::none, "Sell?") == forms::Answer::yes;
+  if (!questions::ask(questions::close_camp)) return;
+  const bool sell = questions::ask(questions::sell_camp);
   int32_t paid = 0;
   if (!fed_office::store_player_promotion([&](PromotionRecord& fed) {
         fed.camp_name = fixed_text(none_text, 25);

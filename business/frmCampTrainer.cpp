@@ -46,7 +46,7 @@ void frmCampTrainer::cmdselect_Click() {
     camp.txtnext.set_caption("-");
   } else if (camp_territory::camp_running(promo_rec)) {
     camp.txtstatus.set_caption("Open");
-    camp.txtnext.set_caption(trim(promo_rec.camp_graduation));
+    camp.txtnext.set_caption(camp_territory::graduation_month(promo_rec.camp_graduation, game_date));
   }
   cmdback_Click();
 }

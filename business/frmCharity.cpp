@@ -4,9 +4,9 @@
 
 #include "business/fed_office.h"
 #include "business/finance_office.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -77,7 +77,7 @@ void frmCharity::cmddonate_Click() {
     return;
   }
   if (!finance_office::sure("Donate money?")) return;
-  // A write that fails has been reported, and the dialog stays.
+  // A donation undone by a failed write has been reported, and the dialog stays.
   if (!donate(v)) return;
   finance_office::show_report_money(promo_rec.money);
   cmdback_Click();
@@ -87,8 +87,14 @@ void frmCharity::cmddonate_Click() {
 // goodwill goes into that record, read afresh, and from it to the file.
 bool frmCharity::donate(int v) {
   using namespace frmCharity_screen;
+  // Memory goes back with a donation undone, and keeps one that stands.
   const GameInfoRecord info_before = gameinfo_rec;
-  const bool done = change_slot(data_folder, [&] {
+  const PromotionRecord fed_before = promo_rec;
+  const auto put_back = [&] {
+    gameinfo_rec = info_before;
+    promo_rec = fed_before;
+  };
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(gameinfo_stem)) return false;
     bool written = read_record(gameinfo_stem, 1);
     if (written) {
@@ -98,9 +104,7 @@ bool frmCharity::donate(int v) {
     close_file(gameinfo_stem);
     return written && fed_office::store_player_promotion(
                           [v](PromotionRecord& fed) { fed.money -= v * dollars_a_step; });
-  });
-  if (!done) gameinfo_rec = info_before;
-  return done;
+  }, put_back);
 }
 
 void frmCharity::cmdback_Click() {

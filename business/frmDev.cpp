@@ -7,10 +7,11 @@
 #include "business/frmDevName.h"
 #include "business/frmFedBooker.h"
 #include "business/frmFedRoster.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
+#include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 
 using namespace core;
 
@@ -110,11 +111,9 @@ void frmDev::open_territory() {
 
 // The promotion and its development workers change as one; nothing is refunded.
 void frmDev::close_territory() {
-  if (forms::msg_box("Close the development territory?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") !=
-      forms::Answer::yes) {
-    return;
-  }
-  const bool closed = change_slot(data_folder, [] {
+  if (!questions::ask(questions::close_territory)) return;
+  // Closed undone, the promotion is read back as the slot has it.
+  const bool closed = change_slot_or_put_back(data_folder, [] {
     int16_t size = 0;
     return fed_office::store_player_promotion([&size](PromotionRecord& fed) {
              fed.dev_name = fixed_text(none_text, 35);
@@ -122,11 +121,8 @@ void frmDev::close_territory() {
              size = fed.size;
            }) &&
            camp_territory::release_development_roster(size);
-  });
-  if (!closed) {
-    fed_office::read_player_promotion();
-    return;
-  }
+  }, [] { fed_office::read_player_promotion(); });
+  if (!closed) return;
   camp_territory::back_to_office(*this);
 }
 

@@ -11,13 +11,15 @@ using namespace core;
 namespace {
 
 constexpr int32_t territory_admin_cost = 500'000;
+constexpr int territory_name_width = 35;
 
 }  // namespace
 
 frmDevName::frmDevName()
     : NameDialog("frmDevName", {.caption = "Tarnvale : Name Territory",
                                 .title = "Territory Name",
-                                .name_tip = "The name of the territory."}) {}
+                                .name_tip = "The name of the territory.",
+                                .name_width = territory_name_width}) {}
 
 void frmDevName::Form_Load() {
   forms::instance<frmDev>().hide();
@@ -39,7 +41,7 @@ void frmDevName::cmdok_Click() {
           fed.dev_booker = 0;
           camp_territory::add_money(fed, -territory_admin_cost);
         }
-        fed.dev_name = fixed_text(name, 35);
+        fed.dev_name = fixed_text(name, territory_name_width);
       })) {
     return;
   }

@@ -154,7 +154,10 @@ frmFed::frmFed() : Form("frmFed") {
                               &txtprod, &txtadv, &txtmerch, &txtlogo, &txtnet}) {
     value->set_fore_color(light_text);
   }
-  for (forms::TextBox* split : splits) split->set_tool_tip("Roster splits allow you to sub-divide your roster.");
+  for (forms::TextBox* split : splits) {
+    split->set_tool_tip("Roster splits allow you to sub-divide your roster.");
+    split->set_max_length(10);  // as "promos.dat" keeps a split's name
+  }
 
   struct Button {
     forms::CommandButton* button;

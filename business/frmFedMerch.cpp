@@ -36,6 +36,7 @@ frmFedMerch::frmFedMerch() : Form("frmFedMerch") {
   hscurrent.set_small_change(1);
   hscurrent.set_large_change(1);
   cmdchange.set_caption("Make Change");
+  cmdchange.set_default(true);
   cmdback.set_caption("Back");
 
   hscurrent.on_change([this] { hscurrent_Change(); });

@@ -43,6 +43,8 @@ frmFedName::frmFedName() : Form("frmFedName") {
   for (forms::Label* label : {&lblfull, &lblinitials}) {
     set_heading_style(*label);
   }
+  txtfull.set_max_length(frmFedName_screen::name_length);
+  txtinitials.set_max_length(frmFedName_screen::initials_length);
   cmddone.set_caption("Done");
   cmddone.set_default(true);
   cmdback.set_caption("Back");

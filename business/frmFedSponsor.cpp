@@ -12,7 +12,9 @@
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -229,7 +231,7 @@ bool frmFedSponsor::store_deal(const std::string& welcome) {
   const PromotionRecord fed = promo_rec;
   const SponsorRecord sponsor = spo_rec;
   const std::string sender = trim(sponsor.name);
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!welcome.empty()) add_mail(sender, welcome, "None");
     promo_rec = fed;
     spo_rec = sponsor;
@@ -240,7 +242,7 @@ bool frmFedSponsor::store_deal(const std::string& welcome) {
     const bool written = write_record(spo_stem, sponsor_pos_);
     close_file(spo_stem);
     return written;
-  });
+  }, {});
 }
 
 // ---- Criteria -----------------------------------------------------------------------------
@@ -478,10 +480,7 @@ void frmFedSponsor::cmd2_Click() {
     store_deal(welcome);
   } else if (action == spo_end) {
     const int64_t payment = static_cast<int64_t>(spo_rec.pay) * 1000 * spo_rec.months_left;
-    if (!spo_yes("Are you sure? This would cost $" + fed_office::blank_led(payment) + " in legal payments!",
-                 "Are you sure?")) {
-      return;
-    }
+    if (!questions::ask(questions::end_sponsorship, {fed_office::blank_led(payment)})) return;
     const int16_t id = spo_rec.id;
     spo_rec.fed_id = 0;
     spo_rec.months_left = 0;

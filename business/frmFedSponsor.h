@@ -75,7 +75,8 @@ class frmFedSponsor : public forms::Form {
   bool read_player();
   bool read_sponsor(int32_t p);
   // Writes the player's promotion and the selected sponsor (and the mail of
-  // `welcome`, when not empty) as one change of the slot.
+  // `welcome`, when not empty) as one change of the slot; true when the slot
+  // has them, made or standing after a later failure.
   bool store_deal(const std::string& welcome);
 
   int32_t player_pos_ = 0;

@@ -30,6 +30,7 @@ frmFedValue::frmFedValue() : Form("frmFedValue") {
   hsvalue.set_small_change(1);
   hsvalue.set_large_change(1);
   cmdchange.set_caption("Make Change");
+  cmdchange.set_default(true);
   cmdchange.set_tool_tip("Change the risk value to the one shown above.");
   cmdback.set_caption("Back");
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "business/frmTelevision.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 
@@ -75,11 +75,10 @@ void frmPromoTape::cmdsend_Click() {
   const int16_t before = gameinfo_rec.promo_tape_network;
   gameinfo_rec.promo_tape_network = static_cast<int16_t>(cmbnet.item_data(cmbnet.list_index()));
   const int32_t at = gameinfo_pos;
-  if (change_slot(data_folder, [at] { return write_record(gameinfo_stem, at); })) {
+  // A write undone puts the choice back: no tape went out.
+  if (change_slot_or_put_back(data_folder, [at] { return write_record(gameinfo_stem, at); },
+                              [before] { gameinfo_rec.promo_tape_network = before; })) {
     forms::msg_box("Tape sent!", forms::Buttons::ok, forms::Icon::exclamation, "Sent!");
-  } else {
-    // The slot went back as it was: no tape went out.
-    gameinfo_rec.promo_tape_network = before;
   }
   cmdback_Click();
 }

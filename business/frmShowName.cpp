@@ -35,7 +35,9 @@ frmShowName::frmShowName() : Form("frmShowName") {
     set_heading_style(*label);
   }
   txtcurrent.set_fore_color(light_text);
+  txtnew.set_max_length(static_cast<int>(show_name_width));
   cmdchange.set_caption("Change");
+  cmdchange.set_default(true);
   cmdback.set_caption("Back");
 
   cmdchange.on_click([this] { cmdchange_Click(); });

@@ -9,10 +9,11 @@
 #include "business/tv_deals.h"
 #include "business/tv_dialogs.h"
 #include "core/closure.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -179,16 +180,14 @@ void frmTVContract::cmdcontract_Click() {
 void frmTVContract::cmdend_Click() {
   const int32_t cost = tv_deals::breach_cost(fed.size, verdict);
   const bool mutual = verdict == tv_deals::verdict_unseen || verdict == tv_deals::verdict_terrible;
-  const std::string text =
-      mutual ? asked("Network: 'We are happy to mutually end this deal.'", "Continue?")
-             : asked("Network: 'We do not wish to end this deal.\n\rIf you breach the contract, we will sue you for $" +
-                         std::to_string(cost) + ".'",
-                     "Continue?");
-  if (!player_agrees("Continue?", text, forms::Icon::critical)) return;
+  if (!(mutual ? questions::ask(questions::end_tv_deal)
+              : questions::ask(questions::breach_tv_deal, {std::to_string(cost)}))) {
+    return;
+  }
 
   const std::string name = trim(show_rec.name);
   close_file(tv_stem);
-  const bool ended = change_slot(data_folder, [&] {
+  const bool ended = change_slot_or_put_back(data_folder, [&] {
     int32_t shows_before = 0;
     if (open_file(tv_stem)) {
       shows_before = tv_count;
@@ -200,13 +199,12 @@ void frmTVContract::cmdend_Click() {
       const int64_t left = static_cast<int64_t>(p.money) - cost;
       p.money = static_cast<int32_t>(std::max<int64_t>(left, std::numeric_limits<int32_t>::min()));
     });
-  });
-  tv_deals::reopen_office_file();
-  if (!ended) {
+  }, [&] {
     tv_rec = show_rec;
     tv_pos = show_pos;
-    return;
-  }
+  });
+  tv_deals::reopen_office_file();
+  if (!ended) return;
   forms::instance<frmTelevision>().set_up_screen();
   cmdback_Click();
 }

@@ -62,6 +62,7 @@ frmTicket::frmTicket() : Form("frmTicket") {
   lbltitle.set_tool_tip("The current price.");
   set_title_style(lbltitle);
   cmddoit.set_caption("Make The Change");
+  cmddoit.set_default(true);
   cmddoit.set_tool_tip("Make the change.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without making any changes.");

@@ -100,7 +100,9 @@ void frmTrainImprove::upgrade(int16_t level) {
   }
   frmCamp& camp = forms::instance<frmCamp>();
   camp.txttrainlevel.set_caption(camp_territory::facility_text(level));
-  if (promo_rec.camp_trainer != 0) camp.txtnext.set_caption(trim(promo_rec.camp_graduation));
+  if (promo_rec.camp_trainer != 0) {
+    camp.txtnext.set_caption(camp_territory::graduation_month(promo_rec.camp_graduation, game_date));
+  }
   cmdback_Click();
 }
 

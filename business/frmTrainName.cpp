@@ -12,13 +12,15 @@ using namespace core;
 namespace {
 
 constexpr int32_t new_facilities_cost = 100'000;
+constexpr int camp_name_width = 25;
 
 }  // namespace
 
 frmTrainName::frmTrainName()
     : NameDialog("frmTrainName", {.caption = "Tarnvale : Training Camp",
                                   .title = "Camp Name",
-                                  .name_tip = "The name of the training camp."}) {}
+                                  .name_tip = "The name of the training camp.",
+                                  .name_width = camp_name_width}) {}
 
 void frmTrainName::Form_Load() {
   forms::instance<frmCamp>().hide();
@@ -45,7 +47,7 @@ void frmTrainName::cmdok_Click() {
           }
           fed.camp_trainer = 0;
         }
-        fed.camp_name = fixed_text(name, 25);
+        fed.camp_name = fixed_text(name, camp_name_width);
       })) {
     return;
   }
@@ -61,7 +63,7 @@ void frmTrainName::cmdok_Click() {
   }
   const bool running = camp_territory::camp_running(promo_rec);
   camp.txtstatus.set_caption(running ? "Open" : "Open But Inactive");
-  camp.txtnext.set_caption(running ? trim(promo_rec.camp_graduation) : "-");
+  camp.txtnext.set_caption(running ? camp_territory::graduation_month(promo_rec.camp_graduation, game_date) : "-");
   cmdback_Click();
 }
 

@@ -6,9 +6,9 @@
 #include "business/frmTelevision.h"
 #include "business/tv_deals.h"
 #include "business/tv_dialogs.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "core/value_tables.h"
 #include "games/skinning.h"
@@ -72,6 +72,7 @@ frmTvOffer::frmTvOffer() : Form("frmTvOffer") {
   for (forms::Label* value : {&txtfrom, &txtcontract, &txttime}) value->set_fore_color(light_text);
   // Only a listed weekday can be picked.
   cmbdays.set_editable(false);
+  txtname.set_max_length(20);  // as "tv.dat" keeps it
   txtname.set_text("Type Name Here");
   cmdaccept.set_caption("Accept");
   cmdreject.set_caption("Reject");
@@ -173,17 +174,17 @@ void frmTvOffer::cmdaccept_Click() {
   const TvShowRecord selected = tv_rec;
   const int32_t selected_pos = tv_pos;
   const GameInfoRecord info = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [&] {
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
     tv_rec = added;
     return write_record(tv_stem, tv_count + 1) && clear_offer();
-  });
-  if (!stored) {
-    tv_deals::reopen_office_file();
+  }, [&] {
     tv_rec = selected;
     tv_pos = selected_pos;
     gameinfo_rec = info;
-    return;
-  }
+  });
+  // A failure closed the office's file, whichever way it went.
+  if (raw_path(tv_file).empty()) tv_deals::reopen_office_file();
+  if (!stored) return;
   frmTelevision& office = forms::instance<frmTelevision>();
   ++office.number_of_shows;
   office.set_up_screen();
@@ -192,11 +193,8 @@ void frmTvOffer::cmdaccept_Click() {
 
 void frmTvOffer::cmdreject_Click() {
   const GameInfoRecord info = gameinfo_rec;
-  if (change_slot(data_folder, clear_offer)) {
-    forms::instance<frmTelevision>().set_up_screen();
-  } else {
-    tv_deals::reopen_office_file();
-    gameinfo_rec = info;
-  }
+  const bool stored = change_slot_or_put_back(data_folder, clear_offer, [&] { gameinfo_rec = info; });
+  if (raw_path(tv_file).empty()) tv_deals::reopen_office_file();
+  if (stored) forms::instance<frmTelevision>().set_up_screen();
   cmdback_Click();
 }

@@ -22,6 +22,7 @@ NameDialog::NameDialog(std::string name, const Texts& texts) : Form(std::move(na
   lblname.set_caption("Name");
   lblname.set_tool_tip(texts.name_tip);
   set_heading_style(lblname);
+  txtname.set_max_length(texts.name_width);
   txtname.set_text("Default Name");
   cmdok.set_caption("Done");
   cmdok.set_tool_tip("Click here when you are satisfied with the name.");

@@ -21,6 +21,7 @@ class NameDialog : public forms::Form {
     const char* caption;  // the window's
     const char* title;
     const char* name_tip;
+    int name_width;  // of the field the name is stored in
   };
   NameDialog(std::string name, const Texts& texts);
 

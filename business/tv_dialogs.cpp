@@ -5,9 +5,9 @@
 #include "business/frmTelevision.h"
 #include "business/tv_deals.h"
 #include "core/closure.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 
@@ -77,13 +77,15 @@ bool show_name_allowed(const std::string& name) {
 
 bool store_show() {
   const int32_t at = tv_pos;
-  if (change_slot(data_folder, [at] { return write_record(tv_stem, at); })) {
-    forms::instance<frmTelevision>().set_up_screen();
-    return true;
-  }
-  // The slot went back as it was, and with it the office's file.
-  tv_deals::reopen_office_file();
-  return false;
+  // A change undone leaves the show in memory as the slot has it, read back
+  // once the office's file is open again.
+  const bool stored = change_slot_or_put_back(data_folder, [at] { return write_record(tv_stem, at); }, [at] {
+    tv_deals::reopen_office_file();
+    read_record(tv_stem, at);
+  });
+  if (raw_path(tv_file).empty()) tv_deals::reopen_office_file();
+  if (stored) forms::instance<frmTelevision>().set_up_screen();
+  return stored;
 }
 
 }  // namespace tv_dialogs

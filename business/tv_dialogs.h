@@ -34,7 +34,8 @@ void refuse_show_name(const char* text);
 
 // Writes tv_rec at tv_pos as one change of the save slot and redraws the
 // office. False, reported, when the write failed: the slot is then as it
-// was, and the office's file open again.
+// was, the office's file open again and tv_rec the show as the slot has it.
+// A write that stands after a later failure counts as stored.
 bool store_show();
 
 }  // namespace tv_dialogs

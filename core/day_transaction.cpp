@@ -12,6 +12,7 @@
 #include "core/file_images.h"
 #include "core/files.h"
 #include "core/record_file.h"
+#include "core/slot_sums.h"
 
 namespace core {
 namespace {
@@ -29,6 +30,8 @@ std::string making_mark(const std::string& folder) { return slot_path(folder) + 
 std::string day_running;
 // How many file errors had been reported when that day began.
 int errors_when_day_began = 0;
+// The last change of the slot failed after its commit: it stands.
+bool failed_change_committed = false;
 
 bool exists(const std::string& path) {
   struct stat st {};
@@ -253,6 +256,11 @@ bool end_day(const std::string& folder) {
     day_running.clear();
     return remove_if_there(mark) || (report_file_error("removed", mark), false);
   }
+  // The checksums of the files the day leaves are committed with them.
+  if (std::string unread; !hold_slot_sums(slot, unread)) {
+    report_file_error("read", unread);
+    return false;
+  }
   const std::vector<uint8_t> bytes = journal_of_held(slot);
   // 1. The journal, whole on the disk.
   const int fd = disk::open(mark, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -288,14 +296,20 @@ bool end_day(const std::string& folder) {
 }
 
 bool change_slot(const std::string& folder, const std::function<bool()>& change) {
+  failed_change_committed = false;
   if (day_running == slot_path(folder) && held_folder() == day_running) return change();
   if (!begin_day(folder)) return false;
   const int errors_before = file_errors_reported();
   const bool changed = change() && file_errors_reported() == errors_before;
   if (changed && end_day(folder)) return true;
+  // Committed, the change is played onto the slot by the roll back (or, if
+  // even that fails, by the slot's next load).
+  failed_change_committed = changed && day_committed(folder);
   roll_back_day(folder);
   return false;
 }
+
+bool failed_change_stands() { return failed_change_committed; }
 
 bool roll_back_day(const std::string& folder) {
   const std::string slot = slot_path(folder);
@@ -367,6 +381,10 @@ bool end_new_world(const std::string& folder) {
   // until it is whole, so it needs no journal.
   std::vector<Entry> entries;
   std::string failed = slot;
+  if (held_folder() == slot && !hold_slot_sums(slot, failed)) {
+    report_file_error("read", failed);
+    return false;
+  }
   const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
   const bool written = held_folder() == slot ? read_journal(bytes, entries) && play_journal(slot, entries, failed)
                                              : flush_file_system_of(slot);

@@ -9,7 +9,9 @@
 //   1. the journal: for each file the day changed, the byte ranges it
 //      changed (or the whole file when it was replaced), its new length, and
 //      the files it removed, closed by a checksum; written into the mark and
-//      flushed (fdatasync);
+//      flushed (fdatasync). Among the files is "checksum.dat", the length
+//      and checksum of every file of the slot as the day leaves it
+//      (core/slot_sums.h), which a load checks;
 //   2. the commit: the mark is renamed "s1.journal" and the folder flushed;
 //      from here the day counts as done;
 //   3. the journal is played onto the slot's files in place and the file
@@ -81,6 +83,12 @@ bool roll_back_day(const std::string& folder);
 // with nothing run, when it could not begin. Inside a day this program is
 // running (the player's show), the change is part of that day.
 bool change_slot(const std::string& folder, const std::function<bool()>& change);
+// After change_slot answered false: true when the change stands all the
+// same, because it had been committed when a later step failed (it is played
+// onto the slot by the roll back, or by the slot's next load). What the
+// screen holds in memory then keeps the change, as the slot does; otherwise
+// it is put back as it was.
+bool failed_change_stands();
 
 // A new game's world is made in the slot while a mark beside it
 // ("s1.making") says the slot is half-made: such a slot lists as empty, and

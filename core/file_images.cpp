@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/slot_sums.h"
+
 namespace core {
 
 // ---- The disk's operations -------------------------------------------------------
@@ -494,6 +496,7 @@ bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> 
     mark_changed(image, std::min(offset, old_size), offset + bytes.size());
     return true;
   }
+  drop_slot_sums_for(image.path);
   // The file is held open for reading only until its first change.
   if (image.fd < 0 || !image.writable) {
     close_fd(image);
@@ -564,6 +567,7 @@ bool move_twin_over(const std::string& twin, const std::string& path) {
     hold_removal(twin);
     return true;
   }
+  drop_slot_sums_for(path);
   distrust(path);
   if (!disk::rename(twin, path)) {
     distrust(twin);
@@ -628,6 +632,7 @@ bool remove_file(const std::string& path) {
   }
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
   if (S_ISDIR(st.st_mode)) return false;
+  drop_slot_sums_for(path);
   distrust(path);
   return disk::unlink(path);
 }

@@ -12,7 +12,10 @@
 // While a slot's writes are held (see hold_writes, used by the slot's
 // transaction in core/day_transaction.h), every change to a file of that
 // slot stays in memory: the disk keeps the slot as it was until the
-// transaction writes the held changes out in one go, or drops them.
+// transaction writes the held changes out in one go, or drops them. A file of
+// a saved game changed while its slot is not held (a fault: every change of a
+// slot goes through its transaction) takes the slot's checksums away first
+// (core/slot_sums.h), so the slot is not refused for a change of the game's own.
 #pragma once
 
 #include <cstddef>

@@ -216,13 +216,12 @@ bool cpu_can_sign(const FedDirectory& feds, int16_t size, int16_t status) {
       lowest = k == 0 ? s : std::min(lowest, s);
       highest = k == 0 ? s : std::max(highest, s);
     }
-    // A Global or National promotion takes a worker without a Japanese
-    // affiliation for itself alone, so it must beat every employer he has;
-    // anyone else only takes the place of the weakest.
-    const bool exclusive = !japanese && size <= 2;
-    if (exclusive) {
-      if (status <= highest) return false;
-    } else if (full && status <= lowest) {
+    // With all three places taken, any promotion must beat the weakest of
+    // his employers; with one free, a Global or National promotion must beat
+    // every employer he has (an empty place counts 0).
+    if (full) {
+      if (status <= lowest) return false;
+    } else if (size <= 2 && status <= highest) {
       return false;
     }
   } else if (contract != "Non") {

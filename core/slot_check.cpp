@@ -9,6 +9,7 @@
 #include "core/file_images.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/slot_sums.h"
 #include "core/text.h"
 
 namespace core {
@@ -19,10 +20,12 @@ enum class Need { required, required_not_empty, optional };
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // The file's bytes, or what keeps them from being read.
-std::string read_slot_file(const std::string& folder, std::string_view name, Need need, std::vector<uint8_t>& bytes) {
+std::string read_slot_file(const std::string& folder, std::string_view name, Need need, std::vector<uint8_t>& bytes,
+                           bool& there) {
   const std::string path = resolve_path(folder + std::string(name));
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return need == Need::optional ? "" : "the file " + quoted(name) + " is missing.";
+  there = ::stat(path.c_str(), &st) == 0;
+  if (!there) return need == Need::optional ? "" : "the file " + quoted(name) + " is missing.";
   if (S_ISDIR(st.st_mode)) return quoted(name) + " is a folder where a file should be.";
   if (!S_ISREG(st.st_mode)) return quoted(name) + " is not an ordinary file.";
   if (!read_file_bytes(path, bytes)) return "the file " + quoted(name) + " cannot be read.";
@@ -30,20 +33,31 @@ std::string read_slot_file(const std::string& folder, std::string_view name, Nee
   return "";
 }
 
+// What the slot's checksums (`sums`, when it has them) say of a file that
+// has passed the other checks.
+std::string summed_damage(std::string_view name, const SlotSums* sums, bool there, const std::vector<uint8_t>& bytes) {
+  if (sums == nullptr) return "";
+  const auto kept = sums->find(name);
+  return kept == sums->end() ? "" : sum_damage(name, kept->second, there, bytes);
+}
+
 // A file of the slot that holds any bytes (the notepad): only its being a
-// readable plain file is checked.
-std::string plain_file_damage(const std::string& folder, std::string_view name, Need need) {
+// readable plain file, and its checksum, are checked.
+std::string plain_file_damage(const std::string& folder, std::string_view name, Need need, const SlotSums* sums) {
   std::vector<uint8_t> bytes;
-  return read_slot_file(folder, name, need, bytes);
+  bool there = false;
+  std::string damage = read_slot_file(folder, name, need, bytes, there);
+  return damage.empty() ? summed_damage(name, sums, there, bytes) : damage;
 }
 
 template <class Rec>
 concept MarkedRecord = requires(Rec rec) { rec.version; };
 
 template <class Rec>
-std::string file_damage(const std::string& folder, std::string_view name, Need need) {
+std::string file_damage(const std::string& folder, std::string_view name, Need need, const SlotSums* sums) {
   std::vector<uint8_t> bytes;
-  std::string damage = read_slot_file(folder, name, need, bytes);
+  bool there = false;
+  std::string damage = read_slot_file(folder, name, need, bytes, there);
   if (!damage.empty()) return damage;
   const std::size_t length = static_cast<std::size_t>(Rec::length);
   const std::size_t whole = bytes.size() / length;
@@ -56,14 +70,14 @@ std::string file_damage(const std::string& folder, std::string_view name, Need n
         return "record " + std::to_string(i + 1) + " of " + quoted(name) + " is not from version 4.0.";
     }
   }
-  return "";
+  return summed_damage(name, sums, there, bytes);
 }
 
 }  // namespace
 
 std::string slot_damage(const std::string& folder) {
   // The game-info record first: without it the slot is not a saved game.
-  using Check = std::string (*)(const std::string&, std::string_view, Need);
+  using Check = std::string (*)(const std::string&, std::string_view, Need, const SlotSums*);
   struct Entry {
     Check check;
     std::string_view name;
@@ -90,15 +104,20 @@ std::string slot_damage(const std::string& folder) {
       {file_damage<IncidentRecord>, "incident.tmp", Need::optional},
       {plain_file_damage, "notes.dat", Need::optional},
   };
+  // The checksums of the slot's last commit; a slot saved before the game
+  // kept them is checked without.
+  SlotSums sums;
+  const int summed = read_slot_sums(folder, sums);
+  if (summed < 0) return "the file " + quoted(slot_sums_file) + " is damaged.";
   for (const Entry& entry : entries) {
-    std::string damage = entry.check(folder, entry.name, entry.need);
+    std::string damage = entry.check(folder, entry.name, entry.need, summed > 0 ? &sums : nullptr);
     if (!damage.empty()) return damage;
   }
   return "";
 }
 
 std::string game_info_damage(const std::string& folder) {
-  return file_damage<GameInfoRecord>(folder, "gameinfo.dat", Need::required_not_empty);
+  return file_damage<GameInfoRecord>(folder, "gameinfo.dat", Need::required_not_empty, nullptr);
 }
 
 std::string damaged_slot_message(int slot, const std::string& damage) {

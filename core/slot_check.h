@@ -1,7 +1,9 @@
 // The check a save slot passes before it is loaded: every file the game
 // needs is there, holds a whole number of records, and every record that
-// carries a data version mark carries the current one. A damaged slot is
-// refused whole; nothing is recreated or repaired behind the player's back.
+// carries a data version mark carries the current one, and, when the slot
+// keeps checksums (core/slot_sums.h), every file is as the game's last commit
+// left it. A damaged slot is refused whole; nothing is recreated or repaired
+// behind the player's back.
 #pragma once
 
 #include <string>

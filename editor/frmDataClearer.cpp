@@ -6,6 +6,7 @@
 #include "core/data_tools.h"
 #include "core/records.h"
 #include "editor/frmEditor.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -102,10 +103,7 @@ void frmDataClearer::Form_Load() {
 // The whole database goes at one click, so the player is asked first; the
 // clearing stops at the first file that cannot be written.
 void frmDataClearer::cmdall_Click() {
-  if (forms::msg_box("This will clear all twelve data files down to the minimum data allowed. Continue?",
-                     forms::Buttons::yes_no, forms::Icon::none, "Continue?") != forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::clear_all_data)) return;
   for (std::size_t row = 0; row < frmDataClearer_screen::clearer_rows.size(); ++row)
     if (!clear_file(row)) break;
 }

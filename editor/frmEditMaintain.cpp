@@ -8,6 +8,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "editor/frmEditor.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -18,13 +19,17 @@ namespace frmEditMaintain_screen {
 constexpr std::string_view unknown_picture = "Unknown.jpg";
 constexpr std::size_t picture_width = 20;
 
+bool fill_agreed(const char* question) {
+  return forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Continue?") == forms::Answer::yes;
+}
+
 // After the player's Yes, sets the picture of every record of the stem's
 // file: to "None" wherever it is anything else (reset), or to
 // "Unknown.jpg" wherever it is "None" (fill); a blank picture is not "None".
 // The file is rewritten whole, in one step, only when a record changed.
 template <class Rec>
-void change_pictures(Stem<Rec> stem, std::string Rec::*picture, const char* question, bool reset) {
-  if (forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Continue?") != forms::Answer::yes) return;
+void change_pictures(Stem<Rec> stem, std::string Rec::*picture, bool agreed, bool reset) {
+  if (!agreed) return;
   const bool done = update_records<Rec>(stem, [&](Rec& rec) {
     const bool none = trim(rec.*picture) == none_text;
     if (reset == !none) {
@@ -98,22 +103,24 @@ void frmEditMaintain::cmdgo_Click() {
 
 void frmEditMaintain::cmdstaffblank_Click() {
   frmEditMaintain_screen::change_pictures(staff_stem, &StaffRecord::picture,
-                                          "This will remove all staff pictures. Continue?", true);
+                                          questions::ask(questions::remove_staff_pictures), true);
 }
 
 void frmEditMaintain::cmdstaffpic_Click() {
   frmEditMaintain_screen::change_pictures(
       staff_stem, &StaffRecord::picture,
-      "This will give all staff without a picture the file 'Unknown.jpg'. Continue?", false);
+      frmEditMaintain_screen::fill_agreed("This will give all staff without a picture the file 'Unknown.jpg'. Continue?"),
+      false);
 }
 
 void frmEditMaintain::cmdwresblank_Click() {
   frmEditMaintain_screen::change_pictures(wres_stem, &WrestlerRecord::picture,
-                                          "This will remove all worker pictures. Continue?", true);
+                                          questions::ask(questions::remove_worker_pictures), true);
 }
 
 void frmEditMaintain::cmdwrespic_Click() {
   frmEditMaintain_screen::change_pictures(
       wres_stem, &WrestlerRecord::picture,
-      "This will give all workers without a picture the file 'Unknown.jpg'. Continue?", false);
+      frmEditMaintain_screen::fill_agreed("This will give all workers without a picture the file 'Unknown.jpg'. Continue?"),
+      false);
 }

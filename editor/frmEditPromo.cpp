@@ -12,6 +12,7 @@
 #include "editor/promotion_deletion.h"
 #include "games/frmFedLogo.h"
 #include "games/frmNetBanner.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 using namespace core;
@@ -251,7 +252,7 @@ void frmEditPromo::cmddel_Click() {
                    "Empty File");
     return;
   }
-  if (forms::msg_box("Delete this record?", forms::Buttons::yes_no) != forms::Answer::yes) return;
+  if (!questions::ask(questions::delete_record)) return;
   if (!promotion_deletion::remove_promotion_ties(frame.record_at(promo_pos).id)) return;
   frame.remove_shown_record();
 }

@@ -48,7 +48,7 @@ frmEditStable::frmEditStable() : Form("frmEditStable") {
   lblname.place(3120, 360, 2400, 270);
   txtname.place(3120, 660, 3000, 330);
   lblfed.place(3120, 1140, 2400, 270);
-  cmbfed.place(3120, 1440, 3000, 330);
+  cmbfed.place(3120, 1440, 3360, 330);
   lblleader.place(3120, 1920, 2400, 270);
   cmbleader.place(3120, 2220, 3000, 330);
   lbladd.place(3120, 2700, 2400, 270);

@@ -62,11 +62,19 @@ void select_id(forms::ComboBox& box, int16_t id) {
   box.set_list_index(-1);
 }
 
-// The entry of that person, else "None": someone the box does not list
-// (gone from the promotion, or never an announcer there) shows as nobody.
-void select_person(forms::ComboBox& box, int16_t id) {
+// The entry of that person. Someone the box does not list who works for the
+// promotion all the same (staff of another role, a worker who does not call
+// matches), named `name`, joins the box and is shown, so that a store keeps
+// him; "None" for anyone else (gone from the promotion).
+void select_person(forms::ComboBox& box, int16_t id, const std::string& name) {
   select_id(box, id);
-  if (box.list_index() < 0) select_entry(box, std::string(none_text));
+  if (box.list_index() >= 0) return;
+  if (name == none_text) {
+    select_entry(box, std::string(none_text));
+    return;
+  }
+  add_with_id(box, name, id);
+  select_id(box, id);
 }
 
 // The staff announcers of the promotion, and "None"; nothing chosen.
@@ -173,10 +181,46 @@ bool frmEditTV::net_to_generic(int16_t id) {
   return std::find(generic_net_ids.begin(), generic_net_ids.end(), id) != generic_net_ids.end();
 }
 
-// The promotion whose people the boxes list: the one chosen, or the show's
-// own when its id names no promotion on file.
-int16_t frmEditTV::shown_fed_id() {
-  return cmbfed.list_index() >= 0 ? frmEditTV_screen::selected_id(cmbfed) : tv_rec.fed_id;
+// The promotion whose people the boxes list: the one chosen ("None", 0,
+// for a show of a promotion on no record: its people are those of nobody).
+int16_t frmEditTV::shown_fed_id() { return frmEditTV_screen::selected_id(cmbfed); }
+
+// The trimmed name of the promotion's staff member of that id, whatever his
+// role; "None" when the promotion employs nobody with it.
+std::string frmEditTV::staff_id_to_name(int16_t id) {
+  const int16_t fed = shown_fed_id();
+  if (id != 0) {
+    for (const StaffRecord& s : read_records<StaffRecord>(staff_stem.file_name))
+      if (s.id == id && s.employer == fed) return trim(s.name);
+  }
+  return std::string(none_text);
+}
+
+// The trimmed name of the promotion's worker of that id, in any of his three
+// places, whether he calls matches or not; "None" when there is none.
+std::string frmEditTV::colour_id_to_name(int16_t id) {
+  const int16_t fed = shown_fed_id();
+  if (id != 0) {
+    for (const WrestlerRecord& w : read_records<WrestlerRecord>(wres_stem.file_name))
+      if (w.id == id && (w.employer[0] == fed || w.employer[1] == fed || w.employer[2] == fed)) return trim(w.name);
+  }
+  return std::string(none_text);
+}
+
+// The show's promotion; one on no record shows as "None", an entry of its
+// own (id 0) that goes again before the next show is shown.
+void frmEditTV::show_promotion(int16_t id) {
+  using namespace frmEditTV_screen;
+  if (fed_none_listed) {
+    cmbfed.set_list_index(-1);
+    cmbfed.remove_item(cmbfed.list_count() - 1);
+    fed_none_listed = false;
+  }
+  select_id(cmbfed, id);
+  if (cmbfed.list_index() >= 0) return;
+  add_with_id(cmbfed, std::string(none_text), 0);
+  fed_none_listed = true;
+  cmbfed.set_list_index(cmbfed.list_count() - 1);
 }
 
 // ---- The lists -------------------------------------------------------------------
@@ -231,21 +275,33 @@ void frmEditTV::fill_wrestler_colour_list() {
   frmEditTV_screen::add_with_id(cmbcolour, std::string(none_text), 0);
 }
 
+// The frame lists every show by its stored name; this list shows them
+// without the blanks that pad them.
+void frmEditTV::list_filled() {
+  std::vector<std::string> names;
+  for (int i = 0; i < lsttv.list_count(); ++i) names.push_back(trim(lsttv.list(i)));
+  lsttv.clear();
+  for (const std::string& name : names) lsttv.add_item(name);
+}
+
 // ---- The record ------------------------------------------------------------------
 
-// A promotion, day, network or slot the boxes do not hold shows no choice,
-// and the show keeps it until the user picks another.
+// A network on no record shows the first network of the file, which a
+// store then gives the show. A day or slot the boxes do not hold shows no
+// choice, and the show keeps it until the user picks another.
 void frmEditTV::show_fields(const TvShowRecord& rec) {
   using namespace frmEditTV_screen;
-  select_id(cmbfed, rec.fed_id);
+  show_promotion(rec.fed_id);
   select_entry(cmbday, trim(rec.day));
   select_id(cmbnetwork, rec.net_id);
+  if (cmbnetwork.list_index() < 0) select_id(cmbnetwork, first_net_id);
   select_entry(cmbtime, slot_text(rec.slot));
   chkcolour.set_value(rec.colour_is_wrestler == flag_true ? 1 : 0);
   fill_announcer_list();
   fill_colour_list();
-  select_person(cmbannouncer, rec.announcer);
-  select_person(cmbcolour, rec.colour);
+  select_person(cmbannouncer, rec.announcer, staff_id_to_name(rec.announcer));
+  const bool worker = rec.colour_is_wrestler == flag_true;
+  select_person(cmbcolour, rec.colour, worker ? colour_id_to_name(rec.colour) : staff_id_to_name(rec.colour));
 }
 
 // The promotion and network boxes keep what they showed.
@@ -259,7 +315,7 @@ void frmEditTV::show_empty() {
 
 void frmEditTV::take_fields(TvShowRecord& rec) {
   using namespace frmEditTV_screen;
-  if (cmbfed.list_index() >= 0) rec.fed_id = selected_id(cmbfed);
+  rec.fed_id = selected_id(cmbfed);
   if (cmbday.list_index() >= 0) rec.day = fixed_text(cmbday.text(), rec.day.size());
   if (cmbnetwork.list_index() >= 0) rec.net_id = selected_id(cmbnetwork);
   for (const TimeSlot& slot : time_slots)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/globals.h"
@@ -59,6 +60,7 @@ class frmEditTV : public forms::Form, record_editor::RecordEditor<core::TvShowRe
 
  private:
   void show_fields(const core::TvShowRecord& rec) override;
+  void list_filled() override;
   void show_empty() override;
   void take_fields(core::TvShowRecord& rec) override;
   bool check_record() override;
@@ -73,6 +75,11 @@ class frmEditTV : public forms::Form, record_editor::RecordEditor<core::TvShowRe
   void fill_staff_colour_list();
   void fill_wrestler_colour_list();
   int16_t shown_fed_id();
+  void show_promotion(int16_t id);
+  std::string staff_id_to_name(int16_t id);
+  std::string colour_id_to_name(int16_t id);
 
   std::vector<int16_t> generic_net_ids;
+  // The promotion box holds a "None" entry of its own, last.
+  bool fed_none_listed = false;
 };

@@ -61,12 +61,12 @@
 #include "core/text.h"
 #include "editor/frmEditor.h"
 #include "forms/forms.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 
 namespace record_editor {
 
 inline constexpr std::string_view no_record_text = "No Record Found";
-inline constexpr std::string_view invalid_question = "This record is invalid, and will be removed! Continue?";
 
 // The outcome of the last store: written (or nothing to store), invalid and
 // to be removed, invalid and kept on screen.
@@ -332,7 +332,7 @@ class Frame {
       return;
     }
     if (s_.stem.count == 0) return;
-    if (forms::msg_box("Delete this record?", forms::Buttons::yes_no) != forms::Answer::yes) return;
+    if (!questions::ask(questions::delete_record)) return;
     remove_shown_record();
   }
 
@@ -407,10 +407,7 @@ class Frame {
     editor_.take_fields(s_.stem.rec);
     s_.stem.rec.*s_.listed = core::fixed_text(typed_name(), s_.listed_width);
     if (!editor_.check_record()) {
-      edit_state = forms::msg_box(invalid_question, forms::Buttons::yes_no, forms::Icon::none, "Error") ==
-                           forms::Answer::yes
-                       ? remove_it
-                       : stay;
+      edit_state = questions::ask(questions::remove_invalid_record) ? remove_it : stay;
       return;
     }
     if (!core::write_record(s_.stem, s_.stem.pos)) {

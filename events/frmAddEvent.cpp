@@ -4,12 +4,12 @@
 
 #include "business/fed_office.h"
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/record_codec.h"
 #include "core/record_file.h"
 #include "core/records.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmEvent.h"
@@ -63,6 +63,7 @@ frmAddEvent::frmAddEvent() : Form("frmAddEvent") {
   for (forms::Label* label : {&lblname, &lblsize}) {
     set_heading_style(*label);
   }
+  txtname.set_max_length(32);  // as "event.dat" keeps it
   // Only the four sizes can be chosen: a typed size would be no size at all.
   cmbsize.set_editable(false);
   for (const CodeText& t : event_types) cmbsize.add_item(std::string(t.text));
@@ -170,7 +171,7 @@ bool frmAddEvent::save_event(const std::string& name) {
       added.date = *date;
     }
   }
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(event_stem)) return false;
     bool written = true;
     if (alter) {
@@ -187,5 +188,5 @@ bool frmAddEvent::save_event(const std::string& name) {
     }
     close_file(event_stem);
     return written;
-  });
+  }, {});
 }

@@ -10,11 +10,13 @@
 #include "core/lookups.h"
 #include "core/record_file.h"
 #include "core/records.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEventDate.h"
 #include "events/frmEventNames.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 
@@ -198,7 +200,9 @@ void frmEvent::Form_Load() {
   fill_announcer_list();
   chkcolour.set_value(fed.event_colour_is_wrestler == flag_true ? 1 : 0);
   fill_colour_list();
-  show_listed(cmbcolour, fed.event_colour);
+  const bool wrestler = fed.event_colour_is_wrestler == flag_true;
+  show_listed(cmbcolour, fed.event_colour,
+              wrestler ? player_wres_name(fed.event_colour) : player_staff_name(fed.event_colour));
   update_screen();
   show();
   forms::instance<frmMainScreen>().hide();
@@ -279,14 +283,46 @@ void frmEvent::update_screen() {
 
 // ---- The commentary team --------------------------------------------------------------------
 
-void frmEvent::show_listed(forms::ComboBox& box, int16_t id) {
+void frmEvent::show_listed(forms::ComboBox& box, int16_t id, const std::string& name) {
   for (int i = 0; i < box.list_count(); ++i) {
     if (box.item_data(i) == id) {
       box.set_list_index(i);
       return;
     }
   }
-  box.set_list_index(0);
+  if (id == 0 || name.empty()) {
+    box.set_list_index(0);
+    return;
+  }
+  const int added = box.add_item(name);
+  box.set_item_data(added, id);
+  box.set_list_index(added);
+}
+
+std::string frmEvent::player_staff_name(int16_t id) {
+  std::string name;
+  if (id == 0 || !open_file(staff_stem)) return name;
+  for (int32_t p = 1; p <= staff_count; ++p) {
+    if (!read_record(staff_stem, p)) break;
+    if (staff_rec.id != id || staff_rec.employer != player_fed_id) continue;
+    name = trim(staff_rec.name);
+    break;
+  }
+  close_file(staff_stem);
+  return name;
+}
+
+std::string frmEvent::player_wres_name(int16_t id) {
+  std::string name;
+  if (id == 0 || !open_file(wres_stem)) return name;
+  for (int32_t p = 1; p <= wres_count; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    if (wres_rec.id != id || !works_for_player()) continue;
+    name = trim(wres_rec.name);
+    break;
+  }
+  close_file(wres_stem);
+  return name;
 }
 
 int16_t frmEvent::listed_id(const forms::ComboBox& box) {
@@ -297,7 +333,7 @@ void frmEvent::fill_announcer_list() {
   const int16_t announcer = promo_rec.event_announcer;
   cmbannouncer.clear();
   add_staff_announcers(cmbannouncer);
-  show_listed(cmbannouncer, announcer);
+  show_listed(cmbannouncer, announcer, player_staff_name(announcer));
 }
 
 // Staff announcers, or the player's workers who can announce; a change of
@@ -324,10 +360,7 @@ void frmEvent::chkcolour_Click() { fill_colour_list(); }
 
 void frmEvent::cmdback_Click() {
   if (cmdchange.caption() == to_monthly_model && event_name[0].caption().empty()) {
-    const forms::Answer answer = forms::msg_box(
-        "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?",
-        forms::Buttons::yes_no, forms::Icon::none, "Confirm");
-    if (answer == forms::Answer::no) return;
+    if (!questions::ask(questions::revert_to_monthly_events)) return;
   }
   const int16_t announcer = listed_id(cmbannouncer);
   const int16_t colour = listed_id(cmbcolour);
@@ -383,8 +416,7 @@ void frmEvent::cmdrev_Click(int index) {
     calendar_refusal("Sorry, you cannot remove an scheduled event during the same month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") == forms::Answer::no)
-    return;
+  if (!questions::ask(questions::remove_event)) return;
   if (weekly_model) {
     lbljanuary.set_caption("");
   } else {
@@ -425,10 +457,7 @@ void frmEvent::cmdchange_Click() {
     calendar_refusal("Sorry, you can only change your event model on the first day of each month.", "Sorry");
     return;
   }
-  if (forms::msg_box("Are you sure? You will lose all your existing event names.", forms::Buttons::yes_no,
-                     forms::Icon::none, "Confirm") == forms::Answer::no) {
-    return;
-  }
+  if (!questions::ask(questions::drop_event_names)) return;
   if (!drop_player_events()) return;
   show_monthly_rows();
   if (cmdchange.caption() == std::string(to_weekly_model)) {
@@ -442,10 +471,10 @@ void frmEvent::cmdchange_Click() {
 }
 
 bool frmEvent::drop_player_events() {
-  return change_slot(data_folder, [] {
+  return change_slot_or_put_back(data_folder, [] {
     return compact_file<EventRecord>(event_stem,
                                      [](int32_t, const EventRecord& e) { return e.fed_id == player_fed_id; });
-  });
+  }, {});
 }
 
 void frmEvent::cmdmaelis_Click() {

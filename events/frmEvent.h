@@ -67,8 +67,15 @@ class frmEvent : public forms::Form {
 
   void fill_announcer_list();
   void fill_colour_list();
-  // Shows `id` in the box when it is listed, else "None".
-  static void show_listed(forms::ComboBox& box, int16_t id);
+  // Shows `id` in the box when it is listed. Someone the box does not list
+  // who still works for the player (staff of another role, a worker who
+  // does not announce), named `name`, joins it and is shown, so that Back
+  // keeps him; with no name (he has left) the box shows "None".
+  static void show_listed(forms::ComboBox& box, int16_t id, const std::string& name);
+  // The trimmed name of the player's staff member or worker of that id, ""
+  // when the player employs nobody with it.
+  static std::string player_staff_name(int16_t id);
+  static std::string player_wres_name(int16_t id);
   // The id of the name the box shows (0 for "None" or nothing).
   static int16_t listed_id(const forms::ComboBox& box);
   // The twelve rows laid out for the monthly model, empty.
@@ -76,7 +83,8 @@ class frmEvent : public forms::Form {
   // Only the first row, for the weekly model, with its date label empty.
   void show_weekly_row();
   // The player's events are all dropped from "event.dat" (other records kept
-  // in their order) as one change of the save slot.
+  // in their order) as one change of the save slot; true when the slot has
+  // it, made or standing after a later failure.
   bool drop_player_events();
   // Blanks the player's records named `name` of month `month` or weekly.
   bool remove_events(const std::string& name, int16_t month);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/records.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
 #include "events/frmEvent.h"
@@ -48,6 +48,7 @@ frmEventDate::frmEventDate() : Form("frmEventDate") {
   txtcurrent.set_fore_color(light_text);
   cmbdate.set_editable(false);
   cmdchange.set_caption("Change Date");
+  cmdchange.set_default(true);
   cmdback.set_caption("Back");
 
   cmdchange.on_click([this] { cmdchange_Click(); });
@@ -101,14 +102,15 @@ bool frmEventDate::fill_date_list() {
 void frmEventDate::cmdchange_Click() {
   if (cmbdate.list_index() < 0) return;
   const Date picked = cmbdate.item_data(cmbdate.list_index());
+  const Date was = event_rec.date;
   event_rec.date = picked;
   const int32_t at = event_pos;
-  if (!change_slot(data_folder, [at] { return write_record(event_stem, at); })) {
-    // The slot went back as it was, and with it the open file.
-    if (!raw_path(event_file).empty()) close_file(event_stem);
-    open_file(event_stem);
-    return;
-  }
+  // A date undone goes back as the slot has it; one that stands after a
+  // later failure is kept. A failure closed the open file either way.
+  const bool stored = change_slot_or_put_back(data_folder, [at] { return write_record(event_stem, at); },
+                                              [was] { event_rec.date = was; });
+  if (raw_path(event_file).empty()) open_file(event_stem);
+  if (!stored) return;
   frmEvent& calendar = forms::instance<frmEvent>();
   if (weekly) {
     calendar.lbljanuary.set_caption("Every " + event_date_text(picked, "dddd"));

@@ -24,6 +24,7 @@
 #include "forms/form.h"
 #include "forms/picture_files.h"
 #include "forms/qt_widgets.h"
+#include "forms/stored_text.h"
 
 namespace forms {
 namespace {
@@ -32,7 +33,8 @@ constexpr char layer_property[] = "forms_layer";
 
 int to_pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 int to_twips(int pixels) { return pixels * 15; }
-QString to_q(const std::string& text) { return QString::fromStdString(text); }
+QString to_q(const std::string& text) { return detail::shown_text(text); }
+std::string from_q(const QString& text) { return detail::stored_text(text); }
 
 // Stacking layers: pictures under labels under every other control.
 int layer_of(ControlKind kind) {
@@ -218,12 +220,14 @@ void Control::click() {
 void Control::fire_click(bool from_qt) {
   if (!click_handler_) return;
   const auto handler = click_handler_;
+  detail::note_in_use(form_);
   detail::dispatch(handler, from_qt);
 }
 
 void Control::fire_change(bool from_qt) {
   if (!change_handler_) return;
   const auto handler = change_handler_;
+  detail::note_in_use(form_);
   detail::dispatch(handler, from_qt);
 }
 
@@ -314,6 +318,8 @@ void TextBox::make_widget() {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setReadOnly(locked_);
+    // Tab moves on: the box keeps no tabs.
+    edit->setTabChangesFocus(true);
     edit->setPlainText(to_q(last_text_));
     QObject::connect(edit, &QPlainTextEdit::textChanged, receiver(), [this] { typed(); });
     made = edit;
@@ -321,6 +327,7 @@ void TextBox::make_widget() {
     auto* edit = new QLineEdit(parent_widget());
     edit->setReadOnly(locked_);
     if (max_length_ > 0) edit->setMaxLength(max_length_);
+    edit->setValidator(new detail::KeepableText(edit));
     edit->setText(to_q(last_text_));
     QObject::connect(edit, &QLineEdit::textEdited, receiver(), [this] { typed(); });
     made = edit;
@@ -333,9 +340,9 @@ void TextBox::make_widget() {
 }
 
 std::string TextBox::text() const {
-  if (laid_out_) return static_cast<QTextEdit*>(widget())->toPlainText().toStdString();
-  if (multi_line_) return static_cast<QPlainTextEdit*>(widget())->toPlainText().toStdString();
-  return static_cast<QLineEdit*>(widget())->text().toStdString();
+  if (laid_out_) return from_q(static_cast<QTextEdit*>(widget())->toPlainText());
+  if (multi_line_) return from_q(static_cast<QPlainTextEdit*>(widget())->toPlainText());
+  return from_q(static_cast<QLineEdit*>(widget())->text());
 }
 
 void TextBox::set_text(const std::string& value) {
@@ -346,7 +353,7 @@ void TextBox::set_text(const std::string& value) {
   }
   QString text = to_q(value);
   if (max_length_ > 0) text.truncate(max_length_);
-  if (text.toStdString() == last_text_) return;
+  if (from_q(text) == last_text_) return;
   {
     const QSignalBlocker blocker(widget());
     if (multi_line_) {
@@ -355,7 +362,10 @@ void TextBox::set_text(const std::string& value) {
       static_cast<QLineEdit*>(widget())->setText(text);
     }
   }
-  last_text_ = text.toStdString();
+  // What the box shows: a single line leaves out control characters.
+  std::string now = this->text();
+  if (now == last_text_) return;
+  last_text_ = std::move(now);
   fire_change(false);
 }
 
@@ -414,12 +424,21 @@ void TextBox::set_blocks(const std::vector<TextBlock>& blocks) {
 }
 
 void TextBox::typed() {
-  if (multi_line_ && max_length_ > 0) {
+  if (multi_line_) {
+    // A single line is held to what it keeps as it is typed (its
+    // validator); a multi-line box is put right after each change.
     auto* edit = static_cast<QPlainTextEdit*>(widget());
-    if (edit->toPlainText().size() > max_length_) {
+    const QString typed = edit->toPlainText();
+    QString kept = detail::keepable_text(typed, true);
+    if (max_length_ > 0) kept.truncate(max_length_);
+    if (kept != typed) {
+      const int cursor = edit->textCursor().position();
+      const auto at = std::min(detail::keepable_text(typed.left(cursor), true).size(), kept.size());
       const QSignalBlocker blocker(edit);
-      edit->setPlainText(edit->toPlainText().left(max_length_));
-      edit->moveCursor(QTextCursor::End);
+      edit->setPlainText(kept);
+      QTextCursor moved = edit->textCursor();
+      moved.setPosition(static_cast<int>(at));
+      edit->setTextCursor(moved);
     }
   }
   std::string now = text();
@@ -444,6 +463,16 @@ void TextBox::set_locked(bool locked) {
   }
 }
 
+void TextBox::type(std::string_view keys) {
+  if (laid_out_ || locked_ || !takes_clicks()) return;
+  const QString typed = QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size()));
+  if (multi_line_) {
+    static_cast<QPlainTextEdit*>(widget())->insertPlainText(typed);
+  } else {
+    static_cast<QLineEdit*>(widget())->insert(typed);
+  }
+}
+
 void TextBox::set_max_length(int length) {
   max_length_ = std::max(0, length);
   if (!multi_line_ && !laid_out_) static_cast<QLineEdit*>(widget())->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
@@ -462,6 +491,7 @@ ComboBox::ComboBox(Form* form, std::string name, Frame* container)
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->setCurrentIndex(-1);
+  combo->lineEdit()->setValidator(new detail::KeepableText(combo->lineEdit()));
   attach(combo);
   QObject::connect(combo, &QComboBox::activated, receiver(), [this](int index) { picked(index); });
   QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver(), [this] { fire_change(true); });
@@ -482,6 +512,7 @@ void ComboBox::set_editable(bool editable) {
   if (editable) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->lineEdit()->setValidator(new detail::KeepableText(combo->lineEdit()));
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver(), [this] { fire_change(true); });
     apply_max_length();
   }
@@ -504,7 +535,7 @@ int ComboBox::add_item(const std::string& text) {
   QComboBox* combo = combo_of(widget());
   const int count = combo->count();
   const int position =
-      sorted_ ? sorted_position(count, text, [combo](int i) { return combo->itemText(i).toStdString(); }) : count;
+      sorted_ ? sorted_position(count, text, [combo](int i) { return from_q(combo->itemText(i)); }) : count;
   const QString edit_text = combo->currentText();
   {
     const QSignalBlocker blocker(combo);
@@ -547,7 +578,7 @@ int ComboBox::list_count() const { return combo_of(widget())->count(); }
 std::string ComboBox::list(int index) const {
   QComboBox* combo = combo_of(widget());
   if (index < 0 || index >= combo->count()) return "";
-  return combo->itemText(index).toStdString();
+  return from_q(combo->itemText(index));
 }
 
 void ComboBox::set_list_index(int index) {
@@ -574,7 +605,7 @@ void ComboBox::set_item_data(int index, int data) {
 }
 
 std::string ComboBox::text() const {
-  if (editable_) return combo_of(widget())->currentText().toStdString();
+  if (editable_) return from_q(combo_of(widget())->currentText());
   return list(list_index_);
 }
 
@@ -618,6 +649,7 @@ ListControl::ListControl(Form* form, std::string name, Frame* container, Control
   QObject::connect(list, &QListWidget::itemDoubleClicked, receiver(), [this] {
     if (!dbl_click_handler_ || !takes_clicks()) return;
     const auto handler = dbl_click_handler_;
+    detail::note_in_use(&this->form());
     detail::dispatch(handler, true);
   });
 }
@@ -638,7 +670,7 @@ int ListControl::list_count() const { return list_of(widget())->count(); }
 std::string ListControl::list(int index) const {
   QListWidget* list = list_of(widget());
   if (index < 0 || index >= list->count()) return "";
-  return list->item(index)->text().toStdString();
+  return from_q(list->item(index)->text());
 }
 
 void ListControl::set_list_index(int index) {
@@ -676,7 +708,7 @@ int ListBox::add_item(const std::string& text) {
   QListWidget* list = list_of(widget());
   const int count = list->count();
   const int position =
-      sorted_ ? sorted_position(count, text, [list](int i) { return list->item(i)->text().toStdString(); }) : count;
+      sorted_ ? sorted_position(count, text, [list](int i) { return from_q(list->item(i)->text()); }) : count;
   {
     const QSignalBlocker blocker(list);
     list->insertItem(position, to_q(text));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -204,8 +205,15 @@ class TextBox : public Control {
   TextBox(Form* form, std::string name, Frame* container = nullptr);
   using Control::on_change;
 
+  // The text as the game keeps it (one byte per character, core/text.h);
+  // set_text takes a kept text too.
   std::string text() const;
   void set_text(const std::string& text);
+  // As the player typing or pasting `keys` (UTF-8, as the keyboard gives
+  // them) at the cursor: the box takes what it can keep, up to its limit,
+  // and Change fires. Nothing happens in a locked box or one that takes no
+  // clicks.
+  void type(std::string_view keys);
   // Shows the blocks, read-only, in a multi-line box (text() then gives the
   // words as shown); set_text makes it a plain box again.
   void set_blocks(const std::vector<TextBlock>& blocks);

@@ -4,15 +4,17 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSpacerItem>
 
 #include "forms/dispatcher.h"
+#include "forms/stored_text.h"
 
 namespace forms {
 namespace {
 
-QString to_q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString to_q(std::string_view text) { return detail::shown_text(text); }
 
 // The width a box needs for the window manager to write its whole title
 // beside the title bar's buttons (a short message would leave it cut).
@@ -34,9 +36,9 @@ class QtDialogs : public DialogService {
       grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
                     0, 1, grid->columnCount());
     }
-    if (buttons == Buttons::yes_no) {
+    if (is_question(buttons)) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton(buttons == Buttons::yes_no_default_no ? QMessageBox::No : QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::No);
       return box.exec() == QMessageBox::Yes ? Answer::yes : Answer::no;
     }
@@ -52,8 +54,13 @@ class QtDialogs : public DialogService {
     dialog.setMinimumWidth(title_width(dialog));
     dialog.setLabelText(to_q(prompt));
     dialog.setTextValue(to_q(proposed));
+    // The answer is kept as any typed text: the box takes what can be kept.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+      edit->setValidator(new detail::KeepableText(edit));
+      edit->setText(to_q(proposed));
+    }
     if (dialog.exec() != QDialog::Accepted) return "";
-    return dialog.textValue().toStdString();
+    return detail::stored_text(dialog.textValue());
   }
 
  private:

@@ -7,9 +7,14 @@
 
 namespace forms {
 
-enum class Buttons { ok, yes_no };
+// yes_no_default_no: Yes and No with No as the default button, which Enter
+// presses (a question whose Yes cannot be taken back).
+enum class Buttons { ok, yes_no, yes_no_default_no };
 enum class Icon { none, exclamation, critical, information };
 enum class Answer { ok, yes, no };
+
+// The boxes answered Yes or No.
+inline bool is_question(Buttons buttons) { return buttons != Buttons::ok; }
 
 // The title given to boxes shown without one.
 inline constexpr std::string_view application_title = "Pellamore";

@@ -3,6 +3,10 @@
 
 #include <functional>
 
+namespace forms {
+class Form;
+}
+
 namespace forms::detail {
 
 // Runs `handler` as an event handler: tracks nesting, turns an escaping
@@ -16,7 +20,12 @@ void dispatch(const std::function<void()>& handler, bool from_qt);
 bool inside_qt_event();
 
 // Puts on screen the windows shown by the running handlers (done by itself
-// when the outermost handler returns; a modal box needs them there first).
+// when the outermost handler returns; a modal box needs them there first),
+// and puts the window in use on top of them.
 void map_shown_windows();
+
+// An event of the player's (or a test's) outside any handler reached a
+// control of `form`: it is the window in use.
+void note_in_use(Form* form);
 
 }  // namespace forms::detail

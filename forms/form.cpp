@@ -15,6 +15,7 @@
 #include "forms/dialogs.h"
 #include "forms/dispatcher.h"
 #include "forms/qt_widgets.h"
+#include "forms/stored_text.h"
 
 namespace forms {
 namespace {
@@ -34,6 +35,13 @@ struct Registry {
   long long disable_count = 0;  // stamps for Form::disabled_at_
   std::vector<Form*> unmapped;   // shown during the running handlers, their windows not yet on screen
   std::vector<Form*> alive;     // every Form object not yet destroyed
+  // The window in use, and what happened to the windows since it was last
+  // settled: the last one shown for the first time, the last one shown again,
+  // and the windows the closed window in use was opened from, nearest first.
+  Form* active = nullptr;
+  Form* fresh = nullptr;
+  Form* reshown = nullptr;
+  std::vector<Form*> returns;
 };
 
 struct FormType {
@@ -59,6 +67,11 @@ void destroy_doomed() {
     r.doomed.clear();
     batch.clear();
   }
+}
+
+bool is_alive(const Form* form) {
+  const auto& alive = registry().alive;
+  return form != nullptr && std::find(alive.begin(), alive.end(), form) != alive.end();
 }
 
 void report_error(const char* text) {
@@ -102,11 +115,54 @@ bool inside_qt_event() { return registry().outermost_from_qt; }
 
 void map_shown_windows() {
   Registry& r = registry();
+  // The window in use after what the handlers did: a window newly on screen;
+  // else, when the window in use was closed, the nearest window it was opened
+  // from that is shown (else the last one shown again); else the last window
+  // shown again; else the window in use stays.
+  Form* next = nullptr;
+  const auto shown = [](Form* form) { return is_alive(form) && form->visible() ? form : nullptr; };
+  if (shown(r.fresh)) {
+    next = r.fresh;
+  } else if (!r.returns.empty() || !shown(r.active)) {
+    for (Form* form : r.returns) {
+      if (shown(form)) {
+        next = form;
+        break;
+      }
+    }
+    if (!next) next = shown(r.reshown);
+  } else {
+    next = shown(r.reshown) ? r.reshown : r.active;
+  }
+  if (!next) {
+    for (auto& entry : r.loaded) {
+      if (entry.form->visible()) next = entry.form.get();
+    }
+  }
+  if (next) next = Form::top_of(next);
+  r.active = next;
+  r.fresh = nullptr;
+  r.reshown = nullptr;
+  r.returns.clear();
+  // The window in use goes on screen last, above the others, and alone takes
+  // the focus: the window manager is not asked to activate the others.
   while (!r.unmapped.empty()) {
-    Form* form = r.unmapped.front();
-    r.unmapped.erase(r.unmapped.begin());
+    auto at = r.unmapped.begin();
+    if (*at == next && r.unmapped.size() > 1) ++at;
+    Form* form = *at;
+    r.unmapped.erase(at);
+    form->window_->setAttribute(Qt::WA_ShowWithoutActivating, form != next);
     form->map_window();
   }
+  if (next && next->window_->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    next->window_->raise();
+    next->window_->activateWindow();
+  }
+}
+
+void note_in_use(Form* form) {
+  Registry& r = registry();
+  if (r.depth == 0 && form != nullptr) r.active = form;
 }
 
 Form* find_form(std::type_index type) {
@@ -179,7 +235,9 @@ Form::Form(std::string name) : name_(std::move(name)) {
   QObject::connect(window, &detail::FormWindow::close_requested, [this] {
     // The player closed the window by its title bar: the window's own way out
     // runs, exactly as if its button had been clicked.
-    if (way_out_) detail::dispatch(way_out_, true);
+    if (!way_out_) return;
+    detail::note_in_use(this);
+    detail::dispatch(way_out_, true);
   });
   QObject::connect(window, &detail::FormWindow::enter_pressed, [this] { enter_pressed(); });
   QObject::connect(window, &detail::FormWindow::activated_while_blocked, [this] {
@@ -202,6 +260,14 @@ Form::~Form() {
   Registry& r = registry();
   r.alive.erase(std::remove(r.alive.begin(), r.alive.end(), this), r.alive.end());
   r.unmapped.erase(std::remove(r.unmapped.begin(), r.unmapped.end(), this), r.unmapped.end());
+  // The windows opened from this one go back to the one it was opened from.
+  for (Form* other : r.alive) {
+    if (other->opened_by_ == this) other->opened_by_ = opened_by_;
+  }
+  std::replace(r.returns.begin(), r.returns.end(), this, opened_by_);
+  if (r.active == this) r.active = nullptr;
+  if (r.fresh == this) r.fresh = nullptr;
+  if (r.reshown == this) r.reshown = nullptr;
   release_dependents();
   auto* window = static_cast<detail::FormWindow*>(window_);
   window->hide();
@@ -219,6 +285,7 @@ Form::~Form() {
 // taken out of use the window it opens over, or unloaded the one it replaces,
 // and the window manager is told once, as the window is mapped.
 void Form::show() {
+  if (!shown_) note_shown();
   shown_ = true;
   Registry& r = registry();
   if (r.depth > 0 && !window_->isVisible()) {
@@ -226,6 +293,20 @@ void Form::show() {
     return;
   }
   map_window();
+  if (r.depth == 0) detail::map_shown_windows();
+}
+
+// The first time on screen, the window remembers the window in use as the
+// one it was opened from.
+void Form::note_shown() {
+  Registry& r = registry();
+  if (ever_shown_) {
+    r.reshown = this;
+    return;
+  }
+  ever_shown_ = true;
+  opened_by_ = r.active != this ? r.active : nullptr;
+  r.fresh = this;
 }
 
 void Form::map_window() {
@@ -240,10 +321,6 @@ void Form::map_window() {
     }
   }
   window_->show();
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    window_->raise();
-    window_->activateWindow();
-  }
 }
 
 void for_each_form_type(const std::function<void(Form&)>& visit) {
@@ -256,9 +333,19 @@ void for_each_form_type(const std::function<void(Form&)>& visit) {
 }
 
 void Form::hide() {
+  Registry& r = registry();
+  if (shown_ && r.active == this) {
+    // The window in use closes: the windows it was opened from, nearest first.
+    r.returns.clear();
+    for (Form* from = opened_by_; from != nullptr && r.returns.size() < 64; from = from->opened_by_) {
+      r.returns.push_back(from);
+    }
+    r.active = nullptr;
+  }
   shown_ = false;
   window_->hide();
   release_dependents();
+  if (r.depth == 0) detail::map_shown_windows();
 }
 
 // The windows opened over this one are no longer tied to it (the menu that
@@ -276,7 +363,7 @@ bool Form::visible() const { return shown_; }
 
 void Form::set_caption(std::string caption) {
   caption_ = std::move(caption);
-  window_->setWindowTitle(QString::fromStdString(caption_));
+  window_->setWindowTitle(detail::shown_text(caption_));
 }
 
 void Form::set_enabled(bool enabled) {
@@ -288,6 +375,7 @@ void Form::set_enabled(bool enabled) {
 
 void Form::set_way_out(std::function<void()> handler) {
   way_out_ = std::move(handler);
+  way_out_control_ = nullptr;
   static_cast<detail::FormWindow*>(window_)->offer_close(static_cast<bool>(way_out_));
 }
 
@@ -367,6 +455,8 @@ void unload_all() {
   auto& loaded = registry().loaded;
   while (!loaded.empty()) unload_entry(loaded.end() - 1);
 }
+
+Form* active_form() { return registry().active; }
 
 std::vector<Form*> visible_forms() {
   std::vector<Form*> shown;

@@ -61,9 +61,13 @@ class Form {
     requires requires(C& control) { control.click(); }
   void set_way_out(C& control) {
     set_way_out(std::function<void()>([&control] { control.click(); }));
+    way_out_control_ = &control;
   }
   void set_way_out(std::function<void()> handler);
   bool has_way_out() const { return static_cast<bool>(way_out_); }
+  // The control named as the way out, nullptr when there is none or the way
+  // out is a handler.
+  const Control* way_out_control() const { return way_out_control_; }
 
   // As the player's click on the window's title-bar close button.
   void close_window();
@@ -83,6 +87,11 @@ class Form {
   // activating the disabled window brings the one over it forward instead.
   Form* opener() const { return opener_; }
 
+  // The window that was in use when this one first went on screen (whether
+  // it was taken out of use, hidden or left as it was), or nullptr. When this
+  // window closes, that one comes back on top with the focus.
+  Form* opened_by() const { return opened_by_; }
+
   // Same as forms::unload of this form's type: hides at once, destroys the
   // object when the outermost running event handler has returned.
   void unload();
@@ -100,6 +109,7 @@ class Form {
   friend void detail::map_shown_windows();
   void map_window();
   void release_dependents();
+  void note_shown();
   void enter_pressed();
   void tie_to(Form* opener);
   static Form* shown_over(const Form* form);
@@ -114,7 +124,10 @@ class Form {
   bool placed_ = false;
   bool shown_ = false;
   std::function<void()> way_out_;
+  const Control* way_out_control_ = nullptr;
   Form* opener_ = nullptr;
+  Form* opened_by_ = nullptr;
+  bool ever_shown_ = false;
   // When the form was last disabled, to find the window a new one opens over.
   long long disabled_at_ = 0;
   std::vector<Control*> controls_;
@@ -175,5 +188,11 @@ void unload_all();
 
 // The loaded forms that are shown, in load order.
 std::vector<Form*> visible_forms();
+
+// The window in use: the one on top with the focus once the last event is
+// done. A window newly on screen takes it; a window closed gives it back to
+// the window it was opened from (opened_by), whatever else the closing shows
+// again; otherwise it stays with the window of the player's last action.
+Form* active_form();
 
 }  // namespace forms

@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "forms/controls.h"
@@ -41,6 +47,49 @@ std::string size_text(const QSize& size) {
   return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
+std::string entry_fault(const Control& control, const QString& entry, int needed, int room) {
+  return describe(control) + " entry \"" + entry.toStdString() + "\" needs " + std::to_string(needed) +
+         " pixels, has " + std::to_string(room);
+}
+
+// A list's entries on one line each beside the list's own scroll bar (when
+// the entries run past its height), without the "..." of a cut entry.
+void check_list(const Control& control, const QListWidget& list, std::vector<std::string>& faults) {
+  if (list.count() == 0) return;
+  const QStyle* style = list.style();
+  const int frame = list.frameWidth();
+  const int row = std::max(list.sizeHintForRow(0), QFontMetrics(list.font()).height());
+  const bool scrolled = list.count() * row > list.height() - 2 * frame;
+  const int bar = scrolled ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list.verticalScrollBar()) : 0;
+  // The item view leaves a margin on each side of an entry's text.
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int room = list.width() - 2 * frame - bar - 2 * margin;
+  const QFontMetrics metrics(list.font());
+  for (int i = 0; i < list.count(); ++i) {
+    const QString entry = list.item(i)->text();
+    const int needed = metrics.horizontalAdvance(entry);
+    if (needed > room) faults.push_back(entry_fault(control, entry, needed, room));
+  }
+}
+
+// A combo box shows the entry picked in its edit field: every entry fits there.
+void check_combo(const Control& control, const QComboBox& combo, std::vector<std::string>& faults) {
+  if (combo.count() == 0) return;
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  // The line edit (or the drawn text) keeps a margin on each side.
+  const int room = field.width() - 2 * 2;
+  const QFontMetrics metrics(combo.font());
+  for (int i = 0; i < combo.count(); ++i) {
+    const QString entry = combo.itemText(i);
+    const int needed = metrics.horizontalAdvance(entry);
+    if (needed > room) faults.push_back(entry_fault(control, entry, needed, room));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> layout_faults(const Form& form) {
@@ -59,6 +108,12 @@ std::vector<std::string> layout_faults(const Form& form) {
     if (widget && !room.isEmpty() && !QRect(QPoint(), room).contains(widget->geometry())) {
       faults.push_back(describe(*control) + " lies outside its " + (control->container() ? "frame" : "form"));
     }
+    if (widget && (control->kind() == ControlKind::list_box || control->kind() == ControlKind::file_list_box)) {
+      check_list(*control, *static_cast<const QListWidget*>(widget), faults);
+    }
+    if (widget && control->kind() == ControlKind::combo_box) {
+      check_combo(*control, *static_cast<const QComboBox*>(widget), faults);
+    }
     if (!widget || text.isEmpty()) continue;
 
     switch (control->kind()) {
@@ -74,14 +129,17 @@ std::vector<std::string> layout_faults(const Form& form) {
       }
       case ControlKind::command_button: {
         const auto* button = static_cast<const QAbstractButton*>(widget);
-        // A plain button: one line inside the style's contents area.
+        // A plain button: one line inside the style's contents area, clear of
+        // its edges by the style's own button margin on each side.
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
         option.features = QStyleOptionButton::None;
-        const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QStyle* style = button->style();
+        const QRect area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics(button->font());
-        const QSize needed(metrics.horizontalAdvance(text), metrics.height());
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        const QSize needed(metrics.horizontalAdvance(text) + 2 * margin, metrics.height());
         if (!fits(needed, area.size())) {
           faults.push_back(describe(*control) + " caption \"" + text.toStdString() + "\" needs " +
                            size_text(needed) + " pixels, has " + size_text(area.size()));

@@ -13,8 +13,9 @@ class Form;
 // control: a label's, button's, check box's or option button's caption that
 // does not fit its control in the control's own font (a label's wrapped
 // lines, a button's single line, and a picture button's bold wrapped lines
-// too), and a control lying partly outside its form or frame. Empty when all
-// is well.
+// too), an entry of a list or combo box that does not fit on its line (a
+// list's scroll bar taken off when the entries run past its height), and a
+// control lying partly outside its form or frame. Empty when all is well.
 std::vector<std::string> layout_faults(const Form& form);
 
 }  // namespace forms

@@ -4,9 +4,9 @@
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "business/frmFinance.h"
-#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/slot_change.h"
 #include "games/skinning.h"
 #include "roster/frmFeuds.h"
 #include "roster/frmRoster.h"
@@ -116,8 +116,10 @@ void frmNotepad::cmdback_Click() {
   const std::string& notes = text == notes_shown_ ? notes_read_ : text;
   // The bold setting and the notes are kept together or not at all. A
   // failure has been reported to the player; the notepad stays open with
-  // the text, so nothing typed is lost.
-  const bool stored = change_slot(data_folder, [&] {
+  // the text, so nothing typed is lost, and the game record as the slot has
+  // it. Notes that stand after a later failure are kept.
+  const GameInfoRecord before = gameinfo_rec;
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
     if (!open_file(gameinfo_stem)) return false;
     gameinfo_pos = 1;
     bool written = read_record(gameinfo_stem, 1);
@@ -127,7 +129,7 @@ void frmNotepad::cmdback_Click() {
     }
     close_file(gameinfo_stem);
     return written && write_notes(notes);
-  });
+  }, [&] { gameinfo_rec = before; });
   if (!stored) return;
 
   set_opener_enabled(true);

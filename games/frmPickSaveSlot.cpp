@@ -12,6 +12,7 @@
 #include "games/frmGameMenu.h"
 #include "games/frmNewGame.h"
 #include "games/frmWait.h"
+#include "games/questions.h"
 #include "games/save_slots.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
@@ -47,9 +48,7 @@ void frmPickSaveSlot::Form_Load() {
 
 void frmPickSaveSlot::cmdload_Click(int index) {
   const int slot = index + 1;
-  if (cmdload[index].caption() != empty_slot_caption &&
-      forms::msg_box("Are you sure you want to overwrite this slot?", forms::Buttons::yes_no, forms::Icon::none,
-                     "Are you sure?") == forms::Answer::no) {
+  if (cmdload[index].caption() != empty_slot_caption && !questions::ask(questions::overwrite_slot)) {
     return;
   }
   const std::string save_name = forms::input_box("Save Game Name:", "User Entry", "Save Game " + std::to_string(slot));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -11,6 +10,7 @@
 #include "core/random.h"
 #include "core/dates.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "core/value_tables.h"
 #include "mainscreen/job_offer.h"
@@ -116,10 +116,26 @@ bool change_record_with_id(Stem<Rec> s, int16_t id, const std::function<bool(Rec
   return done;
 }
 
+// The partner workers who manage at the new promotion: those managing in
+// their first place, which they keep there.
+bool find_partner_managers(const Plan& plan, std::vector<int16_t>& managers) {
+  if (!open_file(wres_stem)) return false;
+  bool read = true;
+  for (int16_t id : plan.workers) {
+    const int32_t at = first_record_with_id(wres_stem, id);
+    if (at == 0) continue;
+    if (!(read = read_record(wres_stem, at))) break;
+    if (wres_rec.position[0] == card_position::manager) managers.push_back(id);
+  }
+  close_file(wres_stem);
+  return read;
+}
+
 // A partner worker leaves every promotion he worked for and is the new
-// promotion's alone, on a written contract.
-bool move_worker(int16_t id, int16_t new_fed_id) {
-  return change_record_with_id<WrestlerRecord>(wres_stem, id, [new_fed_id](WrestlerRecord& w) {
+// promotion's alone, on a written contract. His split goes with the old
+// promotion; his manager stays with him when the manager comes along too.
+bool move_worker(int16_t id, int16_t new_fed_id, const std::vector<int16_t>& managers) {
+  return change_record_with_id<WrestlerRecord>(wres_stem, id, [new_fed_id, &managers](WrestlerRecord& w) {
     const WrestlerRecord before = w;
     std::vector<int16_t> left;
     for (int16_t fed : before.employer) {
@@ -131,6 +147,7 @@ bool move_worker(int16_t id, int16_t new_fed_id) {
     }
     for (std::size_t k = 1; k < 3; ++k) clear_employer_slot(w, k);
     w.employer[0] = new_fed_id;
+    if (std::ranges::find(managers, before.manager[0]) != managers.end()) w.manager[0] = before.manager[0];
     w.position[0] = before.position[0] == card_position::manager ? card_position::manager : card_position::main_event;
     w.contract = fixed_text("Wri", 3);
     w.contract_months = partner_contract_months;
@@ -162,8 +179,10 @@ bool move_announcer(int16_t id, int16_t new_fed_id) {
 }
 
 bool move_partners(const Plan& plan, int16_t new_fed_id) {
+  std::vector<int16_t> managers;
+  if (!plan.workers.empty() && !find_partner_managers(plan, managers)) return false;
   for (int16_t id : plan.workers) {
-    if (!move_worker(id, new_fed_id)) return false;
+    if (!move_worker(id, new_fed_id, managers)) return false;
   }
   for (int16_t id : plan.announcers) {
     if (!move_announcer(id, new_fed_id)) return false;
@@ -206,26 +225,28 @@ bool offers_partnership(const StaffRecord& s) {
          s.unsackable != flag_true && s.age >= 25 && s.talent >= 65;
 }
 
-std::string stored_name(std::string_view typed) { return stored_text(typed, 40); }
-std::string stored_initials(std::string_view typed) { return stored_text(typed, 6); }
+std::string stored_name(std::string_view typed) { return stored_text(typed, name_width); }
+std::string stored_initials(std::string_view typed) { return stored_text(typed, initials_width); }
 
 int16_t found_promotion(const Plan& plan) {
   if (plan.size == nullptr) return 0;
   const int16_t old_fed_id = player_fed_id;
   const GameInfoRecord info_before = gameinfo_rec;
   int16_t new_fed_id = 0;
-  const bool founded = change_slot(data_folder, [&] {
+  // Undone, the player is back at his old promotion; a founding that stands
+  // after a later failure is kept, as the slot keeps it.
+  const bool founded = change_slot_or_put_back(data_folder, [&] {
     PromotionRecord old;
     if (!open_file(gameinfo_stem)) return false;
     const bool read = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     close_file(gameinfo_stem);
     return read && find_old_promotion(old) && create_breakaway_promotion(plan, old, new_fed_id) &&
            reset_for_breakaway(plan, old, new_fed_id) && move_partners(plan, new_fed_id);
+  }, [&] {
+    player_fed_id = old_fed_id;
+    gameinfo_rec = info_before;
   });
-  if (founded) return new_fed_id;
-  player_fed_id = old_fed_id;
-  gameinfo_rec = info_before;
-  return 0;
+  return founded ? new_fed_id : 0;
 }
 
 }  // namespace breakaway

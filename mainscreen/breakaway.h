@@ -51,6 +51,8 @@ bool offers_partnership(const core::StaffRecord& s);
 
 // The name and initials as they will be stored: trimmed, cut to the field's
 // 40 and 6 characters.
+inline constexpr int name_width = 40;
+inline constexpr int initials_width = 6;
 std::string stored_name(std::string_view typed);
 std::string stored_initials(std::string_view typed);
 
@@ -70,7 +72,8 @@ struct Plan {
 // to the new promotion (player_fed_id too); the partners leave their
 // employers and join it. Returns the new id, or 0 with nothing changed when
 // the player's promotion is not in the file, no id is free or a file could
-// not be written (reported).
+// not be written (reported). A founding that stands after a later failure
+// (reported too) returns its id.
 int16_t found_promotion(const Plan& plan);
 
 }  // namespace breakaway

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/breakaway.h"
 #include "mainscreen/frmMainScreen.h"
@@ -163,6 +164,8 @@ frmBreakaway::frmBreakaway() : Form("frmBreakaway") {
       set_heading_style(*c.label);
     }
   }
+  txtname.set_max_length(breakaway::name_width);
+  txtinitials.set_max_length(breakaway::initials_width);
   cmbsize.set_editable(false);
   cmddoit.set_caption("Quit Current Job And Set Up New Promotion With These Details");
   cmdback.set_caption("Back");
@@ -275,10 +278,7 @@ void frmBreakaway::cmddoit_Click() {
   plan.initials = breakaway::stored_initials(txtinitials.text());
   plan.size = breakaway::starting_size(trim(cmbsize.text()));
   if (plan.size == nullptr || !founding_allowed(plan.name, plan.initials)) return;
-  if (forms::msg_box("Are you sure you wish to continue?", forms::Buttons::yes_no, forms::Icon::none, "Confirm") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::quit_job)) return;
   plan.workers = bkw::PartnerPair{lstworkeroffer, lstworkeraccept, cmdworkeradd, cmdworkerremove}.ids();
   plan.announcers = bkw::PartnerPair{lststaffoffer, lststaffaccept, cmdstaffadd, cmdstaffremove}.ids();
   if (breakaway::found_promotion(plan) == 0) return;

@@ -22,10 +22,10 @@ constexpr int row_height = 360;
 
 frmHistory::frmHistory() : Form("frmHistory") {
   set_caption("Tarnvale : History");
-  set_size(11400, 6840);
+  set_size(12000, 6840);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11400, 6840);
-  lbltitle.place(240, 180, 10920, 420);
+  imgback.place(0, 0, 12000, 6840);
+  lbltitle.place(240, 180, 11520, 420);
   lblnum.place(240, 780, 840, 285);
   txtnum.place(1080, 780, 1320, 285);
   lbldate.place(2520, 780, 600, 285);
@@ -34,23 +34,23 @@ frmHistory::frmHistory() : Form("frmHistory") {
   txtfed.place(6840, 780, 960, 285);
   lbloverall.place(7920, 780, 1560, 285);
   txtoverall.place(9480, 780, 900, 285);
-  lblbar.place(240, 1170, 10920, 15);
+  lblbar.place(240, 1170, 11520, 15);
   lblsegment.place(240, 1440, 960, 285);
-  lbldescription.place(1320, 1440, 8640, 285);
-  lblratings.place(10080, 1440, 1080, 285);
+  lbldescription.place(1320, 1440, 9240, 285);
+  lblratings.place(10680, 1440, 1080, 285);
   for (int k = 0; k < 11; ++k) {
     const int top = row_top + k * row_height;
     lblsegnum[k].place(240, top, 960, 300);
-    lbldescnum[k].place(1320, top, 8640, 300);
-    lblrating[k].place(10080, top, 1080, 300);
+    lbldescnum[k].place(1320, top, 9240, 300);
+    lblrating[k].place(10680, top, 1080, 300);
   }
-  cmdfirst.place(240, 5940, 1440, 480);
-  cmdprevious.place(1820, 5940, 1440, 480);
-  cmdnext.place(3400, 5940, 1440, 480);
-  cmdlast.place(4980, 5940, 1440, 480);
-  cmdbest.place(6560, 5940, 1440, 480);
-  cmdworst.place(8140, 5940, 1440, 480);
-  cmdclose.place(9720, 5940, 1440, 480);
+  cmdfirst.place(240, 5940, 1560, 480);
+  cmdprevious.place(1900, 5940, 1560, 480);
+  cmdnext.place(3560, 5940, 1560, 480);
+  cmdlast.place(5220, 5940, 1560, 480);
+  cmdbest.place(6880, 5940, 1560, 480);
+  cmdworst.place(8540, 5940, 1560, 480);
+  cmdclose.place(10200, 5940, 1560, 480);
 
   lbltitle.set_caption("Recap Sheet for ???");
   set_title_style(lbltitle);

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/frmPicView.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/over_main.h"
@@ -176,7 +177,7 @@ void frmNews::imgpic_Click() {
 // player has been told and the inbox stays as it was.
 void frmNews::cmddelete_Click() {
   if (news_count == 0) return;
-  if (forms::msg_box("Delete This Message?", forms::Buttons::yes_no) != forms::Answer::yes) return;
+  if (!questions::ask(questions::delete_message)) return;
   close_file(news_stem);
   const std::string path = data_path(news_stem.file_name);
   const int32_t doomed = news_pos;
@@ -201,10 +202,7 @@ void frmNews::cmddelete_Click() {
 }
 
 void frmNews::cmdempty_Click() {
-  if (forms::msg_box("Delete All Mail?", forms::Buttons::yes_no, forms::Icon::exclamation, "Are you sure?") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::delete_all_mail)) return;
   close_file(news_stem);
   if (!write_whole_file(data_path(news_stem.file_name), news_len, {})) {
     // Nothing was lost: the inbox stays open on what it held.

@@ -7,9 +7,9 @@
 
 #include "business/fed_office.h"
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmBreakaway.h"
@@ -20,15 +20,17 @@ using namespace core;
 
 namespace frmUser_screen {
 
-constexpr int form_width = 11400;
+constexpr int form_width = 12720;
 constexpr int form_height = 8100;
+constexpr int inner_width = form_width - 480;
 constexpr int data_left = 240;
 constexpr int data_value_left = 1860;
 constexpr int data_row(int n) { return 1320 + n * 420; }
 constexpr int jobs_left = 5760;
-constexpr int job_button_width = 2040;
-constexpr int review_left = 7920;
-constexpr int review_value_left = 9480;
+// A job's button holds the longest promotion name of the database.
+constexpr int job_button_width = 3240;
+constexpr int review_left = 9120;
+constexpr int review_value_left = 10620;
 constexpr int review_row(int n) { return 2040 + n * 420; }
 constexpr int rankings_top = 3900;
 constexpr int buttons_top = 7380;
@@ -71,8 +73,8 @@ frmUser::frmUser() : Form("frmUser") {
   set_size(user::form_width, user::form_height);
   //  control              left   top  width  height
   imgback.place(0, 0, user::form_width, user::form_height);
-  lblname.place(240, 150, 10920, 480);
-  lbldiv.place(240, 720, 10920, 30);
+  lblname.place(240, 150, user::inner_width, 480);
+  lbldiv.place(240, 720, user::inner_width, 30);
   lblgamedata.place(user::data_left, 900, 5280, 360);
   lbltitle.place(user::data_left, user::data_row(0) + 30, 1560, 300);
   txttitle.place(user::data_value_left, user::data_row(0), 3600, 345);
@@ -94,20 +96,20 @@ frmUser::frmUser() : Form("frmUser") {
     job->place(user::jobs_left, job_top, user::job_button_width, 420);
     job_top += 480;
   }
-  lbljob.place(user::review_left, user::data_row(0), 3240, 300);
-  lblpromo.place(user::review_left, user::data_row(0) + 330, 3240, 300);
+  lbljob.place(user::review_left, user::data_row(0), 3360, 300);
+  lblpromo.place(user::review_left, user::data_row(0) + 330, 3360, 300);
   for (const Row& r : {Row{&lblstart, &txtstart, 0}, Row{&lblend, &txtend, 1}, Row{&lblstartpos, &txtstartpos, 2},
                        Row{&lblendpos, &txtendpos, 3}}) {
     r.label->place(user::review_left, user::review_row(r.row), 1500, 300);
-    r.value->place(user::review_value_left, user::review_row(r.row), 1680, 300);
+    r.value->place(user::review_value_left, user::review_row(r.row), 1860, 300);
   }
 
-  lblgameworld.place(240, user::rankings_top, 10920, 360);
-  lblranking.place(240, user::rankings_top + 420, 10920, 300);
-  lstfed.place(240, user::rankings_top + 750, 10920, user::buttons_top - user::rankings_top - 930);
-  cmdshortlist.place(240, user::buttons_top, 3480, 480);
-  cmdbreakaway.place(3960, user::buttons_top, 3480, 480);
-  cmdback.place(7680, user::buttons_top, 3480, 480);
+  lblgameworld.place(240, user::rankings_top, user::inner_width, 360);
+  lblranking.place(240, user::rankings_top + 420, user::inner_width, 300);
+  lstfed.place(240, user::rankings_top + 750, user::inner_width, user::buttons_top - user::rankings_top - 930);
+  cmdshortlist.place(240, user::buttons_top, 3920, 480);
+  cmdbreakaway.place(4400, user::buttons_top, 3920, 480);
+  cmdback.place(8560, user::buttons_top, 3920, 480);
 
   lblname.set_font_size(16);
   set_heading_style(lblname);
@@ -137,6 +139,7 @@ frmUser::frmUser() : Form("frmUser") {
                               &txtstartpos, &txtendpos}) {
     value->set_fore_color(light_text);
   }
+  txttitle.set_max_length(30);  // as the game-info file keeps the game's name
   cmdraise.set_caption("Raise");
   cmdraise.set_tool_tip("Raise the difficulty level by one.");
   cmdshortlist.set_caption("View Personal Shortlist");
@@ -280,19 +283,16 @@ void frmUser::cmdjob_Click(int job) {
 bool frmUser::store_title() {
   const std::string typed = trim(txttitle.text());
   const GameInfoRecord before = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(gameinfo_stem)) return false;
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
-      // An empty box keeps the old title, so the load list never shows a blank.
-      if (!typed.empty()) gameinfo_rec.save_name = fixed_text(typed.substr(0, 30), 30);
+      gameinfo_rec.save_name = fixed_text(typed.substr(0, 30), 30);
       done = write_record(gameinfo_stem, 1);
     }
     close_file(gameinfo_stem);
     return done;
-  });
-  if (!stored) gameinfo_rec = before;
-  return stored;
+  }, [&] { gameinfo_rec = before; });
 }
 
 void frmUser::cmdback_Click() {
@@ -311,7 +311,7 @@ void frmUser::cmdraise_Click() {
     return;
   }
   const GameInfoRecord before = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [] {
+  const bool stored = change_slot_or_put_back(data_folder, [] {
     if (!open_file(gameinfo_stem)) return false;
     bool done = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (done) {
@@ -320,11 +320,8 @@ void frmUser::cmdraise_Click() {
     }
     close_file(gameinfo_stem);
     return done;
-  });
-  if (!stored) {
-    gameinfo_rec = before;
-    return;
-  }
+  }, [&] { gameinfo_rec = before; });
+  if (!stored) return;
   difficulty = gameinfo_rec.difficulty;
   txtdiff.set_caption(user::code_name(difficulty_levels, difficulty));
 }

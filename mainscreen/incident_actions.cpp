@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
+#include "games/questions.h"
 
 using namespace core;
 
@@ -287,8 +288,7 @@ bool confirm_firing(const WrestlerRecord& subject) {
     for (const Tie& tie : *ties)
       if (protest_before_firing(tie.other, tie.kind, fired)) protested = true;
   }
-  const std::string question = protested ? "Do it anyway?" : "Are you sure you wish to fire this worker?";
-  return forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Continue?") == forms::Answer::yes;
+  return questions::ask(protested ? questions::fire_despite_protest : questions::fire_worker);
 }
 
 bool after_firing(int16_t fired_id, std::string_view fired_name) {

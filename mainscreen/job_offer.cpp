@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/closure.h"
-#include "core/day_transaction.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/new_game.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "core/value_tables.h"
 
@@ -131,8 +131,11 @@ bool accept_job_offer(int16_t new_fed_id) {
   const PromotionRecord new_fed = *offering;
 
   // Every file the new job changes changes in one go, or none does.
+  // Undone, the player keeps his old job in memory as in the slot; a new
+  // job that stands after a later failure is his.
   const int16_t old_fed_id = player_fed_id;
-  const bool taken = change_slot(data_folder, [&] {
+  const GameInfoRecord info_before = gameinfo_rec;
+  return change_slot_or_put_back(data_folder, [&] {
     int16_t old_image = 0;
     int16_t old_size = 0;
     if (!write_blank_feuds() || !hand_back_old_promotion(old_image, old_size) || !vacate_old_titles() ||
@@ -140,7 +143,8 @@ bool accept_job_offer(int16_t new_fed_id) {
       return false;
     first_message();
     return true;
+  }, [&] {
+    player_fed_id = old_fed_id;
+    gameinfo_rec = info_before;
   });
-  if (!taken) player_fed_id = old_fed_id;
-  return taken;
 }

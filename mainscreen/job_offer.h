@@ -9,7 +9,8 @@
 // pending turn, pending move and suspension or stay at home end and every
 // worker counts as debuted; the job history moves on and the new owner sends
 // his welcome. False, with nothing changed, when no open promotion has that
-// id; false after a reported file failure.
+// id; false after a reported file failure that undid it. A job that stands
+// after a later failure (reported too) is taken.
 bool accept_job_offer(int16_t new_fed_id);
 
 // Every title of the player's promotion becomes vacant, with no past reigns.

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "market/bidding_war.h"
@@ -160,9 +160,12 @@ void frmBid::show_answer(const std::string& who, const std::string& text) {
 
 void frmBid::cmdbid_Click() {
   const bidding_war::Bid bid{hsnewwage.value(), cmbnewposition.text(), cmbnewlength.text(), chkcreative.value() == 1};
-  // A development deal needs a territory to send him to, as in a signing.
-  if (!market::development_deal_allowed(bid.position)) return;
-  const std::optional<std::string> refusal = bidding_war::bid_refusal(wres_rec, bid, rival_size_, player_fed_size);
+  // A development deal needs a territory to send him to, as in a signing;
+  // the bid is turned down in the answer, like any other.
+  std::optional<std::string> refusal;
+  if (bid.position == "Development Deal" && !market::player_has_dev_territory())
+    refusal = "You do not have a development territory set up!";
+  if (!refusal) refusal = bidding_war::bid_refusal(wres_rec, bid, rival_size_, player_fed_size);
   if (refusal) {
     show_answer(trim(wres_rec.name), *refusal);
     return;
@@ -188,7 +191,9 @@ bool frmBid::store_worker(const std::function<void()>& change) {
   const WrestlerRecord before = wres_rec;
   const int32_t at = wres_pos;
   change();
-  if (change_slot(data_folder, [at] { return write_record(wres_stem, at); })) return true;
-  market::restore_dialog_worker(before, at);
-  return false;
+  const bool stored = change_slot_or_put_back(data_folder, [at] { return write_record(wres_stem, at); },
+                                              [&] { market::restore_dialog_worker(before, at); });
+  // A failure closed the dialog's file, whichever way it went.
+  if (raw_path(wres_file).empty()) open_file(wres_stem);
+  return stored;
 }

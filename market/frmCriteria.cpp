@@ -103,13 +103,13 @@ std::string slider_text(int value) { return " " + std::to_string(value); }
 // The wage cap is in thousands of dollars: "$ 300,000".
 std::string wage_text(int value) { return "$" + slider_text(value) + ",000"; }
 
-constexpr int form_width = 11760;
+constexpr int form_width = 12000;
 constexpr int row_top = 780;
 constexpr int row_step = 450;
 constexpr int row(int n) { return row_top + n * row_step; }
-constexpr int choice_left = 6480;
-constexpr int choice_step = 2640;
-constexpr int choice_width = 2520;
+constexpr int choice_left = 6360;
+constexpr int choice_step = 2760;
+constexpr int choice_width = 2640;
 
 }  // namespace frmCriteria_screen
 

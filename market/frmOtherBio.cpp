@@ -30,12 +30,12 @@ constexpr int row_height = 300;
 constexpr int second_label_left = 7200;
 constexpr int second_value_left = second_label_left + 1860;
 constexpr int skill_width = 900;
-constexpr int button_width = 2580;
+constexpr int button_width = 2700;
 constexpr int button_height = 540;
-constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 2700; }
+constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 2820; }
 constexpr int row(int n) { return market::WorkerPanel::panel_row(n); }
 constexpr int controls_top = row(10) + 120;
-constexpr int form_width = 11160;
+constexpr int form_width = 11400;
 constexpr int form_height = controls_top + 1680;
 
 // The rival promotions office, by its form name.

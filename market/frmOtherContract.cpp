@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "market/frmOtherWres.h"
@@ -29,7 +29,6 @@ int16_t fed_size(int16_t id) { return market::read_promotion(id) ? promo_rec.siz
 // none has it.
 int fed_standing(int16_t id) { return market::read_promotion(id) ? (6 - promo_rec.size) * 100 + promo_rec.image : 100; }
 
-bool has_dev_territory() { return market::read_promotion(player_fed_id) && trim(promo_rec.dev_name) != none_text; }
 
 // The standing of the promotion in each employer slot that is not empty.
 std::array<int, 3> slot_standings(const WrestlerRecord& w) {
@@ -56,8 +55,10 @@ bool read_promotion(int16_t id) {
   return found;
 }
 
+bool player_has_dev_territory() { return read_promotion(player_fed_id) && trim(promo_rec.dev_name) != none_text; }
+
 bool development_deal_allowed(const std::string& position) {
-  if (position != "Development Deal" || frm_other_contract::has_dev_territory()) return true;
+  if (position != "Development Deal" || player_has_dev_territory()) return true;
   forms::msg_box("You do not have a development territory set up!", forms::Buttons::ok, forms::Icon::exclamation,
                  "Error!");
   return false;
@@ -221,16 +222,13 @@ void frmOtherContract::accept_signing() {
       dropped.push_back(fed);
   }
   const int32_t at = wres_pos;
-  const bool stored = change_slot(data_folder, [&] {
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
     for (int16_t fed : dropped) {
       if (!fired_clear_up(fed)) return false;
     }
     return write_record(wres_stem, at) && signing_reactions(signed_id, name);
-  });
-  if (!stored) {
-    market::restore_dialog_worker(before, at);
-    return;
-  }
+  }, [&] { market::restore_dialog_worker(before, at); });
+  if (!stored) return;
   frm_other_contract::answer_box(name + (offer.written ? " signs the contract!" : " agrees to the contract!"), "Accepted!");
   close_file(wres_stem);
   if (forms::is_loaded<frmOtherWres>()) forms::instance<frmOtherWres>().cmdsearch_Click();

@@ -37,6 +37,10 @@ constexpr int offer_row(int n) { return 1620 + n * 420; }
 // then not his).
 bool read_promotion(int16_t id);
 
+// Whether the player's promotion runs a development territory (its name is
+// not "None"); false when the promotion is not on file.
+bool player_has_dev_territory();
+
 // A development deal may be offered only by a promotion with a development
 // territory: true when the position is something else or the player has
 // one; otherwise the player is told so and the answer is false.

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "market/frmOtherStaff.h"
@@ -99,18 +99,20 @@ void frmOtherStaffContract::hire_staff(const staff_hiring::HireOffer& offer) {
   const StaffRecord before = staff_rec;
   const int32_t at = staff_pos;
   staff_hiring::sign_offer(staff_rec, offer, player_fed_id);
-  const bool stored = change_slot(data_folder, [&] {
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
     if (before.employer != player_fed_id && !staff_hiring::leave_posts(before.employer, before.id)) return false;
     return write_record(staff_stem, at);
-  });
-  if (!stored) {
-    // The slot went back as it was: so does he, and the file the market
-    // handed over is open again for another offer.
+  }, [&] {
     staff_rec = before;
     staff_pos = at;
+  });
+  if (!stored) {
+    // The slot went back as it was: so did he, and the file the market
+    // handed over is open again for another offer.
     if (raw_path(staff_file).empty()) open_file(staff_stem);
     return;
   }
+  // Signed, though a write after the change was kept may have been reported.
   hiring_box(trim(staff_rec.name) + " signs the contract!", "Accepted!");
   close_file(staff_stem);
   if (forms::is_loaded<frmOtherStaff>()) forms::instance<frmOtherStaff>().cmdsearch_Click();

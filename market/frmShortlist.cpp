@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "business/fed_office.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/side_screen_openers.h"
 
@@ -139,10 +140,9 @@ void frmShortlist::hide_row(int row) {
 }
 
 void frmShortlist::cmdremove_Click(int index) {
-  const std::string question = "Are you sure you wish to remove " + trim(lblname[index].caption()) + "?";
-  if (forms::msg_box(question, forms::Buttons::yes_no, forms::Icon::none, "Sure?") != forms::Answer::yes) return;
+  if (!questions::ask(questions::remove_from_shortlist, {trim(lblname[index].caption())})) return;
   const GameInfoRecord before = gameinfo_rec;
-  const bool stored = change_slot(data_folder, [index] {
+  const bool stored = change_slot_or_put_back(data_folder, [index] {
     if (!open_file(gameinfo_stem)) return false;
     bool written = gameinfo_count >= 1 && read_record(gameinfo_stem, 1);
     if (written) {
@@ -151,10 +151,7 @@ void frmShortlist::cmdremove_Click(int index) {
     }
     close_file(gameinfo_stem);
     return written;
-  });
-  if (!stored) {
-    gameinfo_rec = before;
-    return;
-  }
+  }, [&] { gameinfo_rec = before; });
+  if (!stored) return;
   hide_row(index);
 }

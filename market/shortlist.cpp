@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "forms/forms.h"
 
@@ -26,16 +26,13 @@ void shortlist_worker() {
     return;
   }
   // The player hears it is done only once it is stored.
-  const bool stored = change_slot(data_folder, [] {
+  const bool stored = change_slot_or_put_back(data_folder, [] {
     if (!open_file(gameinfo_stem)) return false;
     const bool written = write_record(gameinfo_stem, 1);
     close_file(gameinfo_stem);
     return written;
-  });
-  if (!stored) {
-    gameinfo_rec = before;
-    return;
-  }
+  }, [&] { gameinfo_rec = before; });
+  if (!stored) return;
   forms::msg_box("Done, " + trim(wres_rec.name) +
                      " has been added.\n\rYou can view your shortlist by clicking on your name on the main screen.",
                  forms::Buttons::ok, forms::Icon::none, "Done!");

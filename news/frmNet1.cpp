@@ -7,7 +7,9 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "news/frmTVGuide.h"
+#include "news/net1_stories.h"
 #include "news/news_site.h"
+#include "news/story_parts.h"
 #include "roster/frmProfile.h"
 
 using namespace core;
@@ -127,22 +129,8 @@ void frmNet1::build_news_page() {
   if (!open_file(wres_stem)) return;
   best_indi_name = pick_feature_worker();
   write_teasers();
-
-  adult_on_file_ = false;
-  for (int32_t p = 1; p <= wres_count && !adult_on_file_; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    adult_on_file_ = wres_rec.age >= 18;
-  }
-
-  story_count = 0;
-  const int guest_draw = random_number(8);
-  if (slot_free() && guest_draw == 1) write_guest_story();
-  for (void (frmNet1::*generator)() :
-       {&frmNet1::write_where_next_story, &frmNet1::write_rehab_story, &frmNet1::write_trouble_story,
-        &frmNet1::write_hiring_story, &frmNet1::write_speaks_out_story, &frmNet1::write_top_promotion_stories}) {
-    if (slot_free()) (this->*generator)();
-  }
-  while (slot_free()) add_story(news_site::unavailable_text);
+  const auto stories = net1_stories::main_stories();
+  for (int i = 0; i < net1_stories::story_slots; ++i) lblstory[i].set_caption(stories[static_cast<std::size_t>(i)]);
   close_file(wres_stem);
 }
 
@@ -168,7 +156,7 @@ void frmNet1::write_teasers() {
   };
   for (const Teaser& t : teasers) {
     const bool found = t.name != not_found_text;
-    t.label.set_caption(found ? t.text : news_site::unavailable_text);
+    t.label.set_caption(found ? t.text : story_parts::unavailable_text);
     t.more.set_enabled(found);
   }
 }
@@ -180,7 +168,7 @@ std::string frmNet1::pick_feature_worker() {
   for (wres_pos = 1; wres_pos <= wres_count; ++wres_pos) {
     if (!read_record(wres_stem, wres_pos)) break;
     const WrestlerRecord& w = wres_rec;
-    const int best = news_site::best_ring_skill(w);
+    const int best = story_parts::best_ring_skill(w);
     const bool in_ring = w.position[0] < 7 || w.position[1] < 7 || w.position[2] < 7;
     if (!in_ring || w.status != "Nor") continue;
     const std::string name = trim(w.name);

@@ -1,7 +1,8 @@
 // News site one, the portal's first banner: three feature teasers, each
 // with a "Read More" that opens the worker's profile, the dance of the day,
-// three news stories drawn from the slot's files and a way into the TV
-// guide. The page is written afresh on every visit and nothing is stored.
+// three news stories drawn from the slot's files (net1_stories.h) and a way
+// into the TV guide. The page is written afresh on every visit and nothing
+// is stored.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +40,6 @@ class frmNet1 : public forms::Form {
   std::string best_indi_name;
   std::string next_big_name;
   std::string greatest_name;
-  // Story slots filled so far; the next story goes into lblstory(story_count).
-  int16_t story_count = 0;
-
   // Picks the three featured workers in one pass over the open
   // "wrestler.dat": returns the best independent worker and sets
   // next_big_name and greatest_name.
@@ -58,23 +56,4 @@ class frmNet1 : public forms::Form {
   void build_news_page();
   void write_teasers();
   void open_profile(const std::string& name);
-
-  // The story generators (net1_stories.cpp), in the order the page runs them.
-  void write_guest_story();
-  void write_where_next_story();
-  void write_rehab_story();
-  void write_trouble_story();
-  void write_hiring_story();
-  void write_speaks_out_story();
-  void write_top_promotion_stories();
-
-  bool slot_free() const { return story_count < 3; }
-  // Puts the story with its reaction line into the next free slot.
-  void add_story(const std::string& text);
-  // Reads a random worker aged 18 or more into wres_rec; false when the file
-  // holds nobody of that age.
-  bool choose_random_adult();
-
-  // Whether "wrestler.dat" holds anybody aged 18 or more, looked at once a page.
-  bool adult_on_file_ = false;
 };

@@ -1,12 +1,13 @@
 // News site two, the independent scene's site: a main story about the best
 // workers without a contract, a profile of one of them and a feature story,
-// each drawn afresh on every visit from the slot's files.
+// each drawn afresh on every visit from the slot's files (net2_stories.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "forms/forms.h"
+#include "news/net2_stories.h"
 
 class frmNet2 : public forms::Form {
  public:
@@ -30,16 +31,10 @@ class frmNet2 : public forms::Form {
   forms::Label lblcopyright{this, "lblcopyright"};
   forms::CommandButton cmdback{this, "cmdback"};
 
-  static inline const std::string site_name = "Indie Groundswell";
   static inline const std::string web_address = "www.indiegroundswell.com";
 
  private:
   void cmdback_Click();
 
   void build_indie_page();
-  void write_main_story();
-  // net2_stories.cpp
-  void write_profile_story();
-  void write_feature_story();
-  std::string pick_byline();
 };

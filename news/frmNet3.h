@@ -1,15 +1,14 @@
 // News site three, the rumour site: a rumour about the biggest promotion, a
 // story on the state of the business, a scandal, a relationship story and a
 // list of headlines at a glance, drawn afresh on every visit from the slot's
-// files.
+// files (net3_stories.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "core/records.h"
 #include "forms/forms.h"
+#include "news/net3_stories.h"
 
 class frmNet3 : public forms::Form {
  public:
@@ -31,28 +30,18 @@ class frmNet3 : public forms::Form {
   forms::Label lblglancestory{this, "lblglancestory"};
   forms::CommandButton cmdback{this, "cmdback"};
 
-  static inline const std::string site_name = "Whispervane";
   static inline const std::string web_address = "www.whispervane.net";
 
   // The kind of relationship between two workers in "relate.dat" as read for
   // the page: the pair's kind, else -100 when one of them is in love with
   // someone else, else -1.
-  int relation_kind(int16_t a, int16_t b) const;
+  int relation_kind(int16_t a, int16_t b) const { return relations_.kind(a, b); }
 
  private:
   void cmdback_Click();
 
   void build_rumour_page();
-  void write_main_rumour();
-  void write_industry_story();
-  void write_glance_list();
-  // net3_scandals.cpp
-  void write_scandal_story();
-  void write_relationship_story();
-  // The trimmed name of the worker with that id, who is then in wres_rec;
-  // empty when nobody has it.
-  std::string find_wres_name(int16_t id);
 
   // "relate.dat", read once a page.
-  std::vector<core::RelationshipRecord> relations_;
+  net3_stories::Relations relations_;
 };

@@ -1,17 +1,15 @@
 #include "news/frmNet4.h"
 
-#include <array>
-
 #include "core/dates.h"
 #include "core/files.h"
 #include "core/globals.h"
-#include "core/lookups.h"
-#include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "news/frmReport.h"
+#include "news/net4_stories.h"
 #include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -19,20 +17,6 @@ namespace frmnet4 {
 
 constexpr int form_width = 9600, form_height = 9360;
 constexpr int page_left = 240, page_width = 9120;
-
-// Today's topic: the caption and the skill ranked.
-struct Topic {
-  const char* caption;
-  int16_t WrestlerRecord::* value;
-};
-constexpr std::array<Topic, 4> topics = {{
-    {"Today's Topic = Charisma", &WrestlerRecord::charisma},
-    {"Today's Topic = Brawlers", &WrestlerRecord::brawl},
-    {"Today's Topic = Technique", &WrestlerRecord::tech},
-    {"Today's Topic = Speed", &WrestlerRecord::speed},
-}};
-
-constexpr int top_places = 10;
 
 // A picture of the promotion's own from `folder`, "" for "None" or no file.
 std::string own_picture(const std::string& folder, const std::string& field) {
@@ -104,7 +88,7 @@ void frmNet4::cmdback_Click() { news_site::close_site(*this); }
 // header labels make room for it.
 void frmNet4::show_banner_and_logo() {
   using namespace frmnet4;
-  if (!news_site::read_player_promotion()) return;
+  if (!story_parts::read_player_promotion()) return;
   set_caption("Tarnvale : " + trim(promo_rec.name));
   const std::string banner = own_picture("banners", promo_rec.banner);
   if (!banner.empty()) imgtitle.set_picture(banner);
@@ -117,12 +101,17 @@ void frmNet4::show_banner_and_logo() {
 }
 
 void frmNet4::build_fed_site_page() {
-  if (!news_site::read_player_promotion()) return;
+  if (!story_parts::read_player_promotion()) return;
   if (!open_file(wres_stem)) return;
   fill_fed_site_header();
-  own_fed_story();
-  todays_topic_list();
-  other_fed_stories();
+  const net4_stories::MainStory main = net4_stories::own_fed_story();
+  lblmainstory.set_caption(main.title);
+  txtmainstory.set_caption(main.text);
+  const net4_stories::TopTen top = net4_stories::todays_top_ten();
+  lbltoday.set_caption(top.topic);
+  lsttopten.clear();
+  for (const std::string& line : top.lines) lsttopten.add_item(line);
+  txtother.set_text(net4_stories::other_fed_stories());
   close_file(wres_stem);
 }
 
@@ -136,34 +125,4 @@ void frmNet4::fill_fed_site_header() {
   lblcopyright.set_caption("All material copyright " + initials + " (" + format_date(game_date, "yyyy") +
                            "). Site kept by web master " + web_master + ", pages designed by Tamsin Oakridge.");
   lblother.set_caption("Today's Other " + name + " Stories");
-}
-
-void frmNet4::todays_topic_list() {
-  using namespace frmnet4;
-  const Topic& topic = topics[static_cast<std::size_t>(random_number(4) - 1)];
-  lbltoday.set_caption(topic.caption);
-  news_site::Ranking best(top_places);
-  for (wres_pos = 1; wres_pos <= wres_count; ++wres_pos) {
-    if (!read_record(wres_stem, wres_pos)) break;
-    if (!works_for_player() || wres_rec.age < 18) continue;
-    best.offer(wres_rec.*topic.value, trim(wres_rec.name));
-  }
-  lsttopten.clear();
-  for (int i = 1; i <= top_places; ++i) lsttopten.add_item(" " + std::to_string(i) + ". " + best.name(i - 1));
-}
-
-std::string frmNet4::lookup_wres_name(int16_t id) {
-  return find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; })
-             ? trim(wres_rec.name)
-             : "";
-}
-
-std::string frmNet4::team_or_pair_name(int16_t first, int16_t second) {
-  std::vector<TeamRecord> teams;
-  if (news_site::read_existing_file(team_stem, teams)) {
-    for (const TeamRecord& t : teams) {
-      if ((t.wres1 == first && t.wres2 == second) || (t.wres1 == second && t.wres2 == first)) return trim(t.name);
-    }
-  }
-  return lookup_wres_name(first) + " \\ " + lookup_wres_name(second);
 }

@@ -1,6 +1,7 @@
 // News site four, the player's own promotion's site: its banner and logo, a
 // main story about the promotion, today's top-ten list on a random topic and
-// the day's other stories, drawn afresh on every visit from the slot's files.
+// the day's other stories, drawn afresh on every visit from the slot's files
+// (net4_stories.h).
 #pragma once
 
 #include <cstdint>
@@ -44,18 +45,4 @@ class frmNet4 : public forms::Form {
   void show_banner_and_logo();
   void build_fed_site_page();
   void fill_fed_site_header();
-  void todays_topic_list();
-  // net4_main_story.cpp
-  void own_fed_story();
-  // net4_other_stories.cpp
-  void other_fed_stories();
-  // Appends the trimmed headline and " ... " to txtother.
-  void add_headline(const std::string& text);
-  // The trimmed name of the worker with that id, read from record 1 of the
-  // open "wrestler.dat", which leaves wres_rec on the record it stopped at;
-  // empty when nobody has it. Never called inside a walk over the workers.
-  std::string lookup_wres_name(int16_t id);
-  // The name of the team of the two workers, in either order, else their two
-  // names joined by " \ ".
-  std::string team_or_pair_name(int16_t first, int16_t second);
 };

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "games/skinning.h"
 #include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -23,7 +24,7 @@ constexpr int writer_top = 1680, writer_step = 480, writer_height = 390;
 // last such record winning. Every record draws, record 1 included.
 int16_t draw_analysis_fed() {
   std::vector<PromotionRecord> feds;
-  if (!news_site::read_existing_file(promo_stem, feds)) return 0;
+  if (!story_parts::read_existing_file(promo_stem, feds)) return 0;
   const int count = static_cast<int>(feds.size());
   int16_t fed = 0;
   for (const PromotionRecord& p : feds) {

@@ -13,6 +13,7 @@
 #include "games/skinning.h"
 #include "news/frmNet4.h"
 #include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -48,9 +49,9 @@ const std::string& pick(const std::array<std::string, 3>& texts) {
   return texts[static_cast<std::size_t>(random_number(3) - 1)];
 }
 
-const char* he(int16_t gender) { return news_site::by_gender(gender, "he ", "she "); }
-const char* him(int16_t gender) { return news_site::by_gender(gender, "him ", "her "); }
-const char* hoss(int16_t gender) { return news_site::by_gender(gender, "hoss, ", "lady, "); }
+const char* he(int16_t gender) { return story_parts::by_gender(gender, "he ", "she "); }
+const char* him(int16_t gender) { return story_parts::by_gender(gender, "him ", "her "); }
+const char* hoss(int16_t gender) { return story_parts::by_gender(gender, "hoss, ", "lady, "); }
 
 bool any_skill_above(const WrestlerRecord& w, int t) {
   return w.charisma > t || w.speed > t || w.tech > t || w.brawl > t;
@@ -74,8 +75,8 @@ std::vector<std::string> own_names(std::size_t most, const std::function<bool()>
 }
 
 // The best of the player's workers that `fits` by `score`.
-news_site::BestWorker best_own(const std::function<bool()>& fits, const std::function<int()>& score) {
-  news_site::BestWorker best;
+story_parts::BestWorker best_own(const std::function<bool()>& fits, const std::function<int()>& score) {
+  story_parts::BestWorker best;
   each_worker([&] {
     if (fits()) best.offer(score(), wres_rec);
   });
@@ -130,7 +131,7 @@ void frmReport::write_report() {
   txtreport.set_text("");
   // The column reads the player's promotion itself rather than trusting
   // whatever record the shared buffer last held.
-  if (!news_site::read_player_promotion() || !open_file(wres_stem)) return;
+  if (!story_parts::read_player_promotion() || !open_file(wres_stem)) return;
   injuries();
   paragraph();
   if (main_event_hopefuls()) paragraph();
@@ -216,12 +217,12 @@ bool frmReport::main_event_hopefuls() {
 bool frmReport::house_style_advice() {
   using namespace frmreport;
   if (random_number(5) != 4) return false;
-  const news_site::BestWorker best = best_own(
+  const story_parts::BestWorker best = best_own(
       [] {
         const int16_t position = slot_position(player_fed_id);
         return works_for_player() && fit() && position > 2 && position != 25 && position != 50;
       },
-      [] { return wres_rec.behaviour + wres_rec.over + news_site::best_ring_skill(wres_rec); });
+      [] { return wres_rec.behaviour + wres_rec.over + story_parts::best_ring_skill(wres_rec); });
   if (!best.found) return false;
   const std::string& name = best.name;
   const std::string initials = trim(promo_rec.initials);
@@ -288,9 +289,9 @@ bool frmReport::free_agent() {
   const int t = for_size(promo_rec.size).free_agent;
   // 2 x best skill / 5 + 3 x over, rounded: the fraction is a multiple of a
   // fifth, so whole numbers do it exactly.
-  const news_site::BestWorker best = best_own(
-      [t] { return trim(wres_rec.contract) == "Non" && fit() && wres_rec.over < t; },
-      [] { return (2 * news_site::best_ring_skill(wres_rec) + 15 * wres_rec.over + 2) / 5; });
+  const story_parts::BestWorker best =
+      best_own([t] { return trim(wres_rec.contract) == "Non" && fit() && wres_rec.over < t; },
+               [] { return (2 * story_parts::best_ring_skill(wres_rec) + 15 * wres_rec.over + 2) / 5; });
   if (!best.found) return false;
   const std::string& name = best.name;
   add_to_report(pick(
@@ -310,7 +311,7 @@ bool frmReport::television_ratings() {
   using namespace frmreport;
   std::vector<NetworkRecord> networks;
   std::vector<TvShowRecord> shows;
-  if (!news_site::read_existing_file(net_stem, networks) || !news_site::read_existing_file(tv_stem, shows))
+  if (!story_parts::read_existing_file(net_stem, networks) || !story_parts::read_existing_file(tv_stem, shows))
     return false;
   static const std::string slots = "EPLG";
   bool wrote = false;
@@ -350,7 +351,7 @@ bool frmReport::television_ratings() {
 bool frmReport::locker_room_leader() {
   using namespace frmreport;
   if (random_number(5) != 1) return false;
-  const news_site::BestWorker best = best_own(
+  const story_parts::BestWorker best = best_own(
       [] { return works_for_player() && fit() && wres_rec.age >= 31 && slot_position(player_fed_id) < 7; },
       [] {
         return wres_rec.attitude + wres_rec.charisma + wres_rec.behaviour + wres_rec.over + wres_rec.player_opinion;
@@ -369,8 +370,8 @@ bool frmReport::locker_room_leader() {
 bool frmReport::blue_chipper() {
   using namespace frmreport;
   if (random_number(5) != 3) return false;
-  const news_site::BestWorker best = best_own([] { return works_for_player() && fit() && wres_rec.age < 26; },
-                                              [] { return wres_rec.over + news_site::best_ring_skill(wres_rec); });
+  const story_parts::BestWorker best = best_own([] { return works_for_player() && fit() && wres_rec.age < 26; },
+                                                [] { return wres_rec.over + story_parts::best_ring_skill(wres_rec); });
   if (!best.found) return false;
   const std::string& name = best.name;
   add_to_report(pick({name + " continues to impress, this youngster is a real blue-chipper. ",
@@ -385,7 +386,7 @@ bool frmReport::blue_chipper() {
 bool frmReport::sponsors() {
   using namespace frmreport;
   std::vector<SponsorRecord> all;
-  if (!news_site::read_existing_file(spo_stem, all)) return false;
+  if (!story_parts::read_existing_file(spo_stem, all)) return false;
   std::vector<std::string> names;
   for (const SponsorRecord& s : all) {
     if (s.fed_id == player_fed_id) names.push_back(trim(s.name));

@@ -1,20 +1,22 @@
 // The story generators of news site one. Each looks for one kind of news in
 // the slot's files and writes it as one paragraph ending in a bystander's
-// reaction, one of three drawn 1 in 3. They run while "wrestler.dat" is open
-// for the page; those that read "promos.dat" open and close it themselves.
+// reaction, one of three drawn 1 in 3.
+#include "news/net1_stories.h"
+
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "news/frmNet1.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
-using news_site::by_gender;
+using story_parts::by_gender;
 
 namespace net1_stories {
 
@@ -100,24 +102,38 @@ const char* drawn(const std::array<const char*, N>& list) {
   return list[static_cast<std::size_t>(random_number(static_cast<int>(N)) - 1)];
 }
 
-}  // namespace net1_stories
+// The stories of one page as the generators write them, in the page's order.
+class StoryPage {
+ public:
+  std::vector<std::string> stories;
+  // Whether "wrestler.dat" holds anybody aged 18 or more, looked at once a page.
+  bool adult_on_file = false;
 
-using namespace net1_stories;
+  bool slot_free() const { return stories.size() < story_slots; }
+  // Puts the story with its reaction line into the next free slot.
+  void add_story(const std::string& text) { stories.push_back(text); }
+  // Reads a random worker aged 18 or more into wres_rec; false when the file
+  // holds nobody of that age.
+  bool choose_random_adult();
 
-void frmNet1::add_story(const std::string& text) {
-  lblstory[story_count].set_caption(text);
-  ++story_count;
-}
+  void write_guest_story();
+  void write_where_next_story();
+  void write_rehab_story();
+  void write_trouble_story();
+  void write_hiring_story();
+  void write_speaks_out_story();
+  void write_top_promotion_stories();
+};
 
-bool frmNet1::choose_random_adult() {
-  if (!adult_on_file_) return false;
+bool StoryPage::choose_random_adult() {
+  if (!adult_on_file) return false;
   do {
     if (!read_record(wres_stem, random_number(wres_count))) return false;
   } while (wres_rec.age < 18);
   return true;
 }
 
-void frmNet1::write_guest_story() {
+void StoryPage::write_guest_story() {
   if (!choose_random_adult() || !slot_free()) return;
   const WrestlerRecord w = wres_rec;
   std::string text = "Guest Appearance By Wrestling Personality! " + trim(w.name) +
@@ -141,7 +157,7 @@ void frmNet1::write_guest_story() {
   add_story(text + reaction(guest_reactions));
 }
 
-void frmNet1::write_where_next_story() {
+void StoryPage::write_where_next_story() {
   for (int32_t p = 1; p <= wres_count && slot_free(); ++p) {
     if (!read_record(wres_stem, p)) break;
     if (wres_rec.status != "Hom") continue;
@@ -156,7 +172,7 @@ void frmNet1::write_where_next_story() {
   }
 }
 
-void frmNet1::write_rehab_story() {
+void StoryPage::write_rehab_story() {
   for (int32_t p = 1; p <= wres_count && slot_free(); ++p) {
     if (!read_record(wres_stem, p)) break;
     const int draw = random_number(3);
@@ -185,7 +201,7 @@ void frmNet1::write_rehab_story() {
   }
 }
 
-void frmNet1::write_trouble_story() {
+void StoryPage::write_trouble_story() {
   if (!open_file(promo_stem)) return;
   for (int32_t p = 1; p <= promo_count && slot_free(); ++p) {
     if (!read_record(promo_stem, p)) break;
@@ -201,7 +217,7 @@ void frmNet1::write_trouble_story() {
   close_file(promo_stem);
 }
 
-void frmNet1::write_hiring_story() {
+void StoryPage::write_hiring_story() {
   // Every promotion's workers counted in one pass: a worker counts once for
   // each different promotion among his three employer slots.
   std::map<int16_t, int> workers;
@@ -228,7 +244,7 @@ void frmNet1::write_hiring_story() {
   close_file(promo_stem);
 }
 
-void frmNet1::write_speaks_out_story() {
+void StoryPage::write_speaks_out_story() {
   if (!choose_random_adult() || !slot_free()) return;
   std::string text = "Wrestling Star Speaks Out! " + trim(wres_rec.name) +
                      " today spoke out on numerous topics during a two hour chat session. Wrestling was the main "
@@ -239,7 +255,7 @@ void frmNet1::write_speaks_out_story() {
   add_story(text + "." + reaction(speaks_out_reactions));
 }
 
-void frmNet1::write_top_promotion_stories() {
+void StoryPage::write_top_promotion_stories() {
   if (!open_file(promo_stem)) return;
   int32_t top = 0, riskiest = 0;
   int top_standing = 701, top_risk = -1;
@@ -271,3 +287,24 @@ void frmNet1::write_top_promotion_stories() {
   }
   close_file(promo_stem);
 }
+
+std::array<std::string, story_slots> main_stories() {
+  StoryPage page;
+  for (int32_t p = 1; p <= wres_count && !page.adult_on_file; ++p) {
+    if (!read_record(wres_stem, p)) break;
+    page.adult_on_file = wres_rec.age >= 18;
+  }
+  const int guest_draw = random_number(8);
+  if (page.slot_free() && guest_draw == 1) page.write_guest_story();
+  for (void (StoryPage::*generator)() :
+       {&StoryPage::write_where_next_story, &StoryPage::write_rehab_story, &StoryPage::write_trouble_story,
+        &StoryPage::write_hiring_story, &StoryPage::write_speaks_out_story, &StoryPage::write_top_promotion_stories}) {
+    if (page.slot_free()) (page.*generator)();
+  }
+  std::array<std::string, story_slots> stories;
+  stories.fill(story_parts::unavailable_text);
+  std::copy(page.stories.begin(), page.stories.end(), stories.begin());
+  return stories;
+}
+
+}  // namespace net1_stories

@@ -8,16 +8,16 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "news/frmNet3.h"
-#include "news/news_site.h"
+#include "news/net3_stories.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
 namespace net3_scandals {
 
-const std::string site = frmNet3::site_name;
+const std::string& site = net3_stories::site_name;
 
-bool employed(const WrestlerRecord& w) { return news_site::first_employer(w) != 0; }
+bool employed(const WrestlerRecord& w) { return story_parts::first_employer(w) != 0; }
 
 bool works_for(const WrestlerRecord& w, int16_t fed) {
   return w.employer[0] == fed || w.employer[1] == fed || w.employer[2] == fed;
@@ -62,18 +62,20 @@ bool is_man(const WrestlerRecord& w) { return w.gender == -1 && w.age >= 18; }
 
 }  // namespace net3_scandals
 
+namespace net3_stories {
+
 using namespace net3_scandals;
 
-int frmNet3::relation_kind(int16_t a, int16_t b) const {
+int Relations::kind(int16_t a, int16_t b) const {
   int result = -1;
-  for (const RelationshipRecord& r : relations_) {
+  for (const RelationshipRecord& r : records) {
     if ((r.wres1 == a && r.wres2 == b) || (r.wres1 == b && r.wres2 == a)) return r.kind;
     if (result == -1 && r.kind == 1 && (r.wres1 == a || r.wres2 == a || r.wres1 == b || r.wres2 == b)) result = -100;
   }
   return result;
 }
 
-void frmNet3::write_scandal_story() {
+std::string scandal_story() {
   int best_score = 0;
   int16_t best_id = 0, employer = 0;
   for (int32_t p = 1; p <= wres_count; ++p) {
@@ -88,22 +90,21 @@ void frmNet3::write_scandal_story() {
     if (score > best_score) {
       best_score = score;
       best_id = w.id;
-      employer = news_site::first_employer(w);
+      employer = story_parts::first_employer(w);
     }
   }
   if (best_score == 0) {
     // Nobody to scandalise: the man of the autograph session instead.
-    news_site::BestWorker signing;
+    story_parts::BestWorker signing;
     for (int32_t p = 1; p <= wres_count; ++p) {
       if (!read_record(wres_stem, p)) break;
       if (is_man(wres_rec)) signing.offer(random_number(25) + (wres_rec.contract != "Non" ? 10 : 0), wres_rec);
     }
-    lblstory2.set_caption(signing.found ? signing.name +
-                                                " will be signing autographs at the 'Pettibone Quality Footwear' "
-                                                "shop in Atlanta today at 3pm."
-                                          : "The autograph session at the 'Pettibone Quality Footwear' shop in "
-                                            "Atlanta has been called off: nobody turned up to sign.");
-    return;
+    return signing.found ? signing.name +
+                               " will be signing autographs at the 'Pettibone Quality Footwear' shop in Atlanta "
+                               "today at 3pm."
+                         : "The autograph session at the 'Pettibone Quality Footwear' shop in Atlanta has been "
+                           "called off: nobody turned up to sign.";
   }
   std::string initials, fed_name;
   if (open_file(promo_stem)) {
@@ -113,7 +114,7 @@ void frmNet3::write_scandal_story() {
     }
     close_file(promo_stem);
   }
-  const std::string name = find_wres_name(best_id);
+  const std::string name = story_parts::find_wres_name(best_id);
   std::string text = name + " ";
   if (wres_rec.status == "Nor") {
     text += "to leave " + initials + "? We have heard big news that wrestling star " + name +
@@ -143,21 +144,21 @@ void frmNet3::write_scandal_story() {
             ", is in fact dead, killed in a bizzare gardening accident. We have yet to confirm this story as being "
             "true, but the buzz around the internet is that he is in fact 100% dead. ";
   }
-  lblstory2.set_caption(text);
+  return text;
 }
 
-void frmNet3::write_relationship_story() {
-  relations_.clear();
+std::string relationship_story(Relations& relations) {
+  relations.records.clear();
   if (open_file(relate_stem)) {
     for (int32_t p = 1; p <= relate_count; ++p) {
       if (!read_record(relate_stem, p)) break;
-      relations_.push_back(relate_rec);
+      relations.records.push_back(relate_rec);
     }
   }
   const int kind = random_number(3);
   std::string text;
   if (kind == 1) {
-    news_site::BestWorker model;
+    story_parts::BestWorker model;
     scan_backwards([&](const WrestlerRecord& w) {
       if (is_woman(w)) model.offer(w.charisma + w.over + random_number(80) + (w.diva != 0 ? 150 : 0), w);
     });
@@ -172,20 +173,20 @@ void frmNet3::write_relationship_story() {
     }
   } else {
     const bool stalking = kind == 3;
-    news_site::BestWorker her;
+    story_parts::BestWorker her;
     scan_backwards([&](const WrestlerRecord& w) {
       if (!is_woman(w) || (stalking && !employed(w))) return;
       const int score = w.charisma + random_number(120) + (w.diva != 0 ? 75 : 0);
-      her.offer(!stalking && relation_kind(w.id, 0) == -100 ? -100 : score, w);
+      her.offer(!stalking && relations.kind(w.id, 0) == -100 ? -100 : score, w);
     });
-    news_site::BestWorker him;
+    story_parts::BestWorker him;
     // A woman without an employer has no co-workers to pair her with.
     if (her.found && her.employer != 0) {
       scan_backwards([&](const WrestlerRecord& w) {
         if (!is_man(w) || !works_for(w, her.employer)) return;
         int score = stalking ? (100 - w.behaviour) + random_number(20) : random_number(30);
         if (close_in_age(w.age, her.age)) score += 40;
-        switch (relation_kind(her.id, w.id)) {
+        switch (relations.kind(her.id, w.id)) {
           case 0:
             score -= 1000;
             break;
@@ -223,5 +224,7 @@ void frmNet3::write_relationship_story() {
            "Harmonia Peace Prize. More news as we get it. ";
   }
   close_file(relate_stem);
-  lblstory3.set_caption(text);
+  return text;
 }
+
+}  // namespace net3_stories

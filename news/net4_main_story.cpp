@@ -1,14 +1,14 @@
-// The main story of the player's own site: a coming debut, a return from
-// injury, a vacant title, the hottest feud or, failing those, the top star,
-// whichever comes first. It follows the data, never a random draw.
+// The main story of the player's own site. It follows the data, never a
+// random draw.
+#include <functional>
 #include <vector>
 
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "news/frmNet4.h"
-#include "news/news_site.h"
+#include "news/net4_stories.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -49,40 +49,37 @@ bool has_a_win(const FeudRecord& f) {
 
 }  // namespace
 
-void frmNet4::own_fed_story() {
+namespace net4_stories {
+
+MainStory own_fed_story() {
   const std::string initials = trim(promo_rec.initials);
   const std::string fed_name = trim(promo_rec.name);
-  lblmainstory.set_caption("");
-  txtmainstory.set_caption("");
 
   if (first_own_worker([] { return near_the_top() && wres_rec.debuted == 0; })) {
     const std::string name = trim(wres_rec.name);
     const Pronouns p = pronouns(wres_rec.gender);
-    lblmainstory.set_caption(name + " Set To Debut!");
-    txtmainstory.set_caption("We are only a short time away from seeing the debut of new " + initials + " superstar " +
-                             name + ". Although nobody knows when " + p.his + "debut will actually happen, we expect " +
-                             trim(wres_rec.short_name) +
-                             " to appear in some form or another by the end of the month. This talent performer is a "
-                             "big boost for " +
-                             fed_name + ", and " + p.his + "debut should be a must-see event. ");
-    return;
+    return {name + " Set To Debut!",
+            "We are only a short time away from seeing the debut of new " + initials + " superstar " + name +
+                ". Although nobody knows when " + p.his + "debut will actually happen, we expect " +
+                trim(wres_rec.short_name) +
+                " to appear in some form or another by the end of the month. This talent performer is a "
+                "big boost for " +
+                fed_name + ", and " + p.his + "debut should be a must-see event. "};
   }
 
   if (first_own_worker([] { return trim(wres_rec.status) == "Inj" && wres_rec.out_months == 1 && near_the_top(); })) {
     const std::string name = trim(wres_rec.name);
-    lblmainstory.set_caption(name + " To Return!");
-    txtmainstory.set_caption("Great news for " + initials + " everywhere, as injured star " + name +
-                             " is only a little while away from returning from the injury that has kept " +
-                             pronouns(wres_rec.gender).him + "out of action recently. The " +
-                             std::to_string(wres_rec.age) +
-                             " year old has already begun light training, and should be back in the ring delivering "
-                             "the " +
-                             trim(wres_rec.finisher1) + " again very soon! ");
-    return;
+    return {name + " To Return!",
+            "Great news for " + initials + " everywhere, as injured star " + name +
+                " is only a little while away from returning from the injury that has kept " +
+                pronouns(wres_rec.gender).him + "out of action recently. The " + std::to_string(wres_rec.age) +
+                " year old has already begun light training, and should be back in the ring delivering "
+                "the " +
+                trim(wres_rec.finisher1) + " again very soon! "};
   }
 
   std::vector<BeltRecord> belts;
-  if (news_site::read_existing_file(belt_stem, belts)) {
+  if (story_parts::read_existing_file(belt_stem, belts)) {
     for (const BeltRecord& b : belts) {
       if (b.fed_id != player_fed_id || b.suspended != 0 || b.holder1 != 0) continue;
       std::string question;
@@ -93,16 +90,15 @@ void frmNet4::own_fed_story() {
       } else if (b.womens != 0) {
         question = "Which female competitor will end up with the championship? ";
       }
-      lblmainstory.set_caption("Vacant Title Up For Grabs");
-      txtmainstory.set_caption("Currently vacant, the " + trim(b.name) + " " + (b.singles == 0 ? "titles " : "title ") +
-                               "could soon be up for grabs, possibly at the very next show. " + question +
-                               "Look for more news on this title situation on the next " + initials + " broadcast. ");
-      return;
+      return {"Vacant Title Up For Grabs",
+              "Currently vacant, the " + trim(b.name) + " " + (b.singles == 0 ? "titles " : "title ") +
+                  "could soon be up for grabs, possibly at the very next show. " + question +
+                  "Look for more news on this title situation on the next " + initials + " broadcast. "};
     }
   }
 
   std::vector<FeudRecord> feuds;
-  if (news_site::read_existing_file(feud_stem, feuds)) {
+  if (story_parts::read_existing_file(feud_stem, feuds)) {
     int16_t best_heat = 0;
     const FeudRecord* hottest = nullptr;
     for (std::size_t slot = 0; slot < feuds.size() && slot < 8; ++slot) {
@@ -112,27 +108,26 @@ void frmNet4::own_fed_story() {
       hottest = &f;
     }
     if (hottest != nullptr && hottest->singles != 0) {
-      const std::string a = lookup_wres_name(hottest->wres1), b = lookup_wres_name(hottest->wres2);
-      lblmainstory.set_caption(initials + " Being Torn Apart!");
-      txtmainstory.set_caption("The feud between " + a + " and " + b + " continues to rage on, threatening to tear " +
-                               initials +
-                               " apart in the process! What will it take to settle this blood feud, and how many "
-                               "casualties will it cause? Look out for this feud to continue at our next show. ");
-      return;
+      const std::string a = story_parts::find_wres_name(hottest->wres1),
+                        b = story_parts::find_wres_name(hottest->wres2);
+      return {initials + " Being Torn Apart!",
+              "The feud between " + a + " and " + b + " continues to rage on, threatening to tear " + initials +
+                  " apart in the process! What will it take to settle this blood feud, and how many "
+                  "casualties will it cause? Look out for this feud to continue at our next show. "};
     }
     if (hottest != nullptr) {
-      const std::string p = team_or_pair_name(hottest->wres1, hottest->wres2);
-      const std::string q = team_or_pair_name(hottest->wres3, hottest->wres4);
-      lblmainstory.set_caption("Doubles Trouble!");
-      txtmainstory.set_caption(
+      const std::string p = story_parts::team_or_pair_name(hottest->wres1, hottest->wres2);
+      const std::string q = story_parts::team_or_pair_name(hottest->wres3, hottest->wres4);
+      return {
+          "Doubles Trouble!",
+
           "The tag team rivalry that has grown between " + p + " and their enemies " + q +
-          " is becoming increasingly bitter, with both teams wanting to destroy the other in order to stake their "
-          "claim to superiority. " +
-          initials +
-          " fans are all wondering what twists this heated feud will take next, and what it will take in order for "
-          "one team to become victorious. Be sure to tune in to the next " +
-          fed_name + " show to find out what happens. ");
-      return;
+              " is becoming increasingly bitter, with both teams wanting to destroy the other in order to stake their "
+              "claim to superiority. " +
+              initials +
+              " fans are all wondering what twists this heated feud will take next, and what it will take in order for "
+              "one team to become victorious. Be sure to tune in to the next " +
+              fed_name + " show to find out what happens. "};
     }
   }
 
@@ -146,15 +141,15 @@ void frmNet4::own_fed_story() {
     best_score = score;
     best_pos = wres_pos;
   }
-  if (best_pos == 0 || !read_record(wres_stem, best_pos)) return;
+  if (best_pos == 0 || !read_record(wres_stem, best_pos)) return {};
   const std::string name = trim(wres_rec.name);
   const Pronouns p = pronouns(wres_rec.gender);
-  lblmainstory.set_caption(name + " Is " + initials + " For Life!");
-  txtmainstory.set_caption(fed_name + " superstar " + name +
-                           ", perhaps the most over performer in the company, has stated that " + p.he + "is with " +
-                           initials + " for life. The " + std::to_string(wres_rec.age) +
-                           " year old is said to be pleased with " + p.his +
-                           "position in the company, and looks forward to a long run at the top. " +
-                           trim(wres_rec.short_name) + " has hinted that " + p.he + "would be willing to end " +
-                           p.his + "career with " + fed_name + ". ");
+  return {name + " Is " + initials + " For Life!",
+          fed_name + " superstar " + name + ", perhaps the most over performer in the company, has stated that " +
+              p.he + "is with " + initials + " for life. The " + std::to_string(wres_rec.age) +
+              " year old is said to be pleased with " + p.his +
+              "position in the company, and looks forward to a long run at the top. " + trim(wres_rec.short_name) +
+              " has hinted that " + p.he + "would be willing to end " + p.his + "career with " + fed_name + ". "};
 }
+
+}  // namespace net4_stories

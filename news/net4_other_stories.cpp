@@ -12,8 +12,8 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "news/frmNet4.h"
-#include "news/news_site.h"
+#include "news/net4_stories.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -75,10 +75,11 @@ bool grown() { return wres_rec.age >= 18; }
 
 }  // namespace
 
-void frmNet4::add_headline(const std::string& text) { txtother.set_text(txtother.text() + trim(text) + " ... "); }
+namespace net4_stories {
 
-void frmNet4::other_fed_stories() {
-  txtother.set_text("");
+std::string other_fed_stories() {
+  std::string headlines;
+  const auto add_headline = [&headlines](const std::string& text) { headlines += trim(text) + " ... "; };
   const std::string initials = trim(promo_rec.initials);
   const int16_t size = promo_rec.size;
   const int score_now = (6 - size) * 100 + promo_rec.image;
@@ -99,7 +100,7 @@ void frmNet4::other_fed_stories() {
 
   // Television.
   std::vector<TvShowRecord> shows;
-  if (news_site::read_existing_file(tv_stem, shows)) {
+  if (story_parts::read_existing_file(tv_stem, shows)) {
     for (const TvShowRecord& s : shows) {
       if (s.fed_id != player_fed_id || s.last_rating <= 0) continue;
       const int r = random_number(3);
@@ -122,14 +123,16 @@ void frmNet4::other_fed_stories() {
 
   // Feuds, one slot after another.
   std::vector<FeudRecord> feuds;
-  if (news_site::read_existing_file(feud_stem, feuds)) {
+  if (story_parts::read_existing_file(feud_stem, feuds)) {
     for (std::size_t slot = 0; slot < feuds.size() && slot < 8; ++slot) {
       const FeudRecord& f = feuds[slot];
       if (f.wres1 == 0) continue;
       const int r = random_number(3);
       const bool singles = f.singles == -1;
-      const std::string a = singles ? lookup_wres_name(f.wres1) : team_or_pair_name(f.wres1, f.wres2);
-      const std::string b = singles ? lookup_wres_name(f.wres2) : team_or_pair_name(f.wres3, f.wres4);
+      const std::string a =
+          singles ? story_parts::find_wres_name(f.wres1) : story_parts::team_or_pair_name(f.wres1, f.wres2);
+      const std::string b =
+          singles ? story_parts::find_wres_name(f.wres2) : story_parts::team_or_pair_name(f.wres3, f.wres4);
       const std::string headline = feud_headline(feud_category(f), singles, a, b, r);
       if (!headline.empty()) add_headline(headline);
     }
@@ -186,4 +189,7 @@ void frmNet4::other_fed_stories() {
                         r));
     }
   }
+  return headlines;
 }
+
+}  // namespace net4_stories

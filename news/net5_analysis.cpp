@@ -7,7 +7,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "news/net5_columns.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -64,14 +64,14 @@ struct KeyWorkers {
 KeyWorkers key_workers(int16_t fed) {
   KeyWorkers key;
   std::vector<WrestlerRecord> workers;
-  news_site::read_existing_file(wres_stem, workers);
+  story_parts::read_existing_file(wres_stem, workers);
   for (const WrestlerRecord& w : workers) {
     if (w.age < 18) continue;
     bool employed = false;
     for (int16_t e : w.employer) employed = employed || e == fed;
     if (!employed) continue;
     ++key.roster;
-    const int talent = 3 * news_site::best_ring_skill(w) + 2 * w.charisma;
+    const int talent = 3 * story_parts::best_ring_skill(w) + 2 * w.charisma;
     if (talent > key.best_talent) {
       key.best_talent = talent;
       key.talented = trim(w.name);
@@ -107,7 +107,7 @@ Column analysis_column(const ColumnTopics& topics) {
   Column column{columnist_names[0] + " --- " + column_name, ""};
 
   std::vector<PromotionRecord> feds;
-  news_site::read_existing_file(promo_stem, feds);
+  story_parts::read_existing_file(promo_stem, feds);
   const PromotionRecord* found = nullptr;
   for (const PromotionRecord& p : feds) {
     if (p.id == topics.analysis_fed) {
@@ -126,7 +126,7 @@ Column analysis_column(const ColumnTopics& topics) {
   story += size_word(fed.size) + "level, and run by ";
 
   std::vector<StaffRecord> staff;
-  news_site::read_existing_file(staff_stem, staff);
+  story_parts::read_existing_file(staff_stem, staff);
   const std::string owner = owner_of(fed, staff);
   story += owner.empty() ? "a board of directors, " : owner + ", ";
 
@@ -141,7 +141,7 @@ Column analysis_column(const ColumnTopics& topics) {
   int staff_count = 0;
   for (const StaffRecord& s : staff) staff_count += s.employer == fed.id && s.role != 1 ? 1 : 0;
   std::vector<TvShowRecord> shows;
-  news_site::read_existing_file(tv_stem, shows);
+  story_parts::read_existing_file(tv_stem, shows);
   int tv_count = 0;
   for (const TvShowRecord& t : shows) tv_count += t.fed_id == fed.id ? 1 : 0;
   story += "In total, " + initials + " have " + std::to_string(key.roster) + " workers on their roster, " +

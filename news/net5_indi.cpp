@@ -7,7 +7,7 @@
 #include "core/pronouns.h"
 #include "core/text.h"
 #include "news/net5_selection.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 namespace net5 {
 
@@ -28,7 +28,7 @@ std::optional<int> score(int16_t topic, const WrestlerRecord& w) {
   switch (topic) {
     case 1:
       if (slots_where(in_the_ring) < 3) return std::nullopt;
-      return 2 * news_site::best_ring_skill(w) + w.over + w.charisma;
+      return 2 * story_parts::best_ring_skill(w) + w.over + w.charisma;
     case 2:
       if (!any_position(w, is_manager)) return std::nullopt;
       return 2 * w.charisma + w.over;
@@ -82,7 +82,7 @@ std::string manager(const WrestlerRecord& w) {
       "whose presence adds nothing to a match. However, the current independent scene is "
       "throwing up a few people who might be about to kick start a new golden age for managers, chief amongst them " +
       name + ". ";
-  if (news_site::best_ring_skill(w) > 40) {
+  if (story_parts::best_ring_skill(w) > 40) {
     text += "As well as the required charisma that any manager needs, " + he_she(id) + " is equally able to get " +
             "physically involved in matches, which can add a new dimension to " + his_her(id) + " performance. ";
   } else {

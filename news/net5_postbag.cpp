@@ -10,7 +10,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "news/net5_columns.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -63,7 +63,7 @@ std::string best_worker(const std::function<bool(const WrestlerRecord&)>& fits,
                         const std::function<int(const WrestlerRecord&)>& score,
                         const std::string& fallback = default_answer) {
   std::vector<WrestlerRecord> workers;
-  news_site::read_existing_file(wres_stem, workers);
+  story_parts::read_existing_file(wres_stem, workers);
   int best = -1;
   std::string answer = fallback;
   for (const WrestlerRecord& w : workers) {
@@ -80,7 +80,7 @@ bool anyone(const WrestlerRecord&) { return true; }
 
 std::string best_announcer() {
   std::vector<StaffRecord> staff;
-  news_site::read_existing_file(staff_stem, staff);
+  story_parts::read_existing_file(staff_stem, staff);
   int best = -1;
   std::string answer = default_answer;
   for (const StaffRecord& s : staff) {
@@ -101,7 +101,7 @@ std::string postbag_question1(int topic) {
              "who's hot at the time. At the moment, i'd say " +
              best_worker(anyone,
                          [](const WrestlerRecord& w) {
-                           return 3 * news_site::best_ring_skill(w) + 2 * w.over + w.charisma;
+                           return 3 * story_parts::best_ring_skill(w) + 2 * w.over + w.charisma;
                          }) +
              ". ";
     case 2:
@@ -115,7 +115,7 @@ std::string postbag_question1(int topic) {
       return "Q. Who is the most talented worker out there who, for whatever reason, isn't over?" + line_break +
              "A. " +
              best_worker([](const WrestlerRecord& w) { return on_a_card(w, false); },
-                         [](const WrestlerRecord& w) { return news_site::best_ring_skill(w) - w.over; }) +
+                         [](const WrestlerRecord& w) { return story_parts::best_ring_skill(w) - w.over; }) +
              " would probably be the answer to that one. ";
   }
 }
@@ -152,7 +152,7 @@ std::string postbag_question2(int topic) {
              "choose from, but i'm " +
              "going to go with " +
              best_worker([](const WrestlerRecord& w) { return on_a_card(w, true); },
-                         [](const WrestlerRecord& w) { return w.over - news_site::best_ring_skill(w); }) +
+                         [](const WrestlerRecord& w) { return w.over - story_parts::best_ring_skill(w); }) +
              ". ";
   }
 }

@@ -7,7 +7,7 @@
 #include "core/pronouns.h"
 #include "core/text.h"
 #include "news/net5_selection.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 namespace net5 {
 
@@ -89,7 +89,7 @@ std::string near_the_top(const WrestlerRecord& w, const std::string& employer) {
 
 std::optional<int> score(int16_t topic, const WrestlerRecord& w) {
   if (!qualifies(topic, w)) return std::nullopt;
-  const int ring = news_site::best_ring_skill(w);
+  const int ring = story_parts::best_ring_skill(w);
   return topic == 1 || topic == 2 ? ring : 2 * ring + w.charisma;
 }
 

@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "news/net5_columns.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 using namespace core;
 
@@ -64,7 +64,7 @@ int oldest_score(const WrestlerRecord& w) { return is_manager(w) ? -1 : w.age; }
 template <int16_t nationality>
 int country_score(const WrestlerRecord& w) {
   if (w.speaks == 0 || w.nationality != nationality) return -1;
-  return 2 * news_site::best_ring_skill(w) + w.over + w.charisma;
+  return 2 * story_parts::best_ring_skill(w) + w.over + w.charisma;
 }
 
 enum class Lines { workers, announcers, riskiest, oldest };
@@ -106,7 +106,7 @@ std::string employers_text(const TopFive::Row& row) {
 TopFive rank_workers(const Subject& subject) {
   TopFive top;
   std::vector<WrestlerRecord> workers;
-  news_site::read_existing_file(wres_stem, workers);
+  story_parts::read_existing_file(wres_stem, workers);
   for (const WrestlerRecord& w : workers) {
     if (w.age >= 18) top.offer(subject.score(w), trim(w.name), w.employer);
   }
@@ -134,7 +134,7 @@ std::string top_five_oldest(const Subject& subject) {
 std::string top_five_announcers() {
   TopFive top;
   std::vector<StaffRecord> staff;
-  news_site::read_existing_file(staff_stem, staff);
+  story_parts::read_existing_file(staff_stem, staff);
   for (const StaffRecord& s : staff) {
     if (s.role == announcer_role) top.offer(s.talent, trim(s.name), {s.employer, 0, 0});
   }
@@ -151,7 +151,7 @@ std::string top_five_announcers() {
 std::string top_five_riskiest() {
   TopFive top;
   std::vector<PromotionRecord> feds;
-  news_site::read_existing_file(promo_stem, feds);
+  story_parts::read_existing_file(promo_stem, feds);
   for (const PromotionRecord& p : feds) top.offer(p.risk, trim(p.name), {});
   std::string text;
   for (int i = 0; i < 5; ++i) {

@@ -8,7 +8,7 @@
 #include "core/lookups.h"
 #include "core/text.h"
 #include "news/net5_selection.h"
-#include "news/news_site.h"
+#include "news/story_parts.h"
 
 namespace net5 {
 
@@ -33,9 +33,9 @@ std::optional<int> score(int16_t topic, const WrestlerRecord& w) {
   switch (topic) {
     case 1:
       if (contract_of(w) != "Non") return std::nullopt;
-      return 3 * news_site::best_ring_skill(w) + w.over;
+      return 3 * story_parts::best_ring_skill(w) + w.over;
     case 2:
-      return 3 * news_site::best_ring_skill(w) + w.over;
+      return 3 * story_parts::best_ring_skill(w) + w.over;
     default:
       if (slots_where(is_manager) == 0) return std::nullopt;
       return best_skill(w) + w.charisma;

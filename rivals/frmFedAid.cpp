@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "games/skinning.h"
 #include "rivals/frmOtherFed.h"
 #include "rivals/rival_deals.h"
@@ -85,14 +85,17 @@ void frmFedAid::cmddonate_Click() {
                      "Are you sure?") != forms::Answer::yes) {
     return;
   }
-  const bool given = change_slot(data_folder, [&] {
+  // The goodwill is changed in the loaded game record: a gift undone puts it
+  // back, one that stands keeps it, as the slot does.
+  const GameInfoRecord info_before = gameinfo_rec;
+  const bool given = change_slot_or_put_back(data_folder, [&] {
     if (!rival_deals::change_goodwill(v)) return false;
     player.money -= amount;
     promo_rec = player;
     if (!write_record(promo_stem, player_pos) || !read_record(promo_stem, rival_pos)) return false;
     promo_rec.money += amount;
     return write_record(promo_stem, rival_pos);
-  });
+  }, [&] { gameinfo_rec = info_before; });
   read_rival_back();
   if (given) cmdback_Click();
 }

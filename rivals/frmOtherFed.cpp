@@ -31,7 +31,7 @@ constexpr int of_row_step = 330;
 constexpr int of_row(int n) { return 1500 + n * of_row_step; }
 constexpr int of_name_width = 6375;
 constexpr int of_name_width_logo = 4455;
-constexpr int of_controls_left = 10680;
+constexpr int of_controls_left = 10560;
 constexpr int of_button_step = 540;
 constexpr int of_lower_top = 4260;
 
@@ -110,13 +110,13 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
   lblsponsor.place(7320, of_lower_top, 3120, 300);
   txtsponsor.place(7320, of_lower_top + 360, 3120, 1920);
 
-  lblcontrols.place(of_controls_left, 780, 2040, 300);
+  lblcontrols.place(of_controls_left, 780, 2160, 300);
   {
     forms::CommandButton* controls[] = {&cmdroster, &cmdppv,  &cmdtv,     &cmdstatus,
                                         &cmdshared, &cmdgoal, &cmdbuyout, &cmdgivemoney};
-    for (int i = 0; i < 8; ++i) controls[i]->place(of_controls_left, 1140 + i * of_button_step, 2040, 480);
+    for (int i = 0; i < 8; ++i) controls[i]->place(of_controls_left, 1140 + i * of_button_step, 2160, 480);
   }
-  cmdback.place(of_controls_left, 6900, 2040, 480);
+  cmdback.place(of_controls_left, 6900, 2160, 480);
 
   lbltitle.set_caption("Other Promotions");
   set_title_style(lbltitle, 16);

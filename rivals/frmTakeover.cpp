@@ -4,9 +4,9 @@
 
 #include "business/fed_office.h"
 #include "core/closure.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
@@ -115,10 +115,13 @@ void frmTakeover::cmddoit_Click() {
 
 // The player's money, the rival marked closed, its people, titles and
 // stables, the goodwill, and the closure of the rival with its TV shows.
+// The goodwill the deal costs is taken in the loaded game record: a deal
+// undone puts it back, one that stands keeps it, as the slot does.
 bool frmTakeover::make_the_deal(int16_t rival_id, int32_t rival_pos, int32_t player_money, int32_t cost,
                                 bool complete) {
   const int32_t player_pos = promo_pos;
-  return change_slot(data_folder, [&] {
+  const GameInfoRecord info_before = gameinfo_rec;
+  return change_slot_or_put_back(data_folder, [&] {
     promo_rec.money = player_money - cost;
     if (!write_record(promo_stem, player_pos)) return false;
     if (!read_record(promo_stem, rival_pos) || promo_rec.id != rival_id) return false;
@@ -136,5 +139,5 @@ bool frmTakeover::make_the_deal(int16_t rival_id, int32_t rival_pos, int32_t pla
     while (!delete_marked_tv_shows()) {
     }
     return true;
-  });
+  }, [&] { gameinfo_rec = info_before; });
 }

@@ -69,6 +69,7 @@ frmAddBelt::frmAddBelt() : Form("frmAddBelt") {
   cmblevel.set_editable(false);
   for (const BeltLevel& l : belt_levels) cmblevel.add_item(l.text);
   cmdadd.set_caption("Add Title");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Add this title.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without adding a title.");

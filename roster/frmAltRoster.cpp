@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/side_screen_openers.h"
 
@@ -195,7 +196,7 @@ void frmAltRoster::cmdsplit_Click() {
 }
 
 void frmAltRoster::cmdnosplit_Click() {
-  if (!confirmed("Are you sure you wish to reset the roster split?", "Reset Roster Split")) return;
+  if (!questions::ask(questions::reset_roster_split)) return;
   if (!open_file(wres_stem)) return;
   for (wres_pos = 1; wres_pos <= wres_count; ++wres_pos) {
     if (!read_record(wres_stem, wres_pos) || !works_for_player()) continue;

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmAddBelt.h"
@@ -269,10 +270,7 @@ void frmBelts::cmdsuspend_Click() {
 }
 
 void frmBelts::cmdvacate_Click() {
-  if (forms::msg_box("Are you sure?", forms::Buttons::yes_no, forms::Icon::none, "Vacate title?") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::vacate_title)) return;
   belt_rec.holder1 = 0;
   belt_rec.holder2 = 0;
   record_title_change(belt_rec, game_date, "Vacant");
@@ -282,10 +280,7 @@ void frmBelts::cmdvacate_Click() {
 
 void frmBelts::cmddel_Click() {
   if (lstbelts.list_count() == 0) return;
-  if (forms::msg_box("Retire the " + trim(lstbelts.text()) + " title?", forms::Buttons::yes_no, forms::Icon::none,
-                     "Retire?") != forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::retire_title, {trim(lstbelts.text())})) return;
   close_file(belt_stem);
   retire_belt();
   open_file(belt_stem);

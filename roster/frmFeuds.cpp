@@ -10,6 +10,7 @@
 #include "core/teams.h"
 #include "core/text.h"
 #include "games/frmNotepad.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/feud_files.h"
@@ -233,10 +234,7 @@ void frmFeuds::feud_advice(int slot) {
 
 void frmFeuds::end_feud(int slot) {
   using namespace frmFeuds_screen;
-  if (forms::msg_box("End this feud off-camera?", forms::Buttons::yes_no, forms::Icon::none, "End Feud?") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::end_feud)) return;
   if (!feud_files::read_feud_slot(slot)) return;
   if (!open_file(wres_stem)) return;
   // Nobody pays for a feud that could not go on: one of its workers is hurt

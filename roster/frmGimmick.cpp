@@ -4,13 +4,13 @@
 #include <initializer_list>
 
 #include "core/dates.h"
-#include "core/day_transaction.h"
 #include "core/gimmick_suitability.h"
 #include "core/gimmicks.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/frmRoster.h"
@@ -96,6 +96,7 @@ frmGimmick::frmGimmick() : Form("frmGimmick") {
       "change to include a turn, it is better to make the turn first, then make the gimmick change.");
   lblinfo.set_fore_color(light_text);
   cmdchange.set_caption("Make Change");
+  cmdchange.set_default(true);
   cmdcancel.set_caption("Cancel Change");
   cmdback.set_caption("Back");
 
@@ -199,15 +200,15 @@ void frmGimmick::store_worker(const std::function<void()>& change) {
   const WrestlerRecord before = wres_rec;
   // The roster keeps the worker file open while it is shown.
   const bool was_open = wres_file != 0 && !raw_path(wres_file).empty();
-  const bool stored = change_slot(data_folder, [&] {
+  // A change undone puts the worker shown back as the slot has him; one
+  // that stands after a later failure keeps him as changed.
+  change_slot_or_put_back(data_folder, [&] {
     change();
     if (!was_open && !open_file(wres_stem)) return false;
     const bool written = write_record(wres_stem, wres_pos);
     if (!was_open) close_file(wres_stem);
     return written;
-  });
-  if (stored) return;
-  // The slot went back as it was: so do the worker shown and the roster's file.
-  wres_rec = before;
+  }, [&] { wres_rec = before; });
+  // A failure closed the roster's file, whichever way it went.
   if (was_open && raw_path(wres_file).empty()) open_file(wres_stem);
 }

@@ -50,6 +50,7 @@ frmNameChange::frmNameChange() : Form("frmNameChange") {
   txtnew.set_max_length(static_cast<int>(name_width));
   txtnewshort.set_max_length(static_cast<int>(short_name_width));
   cmdok.set_caption("Make Change");
+  cmdok.set_default(true);
   cmdback.set_caption("Back");
   lblexp.set_caption(
       "Sorry, but this name has filled the 9 alter ego slots. Please select one to be replaced to reflect the name "

@@ -27,6 +27,7 @@ frmRenameBelt::frmRenameBelt() : Form("frmRenameBelt") {
   set_heading_style(lblname);
   txtname.set_max_length(30);
   cmdadd.set_caption("Rename Title");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Rename this title.");
   cmdback.set_caption("Back");
 

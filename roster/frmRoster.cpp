@@ -22,6 +22,7 @@
 #include "games/frmNotepad.h"
 #include "games/frmPicView.h"
 #include "games/frmRosterPic.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmGimmick.h"
@@ -38,9 +39,9 @@ using namespace core;
 namespace {
 
 // The name lines beside the photo, and without it.
-constexpr int wide_left = 2880;
+constexpr int wide_left = 3240;
 constexpr int wide_width = 7335;
-constexpr int narrow_left = 4080;
+constexpr int narrow_left = 4440;
 constexpr int narrow_width = 6135;
 
 // Rows of the panel.
@@ -48,11 +49,12 @@ constexpr int panel_top = 1560;
 constexpr int panel_step = 345;
 constexpr int panel_row_height = 300;
 constexpr int panel_row(int n) { return panel_top + n * panel_step; }
-constexpr int label_left = 2880;
+constexpr int label_left = 3240;
 constexpr int label_width = 1800;
-constexpr int value_left = 4740;
+constexpr int value_left = 5100;
 
 constexpr const char* no_worker = "?????";
+constexpr int finisher_width = 25;  // as "wrestler.dat" keeps a finisher
 constexpr const char* finisher_types[] = {"Corner", "Ground", "Impact", "Submission", "Top Rope",
                                           "Top Rope Standing"};
 
@@ -69,18 +71,18 @@ bool read_other(int32_t p, WrestlerRecord& other) {
 
 frmRoster::frmRoster() : Form("frmRoster") {
   set_caption("Tarnvale : Roster");
-  set_size(11520, 9180);
+  set_size(11880, 9180);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11520, 9180);
-  lstroster.place(120, 120, 2640, 7140);
+  imgback.place(0, 0, 11880, 9180);
+  lstroster.place(120, 120, 3000, 7140);
   lblname.place(wide_left, 120, wide_width, 480);
   lbldetails.place(wide_left, 660, wide_width, 300);
-  imgpic.place(2880, 120, 1080, 1350);
-  cmdnamechange.place(10320, 120, 1080, 420);
+  imgpic.place(3240, 120, 1080, 1350);
+  cmdnamechange.place(10680, 120, 1080, 420);
 
   lblcontract.place(label_left, panel_row(0), label_width, panel_row_height);
   txtcontract.place(value_left, panel_row(0), 4320, panel_row_height);
-  cmdcontract.place(9120, panel_row(0) - 30, 2280, 360);
+  cmdcontract.place(9480, panel_row(0) - 30, 2280, 360);
   lblposition.place(label_left, panel_row(1), label_width, panel_row_height);
   txtposition.place(value_left, panel_row(1), 6660, panel_row_height);
   lblstatus.place(label_left, panel_row(2), label_width, panel_row_height);
@@ -89,7 +91,7 @@ frmRoster::frmRoster() : Form("frmRoster") {
   txtalso.place(value_left, panel_row(3), 6660, panel_row_height);
   lblgimmick.place(label_left, panel_row(4), label_width, panel_row_height);
   txtgimmick.place(value_left, panel_row(4), 4320, panel_row_height);
-  cmdgimmickchange.place(9120, panel_row(4) - 30, 2280, 360);
+  cmdgimmickchange.place(9480, panel_row(4) - 30, 2280, 360);
 
   lblbrawl.place(label_left, panel_row(5), label_width, panel_row_height);
   txtbrawl.place(value_left, panel_row(5), 900, panel_row_height);
@@ -101,19 +103,19 @@ frmRoster::frmRoster() : Form("frmRoster") {
   txtover.place(value_left, panel_row(8), 900, panel_row_height);
   lblcharisma.place(label_left, panel_row(9), label_width, panel_row_height);
   txtcharisma.place(value_left, panel_row(9), 900, panel_row_height);
-  lbldispo.place(5880, panel_row(5), 1500, panel_row_height);
-  txtdispo.place(7500, panel_row(5), 1500, panel_row_height);
-  lblmorale.place(5880, panel_row(6), 1500, panel_row_height);
-  txtmorale.place(7500, panel_row(6), 1500, panel_row_height);
-  lblcondition.place(5880, panel_row(7), 1500, panel_row_height);
-  txtcondition.place(7500, panel_row(7), 1500, panel_row_height);
-  lblspeaks.place(5880, panel_row(8), 1500, panel_row_height);
-  txtspeaks.place(7500, panel_row(8), 1500, panel_row_height);
-  lblcreative.place(5880, panel_row(9), 3000, panel_row_height);
+  lbldispo.place(6240, panel_row(5), 1500, panel_row_height);
+  txtdispo.place(7860, panel_row(5), 1500, panel_row_height);
+  lblmorale.place(6240, panel_row(6), 1500, panel_row_height);
+  txtmorale.place(7860, panel_row(6), 1500, panel_row_height);
+  lblcondition.place(6240, panel_row(7), 1500, panel_row_height);
+  txtcondition.place(7860, panel_row(7), 1500, panel_row_height);
+  lblspeaks.place(6240, panel_row(8), 1500, panel_row_height);
+  txtspeaks.place(7860, panel_row(8), 1500, panel_row_height);
+  lblcreative.place(6240, panel_row(9), 3000, panel_row_height);
 
   lblmanager.place(label_left, panel_row(10) + 60, label_width, panel_row_height);
   cmbmanager.place(value_left, panel_row(10) + 30, 3600, 330);
-  cmdclients.place(8460, panel_row(10) + 15, 1320, 360);
+  cmdclients.place(8820, panel_row(10) + 15, 1320, 360);
   lblstable.place(label_left, panel_row(11) + 60, label_width, panel_row_height);
   cmbstable.place(value_left, panel_row(11) + 30, 3600, 330);
   lblteam.place(label_left, panel_row(12) + 60, label_width, panel_row_height);
@@ -122,25 +124,27 @@ frmRoster::frmRoster() : Form("frmRoster") {
   cmbsplit.place(value_left, panel_row(13) + 30, 2400, 330);
   lblfinisher.place(label_left, panel_row(14) + 90, label_width, panel_row_height);
   txtfin1.place(value_left, panel_row(14) + 60, 3120, 330);
-  cmbfin1.place(7980, panel_row(14) + 60, 2400, 330);
+  cmbfin1.place(8340, panel_row(14) + 60, 2400, 330);
   lblfinisher2.place(label_left, panel_row(15) + 120, label_width, panel_row_height);
   txtfin2.place(value_left, panel_row(15) + 90, 3120, 330);
-  cmbfin2.place(7980, panel_row(15) + 90, 2400, 330);
+  cmbfin2.place(8340, panel_row(15) + 90, 2400, 330);
+  txtfin1.set_max_length(finisher_width);
+  txtfin2.set_max_length(finisher_width);
 
   lblcontrol.place(label_left, 7200, 8520, 300);
-  cmdup.place(2880, 7560, 2760, 480);
-  cmddown.place(5760, 7560, 2760, 480);
-  cmdstate.place(8640, 7560, 2760, 480);
-  cmdturn.place(2880, 8100, 2760, 480);
-  cmdsuspend.place(5760, 8100, 2760, 480);
-  cmddevelopment.place(8640, 8100, 2760, 480);
-  cmdattributes.place(2880, 8640, 2760, 480);
-  cmdrelations.place(5760, 8640, 2760, 480);
-  cmdpicture.place(8640, 8640, 2760, 480);
+  cmdup.place(3240, 7560, 2760, 480);
+  cmddown.place(6120, 7560, 2760, 480);
+  cmdstate.place(9000, 7560, 2760, 480);
+  cmdturn.place(3240, 8100, 2760, 480);
+  cmdsuspend.place(6120, 8100, 2760, 480);
+  cmddevelopment.place(9000, 8100, 2760, 480);
+  cmdattributes.place(3240, 8640, 2760, 480);
+  cmdrelations.place(6120, 8640, 2760, 480);
+  cmdpicture.place(9000, 8640, 2760, 480);
 
-  cmdcriteria.place(120, 7560, 2640, 480);
-  cmdnotepad.place(120, 8100, 2640, 480);
-  cmdback.place(120, 8640, 2640, 480);
+  cmdcriteria.place(120, 7560, 3000, 480);
+  cmdnotepad.place(120, 8100, 3000, 480);
+  cmdback.place(120, 8640, 3000, 480);
 
   lstroster.set_sorted(true);
   lstroster.set_tool_tip("A list of current wrestlers");
@@ -556,7 +560,7 @@ void frmRoster::cmdturn_Click() {
     return;
   }
   const bool prepare = caption == "Prepare To Turn";
-  if (!roster_asked(prepare ? "Prepare to turn?" : "Cancel turn?", prepare ? "Prepare Turn?" : "Cancel Turn?")) return;
+  if (!(prepare ? roster_asked("Prepare to turn?", "Prepare Turn?") : questions::ask(questions::cancel_turn))) return;
   if (prepare) {
     const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
     auto within = [&](int days) { return w.last_turn_date > game_date - days; };
@@ -592,7 +596,7 @@ void frmRoster::cmdturn_Click() {
 }
 
 void frmRoster::cmdsuspend_Click() {
-  if (!roster_asked("Are you sure you want to lift the suspension?", "Lift suspension?")) return;
+  if (!questions::ask(questions::lift_suspension)) return;
   WrestlerRecord& w = wres_rec;
   w.status = "Nor";
   w.out_months = 0;
@@ -920,8 +924,8 @@ void frmRoster::savecurrentrecord() {
     wres_rec.split[slot] = fixed_text(trim(cmbsplit.text()), 10);
     wres_rec.manager[slot] = static_cast<int16_t>(std::stoi(selected_manager_id()));
   }
-  wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), 25);
-  wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), 25);
+  wres_rec.finisher1 = fixed_text(trim(txtfin1.text()), finisher_width);
+  wres_rec.finisher2 = fixed_text(trim(txtfin2.text()), finisher_width);
   finisher_type_code(cmbfin1.text(), cmbfin2.text());
   const auto stored = raw_record(wres_file, wres_pos);
   const WrestlerRecord before = stored ? decode_stored_record<WrestlerRecord>(*stored) : wres_rec;

@@ -5,6 +5,7 @@
 #include "core/record_file.h"
 #include "core/stables.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/frmStableNames.h"
 #include "roster/side_screen_openers.h"
@@ -168,9 +169,7 @@ void frmStables::cmdaddstable_Click() { forms::load<frmAddStable>(); }
 
 void frmStables::cmddelstable_Click() {
   if (lststables.list_count() == 0) return;
-  if (forms::msg_box("Delete " + trim(lststables.text()) + "?", forms::Buttons::yes_no) != forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::delete_stable, {trim(lststables.text())})) return;
   const int32_t removed = stb_pos;
   close_file(stb_stem);
   // Only the record shown goes; the twin is written whole and renamed over
@@ -194,8 +193,7 @@ void frmStables::cmdaddmember_Click() {
 void frmStables::cmddelmember_Click() {
   if (lstwres.list_index() >= 0) {
     const std::string who = trim(lstwres.text());
-    if (forms::msg_box("Remove " + who + " from " + trim(stb_rec.name) + "?", forms::Buttons::yes_no,
-                       forms::Icon::none, "Removal") == forms::Answer::yes) {
+    if (questions::ask(questions::remove_from_stable, {who, trim(stb_rec.name)})) {
       const int16_t id = stable_rules::wrestler_id_by_name(who);
       if (id != 0 && remove_from_stb(id)) write_record(stb_stem, stb_pos);
     }

@@ -10,7 +10,9 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
+#include "roster/contract_offer.h"
 #include "roster/frmStaff.h"
 #include "roster/staff_terms.h"
 
@@ -126,10 +128,7 @@ void frmStaffContract::sign_staff_contract(bool written, int months, int wage) {
 
 void frmStaffContract::cmdterminate_Click() {
   const staff_terms::Termination t = staff_terms::termination(difficulty, staff_rec);
-  if (forms::msg_box(t.question, forms::Buttons::yes_no, forms::Icon::none, "Terminate Contract") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(*t.question, {contract_offer::number_text(t.cost)})) return;
   if (!release_staff_posts(t.cost)) return;
   staff_rec.player_opinion = static_cast<int16_t>(std::max(0, staff_rec.player_opinion - 30));
   if (!staff_fired_clear_up()) return;

@@ -49,6 +49,7 @@ frmStaffNameChange::frmStaffNameChange() : Form("frmStaffNameChange") {
   txtprev.set_fore_color(light_text);
   txtnew.set_max_length(static_cast<int>(staff_name_width));
   cmdok.set_caption("Make Change");
+  cmdok.set_default(true);
   cmdback.set_caption("Back");
 
   cmdok.on_click([this] { cmdok_Click(); });

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "roster/frmOtherTag.h"
 #include "roster/frmStableNames.h"
@@ -27,7 +28,7 @@ frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
   chkactive.place(360, 5580, 3960, 300);
   panel_.lay_out(4560);
   cmdchangename.place(8940, 825, 960, 390);
-  cmdchangefin.place(8940, tag_teams::compact_rows.finisher - 45, 960, 390);
+  cmdchangefin.place(8940, tag_teams::compact_rows.finisher, 960, 390);
   chkactive2.place(4560, tag_teams::compact_rows.active, 5280, 300);
   cmdsplit.place(360, 6060, 2280, 480);
   cmdadd.place(2760, 6060, 2280, 480);
@@ -108,10 +109,7 @@ void frmTagTeams::chkactive2_Click() {
 
 void frmTagTeams::cmdsplit_Click() {
   const std::string name = trim(lstteams.text());
-  if (forms::msg_box("Split " + name + " up?", forms::Buttons::yes_no, forms::Icon::none, "Split?") !=
-      forms::Answer::yes) {
-    return;
-  }
+  if (!questions::ask(questions::split_team, {name})) return;
   if (find_shown_team()) tag_teams::split_team(team_pos);
   fill_team_list();
   if (lstteams.list_count() > 0) lstteams.set_list_index(0);
@@ -194,7 +192,7 @@ void frmTagTeams::show_nothing() {
 }
 
 void frmTagTeams::place_rows(const tag_teams::Rows& rows) {
-  cmdchangefin.set_top(rows.finisher - 45);
+  cmdchangefin.set_top(rows.finisher);
   chkactive2.set_top(rows.active);
 }
 

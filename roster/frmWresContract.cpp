@@ -8,14 +8,16 @@
 #include <string>
 #include <utility>
 
-#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/mail.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
+#include "roster/contract_offer.h"
 #include "roster/frmRoster.h"
 #include "roster/worker_terms.h"
 
@@ -23,14 +25,8 @@ using namespace core;
 
 namespace {
 
-constexpr const char* terminate_title = "Terminate Contract";
-
 void wres_contract_box(const std::string& text, const std::string& title) {
   forms::msg_box(text, forms::Buttons::ok, forms::Icon::none, title);
-}
-
-bool wres_contract_question(const std::string& text, const char* title) {
-  return forms::msg_box(text, forms::Buttons::yes_no, forms::Icon::none, title) == forms::Answer::yes;
 }
 
 void set_roster_enabled(bool enabled) {
@@ -240,7 +236,7 @@ void frmWresContract::cmdrelease_Click() {
       worker_terms::release_answer(wres_rec, gameinfo_rec.industry_state, big_enough, mine);
   for (const worker_terms::Refusal& box : answer.boxes) wres_contract_box(box.text, box.title);
   if (!answer.accepted) return;
-  if (!wres_contract_question(trim(wres_rec.name) + " formally accepts your offer. Proceed?", "Release")) return;
+  if (!questions::ask(questions::release_worker, {trim(wres_rec.name)})) return;
   if (!store_change([] { return fired_clear_up(player_fed_id) && write_record(wres_stem, wres_pos); })) return;
   if (forms::is_loaded<frmRoster>()) forms::instance<frmRoster>().fill_roster();
   cmdback_Click();
@@ -264,16 +260,12 @@ void frmWresContract::cmdterminate_Click() {
   bool stored = false;
   switch (worker_terms::termination_kind(w)) {
     case worker_terms::Termination::happy_to_leave:
-      if (!wres_contract_question("This wrestler is happy to leave. Proceed?", terminate_title)) return;
+      if (!questions::ask(questions::worker_happy_to_leave)) return;
       stored = store_change([&] { return fired_clear_up(player_fed_id) && write_record(wres_stem, position); });
       break;
     case worker_terms::Termination::open_contract:
       run_firing_warnings();
-      if (!wres_contract_question(
-              "This worker is only under an open contract, and so can be released for free. Proceed?",
-              terminate_title)) {
-        return;
-      }
+      if (!questions::ask(questions::worker_open_contract)) return;
       stored = store_change([&] {
         if (!fired_clear_up(player_fed_id)) return false;
         const worker_terms::AfterTermination after = worker_terms::after_open_termination(w.player_opinion, w.wage);
@@ -285,7 +277,7 @@ void frmWresContract::cmdterminate_Click() {
     case worker_terms::Termination::paid: {
       const long long cost = worker_terms::termination_cost(difficulty, w.contract_months, w.wage);
       run_firing_warnings();
-      if (!wres_contract_question(worker_terms::cost_question(cost), terminate_title)) return;
+      if (!questions::ask(questions::paid_termination, {contract_offer::number_text(cost)})) return;
       stored = store_change([&] {
         bool found = false;
         const bool paid = update_records<PromotionRecord>(promo_stem, [&](PromotionRecord& p) {
@@ -378,12 +370,15 @@ bool frmWresContract::big_enough_fed_exists() {
 bool frmWresContract::store_change(const std::function<bool()>& change) {
   const WrestlerRecord before = wres_rec;
   const int32_t position = wres_pos;
-  if (change_slot(data_folder, change)) return true;
-  // The slot went back as it was: so do the worker shown and the roster's file.
-  wres_rec = before;
-  wres_pos = position;
+  // A change undone puts the worker shown back as the slot has him; one
+  // that stands after a later failure keeps him as changed.
+  const bool stored = change_slot_or_put_back(data_folder, change, [&] {
+    wres_rec = before;
+    wres_pos = position;
+  });
+  // A failure closed the roster's file, whichever way it went.
   if (raw_path(wres_file).empty()) open_file(wres_stem);
-  return false;
+  return stored;
 }
 
 void frmWresContract::prune_roster(const std::string& fired_name, const std::vector<std::string>& leavers) {

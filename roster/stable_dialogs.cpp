@@ -52,6 +52,7 @@ frmAddStable::frmAddStable() : Form("frmAddStable") {
   cmdback.place(2880, 1560, 1920, 450);
 
   lblinput.set_caption("Please Enter A Stable Name");
+  txtname.set_max_length(static_cast<int>(StableRecord{}.name.size()));
   lblinput.set_alignment(forms::Align::center);
   set_heading_style(lblinput);
   cmddone.set_caption("Done");
@@ -167,6 +168,7 @@ frmAddStableWres::frmAddStableWres() : Form("frmAddStableWres") {
   lstwres.set_sorted(true);
   lstwres.set_tool_tip("A list of eligible wrestlers, highlight the one you want.");
   cmdadd.set_caption("Add Member");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Add this wrestler to the stable.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without adding anyone.");

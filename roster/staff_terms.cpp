@@ -58,17 +58,18 @@ long long termination_cost(int16_t difficulty, int months_left, int wage) {
 }
 
 Termination termination(int16_t difficulty, const StaffRecord& s) {
-  Termination t{termination_cost(difficulty, s.contract_months, s.wage), ""};
-  t.question = "Terminating this contract will cost $" + contract_offer::number_text(t.cost) + ". Proceed?";
+  Termination t{termination_cost(difficulty, s.contract_months, s.wage), &questions::paid_termination};
   if (s.morale < 30) {
     t.cost = 0;
-    t.question = "This person is willing to leave for free. Proceed?";
+    t.question = &questions::staff_leaves_free;
   }
   if (s.contract == "Non") {
     t.cost = 0;
-    t.question = "This person is only under a verbal contract, and so can be released for free. Proceed?";
+    t.question = &questions::staff_verbal_contract;
   }
   return t;
 }
+
+std::string Termination::text() const { return questions::text_of(*question, {contract_offer::number_text(cost)}); }
 
 }  // namespace staff_terms

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "games/questions.h"
 
 namespace staff_terms {
 
@@ -33,7 +34,9 @@ long long termination_cost(int16_t difficulty, int months_left, int wage);
 // The cost and the question of a termination, the free cases applied.
 struct Termination {
   long long cost;
-  std::string question;
+  const questions::Question* question;
+  // The question as the player reads it, the cost written in.
+  std::string text() const;
 };
 Termination termination(int16_t difficulty, const core::StaffRecord& s);
 

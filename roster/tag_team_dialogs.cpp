@@ -90,6 +90,8 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   cmdback.place(3960, 5760, 2280, 450);
 
   lbltitle.set_caption("Add Tag Team");
+  txtname.set_max_length(static_cast<int>(TeamRecord{}.name.size()));
+  cmbfinisher.set_max_length(static_cast<int>(TeamRecord{}.finisher.size()));
   set_title_style(lbltitle);
   lblname.set_caption("Name");
   lblname.set_tool_tip("The name of the team.");
@@ -109,6 +111,7 @@ frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   cmbfinisher.add_item(std::string(none_text));
   cmbfinisher.set_text(std::string(tag_teams::finisher_prompt));
   cmdadd.set_caption("Add Team");
+  cmdadd.set_default(true);
   cmdadd.set_tool_tip("Save the data.");
   cmdback.set_caption("Back");
   cmdback.set_tool_tip("Go back, without saving.");
@@ -210,7 +213,9 @@ void TeamFieldDialog::Form_Load() {
 
 void TeamFieldDialog::cmdback_Click() { tag_team_dialogs::close_dialog(*this); }
 
-frmTagName::frmTagName() : TeamFieldDialog("frmTagName", "Tarnvale : Tag Name", "Please Enter A Team Name") {}
+frmTagName::frmTagName() : TeamFieldDialog("frmTagName", "Tarnvale : Tag Name", "Please Enter A Team Name") {
+  txtname.set_max_length(static_cast<int>(TeamRecord{}.name.size()));
+}
 
 // A blank name and the name of any team, this one's own included, are
 // refused with the reason; a change of letter case alone is a new name.
@@ -242,7 +247,9 @@ bool frmTagName::store() {
 }
 
 frmTagFinisher::frmTagFinisher()
-    : TeamFieldDialog("frmTagFinisher", "Tarnvale : Tag Finisher", "Please Enter A Finisher Name") {}
+    : TeamFieldDialog("frmTagFinisher", "Tarnvale : Tag Finisher", "Please Enter A Finisher Name") {
+  txtname.set_max_length(static_cast<int>(TeamRecord{}.finisher.size()));
+}
 
 bool frmTagFinisher::store() {
   const std::string finisher = tag_teams::stored_finisher(txtname.text());

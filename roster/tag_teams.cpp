@@ -4,11 +4,11 @@
 #include <optional>
 #include <set>
 
-#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/contract_offer.h"
@@ -205,24 +205,24 @@ bool find_team_named(std::string_view name) {
 // ---- Writing ---------------------------------------------------------------------------
 
 bool store_team(int32_t pos, const TeamRecord& team) {
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (!open_file(team_stem)) return false;
     team_rec = team;
     const bool written = write_record(team_stem, pos);
     close_file(team_stem);
     return written;
-  });
+  }, {});
 }
 
 bool store_new_team(const TeamRecord& team, const std::vector<int32_t>& member_records, int morale_change) {
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     if (morale_change != 0 && !move_morale_of(member_records, morale_change)) return false;
     if (!open_file(team_stem)) return false;
     team_rec = team;
     const bool written = append_record(team_stem);
     close_file(team_stem);
     return written;
-  });
+  }, {});
 }
 
 bool split_team(int32_t pos) {
@@ -231,7 +231,7 @@ bool split_team(int32_t pos) {
   const TeamRecord team = team_rec;
   close_file(team_stem);
   if (!found) return false;
-  return change_slot(data_folder, [&] {
+  return change_slot_or_put_back(data_folder, [&] {
     // Only the team shown goes: another team of the same name stays.
     if (!compact_file<TeamRecord>(team_stem, [pos](int32_t at, const TeamRecord&) { return at == pos; })) return false;
     const std::optional<int16_t> kind = relationship_between(team.wres1, team.wres2);
@@ -241,7 +241,7 @@ bool split_team(int32_t pos) {
     for (int16_t id : {team.wres1, team.wres2}) members.push_back(id == 0 ? 0 : first_record_with_id(wres_stem, id));
     close_file(wres_stem);
     return move_morale_of(members, -split_cost);
-  });
+  }, {});
 }
 
 }  // namespace tag_teams

@@ -90,6 +90,8 @@ std::vector<core::TeamRecord> all_teams();
 // team_pos at its record; false when none has it.
 bool find_team_named(std::string_view name);
 
+// Each change below is one change of the save slot: true when the slot has
+// it, made or standing after a later failure; false when it was undone.
 // Writes the team at record `pos` of "teams.dat".
 bool store_team(int32_t pos, const core::TeamRecord& team);
 // Appends the new team after moving the morale of its members, found as the

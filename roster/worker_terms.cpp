@@ -176,10 +176,6 @@ long long termination_cost(int16_t difficulty, int months_left, int wage) {
   return cost < 0 ? static_cast<long long>(wage) * 6000 : cost;
 }
 
-std::string cost_question(long long cost) {
-  return "Terminating this contract will cost $" + contract_offer::number_text(cost) + ". Proceed?";
-}
-
 AfterTermination after_open_termination(int16_t opinion, int16_t wage) {
   AfterTermination after{static_cast<int16_t>(std::max(0, opinion - 5)), wage};
   if (after.opinion < 40 && after.wage > 10) after.wage = rounded_wage(after.wage * 0.9);

@@ -74,9 +74,6 @@ Termination termination_kind(const core::WrestlerRecord& w);
 // What terminating a written contract costs in dollars, by difficulty.
 long long termination_cost(int16_t difficulty, int months_left, int wage);
 
-// The question of a paid termination.
-std::string cost_question(long long cost);
-
 // The opinion and wage after a termination. An open contract costs him 5
 // opinion, a paid one 30 (never below 0); when his opinion is then below 40
 // and his wage above 10, the wage is cut to nine tenths (open) or four

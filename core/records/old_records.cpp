@@ -399,7 +399,7 @@ WrestlerRecord converted_record(const OldWrestlerRecord& old) {
   rec.contract_months = old.contract_months;
   rec.japan = blank_text(2);
   rec.creative_control = old.creative_control;
-  rec.wage = static_cast<int16_t>(std::clamp<int32_t>(old.wage, 0, 32767));
+  rec.wage = static_cast<int16_t>(std::clamp<int32_t>(old.wage, -32768, 32767));
   rec.position = {old.position, 0, 0};
   rec.disposition = {old.disposition, "F", "F"};
   rec.split = {old.split, fixed_text(none_text, 10), fixed_text(none_text, 10)};

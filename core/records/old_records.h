@@ -279,8 +279,9 @@ struct OldSponsorRecord {
 // A worker's contract follows from his employer and old contract: no
 // employer gives "Non", an employer with the old "Non" an open contract
 // "Opn", anything else "Wri". His old American flag gives nationality 1
-// (American) when set and 0 (Other) otherwise; his 4-byte wage is kept
-// within 0 to 32,767 thousand. Employer slots 2 and 3 start empty.
+// (American) when set and 0 (Other) otherwise; his 4-byte wage converts as
+// it is, held within -32,768 to 32,767 thousand. Employer slots 2 and 3
+// start empty.
 WrestlerRecord converted_record(const OldWrestlerRecord& old);
 StaffRecord converted_record(const OldStaffRecord& old);
 // The one ticket price becomes all three; the two months of counters are

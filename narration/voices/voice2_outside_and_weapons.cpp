@@ -159,7 +159,7 @@ const StyledLine voice2_line_weapon_shot{
          "Legsweep with a cane around the neck of {s2}, who is out. ",
          "{f1} hangs {s2} in a tree-of-woe in the corner, then delivers a golf-club low blow. ",
          "Pumphandle slam on {s2} with a cane between the legs. ",
-         "{f1} finds a prop head under the ring and nails {f2} with it\\him\\her. ",
+         "{f1} finds a prop head under the ring and nails {f2} with it. ",
      }},
 };
 

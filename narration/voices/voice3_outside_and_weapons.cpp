@@ -159,7 +159,7 @@ const StyledLine voice3_line_weapon_shot{
          "Russian legsweep with a cane around the neck, {s2} is out! ",
          "{f1} hangs {s2} in a tree-of-woe in the corner, then goes low with a golf club. ",
          "Pumphandle slam on {s2} with a Singapore cane between the legs. ",
-         "{f1} finds a prop head and nails {f2} with it\\him\\her. ",
+         "{f1} finds a prop head and nails {f2} with it. ",
      }},
 };
 

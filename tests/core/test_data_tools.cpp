@@ -186,8 +186,10 @@ TEST(OldRecordConversion, AWorkersContractNationalityAndWageFollowTheirRules) {
       {4, "Opn", 0, 32768, "Wri", 0, 32767},     // any other text is written; a larger wage is held at the top
       {4, "xyz", 0, 100000, "Wri", 0, 32767},    //
       {4, "Wri", 0, 0, "Wri", 0, 0},             //
-      {4, "Wri", 0, -1, "Wri", 0, 0},            // a negative wage is no wage
-      {4, "Wri", 0, -70000, "Wri", 0, 0},        //
+      {4, "Wri", 0, -1, "Wri", 0, -1},           // a negative wage converts as it is
+      {4, "Wri", 0, -32768, "Wri", 0, -32768},   // the smallest the field holds
+      {4, "Wri", 0, -32769, "Wri", 0, -32768},   // a smaller one is held at the bottom
+      {4, "Wri", 0, -70000, "Wri", 0, -32768},   //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("employer " + std::to_string(c.employer) + ", contract '" + c.old_contract + "', wage " +

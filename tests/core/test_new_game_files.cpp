@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -27,7 +28,9 @@
 #include "core/globals.h"
 #include "core/new_game.h"
 #include "core/random.h"
+#include "core/record_file.h"
 #include "core/slot_check.h"
+#include "core/slot_sums.h"
 #include "tests/support/disk_faults.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/shipped_folder.h"
@@ -152,6 +155,9 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
        "ends in the middle of record"},
       {"zero length", [&] { cut_to(slot / "wrestler.dat", 0); }, "the file \"wrestler.dat\" is empty."},
       {"zero-length game info", [&] { cut_to(slot / "gameinfo.dat", 0); }, "the file \"gameinfo.dat\" is empty."},
+      {"zero-length feud slots", [&] { cut_to(slot / "feudinfo.dat", 0); }, "the file \"feudinfo.dat\" is empty."},
+      {"zero-length promotions", [&] { cut_to(slot / "promos.dat", 0); }, "the file \"promos.dat\" is empty."},
+      {"zero-length staff", [&] { cut_to(slot / "staff.dat", 0); }, "the file \"staff.dat\" is empty."},
       {"bad version mark on a later record",
        [&] { set_byte(slot / "wrestler.dat", static_cast<std::streamoff>(2 * WrestlerRecord::length), '3'); },
        "record 3 of \"wrestler.dat\" is not from version 4.0."},
@@ -185,6 +191,131 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
     EXPECT_NE(damage.find(c.expected), std::string::npos) << damage;
     EXPECT_NE(damaged_slot_message(1, damage).find(damage), std::string::npos);
   }
+}
+
+// Every commit records the length and checksum of each file of the slot, so
+// a file cut at a record boundary, or with one byte changed, which passes
+// every other check, is refused by name; the untouched slot loads.
+TEST_F(NewGameFiles, AFileCutAtARecordOrWithAByteChangedIsRefusedByName) {
+  make_new_game();
+  data_folder = "s1/";
+  // A change of the slot that brings the files a new game lacks.
+  ASSERT_TRUE(change_slot("s1/", [] {
+    if (!open_file(history_stem) || !open_file(match_stem)) return false;
+    history_rec = HistoryRecord::blank();
+    match_rec = SegmentRecord::blank();
+    const bool written = append_record(history_stem) && append_record(history_stem) && append_record(match_stem) &&
+                         append_record(match_stem);
+    close_file(match_stem);
+    close_file(history_stem);
+    IncidentRecord incident = IncidentRecord::blank();
+    incident.kind = 3;
+    incident.subject_id = 1;
+    return written && write_incident_list({incident});
+  }));
+  close_all_files();
+  const fs::path slot = folder_ / "s1";
+  ASSERT_EQ(slot_damage("s1/"), "");
+  const fs::path saved = folder_ / "saved";
+  fs::copy(slot, saved, fs::copy_options::recursive);
+
+  const std::map<std::string, std::size_t> record_lengths{
+      {"gameinfo.dat", GameInfoRecord::length}, {"feudinfo.dat", FeudRecord::length},
+      {"wrestler.dat", WrestlerRecord::length}, {"promos.dat", PromotionRecord::length},
+      {"staff.dat", StaffRecord::length},       {"teams.dat", TeamRecord::length},
+      {"stables.dat", StableRecord::length},    {"belt.dat", BeltRecord::length},
+      {"network.dat", NetworkRecord::length},   {"sponsor.dat", SponsorRecord::length},
+      {"event.dat", EventRecord::length},       {"tv.dat", TvShowRecord::length},
+      {"alter.dat", AlterEgoRecord::length},    {"relate.dat", RelationshipRecord::length},
+      {"news.dat", MailRecord::length},         {"history.dat", HistoryRecord::length},
+      {"match.dat", SegmentRecord::length},     {"incident.tmp", IncidentRecord::length},
+      {"notes.dat", 1},                         {std::string(slot_sums_file), 40},
+  };
+  std::size_t damaged = 0;
+  for (const std::string& name : list_files(slot.string(), "*")) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(record_lengths.count(name), 1u) << "a file of the slot the test does not know";
+    const std::size_t length = record_lengths.at(name);
+    const std::uintmax_t size = fs::file_size(saved / name);
+    ASSERT_GT(size, 0u);
+    const std::uintmax_t records = size / length;
+    struct Damage {
+      const char* what;
+      std::function<void(const fs::path&)> damage;
+    };
+    const Damage damages[] = {
+        {"cut at a record boundary", [&](const fs::path& file) { fs::resize_file(file, records / 2 * length); }},
+        {"a byte changed",
+         [&](const fs::path& file) {
+           std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+           f.seekg(static_cast<std::streamoff>(size / 2));
+           const char byte = static_cast<char>(f.get() ^ 0x20);
+           f.seekp(static_cast<std::streamoff>(size / 2));
+           f.put(byte);
+         }},
+    };
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.what);
+      fs::remove_all(slot);
+      fs::copy(saved, slot, fs::copy_options::recursive);
+      d.damage(slot / name);
+      const std::string damage = slot_damage("s1/");
+      EXPECT_NE(damage.find("\"" + name + "\""), std::string::npos) << damage;
+      ++damaged;
+    }
+  }
+  EXPECT_EQ(damaged, 2 * record_lengths.size()) << "every file of the slot was damaged";
+
+  // Without its checksums the slot loads as one saved before them: a file
+  // cut at a record boundary then passes, as it always did.
+  fs::remove_all(slot);
+  fs::copy(saved, slot, fs::copy_options::recursive);
+  fs::remove(slot / slot_sums_file);
+  EXPECT_EQ(slot_damage("s1/"), "");
+  fs::resize_file(slot / "promos.dat", 3 * PromotionRecord::length);
+  EXPECT_EQ(slot_damage("s1/"), "");
+}
+
+// A slot saved before checksums gets them whole at its first commit, files
+// it did not change included; after that a commit sums only what it changed.
+TEST_F(NewGameFiles, TheFirstCommitOfASlotWithoutChecksumsSumsEveryFile) {
+  make_new_game();
+  close_all_files();
+  const fs::path slot = folder_ / "s1";
+  fs::remove(slot / slot_sums_file);
+  forget_file_images();
+  data_folder = "s1/";
+  const auto rename_first_worker = [](const std::string& name) {
+    return change_slot("s1/", [&] {
+      if (!open_file(wres_stem) || !read_record(wres_stem, 1)) return false;
+      wres_rec.name = fixed_text(name, 25);
+      const bool written = write_record(wres_stem, 1);
+      close_file(wres_stem);
+      return written;
+    });
+  };
+  ASSERT_TRUE(rename_first_worker("Summed Again"));
+  ASSERT_TRUE(fs::exists(slot / slot_sums_file));
+  EXPECT_EQ(slot_damage("s1/"), "");
+  ASSERT_TRUE(rename_first_worker("Summed Twice"));
+  EXPECT_EQ(slot_damage("s1/"), "");
+  fs::resize_file(slot / "network.dat", fs::file_size(slot / "network.dat") - NetworkRecord::length);
+  EXPECT_NE(slot_damage("s1/").find("\"network.dat\""), std::string::npos);
+}
+
+// Every change of a slot goes through its transaction. Should the game
+// change a file of the slot outside it all the same, the slot is not refused
+// for it: its checksums go first, and the slot loads as one saved before them.
+TEST_F(NewGameFiles, AChangeOutsideTheTransactionTakesTheChecksumsAway) {
+  make_new_game();
+  close_all_files();
+  data_folder = "s1/";
+  ASSERT_TRUE(open_file(wres_stem) && read_record(wres_stem, 1));
+  wres_rec.morale = 3;
+  ASSERT_TRUE(write_record(wres_stem, 1));
+  close_file(wres_stem);
+  EXPECT_FALSE(fs::exists(folder_ / "s1" / slot_sums_file));
+  EXPECT_EQ(slot_damage("s1/"), "");
 }
 
 // A new game stopped anywhere before its world is whole leaves a slot that

@@ -117,22 +117,30 @@ TEST_F(SlotFaultTest, AFailedChangeIsPutBackWithoutTheDisk) {
 }
 
 // A change of one record of a large file writes that record and little
-// more: the journal holds the changed part, and the day flushes three times.
+// more: the journal holds the changed part and the file's new checksum, and
+// the day flushes three times. (The slot's first change sums every file
+// once.)
 TEST_F(SlotFaultTest, AChangeCostsWhatItChangedNotTheSlotsSize) {
   reset();
+  const auto set_morale = [](int16_t morale) {
+    return change_slot(data_folder, [morale] {
+      if (!open_file(wres_stem) || !read_record(wres_stem, 1500)) return false;
+      wres_rec.morale = morale;
+      const bool written = write_record(wres_stem, 1500);
+      close_file(wres_stem);
+      return written;
+    });
+  };
+  ASSERT_TRUE(set_morale(76));
   const DiskCounts before = disk_counts();
-  ASSERT_TRUE(change_slot(data_folder, [] {
-    if (!open_file(wres_stem) || !read_record(wres_stem, 1500)) return false;
-    wres_rec.morale = 77;
-    const bool written = write_record(wres_stem, 1500);
-    close_file(wres_stem);
-    return written;
-  }));
+  ASSERT_TRUE(set_morale(77));
   const DiskCounts after = disk_counts();
   EXPECT_EQ(after.flushes - before.flushes, 3);
-  // The record twice (journal and file) and the journal's frame.
-  EXPECT_LT(after.bytes_written - before.bytes_written, 2 * WrestlerRecord::length + 200);
-  EXPECT_GT(after.bytes_written - before.bytes_written, 2 * WrestlerRecord::length - 1);
+  // The record and its file's checksum record twice (journal and file), and
+  // the journal's frame.
+  const long long changed = WrestlerRecord::length + 40;
+  EXPECT_LT(after.bytes_written - before.bytes_written, 2 * changed + 200);
+  EXPECT_GT(after.bytes_written - before.bytes_written, 2 * changed - 1);
   EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(1499).morale, 77);
 }
 

@@ -190,6 +190,81 @@ TEST(TextBox, MaxLengthCutsTheText) {
   EXPECT_EQ(box.text(), "Tarn");
 }
 
+// What a player types is kept one byte per character: the box takes only
+// what the game can keep, so what it shows is what is stored.
+TEST(TextBox, TypedTextIsHeldToWhatTheGameKeeps) {
+  struct Case {
+    bool multi_line;
+    int max_length;
+    const char* typed;   // UTF-8, as the keyboard gives it
+    const char* kept;    // the box's text as the game keeps it
+  };
+  const Case cases[] = {
+      {false, 0, "Ren\xC3\xA9" "e", "Ren\xE9" "e"},
+      {false, 0, "Rene\xCC\x81", "Ren\xE9"},                      // e and its accent typed apart
+      {false, 0, "Storm \xF0\x9F\x98\x80 Rider", "Storm  Rider"},  // an emoji
+      {false, 0, "Ko\xC5\x82o", "Koo"},                           // a letter of another code page
+      {false, 0, "Ace\tBlade\r\n\x7F", "AceBlade"},               // control characters
+      {false, 0, "\xE2\x80\x9CMr. \xE2\x82\xAC\xE2\x80\x9D", "\x93Mr. \x80\x94"},
+      {false, 5, "AAAA\xC3\xA9X", "AAAA\xE9"},                    // an accent on the last place
+      {false, 5, "AAAA\xF0\x9F\x98\x80", "AAAA"},                 // an emoji at the limit
+      {true, 0, "one\ttwo\nthree\x01 \xF0\x9F\x98\x80!", "onetwo\nthree !"},
+      {true, 4, "ab\xC3\xA9\xC3\xA9\xC3\xA9", "ab\xE9\xE9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    forms::Form form("frmTest");
+    forms::TextBox box(&form, "txtname");
+    box.set_multi_line(c.multi_line);
+    box.set_max_length(c.max_length);
+    int changes = 0;
+    box.on_change([&] { ++changes; });
+    box.type(c.typed);
+    EXPECT_EQ(box.text(), c.kept);
+    EXPECT_EQ(changes, 1);
+  }
+}
+
+TEST(TextBox, TypingGoesInAtTheCursorAndNotIntoALockedOrDisabledBox) {
+  forms::Form form("frmTest");
+  forms::TextBox box(&form, "txtname");
+  box.set_text("Ren\xE9");
+  box.type(" \xF0\x9F\x98\x80" "Dubois");
+  EXPECT_EQ(box.text(), "Ren\xE9 Dubois");
+  box.set_locked(true);
+  box.type("x");
+  box.set_locked(false);
+  box.set_enabled(false);
+  box.type("x");
+  EXPECT_EQ(box.text(), "Ren\xE9 Dubois");
+}
+
+// Every byte a record may hold comes back from the list it was shown in,
+// and every one that is not a control character from a text box.
+TEST(Controls, AKeptTextComesBackAsTheSameBytes) {
+  forms::Form form("frmTest");
+  forms::ListBox list(&form, "lstnames");
+  forms::ComboBox combo(&form, "cmbnames");
+  for (int byte = 0; byte < 256; ++byte) {
+    list.add_item(std::string(1, static_cast<char>(byte)) + "x");
+    combo.add_item(std::string(1, static_cast<char>(byte)) + "x");
+  }
+  std::string printable;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string entry = std::string(1, static_cast<char>(byte)) + "x";
+    EXPECT_EQ(list.list(byte), entry) << byte;
+    EXPECT_EQ(combo.list(byte), entry) << byte;
+    const bool control = byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                         byte == 0x90 || byte == 0x9D;
+    if (!control) printable += static_cast<char>(byte);
+  }
+  forms::TextBox box(&form, "txtname");
+  box.set_text(printable);
+  EXPECT_EQ(box.text(), printable);
+  box.set_text("Ace\x01 Blade");
+  EXPECT_EQ(box.text(), "Ace Blade");
+}
+
 TEST(HScrollBar, ValueIsClampedAndChangeFiresOnlyWhenItMoves) {
   struct Case {
     int set, value, changes;

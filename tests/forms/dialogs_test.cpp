@@ -3,6 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include "forms/forms.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -89,6 +94,30 @@ TEST(Dialogs, ScriptsNestAndRestoreTheServiceBefore) {
     EXPECT_EQ(forms::dialog_service(), &dialogs);
   }
   EXPECT_EQ(forms::dialog_service(), outer);
+}
+
+// The real box, a key pressed in it as soon as it is up: Enter presses the
+// default button, Escape answers No.
+forms::Answer real_box_answers(forms::Buttons buttons, Qt::Key key) {
+  forms::DialogService* script = forms::dialog_service();
+  forms::set_dialog_service(nullptr);
+  QTimer::singleShot(0, [key] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(box->focusWidget() != nullptr ? box->focusWidget() : box, &press);
+  });
+  const forms::Answer answer = forms::msg_box("Go on?", buttons, forms::Icon::none, "Keys");
+  forms::set_dialog_service(script);
+  return answer;
+}
+
+TEST(Dialogs, EnterInTheRealBoxPressesItsDefaultButton) {
+  EXPECT_EQ(real_box_answers(forms::Buttons::yes_no, Qt::Key_Return), forms::Answer::yes);
+  EXPECT_EQ(real_box_answers(forms::Buttons::yes_no_default_no, Qt::Key_Return), forms::Answer::no);
+  EXPECT_EQ(real_box_answers(forms::Buttons::ok, Qt::Key_Return), forms::Answer::ok);
+  EXPECT_EQ(real_box_answers(forms::Buttons::yes_no, Qt::Key_Escape), forms::Answer::no);
+  EXPECT_EQ(real_box_answers(forms::Buttons::yes_no_default_no, Qt::Key_Escape), forms::Answer::no);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -223,6 +225,141 @@ TEST_F(Windows, AWindowOverAnEnabledOneIsNotTied) {
   frmBeside& beside = forms::load<frmBeside>();
   beside.show();
   EXPECT_EQ(beside.opener(), nullptr);
+}
+
+// ---- The window in use ------------------------------------------------------------
+
+// A hub, an office opened from it that hides it, and a side window opened from
+// the office that hides the office; the side window's Back shows both again
+// (in either order) and closes. A dialog over the office takes it out of use.
+class frmHub : public forms::Form {
+ public:
+  frmHub() : Form("frmHub") {
+    set_caption("Hub");
+    set_size(6000, 4500);
+    cmdoffice.place(120, 120, 1800, 450);
+    cmdoffice.on_click([] { forms::load<frmOffice>(); });
+  }
+  void Form_Load() override { show(); }
+  forms::CommandButton cmdoffice{this, "cmdoffice"};
+
+  class frmOffice : public forms::Form {
+   public:
+    frmOffice() : Form("frmOffice") {
+      set_caption("Office");
+      set_size(6000, 4500);
+      cmdside.place(120, 120, 1800, 450);
+      cmdside.on_click([] { forms::load<frmSide>(); });
+      cmddialog.place(120, 720, 1800, 450);
+      cmddialog.on_click([this] {
+        set_enabled(false);
+        forms::load<frmNote>();
+      });
+    }
+    void Form_Load() override {
+      show();
+      forms::instance<frmHub>().hide();
+    }
+    forms::CommandButton cmdside{this, "cmdside"};
+    forms::CommandButton cmddialog{this, "cmddialog"};
+  };
+
+  class frmSide : public forms::Form {
+   public:
+    frmSide() : Form("frmSide") {
+      set_caption("Side");
+      set_size(3000, 2000);
+      cmdback.place(120, 120, 1200, 450);
+      cmdback.on_click([this] {
+        if (hub_first) forms::instance<frmHub>().show();
+        forms::instance<frmOffice>().show();
+        if (!hub_first) forms::instance<frmHub>().show();
+        unload();
+      });
+      set_way_out(cmdback);
+    }
+    void Form_Load() override {
+      show();
+      forms::instance<frmOffice>().hide();
+    }
+    forms::CommandButton cmdback{this, "cmdback"};
+    static inline bool hub_first = true;
+  };
+
+  class frmNote : public forms::Form {
+   public:
+    frmNote() : Form("frmNote") {
+      set_caption("Note");
+      set_size(3000, 2000);
+      cmdok.place(120, 120, 1200, 450);
+      cmdok.on_click([this] {
+        forms::instance<frmOffice>().set_enabled(true);
+        unload();
+      });
+      set_way_out(cmdok);
+    }
+    void Form_Load() override { show(); }
+    forms::CommandButton cmdok{this, "cmdok"};
+  };
+};
+
+// The order in which the windows went on screen.
+class ShowOrder : public QObject {
+ public:
+  ShowOrder() { qApp->installEventFilter(this); }
+  ~ShowOrder() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
+      shown.push_back(widget->windowTitle().toStdString());
+    }
+    return false;
+  }
+};
+
+TEST_F(Windows, AClosedWindowGivesTheTopBackToTheWindowItWasOpenedFrom) {
+  for (const bool hub_first : {true, false}) {
+    SCOPED_TRACE(hub_first ? "the hub shown again first" : "the office shown again first");
+    frmHub::frmSide::hub_first = hub_first;
+    frmHub& hub = forms::load<frmHub>();
+    EXPECT_EQ(forms::active_form(), &hub);
+    hub.cmdoffice.click();
+    auto& office = forms::instance<frmHub::frmOffice>();
+    EXPECT_EQ(forms::active_form(), &office) << "a window newly on screen is in use";
+    EXPECT_EQ(office.opened_by(), &hub);
+    office.cmdside.click();
+    auto& side = forms::instance<frmHub::frmSide>();
+    EXPECT_EQ(forms::active_form(), &side);
+    EXPECT_EQ(side.opened_by(), &office);
+
+    ShowOrder order;
+    side.cmdback.click();
+    EXPECT_TRUE(hub.visible());
+    EXPECT_TRUE(office.visible());
+    EXPECT_EQ(forms::active_form(), &office) << "not the hub shown again on the way";
+    ASSERT_EQ(order.shown.size(), 2u);
+    EXPECT_EQ(order.shown.back(), "Office") << "the window in use goes on screen last, above the other";
+    EXPECT_TRUE(window_of(hub)->testAttribute(Qt::WA_ShowWithoutActivating)) << "the hub takes no focus";
+    EXPECT_FALSE(window_of(office)->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // A dialog over the office, closed: the office again.
+    office.cmddialog.click();
+    auto& note = forms::instance<frmHub::frmNote>();
+    EXPECT_EQ(forms::active_form(), &note);
+    note.close_window();
+    EXPECT_EQ(forms::active_form(), &office);
+
+    // The player turns to the hub (the office is open already): the hub is
+    // in use, and stays so when the office closes behind it.
+    hub.cmdoffice.click();
+    EXPECT_EQ(forms::active_form(), &hub);
+    forms::unload<frmHub::frmOffice>();
+    EXPECT_EQ(forms::active_form(), &hub);
+    forms::unload_all();
+  }
 }
 
 // ---- Double clicks ------------------------------------------------------------------
@@ -465,6 +602,66 @@ class frmLayout : public forms::Form {
   forms::Label lblinner{this, "lblinner", &fraholder};
 };
 
+// Lists and combo boxes filled with names, some of them too long for the box.
+class frmLists : public forms::Form {
+ public:
+  frmLists() : Form("frmLists") {
+    set_size(6000, 4500);
+    lstnames.place(120, 120, 1800, 1200);
+    lstnames.add_item("Ada Vane");
+    lstnames.add_item("Bartholomew Featherstonehaugh");
+    lstmany.place(2040, 120, 2400, 1200);
+    cmbnames.place(120, 1500, 1800, 360);
+    cmbnames.add_item("Cy Dunn");
+    cmbnames.add_item("Maximilian Wolverhampton-Smythe");
+    cmbshort.place(2040, 1500, 2400, 360);
+    cmbshort.add_item("Cy Dunn");
+  }
+  forms::ListBox lstnames{this, "lstnames"};
+  forms::ListBox lstmany{this, "lstmany"};
+  forms::ComboBox cmbnames{this, "cmbnames"};
+  forms::ComboBox cmbshort{this, "cmbshort"};
+};
+
+TEST(LayoutCheck, NamesEveryEntryCutByItsListOrComboBox) {
+  frmLists form;
+  const auto faults_text = [&form] {
+    std::string all;
+    for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
+    return all;
+  };
+  const std::string cut = faults_text();
+  EXPECT_NE(cut.find("frmLists.lstnames entry \"Bartholomew Featherstonehaugh\""), std::string::npos) << cut;
+  EXPECT_NE(cut.find("frmLists.cmbnames entry \"Maximilian Wolverhampton-Smythe\""), std::string::npos) << cut;
+  for (const char* whole : {"Ada Vane", "Cy Dunn", "lstmany", "cmbshort"}) {
+    EXPECT_EQ(cut.find(whole), std::string::npos) << whole << " in:\n" << cut;
+  }
+
+  // The longest name that fits the list alone no longer fits beside the
+  // scroll bar that more entries than its lines bring.
+  std::string name = "Ada";
+  form.lstmany.add_item(name);
+  while (faults_text().find("lstmany") == std::string::npos && name.size() < 80) {
+    name += "a";
+    form.lstmany.clear();
+    form.lstmany.add_item(name);
+  }
+  ASSERT_LT(name.size(), 80u);
+  name.pop_back();
+  form.lstmany.clear();
+  form.lstmany.add_item(name);
+  EXPECT_EQ(faults_text().find("lstmany"), std::string::npos) << "one line fits";
+  for (int i = 0; i < 30; ++i) form.lstmany.add_item("Ed");
+  EXPECT_NE(faults_text().find("frmLists.lstmany entry \"" + name + "\""), std::string::npos) << faults_text();
+  EXPECT_EQ(faults_text().find("\"Ed\""), std::string::npos);
+}
+
+std::string faults_of(const forms::Form& form) {
+  std::string all;
+  for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
+  return all;
+}
+
 TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
   frmLayout form;
   std::string all;
@@ -474,6 +671,15 @@ TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
     EXPECT_NE(all.find(cut), std::string::npos) << cut << "\nin:\n" << all;
   }
   for (const char* whole : {"lblshort", "cmdok "}) EXPECT_EQ(all.find(whole), std::string::npos) << whole;
+
+  // A caption that fits only by touching the button's edges is cut too.
+  const QString schedule = QStringLiteral("View Event Schedule");
+  const int text_width = QFontMetrics(QApplication::font()).horizontalAdvance(schedule);
+  form.cmdok.set_caption(schedule.toStdString());
+  form.cmdok.set_width((text_width + 4) * 15);
+  EXPECT_NE(faults_of(form).find("frmLayout.cmdok caption"), std::string::npos) << faults_of(form);
+  form.cmdok.set_width((text_width + 30) * 15);
+  EXPECT_EQ(faults_of(form).find("frmLayout.cmdok caption"), std::string::npos) << faults_of(form);
 
   // Mended, nothing is left.
   form.lblnarrow.set_width(2400);

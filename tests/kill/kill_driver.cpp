@@ -75,7 +75,7 @@ class AgreeingDialogs : public forms::DialogService {
                              std::string_view title) override {
     std::cout << "box: " << title << ": " << text << std::endl;
     last_text = text;
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view, std::string_view, std::string_view) override { return "Kill Test"; }
   std::string last_text;

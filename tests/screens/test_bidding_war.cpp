@@ -76,6 +76,7 @@ TEST(BidRules, EachCheckRefusesOnItsSideOfTheBoundAndPassesOnTheOther) {
       {"Global rival, Regional bidder", same, 1, 4, bid(300), too_small},
       {"Global rival, Cult bidder, 179", same, 1, 3, bid(179), dropping},
       {"Global rival, Cult bidder, 180", same, 1, 3, bid(180), std::nullopt},
+      {"Global rival, National bidder, 179", same, 1, 2, bid(179), std::nullopt},
       {"Global rival's manager, Cult bidder, 179", position(50), 1, 3, bid(179, "Manager"), dropping},
       {"Global rival's opener, Cult bidder", position(5), 1, 3, bid(100, "Main Event"), std::nullopt},
       {"no better slot, 149", same, 2, 2, bid(149, "Midcard"), not_better},
@@ -453,23 +454,24 @@ TEST_F(BidTest, TheWorkersRefusalShowsInTheCounterOfferAreaAndWritesNothing) {
   war.cmdback.click();
 }
 
+// Without a territory the bid is turned down in the answer, never in a box,
+// and nothing is written.
 TEST_F(BidTest, ADevelopmentDealNeedsATerritoryAsInASigning) {
   for (const bool territory : {false, true}) {
     forms::unload_all();
     promotions_[1].dev_name = fixed_text(territory ? "Southern Farm" : "None", 35);
     frmBid& war = open_war({brawler()}, "Big Brawler");
     war.cmbnewposition.set_text("Development Deal");
-    if (!territory) dialogs_.answer_next(forms::Answer::ok);
     bid(war, 150);
     const WrestlerRecord w = stored();
+    EXPECT_TRUE(dialogs_.shown().empty()) << territory;
+    EXPECT_TRUE(war.txtcounter.visible());
     if (territory) {
       EXPECT_EQ(war.lblcounter.caption(), "ABC Drop Out");
       EXPECT_EQ(w.move_position, 7);
     } else {
-      ASSERT_EQ(dialogs_.shown().size(), 1u);
-      EXPECT_EQ(dialogs_.shown()[0].title, "Error!");
-      EXPECT_EQ(dialogs_.shown()[0].text, "You do not have a development territory set up!");
-      EXPECT_FALSE(war.txtcounter.visible());
+      EXPECT_EQ(war.lblcounter.caption(), "Big Brawler");
+      EXPECT_EQ(war.txtcounter.caption(), "You do not have a development territory set up!");
       EXPECT_TRUE(war.cmdbid.enabled());
       EXPECT_EQ(w, brawler());
     }

@@ -407,16 +407,27 @@ TEST_F(BirthdaysTest, AStaffMemberRetiresAtOnceAndANewcomerTakesHisRecord) {
 
   // A retiring owner makes a new owner on an endless contract; without an
   // employer the news says only that he retired, and passes "Only for direct
-  // rivals or above" (size 0); "Never" sends nothing.
-  for (const auto& [option, mailed] : {std::pair{int16_t{1}, true}, std::pair{int16_t{2}, false}}) {
+  // rivals or above" (size 0), as does an employer as big as the player's or
+  // bigger; "Never" sends nothing.
+  struct Case {
+    int16_t option, employer;
+    std::vector<std::string> mails;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, {"Retirement! | Staff member Old Boss has retired! | Boss.jpg"}},
+      {2, 0, {}},
+      {1, rival, {"Retirement! | Staff member Old Boss has retired from ABC! | Boss.jpg"}},
+      {1, player, {"Retirement! | Staff member Old Boss has retired from TVW! | Boss.jpg"}},
+      {1, small, {}},
+      {0, small, {"Retirement! | Staff member Old Boss has retired from DEF! | Boss.jpg"}},
+      {2, rival, {}},
+  };
+  for (const Case& c : cases) {
     std::filesystem::remove(game_.path() / "s1" / "news.dat");
-    gameinfo_rec.mail_staff_retire = option;
-    write_file("staff.dat", std::vector{staff_member(3, "Old Boss", staff_role::owner, 0, 80)});
+    gameinfo_rec.mail_staff_retire = c.option;
+    write_file("staff.dat", std::vector{staff_member(3, "Old Boss", staff_role::owner, c.employer, 80)});
     age_world({});
-    const std::vector<std::string> expected =
-        mailed ? std::vector<std::string>{"Retirement! | Staff member Old Boss has retired! | Boss.jpg"}
-               : std::vector<std::string>{};
-    EXPECT_EQ(mail_lines(), expected) << "option " << option;
+    EXPECT_EQ(mail_lines(), c.mails) << "option " << c.option << ", employer " << c.employer;
     EXPECT_EQ(read_file<StaffRecord>("staff.dat")[0].contract_months, -1);
     EXPECT_EQ(read_file<StaffRecord>("staff.dat")[0].role, staff_role::owner);
   }
@@ -549,6 +560,34 @@ TEST_F(BirthdaysTest, ARetirementCutsEveryLinkAndAYoungFreeAgentTakesTheRecord) 
   for (const FeudRecord& f : read_file<FeudRecord>("feudinfo.dat")) EXPECT_EQ(f.wres1, 0);
   EXPECT_EQ(read_file<StaffRecord>("staff.dat").size(), 0u) << "no second career without a background";
   EXPECT_EQ(mail_lines(), std::vector<std::string>{"Retirement! | Old Timer has retired from ABC! | Old.jpg"});
+  expect_clean_finish();
+}
+
+// The news of a retirement carried out names the employer only for a
+// written contract.
+TEST_F(BirthdaysTest, TheRetirementNewsNamesTheEmployerOnlyForAWrittenContract) {
+  struct Case {
+    std::string contract;
+    std::array<int16_t, 3> employers;
+    std::string mail;
+  };
+  const std::vector<Case> cases = {
+      {"Wri", {rival, 0, 0}, "Retirement! | Old Timer has retired from ABC! | Old.jpg"},
+      {"Opn", {rival, small, 0}, "Retirement! | Old Timer has retired! | Old.jpg"},
+      {"Non", {0, 0, 0}, "Retirement! | Old Timer has retired! | Old.jpg"},
+  };
+  gameinfo_rec.mail_retirement = 0;
+  for (const Case& c : cases) {
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    WrestlerRecord retiree = worker(10, "Old Timer", 0, 60, 6);
+    retiree.contract = fixed_text(c.contract, 3);
+    retiree.employer = c.employers;
+    retiree.retiring = flag_true;
+    write_file("wrestler.dat", std::vector{retiree});
+    age_world({});
+    EXPECT_EQ(mail_lines(), std::vector<std::string>{c.mail}) << c.contract;
+    EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].retiring, flag_false) << c.contract;
+  }
   expect_clean_finish();
 }
 

@@ -279,6 +279,25 @@ TEST_F(BookSheetTest, ADialogClosedWithoutDoneOrBackGivesTheSheetBack) {
   EXPECT_EQ(sheet.section, 0);
 }
 
+// A dialog reports only to the sheet that opened it, and never to one that
+// has gone: closing it afterwards must not reach a destroyed sheet, nor
+// bring up a sheet of its own.
+TEST_F(BookSheetTest, ADialogOutlivingItsSheetOrOpenedAloneReportsToNobody) {
+  open_sheet(1).cmdbook[0].click();
+  frmBookStyle& kind = forms::instance<frmBookStyle>();
+  ASSERT_NE(kind.sheet(), nullptr);
+  forms::unload<frmBookSheet>();
+  EXPECT_EQ(kind.sheet(), nullptr);
+  kind.cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmBookStyle>());
+
+  frmBookType& alone = forms::load<frmBookType>();
+  EXPECT_EQ(alone.sheet(), nullptr);
+  alone.cmddone.click();
+  EXPECT_FALSE(forms::is_loaded<frmBookType>());
+  EXPECT_FALSE(forms::is_loaded<frmBookSheet>());
+}
+
 TEST_F(BookSheetTest, AStepTheSegmentDoesNotHaveDoesNothing) {
   frmBookSheet& sheet = open_sheet(1);
   SegmentRecord rec = SegmentRecord::blank();

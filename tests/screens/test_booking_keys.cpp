@@ -41,7 +41,7 @@ class AnsweringDialogs : public forms::DialogService {
 
   forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon, std::string_view title) override {
     shown.push_back(std::string(title) + ": " + std::string(text));
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view prompt, std::string_view, std::string_view proposed) override {
     shown.push_back(std::string(prompt));

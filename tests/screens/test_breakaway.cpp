@@ -234,9 +234,15 @@ TEST_F(BreakawayTest, AThirtySixthPromotionIsRefused) {
 
 // ---- The founding --------------------------------------------------------------------------
 
+// What a new promotion of each size starts with.
+struct StartingRow {
+  const char* text;
+  int16_t size, image, price_house, price_tv, price_large, merchandising, production;
+};
+
 // The new promotion as it is stored, from an empty record.
 PromotionRecord expected_promotion(int16_t id, const std::string& name, const std::string& initials,
-                                   const breakaway::StartingSize& size, int32_t money, int16_t base) {
+                                   const StartingRow& size, int32_t money, int16_t base) {
   PromotionRecord p;
   p.version = "4";
   p.id = id;
@@ -266,12 +272,15 @@ PromotionRecord expected_promotion(int16_t id, const std::string& name, const st
 
 TEST_F(BreakawayTest, TheNewPromotionIsBuiltWholeFromTheChosenSizeAndDifficulty) {
   struct Case {
-    const char* size;
+    StartingRow size;
     int16_t level;
     int32_t money;
     int16_t status;
   };
-  const Case cases[] = {{"National", 2, 2'500'000, 425}, {"Small", 4, 250'000, 180}};
+  const Case cases[] = {{{"National", 2, 25, 20, 30, 40, 80, 75}, 2, 2'500'000, 425},
+                        {{"Cult", 3, 40, 15, 20, 30, 60, 65}, 1, 5'000'000, 340},
+                        {{"Regional", 4, 60, 10, 15, 20, 40, 50}, 3, 1'000'000, 260},
+                        {{"Small", 5, 80, 10, 15, 20, 20, 30}, 4, 250'000, 180}};
   const GameInfoRecord start = gameinfo_rec;
   for (const Case& c : cases) {
     gameinfo_rec = start;
@@ -281,18 +290,19 @@ TEST_F(BreakawayTest, TheNewPromotionIsBuiltWholeFromTheChosenSizeAndDifficulty)
     promotions_[1].event_announcer = 12;
     promotions_[1].camp_graduation = fixed_text("March 05", 12);
     store();
-    breakaway::Plan plan{"New Fed", "NEW", breakaway::starting_size(c.size), {}, {}};
+    breakaway::Plan plan{"New Fed", "NEW", breakaway::starting_size(c.size.text), {}, {}};
+    ASSERT_NE(plan.size, nullptr) << c.size.text;
     // Ids 2, 4 and 5 are taken: the new one fills the gap at 1.
-    ASSERT_EQ(breakaway::found_promotion(plan), 1) << c.size;
+    ASSERT_EQ(breakaway::found_promotion(plan), 1) << c.size.text;
     const std::vector<PromotionRecord> promotions = read_file<PromotionRecord>("promos.dat");
     ASSERT_EQ(promotions.size(), 4u);
     const PromotionRecord& made = promotions.back();
-    PromotionRecord expected = expected_promotion(1, "New Fed", "NEW", *plan.size, c.money, 3);
+    PromotionRecord expected = expected_promotion(1, "New Fed", "NEW", c.size, c.money, 3);
     expected.status_history = {c.status, -1, -1, -1, -1};
-    EXPECT_GE(made.reserved_a, 1) << c.size;
-    EXPECT_LE(made.reserved_a, 4) << c.size;
+    EXPECT_GE(made.reserved_a, 1) << c.size.text;
+    EXPECT_LE(made.reserved_a, 4) << c.size.text;
     expected.reserved_a = made.reserved_a;
-    EXPECT_EQ(made, expected) << c.size;
+    EXPECT_EQ(made, expected) << c.size.text;
     EXPECT_EQ(open_file_count(), 0);
   }
 }
@@ -312,8 +322,11 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   partner.position = {7, 2, 0};
   partner.gimmick = {3, 4, 0};
   partner.disposition = {"H", "F", "F"};
+  partner.split = {fixed_text("Blue", 10), fixed_text("Red", 10), fixed_text("None", 10)};
+  partner.manager = {2, 3, 0};  // managed by the other partner, and elsewhere by one who stays
   WrestlerRecord manager = offering_worker(2, "Mo Manager");
   manager.position = {50, 0, 0};
+  manager.manager = {3, 0, 0};
   WrestlerRecord namesake = basic_worker(3, "Abe Partner", def);  // another worker of the same name
   WrestlerRecord pending = basic_worker(4, "Pen Ding", player);
   pending.debuted = 0;
@@ -408,6 +421,8 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   EXPECT_EQ(p.position[0], 1);
   EXPECT_EQ(p.gimmick[0], 3);
   EXPECT_EQ(p.disposition[0], "H");
+  EXPECT_EQ(p.manager, (std::array<int16_t, 3>{2, 0, 0})) << "his manager comes along";
+  EXPECT_EQ(p.split[0], fixed_text("None", 10)) << "the split was the old promotion's";
   EXPECT_EQ(p.contract, "Wri");
   EXPECT_GT(p.contract_months, 0);
   EXPECT_EQ(p.creative_control, -1);
@@ -419,6 +434,7 @@ TEST_F(BreakawayTest, FoundingSwitchesThePlayerAndClearsTheOldPromotionsAffairs)
   EXPECT_EQ(p.player_opinion, 100);
   EXPECT_EQ(after[1].position[0], 50);
   EXPECT_EQ(after[1].employer[0], made);
+  EXPECT_EQ(after[1].manager[0], 0) << "his manager stays behind";
   EXPECT_EQ(after[2].employer[0], def);  // his namesake stays where he was
   EXPECT_EQ(after[2].wage, namesake.wage);
   const std::vector<StableRecord> stables = read_file<StableRecord>("stables.dat");

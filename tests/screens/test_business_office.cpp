@@ -88,6 +88,27 @@ class BusinessOfficeTest : public SaveSlotTest {
 
 // ---- The office -------------------------------------------------------------------
 
+// Every window the office opens gives the top of the stack and the focus back
+// to the office when it closes (Sponsors' Back shows the main screen again on
+// its way, under the office).
+TEST_F(BusinessOfficeTest, AWindowTheOfficeOpenedGivesTheOfficeBackOnTopWhenItCloses) {
+  frmFed& office = open_office();
+  EXPECT_EQ(forms::active_form(), &office);
+  for (forms::CommandButton* button : {&office.cmdsponsors, &office.cmdcamp, &office.cmddev, &office.cmdname}) {
+    SCOPED_TRACE(button->caption());
+    button->click();
+    forms::Form* opened = forms::active_form();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, &office);
+    EXPECT_TRUE(opened->visible());
+    EXPECT_EQ(opened->opened_by(), &office);
+    opened->close_window();
+    EXPECT_TRUE(office.visible());
+    EXPECT_TRUE(office.enabled());
+    EXPECT_EQ(forms::active_form(), &office);
+  }
+}
+
 TEST_F(BusinessOfficeTest, OpensFromThePromotionButtonFilledFromTheFile) {
   frmFed& office = open_office();
   EXPECT_TRUE(office.visible());
@@ -348,6 +369,16 @@ TEST_F(BusinessOfficeTest, LoweringKeepsTheDialogOpen) {
   frmFed& office = open_office();
   office.cmdprod.click();
   frmFedProd& prod = forms::instance<frmFedProd>();
+  // No changes nothing.
+  const std::string office_shows = office.txtprod.caption();
+  dialogs_.answer_next(forms::Answer::no);
+  prod.cmdlower.click();
+  EXPECT_EQ(dialogs_.shown().back().text, "Reduce by 5%?");
+  EXPECT_EQ(dialogs_.shown().back().title, "Pay?");
+  EXPECT_EQ(stored(), promotions_[1]);
+  EXPECT_EQ(prod.txtcurrent.caption(), "7%");
+  EXPECT_EQ(office.txtprod.caption(), office_shows);
+  EXPECT_TRUE(prod.cmdlower.enabled());
   dialogs_.answer_next(forms::Answer::yes);
   prod.cmdlower.click();
   EXPECT_EQ(dialogs_.shown().back().text, "Reduce by 5%?");
@@ -357,6 +388,22 @@ TEST_F(BusinessOfficeTest, LoweringKeepsTheDialogOpen) {
   EXPECT_EQ(office.txtprod.caption(), "2%");
   EXPECT_FALSE(prod.cmdlower.enabled());
   EXPECT_EQ(stored().money, 1'500'000);
+}
+
+// Lowering shows the new tier's prices but never turns a raise back on.
+TEST_F(BusinessOfficeTest, LoweringFromTheTopLeavesTheRaisesOff) {
+  mine().production = 100;
+  open_office().cmdprod.click();
+  frmFedProd& prod = forms::instance<frmFedProd>();
+  dialogs_.answer_next(forms::Answer::yes);
+  prod.cmdlower.click();
+  EXPECT_EQ(stored().production, 95);
+  EXPECT_EQ(prod.txtcurrent.caption(), "95%");
+  EXPECT_EQ(prod.cmdone.caption(), "Raise by 1% : Cost $110,000");
+  EXPECT_FALSE(prod.cmdone.enabled());
+  EXPECT_FALSE(prod.cmdfive.enabled());
+  EXPECT_FALSE(prod.cmdten.enabled());
+  EXPECT_TRUE(prod.cmdlower.enabled());
 }
 
 // ---- Levels ----------------------------------------------------------------------------

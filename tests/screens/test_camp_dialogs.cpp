@@ -244,21 +244,23 @@ TEST_F(NamingTest, OpeningClosingAndOpeningATerritoryAgainCostsEachTime) {
   }
 }
 
-TEST_F(NamingTest, ALongNameIsStoredCutToItsField) {
+TEST_F(NamingTest, ALongNameIsHeldCutToItsField) {
   const std::string forty = "The Long Dusty Road Of The Western Plain";
   ASSERT_EQ(forty.size(), 40u);
   give_territory(agent_booker);
   frmDevName& dialog = name_territory(false);
   EXPECT_EQ(dialog.txtname.text(), "Dust Circuit");
   dialog.txtname.set_text(forty);
+  EXPECT_EQ(dialog.txtname.text(), forty.substr(0, 35)) << "the box holds what the field keeps";
   dialog.cmdok.click();
   EXPECT_EQ(stored().dev_name, forty.substr(0, 35));
-  EXPECT_EQ(forms::instance<frmDev>().lbltitle.caption(), forty) << "until the screen is opened again";
+  EXPECT_EQ(forms::instance<frmDev>().lbltitle.caption(), trim(forty.substr(0, 35)));
   forms::unload_all();
 
   give_camp(2, hank);
   frmTrainName& camp_dialog = name_camp(false);
   camp_dialog.txtname.set_text(forty);
+  EXPECT_EQ(camp_dialog.txtname.text(), forty.substr(0, 25));
   camp_dialog.cmdok.click();
   EXPECT_EQ(stored().camp_name, forty.substr(0, 25));
 }
@@ -292,7 +294,7 @@ TEST_F(NamingTest, RenamingChargesNothingAndKeepsTheStaff) {
   EXPECT_EQ(camp.txttrainhead.caption(), "Hank Moss");
   EXPECT_EQ(camp.txttrainlevel.caption(), "Good");
   EXPECT_EQ(camp.txtstatus.caption(), "Open");
-  EXPECT_EQ(camp.txtnext.caption(), "March 04");
+  EXPECT_EQ(camp.txtnext.caption(), "March 2004");
 }
 
 TEST_F(NamingTest, OpeningACampChargesNewFacilitiesOnly) {
@@ -446,7 +448,7 @@ TEST_F(ImproveTest, TheGraduationMovesOnlyWithAnUpgrade) {
   EXPECT_FALSE(forms::is_loaded<frmTrainImprove>());
   frmCamp& camp = forms::instance<frmCamp>();
   EXPECT_TRUE(camp.visible());
-  EXPECT_EQ(camp.txtnext.caption(), "March 04");
+  EXPECT_EQ(camp.txtnext.caption(), "March 2004");
   EXPECT_EQ(camp.txttrainlevel.caption(), "Average");
 
   // A write of the camp's record afterwards finds nothing waiting.
@@ -472,7 +474,7 @@ TEST_F(ImproveTest, TheGraduationMovesOnlyWithAnUpgrade) {
   expected.money = 1'000'000 - 1'500'000;
   expected.camp_graduation = fixed_text(a_year_on, 12);
   EXPECT_EQ(stored(), expected);
-  EXPECT_EQ(camp.txtnext.caption(), a_year_on);
+  EXPECT_EQ(camp.txtnext.caption(), a_year_on_shown);
   EXPECT_EQ(camp.txttrainlevel.caption(), "Good");
 }
 
@@ -499,7 +501,7 @@ TEST_F(CampTerritoryTest, ACampIsOpenedStaffedImprovedAndSold) {
   forms::instance<frmCampTrainer>().lstwres.set_list_index(0);
   forms::instance<frmCampTrainer>().cmdselect.click();
   EXPECT_EQ(camp.txtstatus.caption(), "Open");
-  EXPECT_EQ(camp.txtnext.caption(), a_year_on);
+  EXPECT_EQ(camp.txtnext.caption(), a_year_on_shown);
   camp.cmdtrain1.click();
   answer({forms::Answer::yes});
   forms::instance<frmTrainImprove>().cmd2.click();

@@ -58,19 +58,22 @@ TEST_F(CareerTest, ThePlayersNameOpensTheCareerAndBackStoresTheTitle) {
   EXPECT_EQ(career.txtstartpos.caption(), "(National, 25%)");
   EXPECT_EQ(career.txtendpos.caption(), "???");
 
+  // The box holds the 30 characters the game-info file keeps; they are stored trimmed.
   career.txttitle.set_text("   A Very Long Title For This Saved Game Indeed  ");
+  EXPECT_EQ(career.txttitle.text(), "   A Very Long Title For This ");
   career.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmUser>());
   EXPECT_TRUE(main.enabled());
-  EXPECT_EQ(stored_info().save_name, "A Very Long Title For This Sav");
+  EXPECT_EQ(stored_info().save_name, "A Very Long Title For This    ");
   EXPECT_EQ(open_file_count(), 0);
 }
 
-TEST_F(CareerTest, AnEmptyTitleKeepsTheOldOne) {
+// Any text is a title, an empty one too.
+TEST_F(CareerTest, AnEmptyTitleIsStoredEmpty) {
   frmUser& career = open_career();
   career.txttitle.set_text("   ");
   career.cmdback.click();
-  EXPECT_EQ(stored_info().save_name, fixed_text("My Career", 30));
+  EXPECT_EQ(stored_info().save_name, fixed_text("", 30));
 }
 
 TEST_F(CareerTest, PromotionsAreRankedByStandingWithThePlayersMarkedAndSelected) {
@@ -93,11 +96,14 @@ TEST_F(CareerTest, BeyondThirtyFivePromotionsTheLowestAreCut) {
                                            static_cast<int16_t>(38 - id)));
   }
   promotions_[3] = ranked_promotion(player, "Tarnvale Wrestling", "TVW", 1, 70);
+  // Fed 36 ties Fed 35 for the last place: the later record stays out.
+  promotions_[35] = ranked_promotion(36, "Fed 36", "F36", 6, 3);
   frmUser& career = open_career();
   const std::vector<std::string> lines = lines_of(career);
   ASSERT_EQ(lines.size(), 35u);
   EXPECT_EQ(lines.front(), "# 1 : Tarnvale Wrestling" + arrow);
   EXPECT_EQ(lines[1], "# 2 : Fed 1");
+  EXPECT_EQ(lines[33], "# 34 : Fed 34");
   EXPECT_EQ(lines.back(), "# 35 : Fed 35");
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
@@ -490,7 +491,10 @@ TEST_F(MaintainTest, ThePictureBatchesResetOrFillOnlyThePicturesTheyShould) {
     ASSERT_EQ(dialogs.shown().size(), before + 2);
     EXPECT_EQ(dialogs.shown()[before].text, b.question);
     EXPECT_EQ(dialogs.shown()[before].title, "Continue?");
-    EXPECT_EQ(dialogs.shown()[before].buttons, forms::Buttons::yes_no);
+    // Taking every picture away is asked with No as the default.
+    const bool takes_away = std::string_view(b.question).find("remove") != std::string_view::npos;
+    EXPECT_EQ(dialogs.shown()[before].buttons,
+              takes_away ? forms::Buttons::yes_no_default_no : forms::Buttons::yes_no);
     EXPECT_EQ(dialogs.shown()[before + 1].text, "Done");
     EXPECT_EQ(dialogs.shown()[before + 1].title, "Done");
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -717,7 +721,7 @@ TEST_F(ClearerTest, ClearAllAsksFirstThenLeavesTheMinimum) {
   dialogs.answer_next(forms::Answer::no);
   clearer.cmdall.click();
   ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs.shown()[0].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_EQ(file_bytes(path("promos.dat")), promos_before);
 
   dialogs.answer_next(forms::Answer::yes);

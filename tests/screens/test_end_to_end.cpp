@@ -31,6 +31,7 @@
 #include "core/text.h"
 #include "core/version_checks.h"
 #include "forms/forms.h"
+#include "forms/layout_check.h"
 #include "games/frmDisclaimer.h"
 #include "games/frmGameMenu.h"
 #include "games/frmLoadGame.h"
@@ -68,7 +69,7 @@ class AgreeableDialogs : public forms::DialogService {
                              std::string_view title) override {
     shown.push_back(std::string(title) + ": " + std::string(text));
     titles.insert(std::string(title));
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view, std::string_view, std::string_view proposed) override {
     return std::string(proposed);
@@ -230,6 +231,10 @@ class EndToEnd : public ::testing::Test {
       sheet.cmdbook[step].click();
       forms::Form* dialog = forms::visible_forms().back();
       ASSERT_NE(dialog, &sheet) << "step " << step << " opened no dialog";
+      // The step's lists, filled with the shipped roster, hold every name whole.
+      for (const std::string& fault : forms::layout_faults(*dialog)) {
+        if (layout_faults_.insert(fault).second) ADD_FAILURE() << fault;
+      }
       const std::string pick = static_cast<std::size_t>(step) < picks.size() ? picks[static_cast<std::size_t>(step)] : "";
       const std::string name = dialog->name();
       ASSERT_TRUE(take_step(sheet, *dialog, pick, 3 * button)) << "step " << step << " (" << name << ") refused every choice";
@@ -326,6 +331,7 @@ class EndToEnd : public ::testing::Test {
 
   TempGameFolder game_;
   AgreeableDialogs dialogs_;
+  std::set<std::string> layout_faults_;
   int incidents_seen_ = 0;
   int tv_cards_ = 0;
   int event_cards_ = 0;

@@ -131,7 +131,8 @@ TEST_F(EventsCalendarTest, MonthlyRowsShowThePlayersNamedEventsTheLaterOfTwoInAM
              event(player, 6, make_date(2003, 6, 29), "Summer Smash", 3),
              event(player, 7, make_date(2003, 7, 27), "   ", 4),
              event(player, 3, make_date(2003, 3, 23), "Spring Rematch", 4),
-             event(player, 9, make_date(2003, 9, 28), "Odd Size", 9)};
+             event(player, 9, make_date(2003, 9, 28), "Odd Size", 9),
+             event(player, 11, make_date(2003, 11, 2), "Early Frost", 1)};
   frmEvent& calendar = open_calendar();
   EXPECT_TRUE(calendar.visible());
   EXPECT_FALSE(main_->visible());
@@ -145,11 +146,12 @@ TEST_F(EventsCalendarTest, MonthlyRowsShowThePlayersNamedEventsTheLaterOfTwoInAM
     const char* name;
     const char* size;
   };
-  const std::array<Row, 6> rows{{{2, "23 March", "Sunday", "Spring Rematch", "Small"},
+  const std::array<Row, 7> rows{{{2, "23 March", "Sunday", "Spring Rematch", "Small"},
                                  {3, "April", "", "", ""},
                                  {5, "29 June", "Sunday", "Summer Smash", "Medium"},
                                  {6, "July", "", "", ""},
                                  {8, "28 September", "Sunday", "Odd Size", ""},
+                                 {10, "02 November", "Sunday", "Early Frost", "PPV"},
                                  {11, "December", "", "", ""}}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.i);
@@ -243,6 +245,40 @@ TEST_F(EventsCalendarTest, AnotherPromotionsStaffStoredAsAnnouncerShowsAsNoneAnd
   EXPECT_EQ(stored_fed().event_colour_is_wrestler, 0);
 }
 
+// Someone still working for the player keeps his post whatever his role,
+// though the box would not offer him; someone gone from the promotion shows
+// as "None" and loses it.
+TEST_F(EventsCalendarTest, AStoredTeamMemberOfThePlayersOtherStaffOrWorkersIsShownAndKept) {
+  staff_.push_back(basic_staff(85, "Ed Agent", staff_role::road_agent, player));
+  struct Case {
+    const char* why;
+    int16_t announcer, colour;
+    bool wrestler;
+    const char* announcer_shown;
+    const char* colour_shown;
+    int16_t announcer_kept, colour_kept;
+  };
+  for (const Case& c : {Case{"a road agent announcing", 85, 0, false, "Ed Agent", "None", 85, 0},
+                        Case{"a road agent on colour", 81, 85, false, "Ana Voss", "Ed Agent", 81, 85},
+                        Case{"a worker who does not announce", 0, 31, true, "None", "Sam Silent", 0, 31},
+                        Case{"another promotion's worker", 0, 32, true, "None", "None", 0, 0},
+                        Case{"another promotion's writer", 83, 0, false, "None", "None", 0, 0}}) {
+    SCOPED_TRACE(c.why);
+    mine().event_announcer = c.announcer;
+    mine().event_colour = c.colour;
+    mine().event_colour_is_wrestler = c.wrestler ? flag_true : int16_t{0};
+    frmEvent& calendar = open_calendar();
+    EXPECT_EQ(calendar.cmbannouncer.text(), c.announcer_shown);
+    EXPECT_EQ(calendar.cmbcolour.text(), c.colour_shown);
+    calendar.cmdback.click();
+    EXPECT_FALSE(forms::is_loaded<frmEvent>());
+    EXPECT_EQ(stored_fed().event_announcer, c.announcer_kept);
+    EXPECT_EQ(stored_fed().event_colour, c.colour_kept);
+    forms::unload_all();
+  }
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
 TEST_F(EventsCalendarTest, BackStoresTheChosenTeamById) {
   struct Case {
     const char* why;
@@ -253,10 +289,14 @@ TEST_F(EventsCalendarTest, BackStoresTheChosenTeamById) {
     int16_t colour_id;
     int16_t flag;
   };
+  WrestlerRecord same_id = basic_worker(81, "Wes Eighty", player);
+  same_id.announcer = flag_true;
+  workers_.push_back(same_id);
   for (const Case& c : {Case{"nobody", false, "None", "None", 0, 0, 0},
                         Case{"two staff announcers", false, "Ana Voss", "Bo Calder", 81, 82, 0},
                         Case{"a wrestler as colour", true, "Bo Calder", "Mick Mouth", 82, 30, flag_true},
-                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true}}) {
+                        Case{"a wrestler box left at None", true, "Ana Voss", "None", 81, 0, flag_true},
+                        Case{"a wrestler of the announcer's id", true, "Ana Voss", "Wes Eighty", 81, 81, flag_true}}) {
     SCOPED_TRACE(c.why);
     mine().event_announcer = 0;
     mine().event_colour = 0;
@@ -314,7 +354,7 @@ TEST_F(EventsCalendarTest, LeavingTheWeeklyModelWithoutAWeeklyEventAsksFirst) {
   EXPECT_EQ(dialogs_.shown()[1].text,
             "Exiting without entering a weekly event will result in events reverting to a monthly model. Continue?");
   EXPECT_EQ(dialogs_.shown()[1].title, "Confirm");
-  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_TRUE(calendar.visible());
   dialogs_.answer_next(forms::Answer::yes);
   calendar.cmdback.click();

@@ -826,7 +826,7 @@ class AgreeingDialogs : public forms::DialogService {
   AgreeingDialogs() : previous_(forms::dialog_service()) { forms::set_dialog_service(this); }
   ~AgreeingDialogs() override { forms::set_dialog_service(previous_); }
   forms::Answer show_message(std::string_view, forms::Buttons buttons, forms::Icon, std::string_view) override {
-    return buttons == forms::Buttons::yes_no ? forms::Answer::yes : forms::Answer::ok;
+    return forms::is_question(buttons) ? forms::Answer::yes : forms::Answer::ok;
   }
   std::string show_input(std::string_view, std::string_view, std::string_view proposed) override {
     return std::string(proposed);
@@ -868,6 +868,85 @@ TEST_F(FinanceTest, ADonationIsSavedWholeOrNotAtAll) {
     }
     const auto now = state();
     EXPECT_TRUE(now == before || now == after) << "goodwill " << now.first << ", money " << now.second;
+  });
+  forms::unload_all();
+  errors_.clear();
+}
+
+// A donation failing at any disk call, the game going on: the goodwill and
+// the money the game holds are the slot's, whether the donation was undone
+// or stands, and the dialog closes exactly when the slot has it.
+TEST_F(FinanceTest, AFailedDonationLeavesTheGameHoldingWhatTheSlotHolds) {
+  keep_errors();
+  AgreeingDialogs agree;
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    gameinfo_rec.goodwill = 80;
+    ASSERT_TRUE(store_game_info());
+    write_all();
+    player_fed_id = player;
+    errors_.clear();
+  };
+  const auto donate = [&] {
+    forms::load<frmFinance>().cmdcharity.click();
+    if (forms::is_loaded<frmCharity>()) forms::instance<frmCharity>().cmddonate.click();
+  };
+  disk_faults::walk_going_on(reset, donate, [&] {
+    // The slot as its next load finds it.
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    const int16_t goodwill = stored_info().goodwill;
+    const bool donated = goodwill == 90;
+    EXPECT_TRUE(donated || goodwill == 80) << goodwill;
+    EXPECT_EQ(stored().money, donated ? 1'490'000 : 1'500'000);
+    EXPECT_EQ(gameinfo_rec.goodwill, goodwill);
+    if (promo_rec.id == player) {
+      EXPECT_EQ(promo_rec.money, stored().money);
+    }
+    if (donated) {
+      EXPECT_FALSE(forms::is_loaded<frmCharity>()) << "a donation that stands is done";
+    }
+    if (errors_.empty()) return disk_faults::Left::made;
+    return donated ? disk_faults::Left::standing : disk_faults::Left::undone;
+  });
+  forms::unload_all();
+  errors_.clear();
+}
+
+// A loan failing at any disk call, the game going on: the promotion the
+// game holds is the slot's, the dialog stays only when the loan was undone,
+// and a second try then borrows once.
+TEST_F(FinanceTest, ALoanFailingAtAnyDiskCallIsHeldAsTheSlotHoldsItAndTakenOnce) {
+  keep_errors();
+  AgreeingDialogs agree;
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    write_all();
+    errors_.clear();
+    forms::load<frmFinance>().cmdloan.click();
+    forms::instance<frmLoan>().hsamount.set_value(10);
+  };
+  const auto apply = [] { forms::instance<frmLoan>().cmddoit.click(); };
+  disk_faults::walk_going_on(reset, apply, [&] {
+    // The slot as its next load finds it.
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    const bool lent = stored().loan_amount == 1'000'000;
+    EXPECT_EQ(stored().money, lent ? 2'500'000 : 1'500'000);
+    if (promo_rec.id == player) {
+      EXPECT_EQ(promo_rec, stored());
+    }
+    EXPECT_EQ(forms::is_loaded<frmLoan>(), !lent);
+    const disk_faults::Left left = errors_.empty() ? disk_faults::Left::made
+                                   : lent          ? disk_faults::Left::standing
+                                                   : disk_faults::Left::undone;
+    if (forms::is_loaded<frmLoan>()) apply();
+    EXPECT_EQ(stored().money, 2'500'000) << "borrowed once";
+    return left;
   });
   forms::unload_all();
   errors_.clear();

@@ -5,8 +5,10 @@
 // program, so they are held to the same rules without being named here.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -63,6 +65,75 @@ TEST(FormLayout, EveryDoneButtonIsItsWindowsDefault) {
     }
   });
   EXPECT_GT(done_buttons, 0);
+}
+
+// The words of a caption: the caption "OK\Ignore" holds OK and Ignore.
+std::set<std::string> words_of(const std::string& caption) {
+  std::set<std::string> words;
+  std::string word;
+  for (const char c : caption + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += c;
+    } else if (!word.empty()) {
+      words.insert(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// The button that answers a dialog: it says Done, OK, Change, Add or Rename
+// (not "Cancel Change").
+bool answers(const forms::CommandButton& button) {
+  const std::set<std::string> words = words_of(button.caption());
+  if (words.count("Cancel")) return false;
+  for (const char* word : {"Done", "OK", "Change", "Add", "Rename"}) {
+    if (words.count(word)) return true;
+  }
+  return false;
+}
+
+// Enter in a dialog presses its Done (or OK, Change, Add): every window that
+// asks one thing is found by its shape, not named, so a dialog added later
+// without a default button fails here. A dialog is a window with at most two
+// buttons besides its way out and no box that takes Enter as a new line.
+// Every button's click is only counted here.
+TEST(FormLayout, EnterPressesTheAnsweringButtonOfEveryDialog) {
+  std::set<std::string> dialogs;
+  forms::for_each_form_type([&](forms::Form& form) {
+    std::vector<forms::CommandButton*> buttons;
+    std::vector<const forms::CommandButton*> pressed;
+    bool takes_enter = false;
+    for (forms::Control* control : form.controls()) {
+      if (auto* box = dynamic_cast<const forms::TextBox*>(control)) {
+        takes_enter = takes_enter || (box->multi_line() && !box->locked());
+      }
+      auto* button = dynamic_cast<forms::CommandButton*>(control);
+      if (button == nullptr) continue;
+      button->on_click([&pressed, button] { pressed.push_back(button); });
+      buttons.push_back(button);
+    }
+    const forms::Control* way_out = form.way_out_control();
+    std::vector<const forms::CommandButton*> others;
+    bool answered = false;
+    for (const forms::CommandButton* button : buttons) {
+      if (button == way_out || button->index() >= 0) continue;
+      others.push_back(button);
+      answered = answered || answers(*button);
+    }
+    if (takes_enter || others.empty() || others.size() > 2 || !answered) return;
+    dialogs.insert(form.name());
+    pressed.clear();
+    form.press_key(forms::Key::enter);
+    ASSERT_EQ(pressed.size(), 1u) << form.name() << ": Enter pressed no button";
+    EXPECT_TRUE(answers(*pressed.front())) << form.name() << ": Enter pressed \"" << pressed.front()->caption()
+                                           << "\"";
+  });
+  // Among them the one-box dialogs of every office.
+  for (const char* name : {"frmShowName", "frmStaffNameChange", "frmAddTeam", "frmNameChange", "frmAddBelt",
+                           "frmAddEvent", "frmBookStyle"}) {
+    EXPECT_TRUE(dialogs.count(name)) << name << " was not taken for a dialog";
+  }
 }
 
 }  // namespace

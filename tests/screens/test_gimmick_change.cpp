@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "roster/frmGimmick.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/roster_fixture.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -367,6 +368,43 @@ TEST_F(GimmickChangeTest, AFailedWritePutsTheSlotAndTheWorkerBack) {
   EXPECT_EQ(wres_rec.proposed_gimmick, 26);
   EXPECT_EQ(wres_rec.proposed_gimmick_score, 1);
   EXPECT_TRUE(std::filesystem::is_directory(game_.path() / "s1" / "news.dat"));
+}
+
+// A proposal failing at any disk call, the game going on: the worker the
+// roster holds is the slot's, whether the proposal was undone or stands,
+// and the roster's file is open again.
+TEST_F(GimmickChangeTest, AFailedProposalLeavesTheRosterHoldingTheWorkerAsTheSlotHasHim) {
+  WrestlerRecord w = worker(5);
+  w.menacing = flag_true;  // the objection's mail goes with the proposal
+  w.proposed_gimmick = 26;
+  w.proposed_gimmick_score = 1;
+  const auto reset = [&] {
+    forms::unload_all();
+    close_all_files();
+    forget_running_day();
+    errors_.clear();
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    put_on_roster(w);
+    ASSERT_TRUE(open_file(wres_stem));
+    forms::load<frmGimmick>().cmbnew.set_text("Teen Idol");
+  };
+  const auto propose = [] { forms::instance<frmGimmick>().cmdchange.click(); };
+  disk_faults::walk_going_on(reset, propose, [&] {
+    EXPECT_FALSE(raw_path(wres_file).empty()) << "the roster's file is open again";
+    // The slot as its next load finds it.
+    if (day_unfinished(data_folder)) {
+      EXPECT_TRUE(roll_back_day(data_folder));
+    }
+    const WrestlerRecord now = stored();
+    const bool proposed = now.proposed_gimmick == 12;
+    EXPECT_TRUE(proposed || now == w);
+    EXPECT_EQ(wres_pos, 2);
+    EXPECT_EQ(wres_rec, now);
+    if (errors_.empty()) return disk_faults::Left::made;
+    return proposed ? disk_faults::Left::standing : disk_faults::Left::undone;
+  });
+  close_all_files();
+  errors_.clear();
 }
 
 // ---- Opened from the roster -----------------------------------------------------------------

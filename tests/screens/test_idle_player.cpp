@@ -53,7 +53,9 @@ class IdlePlayerTest : public CardTest {
     for (int16_t id = 1; id <= 12; ++id) {
       WrestlerRecord w = card_worker(id, player_fed);
       w.contract = "Wri";
-      w.over = 60;
+      // The three least popular are Worker 1, 10 and 11: the ten most
+      // popular take Worker 1 by the list's order and leave 10 and 11 out.
+      w.over = id == 1 || id == 10 || id == 11 ? 30 : id == 5 ? 90 : 60;
       w.morale = 50;
       w.condition = 80;
       w.behaviour = 60;
@@ -108,9 +110,10 @@ class IdlePlayerTest : public CardTest {
     EXPECT_EQ(shows_seen_, std::vector<bool>{false});
     EXPECT_EQ(rating_seen_, day.show_quality);
     EXPECT_EQ(game_date, date + 1);
-    // The booker's list sorts the names: "Worker 1", "Worker 10" ... "Worker 7".
+    // The ten most popular worked the show; a tie goes by the booker's list,
+    // which sorts the names: "Worker 1", "Worker 10", "Worker 11" ...
     for (const WrestlerRecord& w : all_records(wres_stem))
-      EXPECT_EQ(w.debuted, w.id == 8 || w.id == 9 ? 0 : flag_true) << trim(w.name);
+      EXPECT_EQ(w.debuted, w.id == 10 || w.id == 11 ? 0 : flag_true) << trim(w.name);
   }
 
   static void plant_incident(int16_t kind, int16_t subject) {
@@ -142,7 +145,7 @@ TEST_F(IdlePlayerTest, AMonthsEndWithoutAnEventIsGonePastWithYes) {
   EXPECT_EQ(open_file_count(), 0);
 }
 
-TEST_F(IdlePlayerTest, ATvShowIsBookedByTheStaffBookerWithTheFirstTenWorkers) {
+TEST_F(IdlePlayerTest, ATvShowIsBookedWithTheTenMostPopularWorkers) {
   expect_booked_by_staff(make_date(2005, 1, 12), today_holds::tv_show);  // a Wednesday
 }
 
@@ -197,6 +200,65 @@ TEST_F(IdlePlayerTest, AJobOfferIsRejectedAndThePlayerKeepsHisPromotion) {
   EXPECT_FALSE(fs::exists(game_.path() / "s1" / "incident.tmp"));
 }
 
+// The soak that keeps one world: a lost game's ending is taken back in the
+// slot and the same game plays on.
+TEST_F(IdlePlayerTest, ALostGamesEndingIsTakenBackAndTheSameGamePlaysOn) {
+  const Date thursday = make_date(2005, 1, 13);
+  start_on(thursday);
+  gameinfo_rec.end_code = end_code::bankrupt;
+  ASSERT_TRUE(store_game_info());
+  idle::Player player;
+  player.play_day();
+  ASSERT_TRUE(player.game_over());
+  ASSERT_TRUE(player.take_back_ending());
+  EXPECT_FALSE(player.game_over());
+  EXPECT_EQ(player.endings_taken_back(), 1);
+  EXPECT_EQ(all_records(gameinfo_stem).front().end_code, end_code::none);
+  EXPECT_TRUE(player.play_day().moved_on);
+  EXPECT_FALSE(player.game_over());
+  EXPECT_EQ(game_date, thursday + 2);
+  EXPECT_EQ(player.failures(), std::vector<std::string>{});
+  EXPECT_EQ(player.restarts(), 0);
+}
+
+// The census measures against the last one: a rival gone, a newcomer, a
+// worker whose record is gone (a retiree's record becomes a new worker).
+TEST_F(IdlePlayerTest, TheCensusCountsWhatClosedOpenedAndRetiredSinceTheLast) {
+  start_on(make_date(2005, 1, 13));
+  idle::IndustryWatch watch;
+  watch.start();
+  std::vector<PromotionRecord> promotions = all_records(promo_stem);
+  ASSERT_EQ(promotions.size(), 2u);
+  promotions.erase(std::remove_if(promotions.begin(), promotions.end(), [](const auto& p) { return p.id == rival_fed; }),
+                   promotions.end());
+  PromotionRecord newcomer = promotions.front();
+  newcomer.id = 7;
+  newcomer.name = fixed_text("Newcomer Wrestling", 40);
+  newcomer.size = promotion_size::small;
+  newcomer.money = -5;
+  promotions.push_back(newcomer);
+  ASSERT_TRUE(rewrite_file(promo_stem, promotions));
+  std::vector<WrestlerRecord> workers = all_records(wres_stem);
+  workers.back().id = 99;
+  workers.back().name = fixed_text("New Worker", 25);
+  workers.back().employer = {0, 0, 0};
+  ASSERT_TRUE(rewrite_file(wres_stem, workers));
+
+  const idle::IndustryCensus census = watch.take();
+  EXPECT_EQ(census.opened, 1);
+  EXPECT_EQ(census.closed, 1);
+  EXPECT_EQ(census.rivals, 1);
+  EXPECT_EQ(census.rivals_alive, 0);
+  EXPECT_EQ(census.retired, 1);
+  EXPECT_EQ(census.rival_money_min, -5);
+  EXPECT_EQ(census.free_agents, 1);
+  EXPECT_EQ(census.employed, 11);
+  EXPECT_EQ(census.by_size[promotion_size::small - 1], 1);
+  // Measured again at once, nothing has changed since.
+  const idle::IndustryCensus again = watch.take();
+  EXPECT_EQ(again.opened + again.closed + again.retired, 0);
+}
+
 TEST_F(IdlePlayerTest, AnUnexpectedMessageBoxFailsTheRun) {
   start_on(make_date(2005, 1, 13));
   idle::Player player;
@@ -231,9 +293,11 @@ class ShippedGameTest : public ::testing::Test {
   TempGameFolder game_;
 };
 
-// Reads a whole file of slot 1, lets `change` alter it and writes it back.
+// Reads a whole file of slot 1, lets `change` alter it and writes it back,
+// as an edit made outside the game: the slot's checksums go with it.
 template <class Rec, class Change>
 void alter(const std::string& name, Change change) {
+  fs::remove("s1/checksum.dat");
   std::vector<Rec> records;
   {
     std::ifstream in("s1/" + name, std::ios::binary);

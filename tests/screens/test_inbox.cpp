@@ -214,7 +214,7 @@ TEST_F(InboxTest, DeletingShowsTheMessageThatTookItsPlace) {
     inbox.cmddelete.click();
     ASSERT_EQ(dialogs_.shown().size(), boxes + 1);
     EXPECT_EQ(dialogs_.shown().back().text, "Delete This Message?");
-    EXPECT_EQ(dialogs_.shown().back().buttons, forms::Buttons::yes_no);
+    EXPECT_EQ(dialogs_.shown().back().buttons, forms::Buttons::yes_no_default_no);
 
     EXPECT_EQ(inbox.txtfrom.caption(), c.after);
     EXPECT_EQ(inbox.txtnumber.caption(), c.number);
@@ -291,7 +291,7 @@ TEST_F(InboxTest, ClearAllEmptiesTheInboxAndRefreshesTheMainScreen) {
   EXPECT_EQ(dialogs_.shown()[0].text, "Delete All Mail?");
   EXPECT_EQ(dialogs_.shown()[0].title, "Are you sure?");
   EXPECT_EQ(dialogs_.shown()[0].icon, forms::Icon::exclamation);
-  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_EQ(std::filesystem::file_size("s1/news.dat"), 0u);
   EXPECT_FALSE(std::filesystem::exists("s1/news.tmp"));
   EXPECT_FALSE(forms::is_loaded<frmNews>());

@@ -441,7 +441,7 @@ TEST_F(IncidentDialogTest, FiringAWorkerWithoutTiesAsksOnceAndNoKeepsTheReport) 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Are you sure you wish to fire this worker?");
     EXPECT_EQ(boxes.shown()[0].title, "Continue?");
-    EXPECT_EQ(boxes.shown()[0].buttons, forms::Buttons::yes_no);
+    EXPECT_EQ(boxes.shown()[0].buttons, forms::Buttons::yes_no_default_no);
   }
   ASSERT_TRUE(forms::is_loaded<frmIncident>());
   EXPECT_EQ(dialog.lbltitle.caption(), "Incident Report # 1");

@@ -188,6 +188,46 @@ TEST_F(LoadGameTest, ADamagedSlotIsRefusedNamingTheFileAndNothingIsMade) {
   EXPECT_FALSE(fs::exists("s2/news.dat"));  // nothing recreated behind the player's back
 }
 
+// A slot keeps the checksums of its last change: a file changed since (here
+// a worker's name, which every other check passes) is refused by name.
+TEST_F(LoadGameTest, AFileChangedSinceTheGameSavedItIsRefusedNamingIt) {
+  store_whole(2, game("Changed", 2));
+  ASSERT_TRUE(change_slot("s2/", [] {
+    data_folder = "s2/";
+    if (!open_file(gameinfo_stem) || !read_record(gameinfo_stem, 1)) return false;
+    gameinfo_rec.current_date = make_date(2005, 6, 15);
+    const bool written = write_record(gameinfo_stem, 1);
+    close_file(gameinfo_stem);
+    return written;
+  }));
+  data_folder = "data/";
+  ASSERT_TRUE(fs::exists("s2/checksum.dat"));
+  const auto set_byte = [](std::streamoff at, char value) {
+    std::fstream f("s2/wrestler.dat", std::ios::binary | std::ios::in | std::ios::out);
+    f.seekg(at);
+    const char was = static_cast<char>(f.get());
+    f.seekp(at);
+    f.put(value);
+    return was;
+  };
+  const char was = set_byte(WrestlerRecord::length / 2, '~');
+  frmLoadGame& frm = open();
+  dialogs_.answer_next(forms::Answer::ok);
+  frm.cmdload[1].click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].title, "Error!");
+  EXPECT_EQ(dialogs_.shown()[0].text,
+            "The saved game in slot 2 is damaged and cannot be loaded: the file \"wrestler.dat\" is not as the game "
+            "saved it (its contents have changed). Nothing was changed.");
+  EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+
+  // Put back as it was, the game loads.
+  set_byte(WrestlerRecord::length / 2, was);
+  forms::unload_all();
+  open().cmdload[1].click();
+  EXPECT_TRUE(forms::is_loaded<frmMainScreen>());
+}
+
 // A damaged game-info file, whatever became of it, is refused naming it, and
 // nothing is made in the slot.
 TEST_F(LoadGameTest, ADamagedGameInfoFileIsRefusedNamingIt) {

@@ -423,6 +423,23 @@ TEST_F(SigningTest, AWrittenSigningMakesHimThePlayersAloneAndHisOldPromotionsLet
   EXPECT_EQ(open_file_count(), 0);
 }
 
+// Check 11 lifted by the money: the box cleared stores no clause.
+TEST_F(SigningTest, AWrittenSigningWithTheBoxClearedEndsHisCreativeControl) {
+  WrestlerRecord star = free_agent(10, "Free Star");
+  star.creative_control = -1;
+  star.over = 60;
+  frmOtherContract& dialog = negotiate({star}, "Free Star");
+  dialog.cmbnewtype.set_text("Written");
+  ASSERT_TRUE(dialog.chkcreative.enabled());
+  EXPECT_EQ(dialog.chkcreative.value(), 1);
+  dialog.chkcreative.set_value(0);
+  dialog.hsnewwage.set_value(dialog.asking_wage * 12 / 10 + 1);
+  offer(dialog);
+  EXPECT_EQ(dialogs_.shown().back().title, "Accepted!");
+  EXPECT_EQ(stored(10).contract, "Wri");
+  EXPECT_EQ(stored(10).creative_control, 0);
+}
+
 TEST_F(SigningTest, AnOpenSigningTakesTheFirstEmptySlotOrTheLowestStanding) {
   constexpr int16_t ghi = 9;
   constexpr int16_t jkl = 12;

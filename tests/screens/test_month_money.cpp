@@ -145,6 +145,23 @@ TEST_F(MonthMoneyTest, ARivalsMissesBringNewsAndTheThirdClosesItWhateverTheFilte
   }
 }
 
+// A rival closed by its third miss is not judged again by the bankruptcies
+// of the same 1st, deep as its debt is.
+TEST_F(MonthMoneyTest, ARivalClosedByItsThirdMissIsNeitherWarnedNorBankruptThatDay) {
+  PromotionRecord warned = with_loan(rival, -4500000, 250000, 12);  // inside the Cult band
+  warned.loan_missed = 2;
+  PromotionRecord broke = with_loan(5, -6000000, 250000, 12);  // below the Cult limit
+  broke.initials = fixed_text("BRK", 6);
+  broke.name = fixed_text("Broke Wrestling", 40);
+  broke.loan_missed = 2;
+  write_feds({warned, broke});
+  ASSERT_TRUE(monthly_loans());
+  ASSERT_TRUE(monthly_bankruptcies());
+  EXPECT_EQ(inbox_texts(), (std::vector<std::string>{"RIV Wrestling have gone out of business!",
+                                                     "Broke Wrestling have gone out of business!"}));
+  for (const PromotionRecord& p : read_file<PromotionRecord>("promos.dat")) EXPECT_EQ(trim(p.name), "To Be Deleted");
+}
+
 // The filter at 1 passes news of a promotion the player's size or bigger.
 TEST_F(MonthMoneyTest, TheDirectRivalsFilterPassesOnlyPromotionsNoSmallerThanThePlayers) {
   gameinfo_rec.mail_bankruptcy = 1;

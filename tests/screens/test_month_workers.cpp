@@ -226,6 +226,35 @@ TEST_F(MonthTest, AGlobalWorkerOneBelowTheCeilingMayPassIt) {
   EXPECT_EQ(run_alone(w, monthly_wrestler_evolution, {{6, 1}, {2, 2}}).over, 96);
 }
 
+// A worker of popularity 45 with every skill 60: at a Small promotion he
+// rises (a skill above 50), at a Global one he falls (every skill below 65).
+TEST_F(MonthTest, TheFirstFilledEmployerSlotSetsTheLimitsAndAgeEndsTheDrift) {
+  struct Case {
+    const char* what;
+    std::array<int16_t, 3> employers;
+    int16_t age;
+    int16_t over_after;  // with every popularity draw 2
+  };
+  constexpr int16_t unknown = 99;
+  const std::vector<Case> cases{
+      {"slot 1", {small_fed, global_fed, 0}, 30, 47},
+      {"slot 2 alone", {0, small_fed, 0}, 30, 47},
+      {"slot 2 before slot 3", {0, small_fed, global_fed}, 30, 47},
+      {"slot 3 alone", {0, 0, global_fed}, 30, 43},
+      {"an employer missing from the file", {unknown, small_fed, 0}, 30, 45},
+      {"36: still drifts", {small_fed, 0, 0}, 36, 47},
+      {"37: never", {small_fed, 0, 0}, 37, 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WrestlerRecord w = open_worker(1, "Drifter", c.employers);
+    w.age = c.age;
+    w.over = 45;
+    w.charisma = w.brawl = w.tech = w.speed = 60;
+    EXPECT_EQ(run_alone(w, monthly_wrestler_evolution, {{6, 1}, {2, 2}}).over, c.over_after);
+  }
+}
+
 TEST_F(MonthTest, AFreeAgentSettlesTowardHisBestSkillAndAsksForLess) {
   struct Case {
     int16_t over;

@@ -360,7 +360,7 @@ TEST_F(NewGameTest, RefusingTheOverwriteOrTheNameChangesNothing) {
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].text, "Are you sure you want to overwrite this slot?");
   EXPECT_EQ(dialogs_.shown()[0].title, "Are you sure?");
-  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no_default_no);
 
   dialogs_.answer_next(forms::Answer::yes).type_next("   ");
   slots.cmdload[1].click();
@@ -404,7 +404,7 @@ TEST_F(NewGameTest, ANewGameInAUsedSlotStartsFromClean) {
 
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator("s4")) files.insert(entry.path().filename().string());
-  std::set<std::string> expected = {"gameinfo.dat", "feudinfo.dat", "notes.dat", "news.dat"};
+  std::set<std::string> expected = {"gameinfo.dat", "feudinfo.dat", "notes.dat", "news.dat", "checksum.dat"};
   for (auto name : database_files) expected.insert(std::string(name));
   EXPECT_EQ(files, expected);
 

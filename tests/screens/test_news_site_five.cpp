@@ -518,6 +518,25 @@ TEST_F(NewsSiteFiveTest, EachTopFiveRanksItsSubject) {
   EXPECT_EQ(open_file_count(), 0);
 }
 
+// Eighteen is the youngest age ranked, even below a better 17-year-old.
+TEST_F(NewsSiteFiveTest, TopFiveRanksWorkersFromEighteen) {
+  WrestlerRecord seventeen = adult(1, "Kid Seventeen", 0);
+  seventeen.age = 17;
+  seventeen.brawl = 99;
+  WrestlerRecord eighteen = adult(2, "Kid Eighteen", 0);
+  eighteen.age = 18;
+  eighteen.brawl = 98;
+  store({seventeen, eighteen});
+  for (const auto& [topic, first] : {std::pair{2, "1 - Kid Eighteen (Free Agent)\r\n\r\n2 - Nobody \r\n"},
+                                     std::pair{8, "1 - Kid Eighteen (18)\r\n\r\n2 - Nobody (0)\r\n"}}) {
+    net5::ColumnTopics topics;
+    topics.top_five_topic = static_cast<int16_t>(topic);
+    const std::string story = net5::top_five_column(topics).story;
+    EXPECT_TRUE(has(story, first)) << story;
+    EXPECT_FALSE(has(story, "Seventeen")) << story;
+  }
+}
+
 TEST_F(NewsSiteFiveTest, TopFiveTiesAndTheFifthPlace) {
   std::vector<WrestlerRecord> workers;
   for (int16_t id = 1; id <= 7; ++id) {

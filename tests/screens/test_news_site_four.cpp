@@ -659,20 +659,32 @@ TEST_F(NewsSiteFourTest, AnInjuryOfOneMonthReadsSingularAndAnyOtherPlural) {
   }
 }
 
-TEST_F(NewsSiteFourTest, HopefulsNeedASkillAboveTheirPromotionsMark) {
-  const std::array<int16_t, 6> marks = {90, 85, 80, 70, 60, 50};
-  for (int16_t size = 1; size <= 6; ++size) {
-    for (int16_t above : {int16_t{0}, int16_t{1}}) {
-      SCOPED_TRACE(std::to_string(size) + "/" + std::to_string(above));
-      store({fed_of(size, 50, -1)});
-      WrestlerRecord w = settled(1, "Ada Vale");
-      w.position[0] = 3;
-      w.age = 35;
-      w.charisma = static_cast<int16_t>(marks[static_cast<std::size_t>(size - 1)] + above);
-      store({w});
-      EXPECT_EQ(has(report_after({{3, 0}, {3, 2}}), "Ada Vale has an amazing amount of potential, we'll be giving him "
-                                                      "the opportunity"),
-                above == 1);
+TEST_F(NewsSiteFourTest, HopefulsAndProspectsNeedASkillAboveTheirPromotionsMark) {
+  struct Kind {
+    const char* what;
+    int16_t position;
+    std::array<int16_t, 6> marks;  // Global to Backyard
+    std::vector<std::pair<int, int>> draws;
+    std::string sentence;
+  };
+  const std::vector<Kind> kinds = {
+      {"hopeful", 3, {90, 85, 80, 70, 60, 50}, {{3, 0}, {3, 2}},
+       "Ada Vale has an amazing amount of potential, we'll be giving him the opportunity"},
+      {"prospect", 7, {80, 75, 70, 60, 50, 40}, {{3, 0}, {5, 1}, {3, 3}}, "We're watching Ada Vale, who looks to be"},
+  };
+  for (const Kind& k : kinds) {
+    for (int16_t size = 1; size <= 6; ++size) {
+      for (int16_t above : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(std::string(k.what) + " " + std::to_string(size) + "/" + std::to_string(above));
+        store({fed_of(size, 50, -1)});
+        WrestlerRecord w = settled(1, "Ada Vale");
+        w.position[0] = k.position;
+        w.age = 35;
+        w.brawl = w.tech = w.speed = 10;
+        w.charisma = static_cast<int16_t>(k.marks[static_cast<std::size_t>(size - 1)] + above);
+        store({w});
+        EXPECT_EQ(has(report_after(k.draws), k.sentence), above == 1);
+      }
     }
   }
   store({fed_of(3, 50, -1)});
@@ -724,6 +736,67 @@ TEST_F(NewsSiteFourTest, ProspectsAreNamedWithOrWithoutABookedTerritory) {
   store({fed});
   EXPECT_TRUE(has(report_after({{3, 0}, {5, 1}, {3, 2}, {3, 1}}),
                   "Exciting things are happening down at Harbour Academy. We are especially excited about Ada Vale"));
+}
+
+// The house-style advice: only on a draw of 4 of 5, about the player's fit
+// worker from the midcard down to development with the best behaviour,
+// popularity and ring skill.
+TEST_F(NewsSiteFourTest, HouseStyleAdviceGoesToTheBestFitWorkerBelowTheUpperCard) {
+  store({fed_of(3, 50, -1)});
+  const std::string advice = "Ada Vale is a great worker, but really needs to learn to work HGU style before making "
+                             "it into the main event bracket. \r\n\r\n";
+  struct Case {
+    const char* what;
+    int16_t position;
+    const char* status;
+    int16_t employer;
+    int draw;  // of 5
+    bool advised;
+  };
+  const std::vector<Case> cases = {
+      {"a midcarder", 3, "Nor", 1, 4, true},
+      {"a draw of 3", 3, "Nor", 1, 3, false},
+      {"a draw of 5", 3, "Nor", 1, 5, false},
+      {"an upper midcarder", 2, "Nor", 1, 4, false},
+      {"a development deal", 7, "Nor", 1, 4, true},
+      {"a non-wrestler", 25, "Nor", 1, 4, false},
+      {"a manager", 50, "Nor", 1, 4, false},
+      {"suspended", 3, "Sus", 1, 4, false},
+      {"another promotion's", 3, "Nor", other_fed, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WrestlerRecord w = settled(1, "Ada Vale");
+    w.employer[0] = c.employer;
+    w.position[0] = c.position;
+    w.status = c.status;
+    store({w});
+    const std::string column = report_after({{3, 0}, {5, c.draw}, {3, 1}});
+    EXPECT_EQ(has(column, advice), c.advised) << column;
+    EXPECT_EQ(has(column, "style"), c.advised) << column;
+  }
+
+  // Behaviour + popularity + best ring skill, the earlier on a tie.
+  const auto scored = [](int16_t id, const std::string& name, int16_t position, int16_t over, int16_t tech) {
+    WrestlerRecord w = settled(id, name);
+    w.position[0] = position;
+    w.over = over;
+    w.tech = tech;
+    return w;
+  };
+  store({scored(1, "Ada Vale", 4, 10, 50), scored(2, "Bo Crane", 5, 30, 70), scored(3, "Cy Marsh", 6, 40, 60),
+         scored(4, "Di Frost", 2, 90, 90)});
+  const std::vector<std::string> sentences = {
+      "Bo Crane is a great worker, but really needs to learn to work HGU style before making it into the main event "
+      "bracket. ",
+      "A lot of people have been calling for Bo Crane to get more of a push. We have high hopes for this hoss, but Bo "
+      "Crane needs to learn to work HGU style first. ",
+      "Bo Crane is making great strides, but will have to learn to work HGU style before progressing much higher up "
+      "the card. "};
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_TRUE(has(report_after({{3, 0}, {5, 4}, {3, r}}), sentences[static_cast<std::size_t>(r - 1)] + "\r\n\r\n"));
+  }
 }
 
 TEST_F(NewsSiteFourTest, TheBestFreeAgentWeighsSkillAndOverInWholeNumbers) {

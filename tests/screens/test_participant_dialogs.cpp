@@ -753,7 +753,8 @@ TEST_F(ShippedPictureTest, EveryDialogShowsTheLongestNameOfItsRoster) {
   for (int32_t p = 1; p <= wres_count; ++p) {
     read_record(wres_stem, p);
     player_fed_id = wres_rec.employer[0];
-    if (player_fed_id != 0 && available_today() && may_wrestle() && trim(wres_rec.name).size() > longest.size()) {
+    if (player_fed_id != 0 && available_today(nullptr) && may_wrestle() &&
+        trim(wres_rec.name).size() > longest.size()) {
       longest = trim(wres_rec.name);
     }
   }

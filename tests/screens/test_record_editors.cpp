@@ -127,6 +127,7 @@ TEST_F(RecordEditorTest, ABlankNewRecordIsRemovedOnYesAndKeptOnNoWhereverTheEdit
   EXPECT_EQ(texts_of(dialogs), (std::vector<std::string>{"Blank names are not allowed!", invalid}));
   EXPECT_EQ(dialogs.shown()[0].title, "Error!");
   EXPECT_EQ(dialogs.shown()[1].title, "Error");
+  EXPECT_EQ(dialogs.shown()[1].buttons, forms::Buttons::yes_no_default_no) << "Enter twice keeps the record";
   EXPECT_EQ(file_text(data("sponsor.dat")), before) << "the file is as before";
   EXPECT_EQ(ed.txtrecnum.caption(), " 2/ 2");
   EXPECT_EQ(trim(ed.txtname.text()), "Beacon Tea");

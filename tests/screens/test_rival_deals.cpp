@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -469,25 +470,6 @@ TEST_F(DealTest, CorporateDestructionEndsEveryContractWithTheRival) {
     EXPECT_EQ(s.employer, s.id == 33 ? player : 0) << trim(s.name);
 }
 
-// Answers every box with OK and keeps their titles: the fault runs show
-// boxes by how far they get.
-class AnswerOk : public forms::DialogService {
- public:
-  AnswerOk() : previous_(forms::dialog_service()) { forms::set_dialog_service(this); }
-  ~AnswerOk() override { forms::set_dialog_service(previous_); }
-  AnswerOk(const AnswerOk&) = delete;
-  AnswerOk& operator=(const AnswerOk&) = delete;
-  forms::Answer show_message(std::string_view, forms::Buttons, forms::Icon, std::string_view title) override {
-    titles.emplace_back(title);
-    return forms::Answer::ok;
-  }
-  std::string show_input(std::string_view, std::string_view, std::string_view) override { return ""; }
-  std::vector<std::string> titles;
-
- private:
-  forms::DialogService* previous_;
-};
-
 // A write that fails half-way through the deal leaves every file as it was,
 // and the player is told; a fault anywhere leaves the deal whole or undone.
 TEST_F(DealTest, AFailedWriteLeavesTheSlotAsItWas) {
@@ -557,6 +539,30 @@ TEST_F(DealTest, AFailedWriteLeavesTheSlotAsItWas) {
     const auto now = disk_faults::files_of(slot());
     EXPECT_TRUE(now == start || now == done) << "half a deal";
   });
+
+  // A write of the deal refused at any disk call, the program going on: the
+  // goodwill the game holds is the slot's, whether the deal was undone or
+  // stands.
+  const auto agreed = [&]() -> frmTakeover& {
+    reset();
+    main_ = &forms::load<frmMainScreen>();
+    main_->cmdotherfed.click();
+    select(forms::instance<frmOtherFed>().lstfeds, "Rival Wrestling");
+    forms::instance<frmOtherFed>().cmdbuyout.click();
+    return forms::instance<frmTakeover>();
+  };
+  frmTakeover& first = agreed();
+  const long before = disk_counts().operations;
+  first.cmddoit.click();
+  const long calls = disk_counts().operations - before;
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("failing at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    frmTakeover& buy_out = agreed();
+    inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    buy_out.cmddoit.click();
+    clear_disk_fault();
+    EXPECT_EQ(gameinfo_rec.goodwill, read_file<GameInfoRecord>("gameinfo.dat").at(0).goodwill);
+  }
   reset();
 }
 

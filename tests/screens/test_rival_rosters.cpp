@@ -287,6 +287,60 @@ TEST_F(RivalRosterSteps, WageReleasesFollowEachPromotionsCeiling) {
   EXPECT_EQ(trim(read_file<MailRecord>("news.dat")[0].picture), "logo_RGN.jpg");
 }
 
+TEST_F(RivalRosterSteps, ReleaseNewsFollowsTheOptionTheEmployersSizesAndTheShortlist) {
+  // The Regional "RGN" lets go an open worker earning 88; `other` is a second
+  // employer of his, 0 for none.
+  struct Case {
+    int16_t option, player_size;
+    bool listed;
+    int16_t other;
+    bool sent;
+  };
+  constexpr int16_t national = 11;
+  const std::vector<Case> cases = {
+      // Always.
+      {mail_option::always, 3, false, 0, true},
+      {mail_option::always, 4, false, 0, true},
+      {mail_option::always, 5, false, 0, true},
+      {mail_option::always, 3, true, 0, true},
+      {mail_option::always, 4, true, 0, true},
+      {mail_option::always, 5, true, 0, true},
+      // Only for direct rivals or above: RGN smaller than, as big as, bigger than the player's.
+      {mail_option::rivals_or_above, 3, false, 0, false},
+      {mail_option::rivals_or_above, 4, false, 0, true},
+      {mail_option::rivals_or_above, 5, false, 0, true},
+      {mail_option::rivals_or_above, 3, true, 0, true},
+      {mail_option::rivals_or_above, 4, true, 0, true},
+      {mail_option::rivals_or_above, 5, true, 0, true},
+      {mail_option::rivals_or_above, 3, false, national, true},
+      // Never, unless he is on the shortlist.
+      {mail_option::never, 3, false, 0, false},
+      {mail_option::never, 4, false, 0, false},
+      {mail_option::never, 5, false, national, false},
+      {mail_option::never, 3, true, 0, true},
+      {mail_option::never, 4, true, 0, true},
+      {mail_option::never, 5, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " player size " + std::to_string(c.player_size) +
+                 (c.listed ? " shortlisted" : "") + (c.other != 0 ? " with a National employer" : ""));
+    SetUp();
+    gameinfo_rec.mail_wres_leave = c.option;
+    if (c.listed) gameinfo_rec.shortlist[14] = 1;
+    promotions_ = {promotion(player, c.player_size, "PLY"), promotion(rival, 4, "RGN"),
+                   promotion(national, 2, "NAT")};
+    player_fed_size = c.player_size;
+    WrestlerRecord w = person(1, "Ann", {rival, c.other, 0}, "Opn");
+    w.wage = 88;
+    workers_ = {w};
+    write_slot();
+    daily_cpu_wage_releases();
+    ASSERT_EQ(worker_after(1).employer[0], 0);
+    EXPECT_EQ(mails(), c.sent ? std::vector<std::string>{"RGN have released Ann!"} : std::vector<std::string>{});
+    TearDown();
+  }
+}
+
 // ---- Surplus releases ----------------------------------------------------------------------
 
 TEST_F(RivalRosterSteps, ACrowdedRosterReleasesTowardsItsIdeal) {
@@ -366,7 +420,8 @@ TEST_F(RivalRosterSteps, TheLeastWantedWorkerGoesFirst) {
 // their ideal sizes, worker 1 counted. The player's promotion "PLY" is Small.
 class Signings : public RivalRosterSteps {
  protected:
-  void sign(int16_t size, const WrestlerRecord& candidate) {
+  // `later`: the draws wanted after the sampling draw that picks worker 1.
+  void sign(int16_t size, const WrestlerRecord& candidate, std::vector<std::pair<int, int>> later = {}) {
     promotions_ = {promotion(rival, size, "XPR"), promotion(player, 5, "PLY")};
     player_fed_size = 5;
     workers_ = {candidate};
@@ -374,7 +429,11 @@ class Signings : public RivalRosterSteps {
     add_settled(promotion(12, 4, "RGB", 60));
     add_settled(promotion(13, 1, "GLB"));
     write_slot();
-    seed_ = seed_giving({{10, 1}});
+    // One sampling draw a worker record, the first of them 1.
+    std::vector<std::pair<int, int>> draws(workers_.size(), {10, 0});
+    draws.front().second = 1;
+    draws.insert(draws.end(), later.begin(), later.end());
+    seed_ = seed_giving(draws);
     seed_random(seed_);
     daily_cpu_wrestler_hiring();
   }
@@ -389,14 +448,17 @@ TEST_F(Signings, AFreeWorkersContractFollowsTheSize) {
     std::string contract;
     int lowest_months, highest_months;
     int16_t wage_after, position;
+    std::vector<std::pair<int, int>> draws;  // after the sampling draw
   };
   const std::vector<Case> cases = {
-      {"national main eventer: written", 2, 81, 50, "  ", "Wri", 7, 16, 58, 1},
-      {"national upper midcarder: written", 2, 71, 50, "  ", "Wri", 7, 16, 58, 2},
-      {"japanese regular: open, no months", 2, 81, 50, "NO", "Opn", 0, 0, 58, 1},
-      {"global: written, the wage capped", 1, 60, 295, "  ", "Wri", 13, 28, 300, 4},
-      {"cult: open", 3, 60, 50, "  ", "Opn", 0, 0, 56, 2},
-      {"small: open", 5, 30, 20, "  ", "Opn", 0, 0, 20, 2},
+      {"national main eventer: written", 2, 81, 50, "  ", "Wri", 7, 16, 58, 1, {}},
+      {"national upper midcarder: written", 2, 71, 50, "  ", "Wri", 7, 16, 58, 2, {}},
+      {"national midcarder, draw 4 of 6: open", 2, 60, 50, "  ", "Opn", 0, 0, 58, 3, {{6, 4}}},
+      {"national midcarder, draw 5 of 6: written", 2, 60, 50, "  ", "Wri", 7, 16, 58, 3, {{6, 5}}},
+      {"japanese regular: open, no months", 2, 81, 50, "NO", "Opn", 0, 0, 58, 1, {}},
+      {"global: written, the wage capped", 1, 60, 295, "  ", "Wri", 13, 28, 300, 4, {}},
+      {"cult: open", 3, 60, 50, "  ", "Opn", 0, 0, 56, 2, {}},
+      {"small: open", 5, 30, 20, "  ", "Opn", 0, 0, 20, 2, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,7 +471,7 @@ TEST_F(Signings, AFreeWorkersContractFollowsTheSize) {
     free.gimmick = {0, 0, 44};
     free.turn_prepared = flag_true;
     free.debuted = flag_false;
-    sign(c.size, free);
+    sign(c.size, free, c.draws);
     const WrestlerRecord w = worker_after(1);
     EXPECT_EQ(w.employer, (std::array<int16_t, 3>{rival, 0, 0}));
     EXPECT_EQ(trim(w.contract), c.contract);

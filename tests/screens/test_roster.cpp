@@ -66,11 +66,20 @@ TEST_F(RosterTest, CriteriaChooseWhoIsListed) {
   add("Red Splitter", [](WrestlerRecord& w) { w.split[0] = fixed_text("Red", 10); });
   add("Lady Lark", [](WrestlerRecord& w) { w.gender = 0; });
   add("Rival Man", [](WrestlerRecord& w) { w.employer[0] = abc; });
+  add("Upper Card", [](WrestlerRecord& w) { w.position[0] = 2; });
+  add("Lower Card", [](WrestlerRecord& w) { w.position[0] = 4; });
+  add("Opener Kid", [](WrestlerRecord& w) { w.position[0] = 5; });
+  add("Job Guy", [](WrestlerRecord& w) { w.position[0] = 6; });
+  add("Suspended Sam", [](WrestlerRecord& w) { w.status = "Sus"; });
+  add("Rehab Rob", [](WrestlerRecord& w) { w.status = "Reh"; });
+  add("Home Hank", [](WrestlerRecord& w) { w.status = "Hom"; });
 
   frmRoster& roster = open_roster(workers);
-  const std::vector<std::string> everyone = {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Hurt Headliner",
-                                             "Lady Lark", "Mouthpiece", "Non Wrestler", "Open Deal",
-                                             "Red Splitter", "Sent Down", "Touring Ace", "Unsackable Boss"};
+  const std::vector<std::string> everyone = {
+      "Aged Seventy Five", "Aged Sixteen", "Dev Deal",     "Home Hank",    "Hurt Headliner", "Job Guy",
+      "Lady Lark",         "Lower Card",   "Mouthpiece",   "Non Wrestler", "Open Deal",      "Opener Kid",
+      "Red Splitter",      "Rehab Rob",    "Sent Down",    "Suspended Sam", "Touring Ace",   "Unsackable Boss",
+      "Upper Card"};
   EXPECT_EQ(listed(roster), everyone);
 
   struct Case {
@@ -80,24 +89,40 @@ TEST_F(RosterTest, CriteriaChooseWhoIsListed) {
   };
   const std::vector<Case> cases = {
       {"written only", [](frmRoster& r) { r.under_con = 1; },
-       {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Hurt Headliner", "Lady Lark", "Mouthpiece", "Non Wrestler",
-        "Red Splitter", "Sent Down", "Touring Ace"}},
+       {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Home Hank", "Hurt Headliner", "Job Guy", "Lady Lark",
+        "Lower Card", "Mouthpiece", "Non Wrestler", "Opener Kid", "Red Splitter", "Rehab Rob", "Sent Down",
+        "Suspended Sam", "Touring Ace", "Upper Card"}},
       {"open only", [](frmRoster& r) { r.under_con = 2; }, {"Open Deal"}},
       {"unsackable only", [](frmRoster& r) { r.under_con = 3; }, {"Unsackable Boss"}},
       {"development", [](frmRoster& r) { r.req_position = 7; }, {"Dev Deal", "Sent Down"}},
       {"active roster", [](frmRoster& r) { r.req_position = 12; },
-       {"Aged Seventy Five", "Aged Sixteen", "Lady Lark", "Mouthpiece", "Non Wrestler", "Open Deal", "Red Splitter",
-        "Touring Ace", "Unsackable Boss"}},
+       {"Aged Seventy Five", "Aged Sixteen", "Job Guy", "Lady Lark", "Lower Card", "Mouthpiece", "Non Wrestler",
+        "Open Deal", "Opener Kid", "Red Splitter", "Touring Ace", "Unsackable Boss", "Upper Card"}},
       {"injured", [](frmRoster& r) { r.req_position = 8; }, {"Hurt Headliner"}},
+      {"suspended", [](frmRoster& r) { r.req_position = 9; }, {"Suspended Sam"}},
+      {"rehabbing", [](frmRoster& r) { r.req_position = 10; }, {"Rehab Rob"}},
+      {"refusing to work", [](frmRoster& r) { r.req_position = 11; }, {"Home Hank"}},
       {"touring", [](frmRoster& r) { r.req_position = 13; }, {"Touring Ace"}},
       {"non-wrestlers", [](frmRoster& r) { r.req_position = 25; }, {"Non Wrestler"}},
       {"managers", [](frmRoster& r) { r.req_position = 50; }, {"Mouthpiece"}},
       {"main eventers", [](frmRoster& r) { r.req_position = 1; }, {"Hurt Headliner"}},
+      {"upper midcarders", [](frmRoster& r) { r.req_position = 2; }, {"Upper Card"}},
+      {"midcarders", [](frmRoster& r) { r.req_position = 3; },
+       {"Aged Seventy Five", "Aged Sixteen", "Home Hank", "Lady Lark", "Open Deal", "Red Splitter", "Rehab Rob",
+        "Suspended Sam", "Touring Ace", "Unsackable Boss"}},
+      {"lower midcarders", [](frmRoster& r) { r.req_position = 4; }, {"Lower Card"}},
+      {"openers", [](frmRoster& r) { r.req_position = 5; }, {"Opener Kid"}},
+      {"jobbers", [](frmRoster& r) { r.req_position = 6; }, {"Job Guy"}},
       {"split Red", [](frmRoster& r) { r.req_split = "Red"; }, {"Red Splitter"}},
       {"split None", [](frmRoster& r) { r.req_split = "None"; },
-       {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Hurt Headliner", "Lady Lark", "Mouthpiece", "Non Wrestler",
-        "Open Deal", "Sent Down", "Touring Ace", "Unsackable Boss"}},
+       {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Home Hank", "Hurt Headliner", "Job Guy", "Lady Lark",
+        "Lower Card", "Mouthpiece", "Non Wrestler", "Open Deal", "Opener Kid", "Rehab Rob", "Sent Down",
+        "Suspended Sam", "Touring Ace", "Unsackable Boss", "Upper Card"}},
       {"women", [](frmRoster& r) { r.req_sex = 2; }, {"Lady Lark"}},
+      {"men", [](frmRoster& r) { r.req_sex = 1; },
+       {"Aged Seventy Five", "Aged Sixteen", "Dev Deal", "Home Hank", "Hurt Headliner", "Job Guy", "Lower Card",
+        "Mouthpiece", "Non Wrestler", "Open Deal", "Opener Kid", "Red Splitter", "Rehab Rob", "Sent Down",
+        "Suspended Sam", "Touring Ace", "Unsackable Boss", "Upper Card"}},
       {"ages 16 to 16", [](frmRoster& r) { r.max_age = 16; }, {"Aged Sixteen"}},
   };
   for (const Case& c : cases) {
@@ -469,7 +494,7 @@ TEST_F(RosterTest, APictureStoredWithOtherCapitalsIsFoundAndOpensTheViewer) {
   w.picture = fixed_text("star_photo.jpg", 20);
   frmRoster& roster = open_roster({w});
   EXPECT_TRUE(roster.imgpic.visible());
-  EXPECT_EQ(roster.lblname.left(), 4080);
+  EXPECT_GE(roster.lblname.left(), roster.imgpic.left() + roster.imgpic.width()) << "the name stands beside the picture";
   EXPECT_EQ(roster.lblname.width(), 6135);
   EXPECT_NE(roster.imgpic.picture().find("Star_Photo.JPG"), std::string::npos);
   roster.imgpic.click();
@@ -498,7 +523,7 @@ TEST_F(RosterTest, APictureChosenInThePickerShowsAtOnceAndIsStoredWithTheWorker)
   picker.cmdset.click();
   EXPECT_TRUE(roster.enabled());
   EXPECT_TRUE(roster.imgpic.visible());
-  EXPECT_EQ(roster.lblname.left(), 4080);
+  EXPECT_GE(roster.lblname.left(), roster.imgpic.left() + roster.imgpic.width()) << "the name stands beside the picture";
   // The worker is written when the roster leaves him.
   EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat")[0].picture, fixed_text("None", 20));
   roster.cmdback.click();

@@ -679,6 +679,61 @@ TEST_F(RosterActionTest, TheCriteriaDialogStartsFromTheRosterAndBackAppliesIt) {
   EXPECT_EQ(listed(roster), (std::vector<std::string>{"Home Man", "Touring Man"}));
 }
 
+TEST_F(RosterActionTest, EveryCriteriaEntryStoresItsOwnCode) {
+  using Entries = std::vector<std::pair<std::string, int16_t>>;
+  struct List {
+    forms::ComboBox frmRosterCriteria::*box;
+    int16_t frmRoster::*variable;
+    Entries entries;  // in the order listed
+  };
+  const std::vector<List> lists = {
+      {&frmRosterCriteria::cmbcontract,
+       &frmRoster::under_con,
+       {{"All", 0}, {"Written Only", 1}, {"Open Only", 2}, {"Unsackable Only", 3}}},
+      {&frmRosterCriteria::cmbpositions,
+       &frmRoster::req_position,
+       {{"Everyone", 0},
+        {"Active Roster Only", 12},
+        {"Main Eventers Only", 1},
+        {"Upper Midcarders Only", 2},
+        {"Midcarders Only", 3},
+        {"Lower Midcarders Only", 4},
+        {"Openers Only", 5},
+        {"Jobbers Only", 6},
+        {"Development Deals Only", 7},
+        {"Non-Wrestlers Only", 25},
+        {"Managers Only", 50},
+        {"Touring Commitments Only", 13},
+        {"Injured Only", 8},
+        {"Suspended Only", 9},
+        {"Rehabbing Only", 10},
+        {"Refusing To Work Only", 11}}},
+      {&frmRosterCriteria::cmbgender, &frmRoster::req_sex, {{"Both", 0}, {"Male Only", 1}, {"Female Only", 2}}},
+  };
+  frmRoster& roster = open_roster({worker(1, "Plain Man")});
+  for (const List& list : lists) {
+    // Pick each entry in turn, from the last to the first, so that every pick
+    // changes the stored code.
+    for (auto entry = list.entries.rbegin(); entry != list.entries.rend(); ++entry) {
+      SCOPED_TRACE(entry->first);
+      roster.cmdcriteria.click();
+      frmRosterCriteria& criteria = forms::instance<frmRosterCriteria>();
+      forms::ComboBox& box = criteria.*list.box;
+      std::vector<std::string> shown, expected;
+      for (int i = 0; i < box.list_count(); ++i) shown.push_back(box.list(i));
+      for (const auto& e : list.entries) expected.push_back(e.first);
+      EXPECT_EQ(shown, expected);
+      box.set_text(entry->first);
+      criteria.cmdback.click();
+      EXPECT_EQ(roster.*list.variable, entry->second);
+      // Shown again as stored.
+      roster.cmdcriteria.click();
+      EXPECT_EQ((forms::instance<frmRosterCriteria>().*list.box).text(), entry->first);
+      forms::instance<frmRosterCriteria>().cmdback.click();
+    }
+  }
+}
+
 TEST_F(RosterActionTest, ASplitListWithoutNamesHoldsAllAndNone) {
   promotions_[1].split_name = {fixed_text("None", 10), fixed_text("None", 10), fixed_text("None", 10),
                                fixed_text("None", 10)};

@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "mainscreen/frmMainScreen.h"
+#include "tests/support/random_draws.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/shipped_folder.h"
@@ -155,6 +156,129 @@ TEST_F(SponsorTest, OpensWithTheCriteriaAndListsWhoPassesTheRiskTest) {
   screen.cmdback.click();
   EXPECT_FALSE(forms::is_loaded<frmFedSponsor>());
   EXPECT_TRUE(office_->visible());
+}
+
+// The maximum pay keeps a sponsor paying it and drops one paying more;
+// "Interested Only" drops every sponsor already bound, the player's too.
+TEST_F(SponsorTest, TheMaximumPayAndInterestedOnlyFilters) {
+  sponsors_.push_back(sponsor(6, "Rival Pal", 50, 100, rival, 4));
+  sponsors_.push_back(sponsor(7, "Own Deal", 50, 100, player, 4));
+  mine().sponsor_minor = {7, 0, 0};
+  frmFedSponsor& screen = open_sponsors();
+  const std::vector<std::string> everyone{"Apex Tools", "Old Friend", "Own Deal", "Rival Pal", "Zest Cola"};
+  EXPECT_EQ(listed(screen.lstsponsor), everyone);
+  struct Case {
+    int max_pay;
+    int filter;
+    std::vector<std::string> listed;
+  };
+  const std::vector<Case> cases = {
+      {1000, 0, everyone},
+      {751, 0, everyone},
+      {750, 0, {"Old Friend", "Own Deal", "Rival Pal", "Zest Cola"}},
+      {99, 0, {"Old Friend"}},  // shown first, so freed: its promotion is gone
+      {1000, 1, {"Old Friend", "Zest Cola"}},
+  };
+  for (const Case& c : cases) {
+    screen.hsmaxpay.set_value(c.max_pay);
+    screen.chkfilter.set_value(c.filter);
+    screen.cmdsearch.click();
+    EXPECT_EQ(listed(screen.lstsponsor), c.listed) << c.max_pay << " " << c.filter;
+  }
+}
+
+TEST_F(SponsorTest, FullSlotsTurnTheirOffersAndTheDemotionOff) {
+  sponsors_.push_back(sponsor(6, "Main Man", 50, 100, player, 4));
+  for (int16_t id = 7; id <= 9; ++id)
+    sponsors_.push_back(sponsor(id, "Minor " + std::to_string(id), 50, 100, player, 4));
+  struct Case {
+    const char* what;
+    int16_t main;
+    std::array<int16_t, 3> minor;
+    const char* selected;
+    bool cmd1, cmd2;
+  };
+  const std::vector<Case> cases = {
+      {"a free sponsor, the main slot taken", 6, {7, 8, 0}, "Zest Cola", false, true},
+      {"a free sponsor, every minor slot taken", 0, {7, 8, 9}, "Zest Cola", true, false},
+      {"the main sponsor, every minor slot taken", 6, {7, 8, 9}, "Main Man", false, true},
+      {"the main sponsor, a minor slot free", 6, {7, 0, 9}, "Main Man", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mine().sponsor_main = c.main;
+    mine().sponsor_minor = c.minor;
+    frmFedSponsor& screen = open_sponsors();
+    select(screen.lstsponsor, c.selected);
+    EXPECT_TRUE(screen.cmd1.visible());
+    EXPECT_EQ(screen.cmd1.enabled(), c.cmd1);
+    EXPECT_EQ(screen.cmd2.enabled(), c.cmd2);
+    // A click on a button that is off changes nothing.
+    const std::vector<SponsorRecord> before = read_file<SponsorRecord>("sponsor.dat");
+    const std::size_t boxes = dialogs_.shown().size();
+    if (!c.cmd1) screen.cmd1.click();
+    if (!c.cmd2) screen.cmd2.click();
+    EXPECT_EQ(dialogs_.shown().size(), boxes);
+    EXPECT_EQ(read_file<SponsorRecord>("sponsor.dat"), before);
+    EXPECT_EQ(stored().sponsor_main, c.main);
+    EXPECT_EQ(stored().sponsor_minor, c.minor);
+    forms::unload_all();
+    close_all_files();
+  }
+}
+
+TEST_F(SponsorTest, EachDealsLengthAndWelcomeFollowTheDraws) {
+  struct Case {
+    bool main;
+    int welcome_draw, length_draw;
+    int16_t months;
+    std::string welcome;
+  };
+  const std::vector<Case> cases = {
+      {true, 1, 1, 6, "We look forward to working with you."},
+      {true, 2, 12, 17, "We hope this deal will be beneficial to both parties."},
+      {false, 3, 1, 5, "Here's to a great partnership!"},
+      {false, 1, 8, 12, "We look forward to working with you."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.main ? "main " : "minor ") + std::to_string(c.length_draw));
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    frmFedSponsor& screen = open_sponsors();
+    select(screen.lstsponsor, "Zest Cola");
+    seed_random(seed_giving({{3, c.welcome_draw}, {c.main ? 12 : 8, c.length_draw}}));
+    dialogs_.answer_next(forms::Answer::yes).answer_next(forms::Answer::ok);
+    (c.main ? screen.cmd1 : screen.cmd2).click();
+    EXPECT_EQ(stored_sponsor(1).months_left, c.months);
+    EXPECT_EQ(stored().sponsor_main, c.main ? 1 : 0);
+    EXPECT_EQ(stored().sponsor_minor[0], c.main ? 0 : 1);
+    EXPECT_EQ(screen.txtfor.caption(), std::to_string(c.months) + " months");
+    const std::vector<MailRecord> mail = read_file<MailRecord>("news.dat");
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(trim(mail[0].sender), "Zest Cola");
+    EXPECT_EQ(trim(mail[0].text), c.welcome);
+    EXPECT_EQ(trim(mail[0].picture), "None");
+    forms::unload_all();
+    close_all_files();
+  }
+}
+
+TEST_F(SponsorTest, EndingTheMainSponsorsDealEmptiesTheMainSlot) {
+  sponsors_[0] = sponsor(1, "Zest Cola", 70, 150, player, 1);
+  sponsors_[1] = sponsor(2, "Apex Tools", 50, 751, player, 4);
+  mine().sponsor_main = 1;
+  mine().sponsor_minor = {2, 0, 0};
+  frmFedSponsor& screen = open_sponsors();
+  select(screen.lstsponsor, "Zest Cola");
+  EXPECT_EQ(screen.txtfor.caption(), "1 month");
+  dialogs_.answer_next(forms::Answer::yes).answer_next(forms::Answer::ok);
+  screen.cmd2.click();
+  EXPECT_EQ(dialogs_.shown()[0].text, "Are you sure? This would cost $ 150000 in legal payments!");
+  EXPECT_EQ(stored().sponsor_main, 0);
+  EXPECT_EQ(stored().sponsor_minor, (std::array<int16_t, 3>{2, 0, 0}));
+  EXPECT_EQ(stored().money, 1'850'000);
+  EXPECT_EQ(stored_sponsor(1).fed_id, 0);
+  EXPECT_EQ(screen.txtsmain.caption(), "None");
+  EXPECT_EQ(screen.txtfor.caption(), "-");
 }
 
 TEST_F(SponsorTest, RiskAtTheBoundAndPayAtTheCap) {

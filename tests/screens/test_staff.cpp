@@ -443,18 +443,18 @@ TEST_F(StaffTest, TheCostOfATermination) {
 
   StaffRecord s = member(1, "Abe Cost", staff_role::referee);
   s.contract_months = 0;
-  EXPECT_EQ(staff_terms::termination(2, s).question, "Terminating this contract will cost $ 0. Proceed?");
+  EXPECT_EQ(staff_terms::termination(2, s).text(), "Terminating this contract will cost $ 0. Proceed?");
   s.contract_months = 12;
   s.wage = 35;
-  EXPECT_EQ(staff_terms::termination(3, s).question, "Terminating this contract will cost $ 420000. Proceed?");
+  EXPECT_EQ(staff_terms::termination(3, s).text(), "Terminating this contract will cost $ 420000. Proceed?");
   s.morale = 29;
   staff_terms::Termination t = staff_terms::termination(3, s);
   EXPECT_EQ(t.cost, 0);
-  EXPECT_EQ(t.question, "This person is willing to leave for free. Proceed?");
+  EXPECT_EQ(t.text(), "This person is willing to leave for free. Proceed?");
   s.contract = "Non";
   t = staff_terms::termination(3, s);
   EXPECT_EQ(t.cost, 0);
-  EXPECT_EQ(t.question,
+  EXPECT_EQ(t.text(),
             "This person is only under a verbal contract, and so can be released for free. Proceed?");
   s.morale = 30;
   EXPECT_EQ(staff_terms::termination(3, s).cost, 0);
@@ -505,7 +505,7 @@ TEST_F(StaffTermination, AFreeTerminationMovesNoMoneyButFreesEveryPost) {
   dialog.cmdterminate.click();
   ASSERT_EQ(dialogs_.shown().size(), 1u);
   EXPECT_EQ(dialogs_.shown()[0].title, "Terminate Contract");
-  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[0].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_FALSE(forms::is_loaded<frmStaffContract>());
 
   const StaffRecord stored = read_file<StaffRecord>("staff.dat")[0];

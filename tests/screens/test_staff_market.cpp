@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/file_images.h"
 #include "core/dates.h"
 #include "core/globals.h"
@@ -108,6 +109,16 @@ class StaffMarketTest : public SaveSlotTest {
       }
     }
     ADD_FAILURE() << name << " is not listed";
+  }
+
+  // Staff member 5 of ABC, who trains at its camp and announces its show.
+  StaffRecord voice_elsewhere() {
+    promotions_[0].camp_trainer = 5;
+    TvShowRecord called = TvShowRecord::new_record();
+    called.fed_id = abc;
+    called.announcer = 5;
+    shows_ = {called};
+    return employed(5, "Voice Elsewhere", abc, "Non");
   }
 
   // The hiring dialog for the one named, after the boxes it opens with.
@@ -687,12 +698,7 @@ TEST_F(StaffMarketTest, HiredFromAnotherPromotionHeLeavesItsPosts) {
 
 TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
   keep_errors();
-  promotions_[0].camp_trainer = 5;
-  TvShowRecord called = TvShowRecord::new_record();
-  called.fed_id = abc;
-  called.announcer = 5;
-  shows_ = {called};
-  const StaffRecord him = employed(5, "Voice Elsewhere", abc, "Non");
+  const StaffRecord him = voice_elsewhere();
   frmOtherStaff& market = open_market({him});
   market.under_con = -1;
   market.cmdsearch_Click();
@@ -712,6 +718,54 @@ TEST_F(StaffMarketTest, AFailedWriteLeavesTheSlotAsItWasAndTheDialogOpen) {
   dialog.cmdoffer.click();
   EXPECT_EQ(stored(5).employer, player);
   EXPECT_EQ(read_file<PromotionRecord>("promos.dat").at(0).camp_trainer, 0);
+  errors_.clear();
+}
+
+// A fault at any disk call of the hire, the program going on: the dialog
+// stays with him as the slot still has him, or he has signed as the slot
+// says. A second offer after a failed first frees his old posts and raises
+// his morale once, as a first offer would.
+TEST_F(StaffMarketTest, AHireFailingAtAnyDiskCallLeavesHimAsTheSlotHasHimAndASecondOfferSignsHimOnce) {
+  keep_errors();
+  const StaffRecord him = voice_elsewhere();
+  const auto negotiating = [&]() -> frmOtherStaffContract& {
+    forms::unload_all();
+    close_all_files();
+    forget_running_day();
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
+    errors_.clear();
+    frmOtherStaff& market = open_market({him});
+    market.under_con = -1;
+    market.cmdsearch_Click();
+    return negotiate_with(market, "Voice Elsewhere");
+  };
+  AnswerOk boxes;
+  frmOtherStaffContract& first = negotiating();
+  const long before = disk_counts().operations;
+  first.cmdoffer.click();
+  const long calls = disk_counts().operations - before;
+  int failed = 0;
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("failing at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    frmOtherStaffContract& dialog = negotiating();
+    inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    dialog.cmdoffer.click();
+    clear_disk_fault();
+    if (forms::is_loaded<frmOtherStaffContract>()) {
+      ++failed;
+      EXPECT_EQ(stored(5), him);
+      EXPECT_EQ(staff_rec, him) << "the dialog holds him as the slot does";
+      dialog.cmdoffer.click();
+      EXPECT_FALSE(forms::is_loaded<frmOtherStaffContract>());
+    }
+    const StaffRecord signed_on = stored(5);
+    EXPECT_EQ(signed_on.employer, player);
+    EXPECT_EQ(signed_on.morale, him.morale + 20);
+    EXPECT_EQ(read_file<TvShowRecord>("tv.dat").at(0).announcer, 0);
+    EXPECT_EQ(read_file<PromotionRecord>("promos.dat").at(0).camp_trainer, 0);
+  }
+  EXPECT_GT(failed, 0);
+  forms::unload_all();
   errors_.clear();
 }
 

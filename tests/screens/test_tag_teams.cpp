@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -232,7 +233,9 @@ TEST_F(TagTeamsTest, BothPicturesGiveTheTallRowsAnyMissingOneTheCompactRows) {
     EXPECT_EQ(screen.imgpic1.visible(), c.tall);
     EXPECT_EQ(screen.imgpic2.visible(), c.tall);
     for (const forms::Control* row : {&screen.lblexp, &screen.txtexp}) EXPECT_EQ(row->top(), rows.experience);
-    for (const forms::Control* row : {&screen.lblfinisher, &screen.txtfinisher}) EXPECT_EQ(row->top(), rows.finisher);
+    for (const forms::Control* row :
+         std::initializer_list<const forms::Control*>{&screen.lblfinisher, &screen.txtfinisher, &screen.cmdchangefin})
+      EXPECT_EQ(row->top(), rows.finisher) << row->name();
     EXPECT_EQ(screen.chkactive2.top(), rows.active);
   }
   pick(screen.lstteams, "A Both");
@@ -444,15 +447,15 @@ TEST_F(TagTeamsTest, ANewTeamIsStoredActiveWithoutExperienceAndListedAtOnce) {
   frmAddTeam& dialog = add_team_dialog();
   frmTagTeams& screen = forms::instance<frmTagTeams>();
   EXPECT_TRUE(screen.lstteams.list_count() == 0);
-  // Letter case makes another name; a long one is cut to its 25 characters.
+  // Letter case makes another name; the box holds 25 characters, stored trimmed.
   add(dialog, "  zinc pair and the rest of them ", "Bo Kemp", "Ash Cole");
   EXPECT_TRUE(dialogs_.shown().empty());
   EXPECT_FALSE(forms::is_loaded<frmAddTeam>());
   EXPECT_TRUE(screen.enabled());
   ASSERT_EQ(stored().size(), 2U);
   // Of two workers of one name, the first in the file is the member.
-  EXPECT_EQ(stored()[1], team("zinc pair and the rest of", 2, 1, 0, -1, "None"));
-  EXPECT_EQ(entries(screen.lstteams), (std::vector<std::string>{"zinc pair and the rest of"}));
+  EXPECT_EQ(stored()[1], team("zinc pair and the rest", 2, 1, 0, -1, "None"));
+  EXPECT_EQ(entries(screen.lstteams), (std::vector<std::string>{"zinc pair and the rest"}));
   EXPECT_EQ(screen.txtfinisher.caption(), "None");
   EXPECT_EQ(morale(), (std::vector<int16_t>{50, 50, 50, 50}));
 }

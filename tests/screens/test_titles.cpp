@@ -110,7 +110,20 @@ TEST_F(TitlesTest, SuspendVacateAndAnEmptyList) {
   titles.cmdsuspend.click();
   EXPECT_EQ(stored_belts()[0].suspended, 0);
 
+  // "No" to either question leaves the file and the screen as they were.
   game_date = make_date(2004, 5, 10);
+  const BeltRecord before = stored_belts()[0];
+  for (forms::CommandButton* action : {&titles.cmdvacate, &titles.cmddel}) {
+    dialogs_.answer_next(forms::Answer::no);
+    action->click();
+    EXPECT_EQ(stored_belts(), std::vector<BeltRecord>{before}) << action->name();
+    EXPECT_EQ(titles.txtholder1.caption(), "Champ One") << action->name();
+    EXPECT_EQ(titles.lblholders[0].caption(), "Champ") << action->name();
+    EXPECT_EQ(titles.lstbelts.list_count(), 1) << action->name();
+    EXPECT_TRUE(titles.cmdvacate.enabled()) << action->name();
+  }
+  EXPECT_EQ(dialogs_.shown().size(), 2u);
+
   dialogs_.answer_next(forms::Answer::yes);
   titles.cmdvacate.click();
   EXPECT_EQ(dialogs_.shown().back().title, "Vacate title?");

@@ -64,13 +64,13 @@ TEST_F(CampScreenTest, ShowsTheCampAsTheRecordHasIt) {
                 true, true},
            Case{"no facilities", "Iron Yard", 0, hank, "Iron Yard", "Open But Inactive", "None", "Hank Moss", "-",
                 "Improve", true, true},
-           Case{"running", "Iron Yard", 1, ivy, "Iron Yard", "Open", "Poor", "Ivy Stone", "March 04", "Improve", true,
+           Case{"running", "Iron Yard", 1, ivy, "Iron Yard", "Open", "Poor", "Ivy Stone", "March 2004", "Improve", true,
                 true},
-           Case{"Good", "Iron Yard", 3, hank, "Iron Yard", "Open", "Good", "Hank Moss", "March 04", "Improve", true,
+           Case{"Good", "Iron Yard", 3, hank, "Iron Yard", "Open", "Good", "Hank Moss", "March 2004", "Improve", true,
                 true},
-           Case{"Superb", "Iron Yard", 4, hank, "Iron Yard", "Open", "Superb", "Hank Moss", "March 04", "Improve",
+           Case{"Superb", "Iron Yard", 4, hank, "Iron Yard", "Open", "Superb", "Hank Moss", "March 2004", "Improve",
                 false, true},
-           Case{"unknown trainer", "Iron Yard", 2, 999, "Iron Yard", "Open", "Average", "None", "March 04", "Improve",
+           Case{"unknown trainer", "Iron Yard", 2, 999, "Iron Yard", "Open", "Average", "None", "March 2004", "Improve",
                 true, true},
        }) {
     SCOPED_TRACE(c.what);
@@ -89,6 +89,22 @@ TEST_F(CampScreenTest, ShowsTheCampAsTheRecordHasIt) {
     EXPECT_EQ(camp.cmdtrainrename.visible(), c.controls_shown);
     EXPECT_EQ(camp.cmdtrainclose.visible(), c.controls_shown);
     forms::unload_all();
+  }
+}
+
+// The record keeps the month as "mmmm yy"; the screen writes the year whole,
+// in the century that puts it nearest the game's day.
+TEST(GraduationMonth, TheYearIsWrittenWholeInTheNearestCentury) {
+  struct Case {
+    const char* stored;
+    int year, month, day;  // the game's day
+    const char* shown;
+  };
+  for (const Case& c : {Case{"January 28  ", 2027, 12, 15, "January 2028"}, Case{"July 04", 2003, 7, 15, "July 2004"},
+                        Case{"January 00", 2099, 6, 1, "January 2100"}, Case{"December 99", 2100, 1, 10, "December 2099"},
+                        Case{"None        ", 2003, 7, 15, "None"}, Case{"-", 2003, 7, 15, "-"}}) {
+    EXPECT_EQ(camp_territory::graduation_month(c.stored, core::make_date(c.year, c.month, c.day)), c.shown)
+        << c.stored;
   }
 }
 
@@ -132,7 +148,7 @@ TEST_F(CampScreenTest, ClosingAndSellingPaysByTheFacilities) {
     const ScriptedDialogs::Box& sell = dialogs_.shown()[boxes + 1];
     EXPECT_EQ(sell.text, "Do you wish to sell off the training facilities?");
     EXPECT_EQ(sell.title, "Sell?");
-    EXPECT_EQ(sell.buttons, forms::Buttons::yes_no);
+    EXPECT_EQ(sell.buttons, forms::Buttons::yes_no_default_no);
     const ScriptedDialogs::Box& income = dialogs_.shown()[boxes + 2];
     EXPECT_EQ(income.text, "You get $" + std::to_string(c.paid) + " from the sale!");
     EXPECT_EQ(income.title, "Income");
@@ -272,7 +288,7 @@ TEST_F(HeadTrainerTest, ReplacingTheTrainerKeepsTheGraduation) {
   EXPECT_TRUE(camp.enabled());
   EXPECT_EQ(camp.txttrainhead.caption(), "Hank Moss");
   EXPECT_EQ(camp.txtstatus.caption(), "Open");
-  EXPECT_EQ(camp.txtnext.caption(), "March 04");
+  EXPECT_EQ(camp.txtnext.caption(), "March 2004");
 }
 
 TEST_F(HeadTrainerTest, RemovingOrAppointingAfterNoneSetsTheGraduationAYearOn) {
@@ -288,7 +304,7 @@ TEST_F(HeadTrainerTest, RemovingOrAppointingAfterNoneSetsTheGraduationAYearOn) {
   };
   for (const Case& c : {
            Case{"removed", 2, hank, 2, 0, "None", "Open But Inactive", "-"},
-           Case{"appointed", 2, 0, 1, ivy, "Ivy Stone", "Open", a_year_on},
+           Case{"appointed", 2, 0, 1, ivy, "Ivy Stone", "Open", a_year_on_shown},
            Case{"appointed, no facilities", 0, 0, 0, hank, "Hank Moss", "Open But Inactive", "-"},
        }) {
     SCOPED_TRACE(c.what);

@@ -424,6 +424,8 @@ TEST_F(TvDealsTest, ASlotMoveIsRefusedForRiskOrATakenSlotAndChangesOnlyTheSlot) 
     std::string text;
     forms::Answer answer;
     const char* slot_after;
+    int16_t their_net = kestrel;  // the rival's graveyard show
+    const char* their_day = "Monday";
   };
   const std::vector<Case> cases = {
       {"a risk equal to the target's maximum", "P", 300, 100, 50, 0, "Rejection", forms::Icon::critical,
@@ -434,6 +436,12 @@ TEST_F(TvDealsTest, ASlotMoveIsRefusedForRiskOrATakenSlotAndChangesOnlyTheSlot) 
       {"a generic network is never taken", "P", 300, 100, 40, flag_true, "Continue?", forms::Icon::none,
        "Network: 'We would be happy to move this show down to a graveyard slot.'\n\rContinue?", forms::Answer::yes,
        "G"},
+      {"another network's show in the slot", "P", 300, 100, 40, 0, "Continue?", forms::Icon::none,
+       "Network: 'We would be happy to move this show down to a graveyard slot.'\n\rContinue?", forms::Answer::yes,
+       "G", 99},
+      {"the network's show on another day", "P", 300, 100, 40, 0, "Continue?", forms::Icon::none,
+       "Network: 'We would be happy to move this show down to a graveyard slot.'\n\rContinue?", forms::Answer::yes,
+       "G", kestrel, "Tuesday"},
       {"a free slot, Yes", "E", 400, 361, 40, 0, "Continue?", forms::Icon::none,
        "Network: 'We are willing to move this show to prime time.'\n\rContinue?", forms::Answer::yes, "P"},
       {"a free slot, No", "E", 400, 361, 40, 0, "Continue?", forms::Icon::none,
@@ -445,7 +453,9 @@ TEST_F(TvDealsTest, ASlotMoveIsRefusedForRiskOrATakenSlotAndChangesOnlyTheSlot) 
     SCOPED_TRACE(c.what);
     promotions_[1].risk = c.risk;
     networks_[0].generic = c.generic;
-    const std::vector<TvShowRecord> shows = schedule(c.slot, c.best, c.last);
+    std::vector<TvShowRecord> shows = schedule(c.slot, c.best, c.last);
+    shows[0].net_id = c.their_net;
+    shows[0].day = fixed_text(c.their_day, 9);
     frmTVContract& screen = negotiate(shows);
     ScriptedDialogs boxes;
     boxes.answer_next(c.answer);

@@ -236,7 +236,7 @@ TEST_F(TvDialogsTest, ARenameIsStoredAsTheRecordKeepsItAndNamesThatWouldBreakThe
       EXPECT_EQ(boxes.shown()[0].text, c.refusal);
       EXPECT_EQ(boxes.shown()[0].title, "Error!");
       EXPECT_TRUE(forms::is_loaded<frmShowName>()) << "the dialog stays open";
-      EXPECT_EQ(dialog.txtnew.text(), c.typed);
+      EXPECT_EQ(dialog.txtnew.text(), std::string(c.typed).substr(0, 20)) << "as the box holds it";
       EXPECT_EQ(tv_pos, 2) << "the selected show is held again";
       EXPECT_EQ(trim(tv_rec.name), "Monday Mayhem");
       dialog.cmdback.click();

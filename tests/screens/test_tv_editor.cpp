@@ -76,7 +76,8 @@ class TvEditorTest : public editor_screens::EditorDatabaseTest {
     write_file("staff.dat", std::vector<StaffRecord>{basic_staff(12, "Bo Keller", staff_role::announcer, harbor),
                                                      basic_staff(11, "Ada Vance", staff_role::announcer, harbor),
                                                      basic_staff(13, "Cy Morrow", staff_role::announcer, apex),
-                                                     basic_staff(14, "Di Referee", staff_role::referee, harbor)});
+                                                     basic_staff(14, "Di Referee", staff_role::referee, harbor),
+                                                     basic_staff(15, "Flo Free", staff_role::announcer, 0)});
     // Fen Harte shares Ada Vance's id and works for Harbor in his second slot.
     write_file("wrestler.dat", std::vector<WrestlerRecord>{commentator(21, "Dex Rowan", {harbor, 0, 0}, true),
                                                            commentator(22, "Eli Stone", {harbor, 0, 0}, false),
@@ -235,7 +236,9 @@ TEST_F(TvEditorTest, TheBoxesListThePromotionsPeopleAndAChoiceOfPromotionClearsT
 }
 
 // Someone who no longer works for the show's promotion shows as "None" and
-// goes at the next store; a worker is looked for in all three of his slots.
+// goes at the next store; anyone it still employs is shown and kept, whatever
+// his role or whether he calls matches. A worker is looked for in all three
+// of his slots.
 TEST_F(TvEditorTest, ACommentatorWhoLeftThePromotionShowsNoneAndIsStoredAsNobody) {
   struct Case {
     const char* name;
@@ -247,9 +250,10 @@ TEST_F(TvEditorTest, ACommentatorWhoLeftThePromotionShowsNoneAndIsStoredAsNobody
   };
   const std::vector<Case> cases = {
       {"announcer of another promotion", 13, 11, false, "None", "Ada Vance"},
-      {"staff of the promotion but no announcer", 14, 0, false, "None", "None"},
+      {"staff of the promotion but no announcer", 14, 0, false, "Di Referee", "None"},
+      {"staff of the promotion on colour", 11, 14, false, "Ada Vance", "Di Referee"},
       {"worker of another promotion", 11, 23, true, "Ada Vance", "None"},
-      {"worker who cannot call a match", 0, 22, true, "None", "None"},
+      {"worker who cannot call a match", 0, 22, true, "None", "Eli Stone"},
       {"worker employed in his second slot", 0, 11, true, "None", "Fen Harte"},
       {"nobody on file with the id", 99, 98, false, "None", "None"},
   };
@@ -285,6 +289,7 @@ TEST_F(TvEditorTest, AStoreWritesTheEditsAndKeepsTheDealRatingsAndStrikes) {
   kept.colour = 12;
   const TvShowRecord other = show("Apex Live", apex, "Friday", "L", beacon_cable);
   frmEditTV& ed = open_shows({kept, other});
+  EXPECT_EQ(list_of(ed.lsttv), (std::vector<std::string>{"Apex Live", "Tide Hour"})) << "without their blanks";
   EXPECT_EQ(ed.txtname.text(), "Tide Hour");
   EXPECT_EQ(ed.cmbfed.text(), "HW");
   EXPECT_EQ(ed.cmbday.text(), "Monday");
@@ -312,30 +317,37 @@ TEST_F(TvEditorTest, AStoreWritesTheEditsAndKeepsTheDealRatingsAndStrikes) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// A promotion, network, day or slot the editor does not know shows no choice
-// and is kept by every store, until the user picks one.
-TEST_F(TvEditorTest, AnUnknownPromotionNetworkDayOrSlotIsKeptUntilPicked) {
+// A promotion on no record shows as "None", whose people are those of
+// nobody, and is stored as 0; a network on no record shows the first network
+// of the file and is stored as it. A day or slot the boxes do not hold shows
+// no choice and is kept by every store, until the user picks one.
+TEST_F(TvEditorTest, AnUnknownPromotionIsNoneAnUnknownNetworkTheFirstAndADayOrSlotIsKept) {
   ScriptedDialogs dialogs;
   const TvShowRecord known = show("Apex Live", apex, "Monday", "P", alpha_tv);
-  const TvShowRecord stray = show("Lost Signal", 99, "Funday", "X", 9);
+  TvShowRecord stray = show("Lost Signal", 99, "Funday", "X", 9);
+  stray.announcer = 15;
   frmEditTV& ed = open_shows({known, stray});
   ed.cmdnext.click();
-  EXPECT_EQ(ed.cmbfed.text(), "");
-  EXPECT_EQ(ed.cmbnetwork.text(), "");
+  EXPECT_EQ(ed.cmbfed.text(), "None");
+  EXPECT_EQ(ed.cmbnetwork.text(), "Beacon Cable") << "the first of the file, not of the box";
   EXPECT_EQ(ed.cmbday.text(), "");
   EXPECT_EQ(ed.cmbtime.text(), "");
-  EXPECT_EQ(list_of(ed.cmbannouncer), std::vector<std::string>{"None"});
+  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Flo Free", "None"})) << "announcers of nobody";
+  EXPECT_EQ(ed.cmbannouncer.text(), "Flo Free");
   ed.cmdfirst.click();
+  EXPECT_EQ(list_of(ed.cmbfed), (std::vector<std::string>{"HW", "AG"})) << "None is the stray show's alone";
   ed.cmdlast.click();
-  EXPECT_EQ(read_file<TvShowRecord>("tv.dat"), (std::vector<TvShowRecord>{known, stray}));
+  TvShowRecord stored = stray;
+  stored.fed_id = 0;
+  stored.net_id = beacon_cable;
+  EXPECT_EQ(read_file<TvShowRecord>("tv.dat"), (std::vector<TvShowRecord>{known, stored}));
 
-  ed.cmbnetwork.set_text("Beacon Cable");
   ed.cmbfed.set_text("HW");
   EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
   ed.cmdfirst.click();
-  TvShowRecord picked = stray;
-  picked.net_id = beacon_cable;
+  TvShowRecord picked = stored;
   picked.fed_id = harbor;
+  picked.announcer = 0;
   EXPECT_EQ(read_file<TvShowRecord>("tv.dat").at(1), picked);
   EXPECT_TRUE(dialogs.shown().empty());
 }

@@ -197,8 +197,8 @@ TEST_F(Voice2Moves, TheQuotedSentencesReadExactly) {
   }
   // The legsweep names nobody, whoever the workers are.
   EXPECT_EQ(sentence(tier2, "S", 23, w3, w4), sentence(tier2, "S", 23));
-  // The prop head is "it", "him" or "her": all three are written.
-  EXPECT_NE(sentence(weapon, "T", 12).find("it\\him\\her"), std::string::npos);
+  // The defender is nailed with the prop head: "with it", no choice of words.
+  EXPECT_EQ(sentence(weapon, "T", 12), "Full One finds a prop head under the ring and nails Full Two with it. ");
 }
 
 TEST_F(Voice2Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) {

@@ -97,7 +97,7 @@ class Voice3Moves : public StyledLineTest {
 };
 
 TEST_F(Voice3Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
-  // Names only; the prop head's "it\him\her" is written out, not chosen.
+  // Names only, no pronoun.
   expect_designed_names(designed_sets, [](const DesignedSet&, int, bool, std::string_view raw, const std::string& where) {
     EXPECT_EQ(raw.find(':'), std::string_view::npos) << where;
   });
@@ -198,9 +198,8 @@ TEST_F(Voice3Moves, TheQuotedSentencesReadExactly) {
       EXPECT_EQ(sentence(*line, letter, 8, w3, w4), sentence(*line, letter, 8)) << line->name << " " << letter;
     }
   }
-  // The prop head is "it", "him" or "her": all three are written after the
-  // defender's full name.
-  EXPECT_NE(sentence(weapon, "T", 12).find("Full Two with it\\him\\her. "), std::string::npos);
+  // The defender is nailed with the prop head: "with it", no choice of words.
+  EXPECT_EQ(sentence(weapon, "T", 12), "Full One finds a prop head and nails Full Two with it. ");
 }
 
 TEST_F(Voice3Moves, TheAttackersBandReachesItsSentencesOnBothSidesOfEveryBound) {

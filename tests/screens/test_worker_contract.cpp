@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "core/records.h"
+#include "games/questions.h"
+#include "roster/contract_offer.h"
+#include "roster/frmRosterCriteria.h"
 #include "roster/frmWresContract.h"
 #include "roster/worker_terms.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/roster_fixture.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace test_worker_contract {
 using namespace core;
@@ -304,8 +309,11 @@ TEST(WorkerTerms, TheCostOfATerminationByDifficulty) {
     EXPECT_EQ(worker_terms::termination_cost(c.difficulty, c.months, c.wage), c.cost)
         << c.difficulty << " " << c.months << " " << c.wage;
   }
-  EXPECT_EQ(worker_terms::cost_question(0), "Terminating this contract will cost $ 0. Proceed?");
-  EXPECT_EQ(worker_terms::cost_question(1200000), "Terminating this contract will cost $ 1200000. Proceed?");
+  const auto cost_question = [](long long cost) {
+    return questions::text_of(questions::paid_termination, {contract_offer::number_text(cost)});
+  };
+  EXPECT_EQ(cost_question(0), "Terminating this contract will cost $ 0. Proceed?");
+  EXPECT_EQ(cost_question(1200000), "Terminating this contract will cost $ 1200000. Proceed?");
 }
 
 TEST(WorkerTerms, OpinionAndWageAfterATermination) {
@@ -495,6 +503,83 @@ TEST_F(WorkerContractTest, AWrittenRenewalMakesHimExclusiveAndHisOtherPromotions
   for (const StableRecord& s : after) EXPECT_EQ(std::count(s.members.begin(), s.members.end(), 2), 1);
 }
 
+// Check 4 through the dialog: another employer of the player's standing does
+// not stand in the way of a written contract, one point above does; the
+// player's own slot is never counted.
+TEST_F(WorkerContractTest, AWrittenOfferIsRefusedOnlyByAnEmployerStandingAboveThePlayer) {
+  const std::string bigger = "Sorry, i'm already working for other, bigger promotions, signing a written contract "
+                             "would be a poor career move.";
+  struct Case {
+    const char* what;
+    std::array<int16_t, 3> employers;
+    int16_t abc_image_over_player;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"another employer at the player's standing", {player, abc, 0}, 0, true},
+      {"another employer one above", {player, abc, 0}, 1, false},
+      {"one above in the first slot", {abc, player, 0}, 1, false},
+      {"the player alone, in the second slot", {0, player, 0}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::unload_all();
+    close_all_files();
+    promotions_[0].size = promotions_[1].size;
+    promotions_[0].image = static_cast<int16_t>(promotions_[1].image + c.abc_image_over_player);
+    WrestlerRecord abe = contracted(1, "Abe Able");
+    abe.employer = c.employers;
+    abe.position = {3, 3, 0};
+    frmRoster& roster = open_roster({abe});
+    frmWresContract& dialog = open_contract(roster, "Abe Able");
+    ASSERT_EQ(dialog.cmbnewtype.text(), "Written");
+    const WrestlerRecord at_opening = stored(1);
+    const std::size_t before = dialogs_.shown().size();
+    dialogs_.answer_next(forms::Answer::ok);
+    dialog.cmdoffer.click();
+    ASSERT_EQ(dialogs_.shown().size(), before + 1);
+    const ScriptedDialogs::Box& box = dialogs_.shown().back();
+    if (c.accepted) {
+      EXPECT_EQ(box.title, "Accepted!");
+      EXPECT_EQ(stored(1).employer, (std::array<int16_t, 3>{player, 0, 0}));
+    } else {
+      EXPECT_EQ(box.title, "Rejection!");
+      EXPECT_EQ(box.text, bigger);
+      EXPECT_EQ(stored(1), at_opening);
+      dialog.cmdback.click();
+    }
+  }
+}
+
+// What the player typed on the panel is written before the contract and
+// criteria screens open, and the renewal is shown on the panel when the
+// contract screen closes.
+TEST_F(WorkerContractTest, PanelEditsSurviveARenewalAndTheCriteriaAndThePanelShowsTheNewContract) {
+  frmRoster& roster = open_roster({contracted(1, "Abe Able"), contracted(2, "Bo Other")});
+  select(roster, "Abe Able");
+  const std::string old_line = roster.txtcontract.caption();
+  roster.txtfin1.set_text("Harbour Hammer");
+  frmWresContract& dialog = open_contract(roster, "Abe Able");
+  dialog.cmbnewlength.set_text("2 Years");
+  dialogs_.answer_next(forms::Answer::ok);
+  dialog.cmdoffer.click();
+  ASSERT_EQ(dialogs_.shown().back().title, "Accepted!");
+  EXPECT_EQ(stored(1).contract_months, 24);
+  EXPECT_EQ(trim(stored(1).finisher1), "Harbour Hammer");
+  EXPECT_EQ(trim(roster.lblname.caption()), "Abe Able");
+  EXPECT_EQ(roster.txtfin1.text(), "Harbour Hammer");
+  EXPECT_EQ(old_line, "Written, for 2 months, at $45,000 per month");
+  EXPECT_EQ(roster.txtcontract.caption(), "Written, for 24 months, at $47,000 per month");
+
+  roster.txtfin2.set_text("Quay Crusher");
+  roster.cmdcriteria.click();
+  forms::instance<frmRosterCriteria>().cmdback.click();
+  EXPECT_EQ(trim(stored(1).finisher2), "Quay Crusher");
+  EXPECT_EQ(trim(stored(1).finisher1), "Harbour Hammer");
+  EXPECT_EQ(trim(roster.lblname.caption()), "Abe Able");
+  EXPECT_EQ(roster.txtfin2.text(), "Quay Crusher");
+}
+
 TEST_F(WorkerContractTest, AnOpenRenewalKeepsTheSlotsAndATickInTheDisabledBoxIsStored) {
   WrestlerRecord abe = contracted(1, "Abe Able");
   abe.employer = {player, abc, 0};
@@ -576,7 +661,7 @@ TEST_F(WorkerContractTest, AnAcceptedReleaseClearsHimOutOnYesAndNothingOnNo) {
                              "Abe Able: 'I accept, i'd like to try my luck in a bigger promotion.'",
                              "Abe Able formally accepts your offer. Proceed?"}));
   EXPECT_EQ(dialogs_.shown()[1].title, "Release");
-  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no);
+  EXPECT_EQ(dialogs_.shown()[1].buttons, forms::Buttons::yes_no_default_no);
   EXPECT_TRUE(forms::is_loaded<frmWresContract>());
   EXPECT_EQ(stored(1), before);
 
@@ -650,6 +735,44 @@ TEST_F(WorkerContractTest, APaidTerminationChargesThePromotionAndCutsHisWage) {
   EXPECT_EQ(w.wage, 40);
   EXPECT_TRUE(listed(roster).empty());
   EXPECT_EQ(roster.lblname.caption(), "No Wrestler Available");
+}
+
+// A renewal failing at any disk call, the game going on: the worker the
+// roster holds is the slot's, whether the renewal was undone or stands, the
+// roster's file is open again, and the dialog closes exactly when the slot
+// has the new contract.
+TEST_F(WorkerContractTest, AFailedRenewalLeavesTheRosterHoldingTheWorkerAsTheSlotHasHim) {
+  keep_errors();
+  AnswerOk boxes;
+  const WrestlerRecord abe = contracted(1, "Abe Able");
+  const auto reset = [&] {
+    forms::unload_all();
+    close_all_files();
+    forget_running_day();
+    errors_.clear();
+    frmRoster& roster = open_roster({abe, contracted(2, "Bo Other")});
+    open_contract(roster, "Abe Able").cmbnewlength.set_text("2 Years");
+  };
+  const auto renew = [] { forms::instance<frmWresContract>().cmdoffer.click(); };
+  disk_faults::walk_going_on(reset, renew, [&] {
+    EXPECT_FALSE(raw_path(wres_file).empty()) << "the roster's file is open again";
+    // The slot as its next load finds it.
+    if (day_unfinished(data_folder)) {
+      EXPECT_TRUE(roll_back_day(data_folder));
+    }
+    const std::vector<WrestlerRecord> slot = read_file<WrestlerRecord>("wrestler.dat");
+    const bool renewed = stored(1).contract_months == 24;
+    EXPECT_TRUE(renewed || stored(1) == abe);
+    EXPECT_TRUE(wres_pos >= 1 && wres_pos <= static_cast<int32_t>(slot.size()));
+    if (wres_pos >= 1 && wres_pos <= static_cast<int32_t>(slot.size())) {
+      EXPECT_EQ(wres_rec, slot[static_cast<std::size_t>(wres_pos - 1)]);
+    }
+    EXPECT_EQ(forms::is_loaded<frmWresContract>(), !renewed);
+    if (errors_.empty()) return disk_faults::Left::made;
+    return renewed ? disk_faults::Left::standing : disk_faults::Left::undone;
+  });
+  forms::unload_all();
+  errors_.clear();
 }
 
 // The fired worker's circle: a loyal friend on a written contract, a lover

@@ -142,6 +142,31 @@ TEST_F(WorkerEditorTest, NewGivesTheNextIdsAndAFreshRecord) {
   EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
 }
 
+// Ids 1, 101, ... 29,901 and 30,000 in use: the first New would need 30,001.
+TEST_F(WorkerEditorTest, NewAtTheLimitAddsNothingAndTheNextNewSearchesFromTwo) {
+  ScriptedDialogs dialogs;
+  std::vector<WrestlerRecord> workers;
+  for (int16_t id = 1; id <= 29901; id += 100) workers.push_back(worker(id, "Worker " + std::to_string(id)));
+  workers.push_back(worker(30000, "Worker 30000"));
+  frmEditWrestlers& ed = open(workers);
+  ASSERT_EQ(ed.lbluid.caption(), "1");
+  dialogs.answer_next(Answer::ok);
+  ed.cmdnew.click();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Maximum 30,000 wrestlers per file!");
+  EXPECT_EQ(dialogs.shown()[0].title, "Error!");
+  EXPECT_EQ(dialogs.shown()[0].buttons, forms::Buttons::ok);
+  EXPECT_EQ(on_file(), workers);
+  EXPECT_EQ(ed.lbluid.caption(), "1");
+  EXPECT_EQ(ed.txtname.text(), "Worker 1");
+
+  ed.cmdnew.click();
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  ASSERT_EQ(on_file().size(), workers.size() + 1);
+  EXPECT_EQ(on_file().back().id, 2);
+  EXPECT_EQ(ed.lbluid.caption(), "2");
+}
+
 // ---- Names --------------------------------------------------------------------------
 
 TEST_F(WorkerEditorTest, NamesAreCheckedShortNameFirstAndCaseCounts) {

@@ -51,6 +51,32 @@ TEST_F(MarketTest, OpensFromTheMainScreenWithTheDefaultCriteriaAndBackShowsTheMa
   EXPECT_TRUE(main_->visible());
 }
 
+// The tool tips of the list and its search controls; the others have none.
+TEST_F(MarketTest, TheListAndTheSearchControlsCarryTheirToolTips) {
+  frmOtherWres& market = open_market({free_agent(1, "Abel Stone")});
+  struct Tip {
+    const forms::Control* control;
+    const char* tip;
+  };
+  for (const Tip& t : std::initializer_list<Tip>{
+           {&market.lstwres, "A list of workers found using these search criteria."},
+           {&market.cmdcriteria,
+            "Click here to alter the paramaters used when searching (useful to refine your search)."},
+           {&market.lblperson, "Allows you to search for a person's name"},
+           {&market.lblfed, "Allows you to search for workers from a specific federation"},
+           {&market.cmdshowlist, "Show only the workers on your shortlist"},
+           {&market.lbltitle, ""},
+           {&market.lblwres, ""},
+           {&market.lblcontrols, ""},
+           {&market.txtperson, ""},
+           {&market.cmdgo, ""},
+           {&market.cmbfed, ""},
+           {&market.cmdgofed, ""},
+           {&market.cmdback, ""},
+       })
+    EXPECT_EQ(t.control->tool_tip(), t.tip) << t.control->name();
+}
+
 TEST_F(MarketTest, ThePromotionSearchIsNotOfferedWhenThePlayersPromotionIsTheOnlyOne) {
   promotions_ = {basic_promotion(player, "Tarnvale Wrestling", "TVW")};
   frmOtherWres& market = open_market({free_agent(1, "Abel Stone")});

@@ -1,21 +1,25 @@
-// The soak by hand: ./tarnvale.sh soak [years] [seed] [promotion].
+// The soak by hand: ./tarnvale.sh soak [--keep-world] [years] [seed] [promotion].
 //
-//   soak_run <folder> [years] [seed] [promotion]
+//   soak_run <folder> [--keep-world] [years] [seed] [promotion]
 //
 // Makes <folder> a copy of the game folder the build made, starts a new game
 // of the promotion (initials, name or id; the first of the database unless
 // given) in slot 1 under the seed, and lets the idle player play that many
 // years (1 unless given), checking the slot at every month and printing one
-// line a month. A lost game is reported with its date and reason, and a new
-// game is made in the same slot (the seed moved on by one, from the 1st of
-// the next month) to go on. The run
-// stops at the first failed check, keeping the slot as it was.
+// line a month and a census of the industry every 1 January. A lost game is
+// reported with its date and reason; then a new game is made in the same
+// slot (the seed moved on by one, from the 1st of the next month) to go on,
+// or, with --keep-world, the harness takes the ending back and plays on in
+// the same world (a choice of the test harness, never of the game: it lets
+// one world be watched for years). The run stops at the first failed check,
+// keeping the slot as it was.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/game_state.h"
@@ -36,11 +40,17 @@ int report(const std::vector<std::string>& lines, const char* what) {
   return 1;
 }
 
-int soak(int years, uint32_t seed, const std::string& promotion) {
+void print_census(idle::IndustryWatch& watch) {
+  for (const std::string& line : idle::census_lines(watch.take())) std::cout << line << std::endl;
+}
+
+int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world) {
   const core::Date first_day = core::make_date(2005, 1, 1);
   const core::Date last_day = core::make_date(2005 + years, 1, 1);
   idle::Player player;
   if (!player.new_game({.slot = 1, .seed = seed, .promotion = promotion, .difficulty = 2, .first_day = first_day})) return report(player.failures(), "The new game failed");
+  idle::IndustryWatch watch;
+  watch.start();
   long days = 0;
   auto month_start = std::chrono::steady_clock::now();
   int month_days = 0;
@@ -52,36 +62,54 @@ int soak(int years, uint32_t seed, const std::string& promotion) {
     if (!player.failures().empty()) return report(player.failures(), "The day failed");
     if (player.game_over()) {
       std::cout << core::format_date(core::game_date, "yyyy-mm-dd") << " game over: " << player.end_reason()
-                << "; a new game in the same slot" << std::endl;
-      if (!player.start_over()) return report(player.failures(), "The new game failed");
-      continue;
+                << (keep_world ? "; the test harness takes the ending back and plays on in the same world"
+                               : "; a new game in the same slot")
+                << std::endl;
+      if (keep_world) {
+        if (!player.take_back_ending()) return report(player.failures(), "The ending could not be taken back");
+      } else {
+        if (!player.start_over()) return report(player.failures(), "The new game failed");
+        watch.start();
+        continue;
+      }
     }
     if (is_month_start()) {
       const std::vector<std::string> faults = idle::monthly_check("s1/");
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - month_start;
       std::cout << idle::census_line(idle::take_census(), spent.count() / month_days) << std::endl;
+      if (core::format_date(core::game_date, "mm") == "01") print_census(watch);
       if (!faults.empty()) return report(faults, "The monthly check failed");
       month_start = std::chrono::steady_clock::now();
       month_days = 0;
     }
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - run_start;
-  std::printf("%ld days in %.1f s (%.1f ms a day), %d restart%s\n", days, spent.count(),
-              1000.0 * spent.count() / static_cast<double>(days), player.restarts(), player.restarts() == 1 ? "" : "s");
+  std::printf("%ld days in %.1f s (%.1f ms a day), %d restart%s, %d ending%s taken back\n", days, spent.count(),
+              1000.0 * spent.count() / static_cast<double>(days), player.restarts(), player.restarts() == 1 ? "" : "s",
+              player.endings_taken_back(), player.endings_taken_back() == 1 ? "" : "s");
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: soak_run <folder> [years] [seed] [promotion]" << std::endl;
+  std::vector<std::string> args;
+  bool keep_world = false;
+  for (int k = 1; k < argc; ++k) {
+    if (std::string(argv[k]) == "--keep-world") {
+      keep_world = true;
+    } else {
+      args.emplace_back(argv[k]);
+    }
+  }
+  if (args.empty()) {
+    std::cerr << "usage: soak_run <folder> [--keep-world] [years] [seed] [promotion]" << std::endl;
     return 2;
   }
-  const fs::path folder = fs::absolute(argv[1]);
-  const int years = argc > 2 ? std::atoi(argv[2]) : 1;
-  const uint32_t seed = argc > 3 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 1;
-  const std::string promotion = argc > 4 ? argv[4] : "";
+  const fs::path folder = fs::absolute(args[0]);
+  const int years = args.size() > 1 ? std::atoi(args[1].c_str()) : 1;
+  const uint32_t seed = args.size() > 2 ? static_cast<uint32_t>(std::strtoul(args[2].c_str(), nullptr, 10)) : 1;
+  const std::string promotion = args.size() > 3 ? args[3] : "";
   if (years < 1) {
     std::cerr << "years: 1 or more" << std::endl;
     return 2;
@@ -93,7 +121,7 @@ int main(int argc, char** argv) {
 
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   forms::init_application(argc, argv);
-  const int result = soak(years, seed, promotion);
+  const int result = soak(years, seed, promotion, keep_world);
   forms::shutdown_application();
   return result;
 }

@@ -1,8 +1,11 @@
 // A year of days from a new game of the shipped database, played by the idle
-// player under a fixed seed: the save slot passes every monthly check, and
-// the load screen loads it at the end. A game lost on the way is reported and
-// a new one made in the same slot, as the hand run does. (Built with the
-// sanitizers it plays a quarter; TARNVALE_SOAK_DAYS sets the number of days.)
+// player under a fixed seed in one world: the save slot passes every monthly
+// check, and the load screen loads it at the end. A game lost on the way is
+// reported and the test harness takes its ending back, so the same world
+// plays on (the hand run's --keep-world; a choice of the harness, never of
+// the game). The census of the industry is printed at the end. (Built with
+// the sanitizers it plays a quarter; TARNVALE_SOAK_DAYS sets the number of
+// days.)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,6 +51,8 @@ TEST(Soak, AYearOfIdleDaysKeepsEveryMonthlyCheck) {
                                  .first_day = first_day}))
         << sentences(player.failures());
     ASSERT_EQ(idle::monthly_check("s1/"), std::vector<std::string>{}) << "the new game";
+    idle::IndustryWatch watch;
+    watch.start();
     auto month_start = std::chrono::steady_clock::now();
     int month_days = 0;
     for (core::Date end = first_day + days; core::game_date < end;) {
@@ -56,9 +61,8 @@ TEST(Soak, AYearOfIdleDaysKeepsEveryMonthlyCheck) {
       ASSERT_EQ(player.failures(), std::vector<std::string>{}) << core::format_date(core::game_date, "dd/mm/yy");
       if (player.game_over()) {
         std::cout << core::format_date(core::game_date, "yyyy-mm-dd") << " game over: " << player.end_reason()
-                  << "; a new game in the same slot" << std::endl;
-        ASSERT_TRUE(player.start_over()) << sentences(player.failures());
-        continue;
+                  << "; the test harness takes the ending back and plays on in the same world" << std::endl;
+        ASSERT_TRUE(player.take_back_ending()) << sentences(player.failures());
       }
       if (is_month_start() || core::game_date == end) {
         const std::vector<std::string> faults = idle::monthly_check("s1/");
@@ -69,6 +73,7 @@ TEST(Soak, AYearOfIdleDaysKeepsEveryMonthlyCheck) {
         month_days = 0;
       }
     }
+    for (const std::string& line : idle::census_lines(watch.take())) std::cout << line << std::endl;
   }
 
   idle::Player loader;

@@ -39,6 +39,8 @@ inline constexpr int16_t plain_writer = 66;  // the player's, no booker flag
 
 // "mmmm yy" a year on from the fixture's day, 15 July 2003.
 inline constexpr const char* a_year_on = "July 04";
+// The same month as the camp screen shows it, its year whole.
+inline constexpr const char* a_year_on_shown = "July 2004";
 
 inline StaffRecord camp_staff(int16_t id, const std::string& name, int16_t role, int16_t employer,
                               bool booker = false) {

@@ -4,6 +4,7 @@
 // fails too and changes nothing, as a kill leaves the disk). `reset` puts the
 // start back before each run; `check` looks at what the run left, after the
 // program's next start (nothing held in memory, the fault cleared).
+// walk_going_on walks the same calls with the program going on after each.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,6 +53,33 @@ inline void walk(const std::function<void()>& reset, const std::function<void()>
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
+}
+
+// How a run of walk_going_on left the change it tried: made, undone (the
+// slot as before it, a failure reported) or standing (in the slot, though a
+// failure after its commit was reported).
+enum class Left { made, undone, standing };
+
+// The walk with the program going on: call N of `action` fails with EIO and
+// the calls after it go through, nothing is forgotten. `check` compares what
+// memory holds with what the slot holds and tells how the run left the
+// change. Both kinds of failure must be met on the way.
+inline void walk_going_on(const std::function<void()>& reset, const std::function<void()>& action,
+                          const std::function<Left()>& check) {
+  const long calls = calls_of(reset, action);
+  ASSERT_GT(calls, 0);
+  std::map<Left, int> runs;
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("EIO at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    reset();
+    core::inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    action();
+    core::clear_disk_fault();
+    ++runs[check()];
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(runs[Left::undone], 0) << "no failure undid the change";
+  EXPECT_GT(runs[Left::standing], 0) << "no failure came after the change was committed";
 }
 
 // Every plain file of a folder, by name, with its bytes.

@@ -35,6 +35,17 @@ namespace {
 // The staff booker's crew.
 constexpr std::size_t crew_size = 10;
 
+// The workers offered, the most popular first; equal popularity keeps the
+// order of the list.
+void most_popular_first(std::vector<std::string>& names) {
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) return;
+  std::map<std::string, int16_t> over;
+  for (const WrestlerRecord& w : workers) over.emplace(trim(w.name), w.over);
+  std::stable_sort(names.begin(), names.end(),
+                   [&over](const std::string& a, const std::string& b) { return over[a] > over[b]; });
+}
+
 bool read_game_info() {
   if (!open_file(gameinfo_stem)) return false;
   const bool read = read_record(gameinfo_stem, 1);
@@ -81,7 +92,7 @@ forms::Answer Player::Answers::show_message(std::string_view text, forms::Button
     return forms::Answer::yes;
   }
   player_.failures_.push_back("a message box nobody expected: " + std::string(title) + ": " + std::string(text));
-  return buttons == forms::Buttons::yes_no ? forms::Answer::no : forms::Answer::ok;
+  return forms::is_question(buttons) ? forms::Answer::no : forms::Answer::ok;
 }
 
 std::string Player::Answers::show_input(std::string_view prompt, std::string_view title, std::string_view) {
@@ -144,6 +155,27 @@ bool Player::start_over() {
   return new_game(game);
 }
 
+bool Player::take_back_ending() {
+  const bool taken = change_slot(data_folder, [] {
+    if (!open_file(gameinfo_stem)) return false;
+    bool written = read_record(gameinfo_stem, 1);
+    if (written) {
+      gameinfo_rec.end_code = end_code::none;
+      written = write_record(gameinfo_stem, 1);
+    }
+    close_file(gameinfo_stem);
+    return written;
+  });
+  if (!taken) {
+    failures_.push_back("the ending of the game could not be taken back");
+    return false;
+  }
+  ++endings_taken_back_;
+  end_code_ = end_code::none;
+  game_over_code = end_code::none;
+  return true;
+}
+
 bool Player::load(int slot) {
   reset_globals();
   set_start_up_globals();
@@ -189,14 +221,14 @@ Day Player::play_day() {
   }
   if (today == today_holds::tv_show || today == today_holds::event) {
     // The booker's screen books a show only with a whole crew.
-    const std::vector<std::string> bookers = offered_bookers();
     std::vector<std::string> crew = offered_crew();
     if (crew.size() < crew_size) {
       show_cancelled = true;
     } else {
+      most_popular_first(crew);
       crew.resize(crew_size);
       if (!begin_show_day()) return day;
-      day.show_quality = book_by_staff(bookers.front(), crew);
+      day.show_quality = book_by_staff(assistant_booker, crew);
       day.booked = true;
     }
   }
@@ -332,6 +364,124 @@ std::string census_line(const Census& census, double ms_per_day) {
          std::to_string(census.workers) + " staff " + std::to_string(census.staff) + " tv " +
          std::to_string(census.tv_shows) + " sponsors " + std::to_string(census.bound_sponsors) + " inbox " +
          std::to_string(census.inbox) + " ms/day " + ms;
+}
+
+// ---- The yearly census ------------------------------------------------------------------------
+
+namespace {
+
+std::string promotion_key(const PromotionRecord& p) { return trim(p.name) + " #" + std::to_string(p.id); }
+
+bool holds(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::vector<std::string> promotion_keys(const std::vector<PromotionRecord>& promotions) {
+  std::vector<std::string> keys;
+  for (const PromotionRecord& p : promotions) keys.push_back(promotion_key(p));
+  return keys;
+}
+
+}  // namespace
+
+void IndustryWatch::start() {
+  std::vector<PromotionRecord> promotions;
+  std::vector<WrestlerRecord> workers;
+  read_all_records(promo_stem, promotions);
+  read_all_records(wres_stem, workers);
+  rival_keys_.clear();
+  for (const PromotionRecord& p : promotions)
+    if (p.id != player_fed_id) rival_keys_.push_back(promotion_key(p));
+  promotion_keys_ = promotion_keys(promotions);
+  worker_ids_.clear();
+  for (const WrestlerRecord& w : workers) worker_ids_.push_back(w.id);
+}
+
+IndustryCensus IndustryWatch::take() {
+  IndustryCensus c;
+  c.date = game_date;
+  std::vector<PromotionRecord> promotions;
+  std::vector<WrestlerRecord> workers;
+  std::vector<BeltRecord> belts;
+  std::vector<SponsorRecord> sponsors;
+  read_all_records(promo_stem, promotions);
+  read_all_records(wres_stem, workers);
+  read_all_records(belt_stem, belts);
+  read_all_records(spo_stem, sponsors);
+
+  const std::vector<std::string> keys = promotion_keys(promotions);
+  std::vector<int32_t> money;
+  std::vector<int16_t> in_business;
+  for (const PromotionRecord& p : promotions) {
+    if (p.size >= 1 && p.size <= 6) ++c.by_size[static_cast<std::size_t>(p.size - 1)];
+    if (!holds(promotion_keys_, promotion_key(p))) ++c.opened;
+    if (p.id != player_fed_id) money.push_back(p.money);
+    in_business.push_back(p.id);
+  }
+  for (const std::string& key : promotion_keys_)
+    if (!holds(keys, key)) ++c.closed;
+  c.rivals = static_cast<int>(rival_keys_.size());
+  for (const std::string& key : rival_keys_)
+    if (holds(keys, key)) ++c.rivals_alive;
+  if (!money.empty()) {
+    std::sort(money.begin(), money.end());
+    c.rival_money_min = money.front();
+    c.rival_money_median = money[money.size() / 2];
+    c.rival_money_max = money.back();
+  }
+
+  std::vector<int16_t> ids;
+  int64_t ages = 0;
+  for (const WrestlerRecord& w : workers) {
+    const bool employed = w.employer[0] != 0 || w.employer[1] != 0 || w.employer[2] != 0;
+    ++(employed ? c.employed : c.free_agents);
+    ages += w.age;
+    if (w.over >= 80) ++c.stars;
+    ids.push_back(w.id);
+  }
+  if (!workers.empty()) c.mean_age = static_cast<double>(ages) / static_cast<double>(workers.size());
+  std::sort(ids.begin(), ids.end());
+  for (int16_t id : worker_ids_)
+    if (!std::binary_search(ids.begin(), ids.end(), id)) ++c.retired;
+
+  for (const BeltRecord& b : belts) {
+    if (std::find(in_business.begin(), in_business.end(), b.fed_id) == in_business.end()) continue;
+    ++(b.holder1 != 0 ? c.titles_held : c.titles_vacant);
+  }
+  c.sponsors_bound =
+      static_cast<int>(std::count_if(sponsors.begin(), sponsors.end(), [](const SponsorRecord& s) { return s.fed_id != 0; }));
+  const Census counts = take_census();
+  c.tv_shows = counts.tv_shows;
+  c.inbox = counts.inbox;
+
+  promotion_keys_ = keys;
+  worker_ids_ = ids;
+  return c;
+}
+
+std::vector<std::string> census_lines(const IndustryCensus& c) {
+  static constexpr std::array<const char*, 6> sizes{"Global", "National", "Cult", "Regional", "Small", "Backyard"};
+  std::string by_size;
+  int promotions = 0;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    by_size += std::string(k == 0 ? "" : ", ") + sizes[k] + " " + std::to_string(c.by_size[k]);
+    promotions += c.by_size[k];
+  }
+  char age[16];
+  std::snprintf(age, sizeof age, "%.1f", c.mean_age);
+  return {
+      "census " + format_date(c.date, "yyyy-mm-dd"),
+      "  promotions " + std::to_string(promotions) + " (" + by_size + "), opened " + std::to_string(c.opened) +
+          ", closed " + std::to_string(c.closed),
+      "  rivals alive " + std::to_string(c.rivals_alive) + " of " + std::to_string(c.rivals) + "; rival money min " +
+          with_commas(c.rival_money_min) + ", median " + with_commas(c.rival_money_median) + ", max " +
+          with_commas(c.rival_money_max),
+      "  workers employed " + std::to_string(c.employed) + ", free " + std::to_string(c.free_agents) + ", retired " +
+          std::to_string(c.retired) + "; mean age " + age + "; popularity 80 or more " + std::to_string(c.stars),
+      "  tv shows " + std::to_string(c.tv_shows) + "; titles held " + std::to_string(c.titles_held) + ", vacant " +
+          std::to_string(c.titles_vacant) + "; sponsors bound " + std::to_string(c.sponsors_bound) + "; inbox " +
+          std::to_string(c.inbox),
+  };
 }
 
 }  // namespace idle

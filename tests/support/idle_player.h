@@ -4,9 +4,11 @@
 //
 // Each day does what the Next Day button does: check_today, then
 //  - "No Show!" at a month's end without an event: Yes, go on;
-//  - a TV show or an event: the staff booker books it, with the first booker
-//    and the first ten workers offered, and the day runs with that quality
-//    (a show with fewer than ten workers to offer is cancelled);
+//  - a TV show or an event: the assistant booker books it with the ten most
+//    popular workers offered (the booker screen's list order breaks a tie),
+//    as an owner who leaves the shows to his staff would, and the day runs
+//    with that quality (a show with fewer than ten workers to offer is
+//    cancelled);
 //  - the day advance itself (advance_day: one change of the slot);
 //  - then what the day left: the incidents answered one by one (Ignore, or
 //    OK; a job offer Rejected), the hidden event taken with its button, the
@@ -15,6 +17,7 @@
 // stop. Works in the working folder (a game folder holding "data/").
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -64,6 +67,14 @@ class Player {
   // made but with the seed moved on by one, from the 1st of the next month.
   bool start_over();
   int restarts() const { return restarts_; }
+  // After a lost game, the other way on, chosen by the soak that keeps one
+  // world: the harness takes the ending back (the end code in the slot's
+  // game-info record made none again, one change of the slot) and the same
+  // game plays on. The game itself never does this; it is the test
+  // harness's way of watching one world for years whatever becomes of the
+  // idle player's promotion.
+  bool take_back_ending();
+  int endings_taken_back() const { return endings_taken_back_; }
   // The game of a slot, as the load screen loads it: an unfinished day put
   // back, a damaged slot refused. False on a failure.
   bool load(int slot);
@@ -102,6 +113,7 @@ class Player {
   int no_show_answers_ = 0;
   NewGame last_new_game_;
   int restarts_ = 0;
+  int endings_taken_back_ = 0;
   int16_t end_code_ = 0;
 };
 
@@ -133,5 +145,46 @@ Census take_census();
 // "2005-02-01 money 44,812,000 image 80 promotions 25 workers 612 staff 204
 // tv 19 sponsors 31 inbox 57 ms/day 41.2"
 std::string census_line(const Census& census, double ms_per_day);
+
+// What the yearly census shows about the whole industry of the slot.
+struct IndustryCensus {
+  core::Date date = 0;
+  std::array<int, 6> by_size{};  // promotions, Global to Backyard
+  int opened = 0, closed = 0;    // promotions since the last census
+  int rivals = 0;                // of the promotions the watch began with, besides the player's
+  int rivals_alive = 0;          // ... still in business
+  int32_t rival_money_min = 0, rival_money_median = 0, rival_money_max = 0;
+  int employed = 0, free_agents = 0;
+  int retired = 0;  // workers gone since the last census (a retiree's record becomes a new young worker)
+  double mean_age = 0;
+  int stars = 0;  // workers with popularity 80 or more
+  int tv_shows = 0;
+  int titles_held = 0, titles_vacant = 0;  // of the promotions in business
+  int sponsors_bound = 0;
+  int inbox = 0;
+};
+
+// Watches the industry of the running game from one census to the next.
+class IndustryWatch {
+ public:
+  // The world as it stands now is the start: its computer promotions are the
+  // rivals counted from here on.
+  void start();
+  // The census of today, measured against the last one (or the start).
+  IndustryCensus take();
+
+ private:
+  std::vector<std::string> rival_keys_;     // name and id of each rival at the start
+  std::vector<std::string> promotion_keys_; // ... of every promotion at the last census
+  std::vector<int16_t> worker_ids_;         // every worker at the last census
+};
+
+// The census in a few lines:
+// "census 2006-01-01"
+// "  promotions 16 (Global 1, National 2, Cult 3, Regional 4, Small 3, Backyard 3), opened 1, closed 0"
+// "  rivals alive 14 of 15; rival money min -812,000, median 2,410,000, max 31,920,000"
+// "  workers employed 310, free 440, retired 12; mean age 30.4; popularity 80 or more 9"
+// "  tv shows 14; titles held 41, vacant 6; sponsors bound 58; inbox 377"
+std::vector<std::string> census_lines(const IndustryCensus& census);
 
 }  // namespace idle

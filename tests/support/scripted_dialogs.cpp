@@ -38,7 +38,7 @@ ScriptedDialogs& ScriptedDialogs::type_next(std::string text) {
 forms::Answer ScriptedDialogs::show_message(std::string_view text, forms::Buttons buttons, forms::Icon icon,
                                             std::string_view title) {
   shown_.push_back({Kind::message, std::string(text), std::string(title), buttons, icon, ""});
-  const bool yes_no = buttons == forms::Buttons::yes_no;
+  const bool yes_no = forms::is_question(buttons);
   if (answers_.empty()) {
     ADD_FAILURE() << "unexpected message box \"" << title << "\": " << text;
     return yes_no ? forms::Answer::no : forms::Answer::ok;

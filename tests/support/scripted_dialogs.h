@@ -47,3 +47,22 @@ class ScriptedDialogs : public forms::DialogService {
   std::vector<Box> shown_;
   forms::DialogService* previous_;
 };
+
+// Answers every box with OK and keeps their titles: runs under disk faults
+// show boxes by how far they get.
+class AnswerOk : public forms::DialogService {
+ public:
+  AnswerOk() : previous_(forms::dialog_service()) { forms::set_dialog_service(this); }
+  ~AnswerOk() override { forms::set_dialog_service(previous_); }
+  AnswerOk(const AnswerOk&) = delete;
+  AnswerOk& operator=(const AnswerOk&) = delete;
+  forms::Answer show_message(std::string_view, forms::Buttons, forms::Icon, std::string_view title) override {
+    titles.emplace_back(title);
+    return forms::Answer::ok;
+  }
+  std::string show_input(std::string_view, std::string_view, std::string_view) override { return ""; }
+  std::vector<std::string> titles;
+
+ private:
+  forms::DialogService* previous_;
+};

@@ -142,7 +142,11 @@ std::vector<Row> read_table(const fs::path& folder, const std::string& file_name
     const std::string trimmed = trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     const std::string where = file_name + ":" + std::to_string(number);
-    auto cells = split_cells(line);
+    // The tables are written in UTF-8; the game keeps one byte per character.
+    std::string stored;
+    if (!stored_from_utf8(line, stored))
+      throw SourceError(where + ": holds a character that the game's character set (Windows-1252) has not");
+    auto cells = split_cells(stored);
     if (header.empty()) {
       header = cells;
       if (header != columns) {

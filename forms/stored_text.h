@@ -1,0 +1,36 @@
+// Internal to forms/: where the game's texts meet the toolkit's. The game
+// keeps its texts one byte per character (core/text.h); every text handed to
+// a widget is turned into the characters it stands for, and every text read
+// from a widget back into those bytes. What a player types is held to what
+// the game can keep as he types it: a character the code page has no byte
+// for, or a control character, never gets into a box.
+#pragma once
+
+#include <QString>
+#include <QValidator>
+#include <string>
+#include <string_view>
+
+namespace forms::detail {
+
+// The characters a kept text stands for.
+QString shown_text(std::string_view stored);
+// The kept bytes of a shown text. A character with no byte (never in a box
+// that takes typing; a file name on the disk, say) becomes '?'.
+std::string stored_text(const QString& shown);
+
+// What a box keeps of a typed or pasted text: composed letters (a letter
+// and its accent typed apart become the accented letter), without control
+// characters (a multi-line box keeps its line ends) and without characters
+// the code page has no byte for.
+QString keepable_text(const QString& typed, bool multi_line);
+
+// Holds a line edit to keepable_text, so the box always shows what will be
+// kept: what cannot be kept is left out where it is typed or pasted.
+class KeepableText : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override;
+};
+
+}  // namespace forms::detail
