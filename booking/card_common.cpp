@@ -2,6 +2,7 @@
 
 #include "booking/frmBookSheet.h"
 #include "booking/segment_summary.h"
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -33,7 +34,7 @@ bool ask(const std::string& question, forms::Icon icon, const std::string& title
 bool blank_card(int slots) {
   match_rec = SegmentRecord::blank();
   const std::vector<SegmentRecord> records(static_cast<std::size_t>(slots), match_rec);
-  return rewrite_file(match_stem, records);
+  return change_slot(data_folder, [&] { return rewrite_file(match_stem, records); });
 }
 
 bool show_card_logo(forms::Image& logo) {
@@ -99,13 +100,15 @@ void book_slot(int16_t on_event_card, int slot) {
 
 bool remove_booking(int slot) {
   if (!questions::ask(questions::remove_booking)) return false;
-  if (!open_file(match_stem)) return false;
-  match_pos = slot;
-  // A clean empty slot, as on opening: no leftovers of the last segment read.
-  match_rec = SegmentRecord::blank();
-  write_record(match_stem, slot);
-  close_file(match_stem);
-  return true;
+  return change_slot(data_folder, [slot] {
+    if (!open_file(match_stem)) return false;
+    match_pos = slot;
+    // A clean empty slot, as on opening: no leftovers of the last segment read.
+    match_rec = SegmentRecord::blank();
+    const bool written = write_record(match_stem, slot);
+    close_file(match_stem);
+    return written;
+  });
 }
 
 bool confirm_start() { return ask("Are you sure you wish to start this show?", forms::Icon::none, "Sure?"); }

@@ -22,6 +22,7 @@
 #include "booking/sheet_rows.h"
 #include "booking/tag_after_forms.h"
 #include "booking/team_finish_forms.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/text.h"
@@ -252,11 +253,15 @@ void frmBookSheet::cmdback_Click(int) {
 void frmBookSheet::cmdcomplete_Click() {
   // The segment is stored first: a slot that cannot be written leaves the
   // workers untouched and the sheet open.
-  if (!open_file(match_stem)) return;
-  const bool stored = write_record(match_stem, match_pos);
-  close_file(match_stem);
+  // The segment and the workers' morale are one change of the save slot.
+  const bool stored = change_slot(data_folder, [] {
+    if (!open_file(match_stem)) return false;
+    const bool written = write_record(match_stem, match_pos);
+    close_file(match_stem);
+    if (written) apply_booking_morale();
+    return written;
+  });
   if (!stored) return;
-  apply_booking_morale();
   if (ppv_card != flag_false) {
     forms::instance<frmPPVBooking>().set_up_screen();
   } else {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
@@ -292,11 +293,13 @@ bool frmPPVBooking::check_announce_team() {
                                                               : staff_works_for_player(fed.event_colour);
     if (!still_here) fed.event_colour = 0;
   }
-  if (open_file(promo_stem)) {
+  change_slot(data_folder, [&] {
+    if (!open_file(promo_stem)) return false;
     promo_rec = fed;
-    write_record(promo_stem, at);
+    const bool written = write_record(promo_stem, at);
     close_file(promo_stem);
-  }
+    return written;
+  });
   return fed.event_announcer != 0 && fed.event_colour != 0;
 }
 

@@ -28,6 +28,9 @@ std::string making_mark(const std::string& folder) { return slot_path(folder) + 
 
 // The slot whose day this program began and has not yet ended or put right.
 std::string day_running;
+// The slot whose last day was committed but is not all on its files yet:
+// memory holds that day's end (held writes) until the journal is played.
+std::string committed_in_memory;
 // How many file errors had been reported when that day began.
 int errors_when_day_began = 0;
 // The last change of the slot failed after its commit: it stands.
@@ -187,6 +190,16 @@ int committed_journal(const std::string& folder, std::vector<uint8_t>& bytes, st
 
 bool remove_if_there(const std::string& path) { return !exists(path) || disk::unlink(path); }
 
+// Memory held for another slot (the end of its committed day) is let go:
+// that slot's next load completes its journal from the disk.
+void let_go_of_other_slots(const std::string& slot) {
+  if (held_folder().empty() || held_folder() == slot) return;
+  close_all_files();
+  drop_held_writes();
+  committed_in_memory.clear();
+  forget_file_images();
+}
+
 }  // namespace
 
 std::string day_journal(const std::string& folder) { return slot_path(folder) + ".journal"; }
@@ -226,8 +239,10 @@ bool begin_day(const std::string& folder) {
   // A day of another slot left open by a stop is dropped, as a new start
   // of the program would find it.
   if (!day_running.empty() && day_running != slot) forget_running_day();
+  let_go_of_other_slots(slot);
   if ((day_running == slot || day_unfinished(folder)) && !roll_back_day(folder)) return false;
   // The mark of a day begun; it takes the journal at the day's end.
+  TransactionWriting writing;
   const int fd = disk::open(day_mark(folder), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     report_file_error("written", day_mark(folder));
@@ -250,6 +265,7 @@ bool end_day(const std::string& folder) {
     report_file_error("written", slot);
     return false;
   }
+  TransactionWriting writing;
   if (held_images().empty()) {
     // Nothing changed: only the mark goes.
     drop_held_writes();
@@ -281,15 +297,18 @@ bool end_day(const std::string& folder) {
     report_file_error("written", journal);
     if (disk::unlink(journal)) return false;
   }
-  // 3. Written out.
+  // 3. Written out. From the commit on the day is done: should its files
+  // not all be written, memory keeps its end (it holds the day's writes)
+  // and the next change of the slot plays the journal first.
+  day_running.clear();
   std::vector<Entry> entries;
   std::string failed;
   if (!read_journal(bytes, entries) || !play_journal(slot, entries, failed)) {
     report_file_error("written", failed);
+    committed_in_memory = slot;
     return false;
   }
   held_writes_done();
-  day_running.clear();
   // Played again, the journal gives the same files: its removal needs no flush.
   remove_if_there(journal);
   return true;
@@ -302,20 +321,27 @@ bool change_slot(const std::string& folder, const std::function<bool()>& change)
   const int errors_before = file_errors_reported();
   const bool changed = change() && file_errors_reported() == errors_before;
   if (changed && end_day(folder)) return true;
-  // Committed, the change is played onto the slot by the roll back (or, if
-  // even that fails, by the slot's next load).
-  failed_change_committed = changed && day_committed(folder);
+  // Once committed the change is done, even when its files could not all be
+  // written: the roll back plays its journal again now, and should that fail
+  // too, memory holds the change until the next change of the slot (or its
+  // next load) has played it.
+  const bool stands = changed && (committed_day_in_memory(folder) || day_committed(folder));
   roll_back_day(folder);
-  return false;
+  failed_change_committed = stands;
+  return stands;
 }
 
 bool failed_change_stands() { return failed_change_committed; }
 
 bool roll_back_day(const std::string& folder) {
   const std::string slot = slot_path(folder);
+  TransactionWriting writing;
   close_all_files();
-  if (held_folder() == slot) drop_held_writes();
   if (day_running == slot) day_running.clear();
+  // Memory already holds a committed day's end: kept until its journal is
+  // on the files.
+  const bool day_end_held = committed_in_memory == slot && held_folder() == slot;
+  if (!day_end_held && held_folder() == slot) drop_held_writes();
   std::vector<uint8_t> bytes;
   std::vector<Entry> entries;
   const int journal = committed_journal(folder, bytes, entries, true);
@@ -323,7 +349,6 @@ bool roll_back_day(const std::string& folder) {
   if (journal > 0) {
     std::string failed;
     const bool played = play_journal(slot, entries, failed);
-    forget_file_images();
     if (!played) {
       report_file_error("written", failed);
       return false;
@@ -333,25 +358,35 @@ bool roll_back_day(const std::string& folder) {
       return false;
     }
   }
+  if (held_folder() == slot) drop_held_writes();
+  if (committed_in_memory == slot) committed_in_memory.clear();
+  forget_file_images();
   if (!remove_if_there(day_mark(folder))) {
     report_file_error("removed", day_mark(folder));
     return false;
   }
-  forget_file_images();
   return true;
+}
+
+bool committed_day_in_memory(const std::string& folder) {
+  return !committed_in_memory.empty() && committed_in_memory == slot_path(folder);
 }
 
 void forget_running_day() {
   close_all_files();
   drop_held_writes();
   day_running.clear();
+  committed_in_memory.clear();
   forget_file_images();
 }
 
 bool begin_new_world(const std::string& folder) {
   const std::string slot = slot_path(folder);
+  TransactionWriting writing;
+  let_go_of_other_slots(slot);
   if (held_folder() == slot) drop_held_writes();
   if (day_running == slot) day_running.clear();
+  if (committed_in_memory == slot) committed_in_memory.clear();
   const std::string mark = making_mark(folder);
   const int fd = disk::open(mark, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0 || ::close(fd) != 0 || !flush_folder_of(mark)) {
@@ -376,6 +411,7 @@ bool begin_new_world(const std::string& folder) {
 
 bool end_new_world(const std::string& folder) {
   const std::string slot = slot_path(folder);
+  TransactionWriting writing;
   close_all_files();
   // The world is written out in one go; the mark keeps the slot empty
   // until it is whole, so it needs no journal.
@@ -394,11 +430,24 @@ bool end_new_world(const std::string& folder) {
   }
   if (held_folder() == slot) held_writes_done();
   const std::string mark = making_mark(folder);
-  if (!disk::unlink(mark) || !flush_folder_of(mark)) {
+  if (!disk::unlink(mark)) {
     report_file_error("removed", mark);
     return false;
   }
+  // With its mark gone the world is made: a removal that could not be
+  // flushed is reported, and the world kept.
+  if (!flush_folder_of(mark)) report_file_error("removed", mark);
   return true;
+}
+
+void abandon_new_world(const std::string& folder) {
+  const std::string slot = slot_path(folder);
+  TransactionWriting writing;
+  close_all_files();
+  if (held_folder() == slot) drop_held_writes();
+  forget_file_images();
+  // Only a half-made world goes; its mark keeps the slot empty meanwhile.
+  if (world_half_made(folder)) remove_if_there(slot + "/gameinfo.dat");
 }
 
 bool world_half_made(const std::string& folder) { return exists(making_mark(folder)); }

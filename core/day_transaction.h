@@ -75,19 +75,24 @@ bool read_file_as_loaded(const std::string& folder, const std::string& name, std
 // file is closed first. False, reported, when that could not be done: the
 // journal is kept, so a later try starts over.
 bool roll_back_day(const std::string& folder);
+// The slot's last day was committed but could not all be written onto its
+// files yet: memory holds that day's end (every read sees it), and the next
+// change of the slot, or its next load, plays the journal first.
+bool committed_day_in_memory(const std::string& folder);
 
 // A change a screen makes to the slot between days (a worker's record and
 // the mail it brings, say) is kept whole the same way: it is one small day
 // of its own. When `change` returns false or a file error is reported while
 // it runs, nothing of it reaches the disk and false is returned; false too,
-// with nothing run, when it could not begin. Inside a day this program is
-// running (the player's show), the change is part of that day.
+// with nothing run, when it could not begin. Once committed the change is
+// done and true is returned, even when a later step fails (the failure is
+// reported). Inside a day this program is running (the player's show), the
+// change is part of that day.
 bool change_slot(const std::string& folder, const std::function<bool()>& change);
-// After change_slot answered false: true when the change stands all the
-// same, because it had been committed when a later step failed (it is played
-// onto the slot by the roll back, or by the slot's next load). What the
-// screen holds in memory then keeps the change, as the slot does; otherwise
-// it is put back as it was.
+// After change_slot answered true: true when a step after the change's
+// commit failed (and was reported). The change stands all the same: it is
+// played onto the slot's files by the roll back, or by the slot's next change
+// or load, and memory keeps it meanwhile.
 bool failed_change_stands();
 
 // A new game's world is made in the slot while a mark beside it
@@ -98,6 +103,10 @@ bool failed_change_stands();
 // an earlier game goes with the old game.
 bool begin_new_world(const std::string& folder);
 bool end_new_world(const std::string& folder);
+// A new world that failed on its way is given up: nothing of it is kept in
+// memory, and while its mark is there (the slot lists as empty) its
+// game-info file goes too. A world whose mark is gone is made and kept.
+void abandon_new_world(const std::string& folder);
 bool world_half_made(const std::string& folder);
 
 // The journal of the slot's day, committed ("s1.journal") and while the day

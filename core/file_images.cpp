@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <map>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +21,31 @@ DiskCounts counts;
 DiskFault fault;
 long fault_start = 0;  // operations counted when the fault was set
 bool stopped = false;
+std::string refused_name;  // a file whose every open for writing fails
+int refused_error = 0;
 
 // One more call reaching the disk: false, with errno set, when it is to fail.
+// ---- The watch on writes outside the slot's transaction
+
+std::function<void(const std::string&)>& slot_write_watcher() {
+  static auto* watcher = new std::function<void(const std::string&)>;
+  return *watcher;
+}
+int screen_code_running = 0;
+int transaction_writing = 0;
+
+// A change of `path` by the disk call about to be made is refused: screen
+// code makes it outside the slot's transaction.
+bool refused_write(const std::string& path) {
+  if (screen_code_running == 0 || transaction_writing > 0 || !slot_write_watcher() || !is_slot_file(path))
+    return false;
+  slot_write_watcher()(path);
+  errno = EPERM;
+  return true;
+}
+
+bool changes_file(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
+
 bool allowed() {
   ++counts.operations;
   if (stopped) {
@@ -43,14 +67,44 @@ bool allowed() {
 
 }  // namespace
 
+void set_slot_write_watcher(std::function<void(const std::string& path)> watcher) {
+  slot_write_watcher() = std::move(watcher);
+}
+WatchedScreenCode::WatchedScreenCode() { ++screen_code_running; }
+WatchedScreenCode::~WatchedScreenCode() { --screen_code_running; }
+TransactionWriting::TransactionWriting() { ++transaction_writing; }
+TransactionWriting::~TransactionWriting() { --transaction_writing; }
+
+bool is_slot_file(const std::string& path) {
+  const auto is_slot_name = [](std::string_view name) {
+    return name.size() == 2 && name[0] == 's' && name[1] >= '1' && name[1] <= '8';
+  };
+  const std::string_view whole(path);
+  const auto slash = whole.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? whole : whole.substr(slash + 1);
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view() : whole.substr(0, slash);
+  const auto folder_slash = folder.find_last_of('/');
+  if (is_slot_name(folder_slash == std::string_view::npos ? folder : folder.substr(folder_slash + 1))) return true;
+  for (std::string_view beside : {".journal", ".journal.new", ".making"}) {
+    if (name.size() == 2 + beside.size() && is_slot_name(name.substr(0, 2)) && name.substr(2) == beside) return true;
+  }
+  return false;
+}
+
 void inject_disk_fault(const DiskFault& f) {
   fault = f;
   fault_start = counts.operations;
   stopped = false;
 }
 
+void refuse_writes_to(const std::string& name, int error) {
+  refused_name = name;
+  refused_error = error;
+}
+
 void clear_disk_fault() {
   fault = DiskFault{};
+  refused_name.clear();
   stopped = false;
 }
 
@@ -61,7 +115,15 @@ DiskCounts disk_counts() { return counts; }
 namespace disk {
 
 int open(const std::string& path, int flags, unsigned mode) {
+  if (changes_file(flags) && refused_write(path)) return -1;
   if (!allowed()) return -1;
+  if (!refused_name.empty() && changes_file(flags) &&
+      (path == refused_name || (path.size() > refused_name.size() &&
+                                path.compare(path.size() - refused_name.size() - 1, std::string::npos,
+                                             "/" + refused_name) == 0))) {
+    errno = refused_error;
+    return -1;
+  }
   int fd = -1;
   do fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
   while (fd < 0 && errno == EINTR);
@@ -101,12 +163,13 @@ bool syncfs(int fd) {
 }
 
 bool rename(const std::string& from, const std::string& to) {
+  if (refused_write(from) || refused_write(to)) return false;
   return allowed() && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool unlink(const std::string& path) { return allowed() && ::unlink(path.c_str()) == 0; }
+bool unlink(const std::string& path) { return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0; }
 
-bool mkdir(const std::string& path) { return allowed() && ::mkdir(path.c_str(), 0777) == 0; }
+bool mkdir(const std::string& path) { return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0; }
 
 bool stamp(int fd, const void* times) {
   return allowed() && ::futimens(fd, static_cast<const timespec*>(times)) == 0;
@@ -376,6 +439,16 @@ void mark_changed(FileImage& image, std::size_t from, std::size_t to) {
   ranges.insert(it, {start, end - start});
 }
 
+// Nothing but a plain file stands at path, if anything does.
+bool plain_file_or_none(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  return true;
+}
+
 // A held image takes `bytes` as its whole new contents.
 void hold_whole(FileImage& image, std::vector<uint8_t>&& bytes) {
   replace_bytes(image, std::move(bytes));
@@ -390,7 +463,7 @@ void hold_whole(FileImage& image, std::vector<uint8_t>&& bytes) {
 void hold_removal(const std::string& path) {
   struct stat st {};
   const auto it = images().find(path);
-  if (::lstat(path.c_str(), &st) != 0) {
+  if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
     if (it != images().end() && it->second->users == 0) images().erase(it);
     else if (it != images().end()) it->second->held = false;
     return;
@@ -401,6 +474,15 @@ void hold_removal(const std::string& path) {
   image.removed = true;
   image.whole = false;
   image.changed.clear();
+}
+
+// The image stands for a file that is not on the disk: empty, with no
+// descriptor, and looked for again at its next use.
+void image_is_missing_file(FileImage& image) {
+  close_fd(image);
+  if (!image.bytes.empty() || image.identity.size >= 0) replace_bytes(image, {});
+  image.identity = {};
+  image.trusted = false;
 }
 
 // Changes the image's bytes in memory only.
@@ -448,6 +530,10 @@ std::shared_ptr<FileImage> open_image(const std::string& path) {
     if (image->removed) hold_whole(*image, {});
   } else if (::stat(path.c_str(), &st) != 0 && errno == ENOENT && is_held(path)) {
     hold_whole(*image, {});
+  } else if (::stat(path.c_str(), &st) != 0 && errno == ENOENT && is_slot_file(path)) {
+    // A missing file of a save slot reads as empty, and is made by its
+    // first write: looking at a slot never changes it.
+    image_is_missing_file(*image);
   } else if (::stat(path.c_str(), &st) != 0 || !unchanged(*image, st)) {
     const int fd = open_for_reading(path, true);
     if (fd < 0 || !load(*image, fd)) {
@@ -467,7 +553,12 @@ void close_image(const std::shared_ptr<FileImage>& image) {
 bool refresh_image(FileImage& image) {
   if (image.held) return true;
   struct stat st {};
-  if (::stat(image.path.c_str(), &st) == 0 && unchanged(image, st)) return true;
+  const bool there = ::stat(image.path.c_str(), &st) == 0;
+  if (there && unchanged(image, st)) return true;
+  if (!there && errno == ENOENT && image.identity.size < 0 && is_slot_file(image.path)) {
+    image_is_missing_file(image);
+    return true;
+  }
   const int fd = open_for_reading(image.path, false);
   return fd >= 0 && load(image, fd);
 }
@@ -519,6 +610,9 @@ bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> 
 
 bool write_twin(const std::string& twin, std::span<const uint8_t> bytes) {
   if (is_held(twin)) {
+    // What the disk could not take when the change is written out is
+    // refused now, while the change can still be dropped.
+    if (!plain_file_or_none(twin)) return false;
     hold_whole(*image_slot(twin), std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return true;
   }
@@ -556,6 +650,7 @@ bool flush_file_system_of(const std::string& folder) {
 
 bool move_twin_over(const std::string& twin, const std::string& path) {
   if (is_held(path)) {
+    if (!plain_file_or_none(path)) return false;
     std::vector<uint8_t> bytes;
     const auto moved = images().find(twin);
     if (moved != images().end() && moved->second->held && !moved->second->removed) {

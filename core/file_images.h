@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -177,6 +178,10 @@ struct DiskFault {
 };
 void inject_disk_fault(const DiskFault& fault);
 void clear_disk_fault();
+// From now on every open for writing of a file named `name` fails with
+// `error`, until clear_disk_fault (a part of the disk that refuses writes
+// for a while).
+void refuse_writes_to(const std::string& name, int error);
 // The program was stopped by an injected fault.
 bool disk_stopped();
 struct DiskCounts {
@@ -185,6 +190,36 @@ struct DiskCounts {
   long long bytes_written = 0;
 };
 DiskCounts disk_counts();
+
+// ---- Writes outside the slot's transaction ----------------------------------
+
+// A save slot's files (the files directly in a folder "s1" to "s8", and the
+// journal and marks beside it) change only through the slot's transaction:
+// a day, a new world or a change of the slot. While screen code runs (an
+// event handler, a form's load: see WatchedScreenCode) and a watcher is set,
+// any other disk call that would change such a file is refused (it fails
+// with EPERM and changes nothing) and handed to the watcher. The game sets
+// none; the screen tests set one that fails the test.
+void set_slot_write_watcher(std::function<void(const std::string& path)> watcher);
+// Screen code is running while one of these lives.
+class WatchedScreenCode {
+ public:
+  WatchedScreenCode();
+  ~WatchedScreenCode();
+  WatchedScreenCode(const WatchedScreenCode&) = delete;
+  WatchedScreenCode& operator=(const WatchedScreenCode&) = delete;
+};
+// The slot's transaction is writing while one of these lives: its own disk
+// calls are never refused.
+class TransactionWriting {
+ public:
+  TransactionWriting();
+  ~TransactionWriting();
+  TransactionWriting(const TransactionWriting&) = delete;
+  TransactionWriting& operator=(const TransactionWriting&) = delete;
+};
+// The path names a file of a save slot, or the journal or a mark beside one.
+bool is_slot_file(const std::string& path);
 
 namespace disk {
 int open(const std::string& path, int flags, unsigned mode = 0666);

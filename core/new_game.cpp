@@ -401,7 +401,7 @@ bool set_up_slot(int slot, std::string_view save_name) {
 }
 
 void abandon_slot(int slot, const std::string& source) {
-  delete_file(slot_folder(slot) + "gameinfo.dat");
+  abandon_new_world(slot_folder(slot));
   data_folder = source;
 }
 

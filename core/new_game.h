@@ -50,8 +50,9 @@ bool copy_database(const std::string& source);
 // empty, and data_folder names the database again.
 bool set_up_slot(int slot, std::string_view save_name);
 
-// Gives up a new game whose making failed: the slot's game-info record is
-// deleted, so the slot lists as empty, and data_folder names `source` again.
+// Gives up a new game whose making failed: the half-made world is dropped
+// (its mark keeps the slot listed as empty) and data_folder names `source`
+// again. A world whose mark is already gone is made, and kept.
 void abandon_slot(int slot, const std::string& source);
 
 // The welcome mail of every owner of the player's promotion, dated game_date.

@@ -6,7 +6,7 @@ namespace core {
 
 bool change_slot_or_put_back(const std::string& folder, const std::function<bool()>& change,
                              const std::function<void()>& put_back) {
-  if (change_slot(folder, change) || failed_change_stands()) return true;
+  if (change_slot(folder, change)) return true;
   if (put_back) put_back();
   return false;
 }

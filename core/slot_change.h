@@ -8,11 +8,10 @@
 namespace core {
 
 // Runs `change` as one change of the slot (change_slot). When it fails,
-// `put_back` puts back what the caller changed in memory for it, unless the
-// change stands all the same (it was committed before a later step failed,
-// and the slot keeps it): then memory keeps it too, and the change counts as
-// made. True when the slot has the change, made or standing (a failed
-// write is reported either way). Putting the slot right after a failure closes
+// `put_back` puts back what the caller changed in memory for it. A change
+// committed before a later step failed stands: memory keeps it, as the slot
+// does, and it counts as made. True when the slot has the change, made or
+// standing (a failed write is reported either way). Putting the slot right after a failure closes
 // every record file, so a file the screen keeps open is opened again when it
 // is found closed, the change standing or not. Inside a change or a day
 // already running, `change` is part of it: `put_back` runs when `change`

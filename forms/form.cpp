@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/file_images.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
@@ -97,6 +98,8 @@ void dispatch(const std::function<void()>& handler, bool from_qt) {
   Registry& r = registry();
   if (r.depth == 0) r.outermost_from_qt = from_qt;
   ++r.depth;
+  // Screen code: its writes to a save slot go through the slot's transaction.
+  const core::WatchedScreenCode watched;
   try {
     handler();
   } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/frmLoadingScreens.h"
@@ -257,7 +258,7 @@ void frmOptions::save_options() {
     if (!name.empty()) skin.global = fixed_text(name, skin_width);
     skin.field = skin.global;
   }
-  write_record(gameinfo_stem, gameinfo_pos);
+  change_slot(data_folder, [] { return write_record(gameinfo_stem, gameinfo_pos); });
   close_file(gameinfo_stem);
 }
 

@@ -1,5 +1,6 @@
 #include "games/frmOptionsMail.h"
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/text.h"
 #include "games/frmOptions.h"
@@ -105,7 +106,7 @@ void frmOptionsMail::save_mail_options() {
   gameinfo_pos = 1;
   for (const MailRow& row : rows()) gameinfo_rec.*row.field = mail_option_code(row.list.text());
   if (gameinfo_rec.mail_dev == mail_option::rivals_or_above) gameinfo_rec.mail_dev = mail_option::always;
-  write_record(gameinfo_stem, gameinfo_pos);
+  change_slot(data_folder, [] { return write_record(gameinfo_stem, gameinfo_pos); });
   close_file(gameinfo_stem);
 }
 

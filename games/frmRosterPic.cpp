@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/files.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/text.h"
 #include "roster/frmRoster.h"
@@ -69,8 +70,11 @@ void frmRosterPic::store_picture(const std::string& name) {
   staff_rec.picture = fixed_text(name, picture_width);
   if (staff_pos < 1) return;
   // The staff screen keeps the staff file open while it is shown.
-  const bool was_open = staff_file != 0;
-  if (!was_open && !open_file(staff_stem)) return;
-  write_record(staff_stem, staff_pos);
-  if (!was_open) close_file(staff_stem);
+  change_slot(data_folder, [] {
+    const bool was_open = staff_file != 0;
+    if (!was_open && !open_file(staff_stem)) return false;
+    const bool written = write_record(staff_stem, staff_pos);
+    if (!was_open) close_file(staff_stem);
+    return written;
+  });
 }

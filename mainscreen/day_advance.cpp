@@ -305,17 +305,20 @@ void advance_day(bool& show_cancelled, DayProgress* progress) {
 namespace {
 
 // The day could not be kept: the slot is put right and the player told.
-// A day whose writing out failed after it was committed ends whole when the
-// slot is put right; otherwise the game is back at the start of the day.
+// A day whose writing out failed after it was committed is done: the game
+// stays at its end, whether its files could be written now or wait for the
+// next change of the slot, and it is never played again. Otherwise the game
+// is back at the start of the day.
 void day_failed(const std::string& folder, Date day_start) {
   const bool committed = day_committed(folder);
   const bool restored = roll_back_day(folder);
-  game_date = day_start;
-  read_game_info();
-  if (restored && committed) {
-    game_date = gameinfo_rec.current_date;
+  if (committed) {
+    const Date day_end = game_date;
+    game_date = read_game_info() ? gameinfo_rec.current_date : day_end;
     return;
   }
+  game_date = day_start;
+  read_game_info();
   if (restored) {
     forms::msg_box(day_not_finished_message + format_date(game_date, "dddd, dd mmmm yyyy") + ".", forms::Buttons::ok,
                    forms::Icon::critical, "Error!");

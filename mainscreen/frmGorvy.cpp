@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/lookups.h"
@@ -149,23 +150,28 @@ void frmGorvy::Form_Load() {
   show();
 }
 
-// Clears the pending scene first, so that a failure further on can never
-// found the promotions twice; each file that cannot be written stops the
-// founding there, with the player told. The main screen's copy of the code is
-// cleared with the stored one: while the scene waits, the main screen keeps
-// treating the game as held up by it.
+// The scene's end and both promotions with their owners are one change of
+// the save slot: a failed write (the player is told) or a stop founds
+// nothing and the scene waits for the next refresh; done, they are founded
+// once. The main screen's copy of the code is cleared with the stored one:
+// while the scene waits, the main screen keeps treating the game as held up
+// by it.
 void frmGorvy::cmdgo_Click() {
-  if (!open_file(gameinfo_stem)) return;
+  if (!change_slot(data_folder, [this] { return found_promotions(); })) return;
+  game_over_code = end_code::none;
+  set_main_enabled(true);
+  unload();
+}
+
+bool frmGorvy::found_promotions() {
+  if (!open_file(gameinfo_stem)) return false;
   bool cleared = read_record(gameinfo_stem, 1);
   if (cleared) {
     gameinfo_rec.end_code = end_code::none;
     cleared = write_record(gameinfo_stem, 1);
   }
   close_file(gameinfo_stem);
-  if (!cleared) return;
-  game_over_code = end_code::none;
-
-  if (!open_file(promo_stem)) return;
+  if (!cleared || !open_file(promo_stem)) return false;
   promo_pos = promo_count + 1;
   fill_promotion_record(zad);
   bool written = write_record(promo_stem, promo_pos);
@@ -179,20 +185,18 @@ void frmGorvy::cmdgo_Click() {
     ++promo_pos;
   }
   close_file(promo_stem);
-  if (!written) return;
-
-  if (!open_file(staff_stem)) return;
+  if (!written || !open_file(staff_stem)) return false;
   staff_pos = staff_count + 1;
   fill_owner_record(zaruv, zad_id);
-  if (write_record(staff_stem, staff_pos)) {
+  written = write_record(staff_stem, staff_pos);
+  if (written) {
     ++staff_pos;
     fill_owner_record(gorvy, zkw_id);
-    if (write_record(staff_stem, staff_pos)) ++staff_pos;
+    written = write_record(staff_stem, staff_pos);
+    if (written) ++staff_pos;
   }
   close_file(staff_stem);
-
-  set_main_enabled(true);
-  unload();
+  return written;
 }
 
 // ---- Private routines -----------------------------------------------------------

@@ -19,4 +19,7 @@ class frmGorvy : public forms::Form {
 
  private:
   void cmdgo_Click();
+  // Ends the scene and founds both promotions with their owners; false when
+  // a write failed.
+  bool found_promotions();
 };

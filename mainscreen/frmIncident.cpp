@@ -1,6 +1,8 @@
 #include "mainscreen/frmIncident.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -134,27 +136,34 @@ void frmIncident::Form_Load() {
 void frmIncident::cmdok_Click() {
   const int16_t kind = incident_rec.kind;
   if (kind == incident_kind::job_offer) {
-    accept_job_offer(incident_rec.subject_id);
+    const int16_t fed_id = incident_rec.subject_id;
+    answer([fed_id] {
+      accept_job_offer(fed_id);
+      return true;
+    });
+  } else if (kind == incident_kind::owner_money) {
+    answer([this] { return write_owner_money(); });
   } else if (has_worker(kind)) {
     ignore_incident(wres_rec, kind);
-    if (!change_slot(data_folder, [this] { return write_subject(); })) return;
+    answer([this] { return write_subject(); });
+  } else {
+    answer([] { return true; });
   }
-  next_incident();
 }
 
 void frmIncident::cmdfire_Click() {
   switch (incident_rec.kind) {
     case incident_kind::substance_admission:
       send_to_rehab(wres_rec);
-      if (!change_slot(data_folder, [this] { return write_subject(); })) return;
-      break;
+      answer([this] { return write_subject(); });
+      return;
     case incident_kind::job_offer:
-      break;
+      answer([] { return true; });
+      return;
     default:
       fire_subject();
       return;
   }
-  next_incident();
 }
 
 void frmIncident::cmdsus1_Click() { suspend(1); }
@@ -179,50 +188,90 @@ void frmIncident::next_incident() {
     if (file_errors_reported() != errors_before) return stop();
     if (!read || incident_rec.kind == incident_kind::none) return finish();
 
-    // What the incident does when it is reported and its leaving the queue
-    // are one change of the slot: a game closed after it is not told it again.
-    bool shown = false;
-    const bool kept = change_slot(data_folder, [&] {
-      shown = report_incident();
-      return take_from_queue();
-    });
-    if (!kept) return stop();  // nothing of it was saved: it comes again
+    // The report is only shown here: what it does is written with the
+    // player's answer, in the one change of the slot that also takes the
+    // incident from the queue. A game closed before the answer is told it
+    // again. An incident passed over leaves the queue with the next answer.
+    const bool shown = report_incident();
+    if (file_errors_reported() != errors_before) return stop();  // not passed over: it could not be read
     if (!shown) continue;
     set_buttons();
     return;
   }
 }
 
+// The incident on screen is answered: what its report did, what the answer
+// does (`effects`) and its leaving the queue are one change of the slot.
+void frmIncident::answer(const std::function<bool()>& effects) {
+  const bool kept = change_slot(data_folder, [&] { return effects() && take_from_queue(); });
+  if (!kept) return stop();  // nothing of it was saved: it comes again
+  queue_pos_ = 0;
+  next_incident();
+}
+
 // Reports the incident read into incident_rec; false when it is passed over.
 bool frmIncident::report_incident() {
-  // An incident about someone who has gone since it happened is passed over.
-  if (has_worker(incident_rec.kind)) {
-    if (!open_file(wres_stem)) return false;
-    const int16_t id = incident_rec.subject_id;
-    const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
-    close_file(wres_stem);
-    if (!found || !works_for_player()) return false;
-    subject_pos_ = wres_pos;
-  }
+  if (!incident_stands(incident_rec)) return false;
+  if (has_worker(incident_rec.kind)) subject_pos_ = wres_pos;  // found by incident_stands
   lbltitle.set_caption("Incident Report # " + std::to_string(report_number_));
   return describe_incident();
 }
 
-// The incident at queue_pos_ leaves the saved queue; the next one moves up
-// into its place.
-bool frmIncident::take_from_queue() {
-  const IncidentRecord reported = incident_rec;
-  std::vector<IncidentRecord> queue;
-  const bool taken = read_all_records(incident_stem, queue, incident_slots) &&
-                     queue_pos_ >= 1 && queue_pos_ <= static_cast<int32_t>(queue.size()) &&
-                     (queue.erase(queue.begin() + (queue_pos_ - 1)), write_incident_list(queue));
-  incident_rec = reported;
-  if (taken) --queue_pos_;
-  return taken;
+// An incident about someone who has gone since it happened, or about a
+// promotion or an owner no longer there, is passed over. Draws nothing;
+// leaves the subject in wres_rec (at wres_pos) when it is a worker.
+bool frmIncident::incident_stands(const IncidentRecord& incident) {
+  switch (incident.kind) {
+    case incident_kind::job_offer: {
+      const int16_t fed_id = incident.subject_id;
+      if (fed_id == player_fed_id || !open_file(promo_stem)) return false;
+      const bool found =
+          find_record<PromotionRecord>(promo_stem, [fed_id](const PromotionRecord& p) { return p.id == fed_id; });
+      close_file(promo_stem);
+      return found && !is_marked(promo_rec.name);
+    }
+    case incident_kind::owner_money: {
+      if (!owner_of(player_fed_id) || !open_file(promo_stem)) return false;
+      const bool found =
+          find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
+      close_file(promo_stem);
+      return found;
+    }
+    default: {
+      if (!open_file(wres_stem)) return false;
+      const int16_t id = incident.subject_id;
+      const bool found = find_record<WrestlerRecord>(wres_stem, [id](const WrestlerRecord& w) { return w.id == id; });
+      close_file(wres_stem);
+      return found && works_for_player();
+    }
+  }
 }
 
+// The incident at queue_pos_ and those passed over before it leave the saved
+// queue, and so do those after it that no longer stand; when none is left
+// the queue's file goes in the same change.
+bool frmIncident::take_from_queue() {
+  std::vector<IncidentRecord> queue;
+  if (!read_all_records(incident_stem, queue, incident_slots)) return false;
+  std::vector<IncidentRecord> rest;
+  for (std::size_t k = static_cast<std::size_t>(std::max(queue_pos_, 0)); k < queue.size(); ++k) {
+    if (queue[k].kind == incident_kind::none) break;
+    if (rest.empty() && !incident_stands(queue[k])) continue;
+    rest.push_back(queue[k]);
+  }
+  if (rest.empty()) return delete_file(data_path(incident_stem.file_name));
+  return write_incident_list(rest);
+}
+
+// No incident is left to show: a queue file still holding incidents (all
+// passed over) goes; none left, nothing is written.
 void frmIncident::finish() {
-  change_slot(data_folder, [] { return delete_file(data_path(incident_stem.file_name)); });
+  std::vector<IncidentRecord> queue;
+  if (read_all_records(incident_stem, queue, incident_slots) && !queue.empty() &&
+      queue[0].kind != incident_kind::none) {
+    queue_pos_ = 0;
+    change_slot(data_folder, [this] { return take_from_queue(); });
+  }
   stop();
 }
 
@@ -268,13 +317,10 @@ bool frmIncident::describe_incident() {
     case incident_kind::owner_money:
       if (!owner_money_report(text)) return false;
       break;
-    default: {
+    default:
       show_picture("pics", wres_rec.picture);
-      const WrestlerRecord before = wres_rec;
-      text = worker_report();
-      if (!(wres_rec == before) && !write_subject()) return false;
+      text = worker_report();  // its changes to the worker are stored with the answer
       break;
-    }
   }
   lblreport.set_caption(trim(text));
   return true;
@@ -399,10 +445,8 @@ bool frmIncident::owner_money_report(std::string& text) {
     return false;
   }
   const MoneyMove move = draw_money_move(promo_rec.money);
-  promo_rec.money = money_after_move(promo_rec.money, move);
-  const bool written = write_record(promo_stem, promo_pos);
+  owner_money_ = money_after_move(promo_rec.money, move);
   close_file(promo_stem);
-  if (!written) return false;
 
   show_picture("pics", owner->picture);
   const std::string name = trim(owner->name);
@@ -458,6 +502,17 @@ void frmIncident::layout_without_picture() { apply(*this, without_picture); }
 
 // ---- Answers ---------------------------------------------------------------------------
 
+// The owner's move of the promotion's money, as its report drew it.
+bool frmIncident::write_owner_money() {
+  if (!open_file(promo_stem)) return false;
+  const bool found =
+      find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
+  if (found) promo_rec.money = owner_money_;
+  const bool written = found && write_record(promo_stem, promo_pos);
+  close_file(promo_stem);
+  return written;
+}
+
 bool frmIncident::write_subject() {
   if (!open_file(wres_stem)) return false;
   const bool written = write_record(wres_stem, subject_pos_);
@@ -467,15 +522,14 @@ bool frmIncident::write_subject() {
 
 void frmIncident::suspend(int16_t months) {
   suspend_over_incident(wres_rec, incident_rec.kind, months);
-  if (!change_slot(data_folder, [this] { return write_subject(); })) return;
-  next_incident();
+  answer([this] { return write_subject(); });
 }
 
 void frmIncident::fire_subject() {
   if (!confirm_firing(wres_rec)) return;
   const int16_t kind = incident_rec.kind;
   // The firing and all it brings are one change of the slot.
-  const bool fired = change_slot(data_folder, [&] {
+  answer([&] {
     if (!fired_clear_up(player_fed_id) || !write_subject()) return false;
     const int32_t pos = subject_pos_;
     const int16_t id = wres_rec.id;
@@ -489,6 +543,4 @@ void frmIncident::fire_subject() {
     fired_over_incident(wres_rec, kind);
     return write_subject();
   });
-  if (!fired) return;
-  next_incident();
 }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "core/records.h"
 #include "forms/forms.h"
 
 class frmIncident : public forms::Form {
@@ -37,7 +39,10 @@ class frmIncident : public forms::Form {
   void next_incident();
   bool describe_incident();
   bool report_incident();
+  bool incident_stands(const core::IncidentRecord& incident);
+  void answer(const std::function<bool()>& effects);
   bool take_from_queue();
+  bool write_owner_money();
   void layout_with_picture();
   void layout_without_picture();
   void show_picture(const std::string& folder, const std::string& name);
@@ -57,4 +62,5 @@ class frmIncident : public forms::Form {
   int32_t queue_pos_ = 0;    // record of the incident on screen
   int32_t subject_pos_ = 0;  // record of its worker in "wrestler.dat"
   bool finished_ = false;
+  int32_t owner_money_ = 0;  // the promotion's money after the owner's move reported
 };

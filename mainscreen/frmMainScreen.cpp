@@ -1,6 +1,8 @@
 #include "mainscreen/frmMainScreen.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "booking/frmBooking.h"
@@ -10,6 +12,7 @@
 #include "business/frmJapan.h"
 #include "business/frmTelevision.h"
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/mail.h"
@@ -307,7 +310,10 @@ void frmMainScreen::cmdoptions_Click() { forms::load<frmOptions>(); }
 // ---- The refresh's own work ----------------------------------------------------
 
 // A worker without an id cannot be told apart from "nobody": each one found
-// gets an id no other worker has, and the player is told.
+// gets an id no other worker has. A load writes nothing by itself: the
+// player is told of each, and then the repair is one change of the save
+// slot (a failed write leaves every id as it was, to be repaired at the
+// next refresh).
 void frmMainScreen::repair_worker_ids() {
   if (!open_file(wres_stem)) return;
   std::set<int16_t> used;
@@ -315,17 +321,29 @@ void frmMainScreen::repair_worker_ids() {
     if (!read_record(wres_stem, p)) break;
     used.insert(wres_rec.id);
   }
+  std::vector<std::pair<int32_t, int16_t>> repairs;  // record, new id
   int16_t candidate = 1;
   for (int32_t p = 1; p <= wres_count; ++p) {
     if (!read_record(wres_stem, p)) break;
     if (wres_rec.id != 0) continue;
     while (used.count(candidate) != 0) ++candidate;
-    wres_rec.id = candidate;
+    repairs.emplace_back(p, candidate);
     used.insert(candidate);
-    write_record(wres_stem, p);
-    forms::msg_box("Naming Error 001");
   }
   close_file(wres_stem);
+  if (repairs.empty()) return;
+  for (std::size_t k = 0; k < repairs.size(); ++k) forms::msg_box("Naming Error 001");
+  change_slot(data_folder, [&repairs] {
+    if (!open_file(wres_stem)) return false;
+    bool written = true;
+    for (const auto& [p, id] : repairs) {
+      written = written && read_record(wres_stem, p);
+      wres_rec.id = id;
+      written = written && write_record(wres_stem, p);
+    }
+    close_file(wres_stem);
+    return written;
+  });
 }
 
 // The logo of the player's promotion (in promo_rec), with the mail button

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -149,10 +150,14 @@ void frmNews::showcurrentrecord() {
 
 void frmNews::savecurrentrecord() {
   if (news_count == 0) return;
-  news_rec.sender = fixed_text(txtfrom.caption(), 30);
-  news_rec.date_text = fixed_text(txtwhen.caption(), 10);
-  news_rec.text = fixed_text(txtbody.text(), 350);
-  write_record(news_stem, news_pos);
+  MailRecord shown = news_rec;
+  shown.sender = fixed_text(txtfrom.caption(), 30);
+  shown.date_text = fixed_text(txtwhen.caption(), 10);
+  shown.text = fixed_text(txtbody.text(), 350);
+  // A message left as it was read is not written again.
+  if (shown == news_rec) return;
+  news_rec = shown;
+  change_slot(data_folder, [] { return write_record(news_stem, news_pos); });
 }
 
 // ---- Browsing -------------------------------------------------------------------
@@ -182,9 +187,11 @@ void frmNews::cmddelete_Click() {
   const std::string path = data_path(news_stem.file_name);
   const int32_t doomed = news_pos;
   int32_t kept = 0;
-  const bool deleted = copy_kept_records(path, news_len, [doomed](int32_t p, const std::vector<uint8_t>&) {
-    return p != doomed;
-  }, kept) && replace_with_twin(path);
+  const bool deleted = change_slot(data_folder, [&] {
+    return copy_kept_records(path, news_len, [doomed](int32_t p, const std::vector<uint8_t>&) {
+      return p != doomed;
+    }, kept) && replace_with_twin(path);
+  });
   if (!open_inbox()) {
     leave(true);
     return;
@@ -204,7 +211,7 @@ void frmNews::cmddelete_Click() {
 void frmNews::cmdempty_Click() {
   if (!questions::ask(questions::delete_all_mail)) return;
   close_file(news_stem);
-  if (!write_whole_file(data_path(news_stem.file_name), news_len, {})) {
+  if (!change_slot(data_folder, [] { return write_whole_file(data_path(news_stem.file_name), news_len, {}); })) {
     // Nothing was lost: the inbox stays open on what it held.
     if (open_inbox()) {
       if (news_pos > news_count) news_pos = news_count;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -108,7 +109,7 @@ void frmAddBelt::cmdadd_Click() {
   belt.singles = chksingles.value() != 0 ? -1 : 0;
   belt.womens = chkwoman.value() != 0 ? -1 : 0;
   belt.lightweight = chklight.value() != 0 ? -1 : 0;
-  if (!append_record(belt_stem)) return;
+  if (!change_slot(data_folder, [] { return append_record(belt_stem); })) return;
   forms::instance<frmBelts>().create_belt_list();
   cmdback_Click();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/lookups.h"
@@ -181,29 +182,40 @@ void frmAltRoster::quick_roster_fill_lists() {
 void frmAltRoster::cmdsplit_Click() {
   if (!confirmed("Are you sure you wish to randomize a roster split?", "Roster Split")) return;
   const std::vector<std::string> names = split_names();
-  if (names.empty() || !open_file(wres_stem)) return;
-  for (wres_pos = 1; wres_pos <= wres_count; ++wres_pos) {
-    if (!read_record(wres_stem, wres_pos)) continue;
-    if (!works_for_player() || trim(slot_split(player_fed_id)) != none_text || slot_position(player_fed_id) >= 7) {
-      continue;
+  if (names.empty()) return;
+  const bool split = change_slot(data_folder, [&] {
+    if (!open_file(wres_stem)) return false;
+    bool written = true;
+    for (wres_pos = 1; wres_pos <= wres_count && written; ++wres_pos) {
+      if (!read_record(wres_stem, wres_pos)) continue;
+      if (!works_for_player() || trim(slot_split(player_fed_id)) != none_text || slot_position(player_fed_id) >= 7) {
+        continue;
+      }
+      set_player_split(names[static_cast<std::size_t>(random_number(static_cast<int>(names.size())) - 1)]);
+      written = write_record(wres_stem, wres_pos);
     }
-    set_player_split(names[static_cast<std::size_t>(random_number(static_cast<int>(names.size())) - 1)]);
-    if (!write_record(wres_stem, wres_pos)) break;
-  }
-  close_file(wres_stem);
+    close_file(wres_stem);
+    return written;
+  });
+  if (!split) return;
   forms::msg_box("Done!", forms::Buttons::ok, forms::Icon::none, "Roster Split");
   quick_roster_fill_lists();
 }
 
 void frmAltRoster::cmdnosplit_Click() {
   if (!questions::ask(questions::reset_roster_split)) return;
-  if (!open_file(wres_stem)) return;
-  for (wres_pos = 1; wres_pos <= wres_count; ++wres_pos) {
-    if (!read_record(wres_stem, wres_pos) || !works_for_player()) continue;
-    set_player_split(std::string(none_text));
-    if (!write_record(wres_stem, wres_pos)) break;
-  }
-  close_file(wres_stem);
+  const bool reset = change_slot(data_folder, [] {
+    if (!open_file(wres_stem)) return false;
+    bool written = true;
+    for (wres_pos = 1; wres_pos <= wres_count && written; ++wres_pos) {
+      if (!read_record(wres_stem, wres_pos) || !works_for_player()) continue;
+      set_player_split(std::string(none_text));
+      written = write_record(wres_stem, wres_pos);
+    }
+    close_file(wres_stem);
+    return written;
+  });
+  if (!reset) return;
   forms::msg_box("Done!", forms::Buttons::ok, forms::Icon::none, "Roster Reset");
   quick_roster_fill_lists();
 }

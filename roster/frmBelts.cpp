@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -265,7 +266,7 @@ std::string frmBelts::belt_holder_name(int16_t id) {
 
 void frmBelts::cmdsuspend_Click() {
   belt_rec.suspended = belt_rec.suspended == -1 ? 0 : -1;
-  write_record(belt_stem, belt_pos);
+  change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); });
   show_belt();
 }
 
@@ -274,7 +275,7 @@ void frmBelts::cmdvacate_Click() {
   belt_rec.holder1 = 0;
   belt_rec.holder2 = 0;
   record_title_change(belt_rec, game_date, "Vacant");
-  write_record(belt_stem, belt_pos);
+  change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); });
   show_belt();
 }
 
@@ -289,10 +290,13 @@ void frmBelts::cmddel_Click() {
 }
 
 // Only the title shown goes: another title that happens to carry the same
-// name, of this promotion or another, stays.
+// name, of this promotion or another, stays. The file is rewritten whole as
+// one change of the save slot, so a stop leaves no twin beside it.
 void frmBelts::retire_belt() {
   const int32_t retired = belt_pos;
-  compact_file<BeltRecord>(belt_stem, [retired](int32_t at, const BeltRecord&) { return at == retired; });
+  change_slot(data_folder, [retired] {
+    return compact_file<BeltRecord>(belt_stem, [retired](int32_t at, const BeltRecord&) { return at == retired; });
+  });
 }
 
 void frmBelts::cmdadd_Click() { forms::load<frmAddBelt>(); }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
@@ -127,7 +128,7 @@ void frmFeudStart::cmdstart_Click() {
   feud_rec.wres3 = w[2];
   feud_rec.wres4 = w[3];
   feud_rec.heat = feud_files::initial_feud_heat(w[0], w[1], w[2], w[3]);
-  if (!feud_files::write_feud_slot(feudnum)) return;
+  if (!change_slot(data_folder, [] { return feud_files::write_feud_slot(feudnum); })) return;
 
   if (forms::is_loaded<frmFeuds>()) forms::instance<frmFeuds>().update_screen();
   close_dialog();
@@ -257,14 +258,16 @@ bool frmFeudStart::feud_refusals() {
 
   // Insisting costs the refusing workers morale and some of their opinion of
   // the player.
-  if (open_file(wres_stem)) {
+  return change_slot(data_folder, [&] {
+    if (!open_file(wres_stem)) return true;
+    bool written = true;
     for (std::size_t k = 0; k < w.size(); ++k) {
       if (!refusing[k] || !find_wres(w[k])) continue;
       wres_rec.morale = static_cast<int16_t>(std::max(0, wres_rec.morale - refusal.penalty));
       wres_rec.player_opinion = static_cast<int16_t>(std::max(0, wres_rec.player_opinion - random_number(20)));
-      write_record(wres_stem, wres_pos);
+      written = write_record(wres_stem, wres_pos) && written;
     }
     close_file(wres_stem);
-  }
-  return true;
+    return written;
+  });
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/reaction_mails.h"
@@ -160,22 +162,13 @@ void frmFeuds::cmdpromote_Click(int index) { make_major(index + 1); }
 
 void frmFeuds::update_screen() {
   using namespace frmFeuds_screen;
+  end_feuds_that_lost_a_worker();
   if (!open_file(feud_stem)) return;
   const bool workers_open = open_file(wres_stem);
   bool major_slot_free = false;
   for (int i = 0; i < feud_slots; ++i) {
     const int slot = i + 1;
     if (!read_record(feud_stem, slot)) break;
-    if (!feud_rec.is_empty() && workers_open) {
-      // A feud that lost any of its workers (to another promotion, or from
-      // the worker file) is over.
-      bool lost = false;
-      for (int k = 0; k < feud_worker_count() && !lost; ++k) lost = !still_employed(feud_worker(k));
-      if (lost) {
-        empty_feud_slot(feud_rec);
-        write_record(feud_stem, slot);
-      }
-    }
     if (!feud_rec.is_empty()) {
       lblfeud[i].set_caption(workers_open ? feud_line() : "");
       txtheat[i].set_caption(" " + std::to_string(feud_rec.heat));
@@ -196,6 +189,38 @@ void frmFeuds::update_screen() {
   for (int i = 0; i < major_feud_slots; ++i) cmdpromote[i].set_enabled(false);
   if (workers_open) close_file(wres_stem);
   close_file(feud_stem);
+}
+
+// A feud that lost any of its workers (to another promotion, or from the
+// worker file) is over: the slots it held are emptied in one change of the
+// save slot, and only when there is one to empty.
+void frmFeuds::end_feuds_that_lost_a_worker() {
+  using namespace frmFeuds_screen;
+  std::vector<int> ended;
+  if (!open_file(feud_stem)) return;
+  if (open_file(wres_stem)) {
+    for (int slot = 1; slot <= feud_slots; ++slot) {
+      if (!read_record(feud_stem, slot)) break;
+      if (feud_rec.is_empty()) continue;
+      bool lost = false;
+      for (int k = 0; k < feud_worker_count() && !lost; ++k) lost = !still_employed(feud_worker(k));
+      if (lost) ended.push_back(slot);
+    }
+    close_file(wres_stem);
+  }
+  close_file(feud_stem);
+  if (ended.empty()) return;
+  change_slot(data_folder, [&] {
+    if (!open_file(feud_stem)) return false;
+    bool written = true;
+    for (int slot : ended) {
+      written = written && read_record(feud_stem, slot);
+      empty_feud_slot(feud_rec);
+      written = written && write_record(feud_stem, slot);
+    }
+    close_file(feud_stem);
+    return written;
+  });
 }
 
 std::string frmFeuds::feud_line() {
@@ -235,32 +260,37 @@ void frmFeuds::feud_advice(int slot) {
 void frmFeuds::end_feud(int slot) {
   using namespace frmFeuds_screen;
   if (!questions::ask(questions::end_feud)) return;
-  if (!feud_files::read_feud_slot(slot)) return;
-  if (!open_file(wres_stem)) return;
-  // Nobody pays for a feud that could not go on: one of its workers is hurt
-  // or gone.
-  bool unavailable = false;
-  for (int k = 0; k < feud_worker_count() && !unavailable; ++k) {
-    const int16_t id = feud_worker(k);
-    unavailable = id == 0 || !find_wres(id) || wres_rec.status == "Inj" || !works_for_fed(player_fed_id);
-  }
-  if (!unavailable) {
-    for (int k = 0; k < feud_worker_count(); ++k) off_camera_penalty(feud_worker(k));
-  }
-  close_file(wres_stem);
-  empty_feud_slot(feud_rec);
-  feud_files::write_feud_slot(slot);
+  // The penalties, their mails and the emptied slot are one change of the
+  // save slot: a feud is never ended twice, nor paid for without ending.
+  change_slot(data_folder, [&] {
+    if (!feud_files::read_feud_slot(slot)) return false;
+    if (!open_file(wres_stem)) return false;
+    // Nobody pays for a feud that could not go on: one of its workers is
+    // hurt or gone.
+    bool unavailable = false;
+    for (int k = 0; k < feud_worker_count() && !unavailable; ++k) {
+      const int16_t id = feud_worker(k);
+      unavailable = id == 0 || !find_wres(id) || wres_rec.status == "Inj" || !works_for_fed(player_fed_id);
+    }
+    bool written = true;
+    if (!unavailable) {
+      for (int k = 0; k < feud_worker_count(); ++k) written = off_camera_penalty(feud_worker(k)) && written;
+    }
+    close_file(wres_stem);
+    empty_feud_slot(feud_rec);
+    return feud_files::write_feud_slot(slot) && written;
+  });
   update_screen();
 }
 
-void frmFeuds::off_camera_penalty(int16_t id) {
-  if (!find_wres(id) || !works_for_player()) return;
+bool frmFeuds::off_camera_penalty(int16_t id) {
+  if (!find_wres(id) || !works_for_player()) return true;
   const feud_rules::OffCameraPenalty penalty = feud_rules::off_camera_penalty_for(slot_position(player_fed_id));
-  if (penalty.morale == 0) return;
+  if (penalty.morale == 0) return true;
   if (feud_rules::apply_off_camera_penalty(wres_rec, penalty)) {
     worker_reaction_mail(trim(wres_rec.name), penalty.mail_kind, none_text);
   }
-  write_record(wres_stem, wres_pos);
+  return write_record(wres_stem, wres_pos);
 }
 
 // ---- Making a feud major --------------------------------------------------------
@@ -271,18 +301,22 @@ void frmFeuds::make_major(int slot) {
       forms::Answer::yes) {
     return;
   }
-  if (!open_file(feud_stem)) return;
-  int free_slot = 0;
-  for (int s = 1; s < slot && free_slot == 0; ++s) {
-    if (!read_record(feud_stem, s)) break;
-    if (feud_rec.is_empty()) free_slot = s;
-  }
-  // The feud goes into its new slot before its old one is emptied, so that
-  // it is never in neither.
-  if (free_slot != 0 && read_record(feud_stem, slot) && write_record(feud_stem, free_slot)) {
-    empty_feud_slot(feud_rec);
-    write_record(feud_stem, slot);
-  }
-  close_file(feud_stem);
+  // The feud's move to its new slot and the emptying of its old one are one
+  // change of the save slot: it is never in both, nor in neither.
+  change_slot(data_folder, [&] {
+    if (!open_file(feud_stem)) return false;
+    int free_slot = 0;
+    for (int s = 1; s < slot && free_slot == 0; ++s) {
+      if (!read_record(feud_stem, s)) break;
+      if (feud_rec.is_empty()) free_slot = s;
+    }
+    bool moved = free_slot != 0 && read_record(feud_stem, slot) && write_record(feud_stem, free_slot);
+    if (moved) {
+      empty_feud_slot(feud_rec);
+      moved = write_record(feud_stem, slot);
+    }
+    close_file(feud_stem);
+    return moved;
+  });
   update_screen();
 }

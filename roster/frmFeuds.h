@@ -46,7 +46,8 @@ class frmFeuds : public forms::Form {
   void feud_advice(int slot);
   void end_feud(int slot);
   void make_major(int slot);
-  void off_camera_penalty(int16_t id);
+  bool off_camera_penalty(int16_t id);
+  void end_feuds_that_lost_a_worker();
   // The line of the feud in feud_rec; "wrestler.dat" open.
   std::string feud_line();
   std::string feud_team_name(int16_t a, int16_t b);

@@ -1,5 +1,6 @@
 #include "roster/frmNameChange.h"
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -94,21 +95,48 @@ void frmNameChange::cmdok_Click() {
   }
   if (!name_change_allowed(name)) return;
   if (!read_record(wres_stem, wres_pos)) return;
-  const std::string old_name = trim(wres_rec.name);
+  old_name_ = trim(wres_rec.name);
   wres_rec.name = fixed_text(name, name_width);
   wres_rec.short_name = fixed_text(short_name, short_name_width);
+  renamed_ = wres_rec;
+  // When every slot of his record of names holds another name, the player
+  // first chooses the one to give up; the rename is stored with his choice.
+  if (!plan_alter_egos(old_name_, trim(wres_rec.name))) {
+    show_slot_choice(true);
+    return;
+  }
+  store_rename();
+}
+
+// The worker's new names and his record of earlier names are one change of
+// the save slot: a stop or a failed write leaves both as they were, or both
+// renamed.
+void frmNameChange::store_rename() {
+  const bool stored = change_slot(data_folder, [this] {
+    wres_rec = renamed_;
+    if (!write_record(wres_stem, wres_pos) || !open_file(alter_stem)) return false;
+    alter_rec = waiting_record_;
+    const bool written = waiting_pos_ > 0 ? write_record(alter_stem, waiting_pos_) : append_record(alter_stem);
+    close_file(alter_stem);
+    return written;
+  });
+  if (!stored) {
+    read_record(wres_stem, wres_pos);
+    return;
+  }
+  wres_rec = renamed_;
   frmRoster& roster = forms::instance<frmRoster>();
-  roster.lblname.set_caption(name);
-  if (!write_record(wres_stem, wres_pos)) return;
+  roster.lblname.set_caption(trim(wres_rec.name));
   for (int i = 0; i < roster.lstroster.list_count(); ++i) {
-    if (trim(roster.lstroster.list(i)) == old_name) {
+    if (trim(roster.lstroster.list(i)) == old_name_) {
       roster.lstroster.remove_item(i);
       break;
     }
   }
   roster.lstroster.add_item(wres_rec.name);
   roster.lstroster.set_list_index(roster.lstroster.new_index());
-  update_alter_egos(old_name, trim(wres_rec.name));
+  cmdback.set_enabled(true);
+  cmdback_Click();
 }
 
 // A new name must be given, must not be another worker's as it will be
@@ -147,8 +175,15 @@ bool frmNameChange::name_change_allowed(const std::string& name) {
   return true;
 }
 
-void frmNameChange::update_alter_egos(const std::string& old_name, const std::string& new_name) {
-  if (!open_file(alter_stem)) return;
+// The record of the worker's names as it is to be stored (waiting_record_,
+// at waiting_pos_ in "alter.dat", 0 for a new record): the record holding
+// his old name takes the new one in a free slot. False when every slot
+// holds another name, so the player must choose one to give up.
+bool frmNameChange::plan_alter_egos(const std::string& old_name, const std::string& new_name) {
+  waiting_name_ = new_name;
+  waiting_pos_ = 0;
+  waiting_record_ = AlterEgoRecord::new_entry(old_name, new_name);
+  if (!open_file(alter_stem)) return true;
   for (int32_t a = 1; a <= alter_count; ++a) {
     if (!read_record(alter_stem, a) || !alter_rec.matches(old_name)) continue;
     if (!alter_rec.matches(new_name)) {
@@ -159,25 +194,13 @@ void frmNameChange::update_alter_egos(const std::string& old_name, const std::st
         }
       }
     }
-    if (alter_rec.matches(new_name)) {
-      write_record(alter_stem, a);
-      close_file(alter_stem);
-      cmdback_Click();
-      return;
-    }
-    // Every slot holds another name: the player chooses which to give up.
-    // The record waits here, not in an open file.
-    close_file(alter_stem);
     waiting_record_ = alter_rec;
     waiting_pos_ = a;
-    waiting_name_ = new_name;
-    show_slot_choice(true);
-    return;
+    close_file(alter_stem);
+    return alter_rec.matches(new_name);
   }
-  alter_rec = AlterEgoRecord::new_entry(old_name, new_name);
-  append_record(alter_stem);
   close_file(alter_stem);
-  cmdback_Click();
+  return true;
 }
 
 void frmNameChange::show_slot_choice(bool shown) {
@@ -208,11 +231,5 @@ void frmNameChange::place_slot_choice(bool shown) {
 
 void frmNameChange::cmdprevname_Click(int index) {
   waiting_record_.alter_ego[static_cast<std::size_t>(index)] = fixed_text(waiting_name_, name_width);
-  if (open_file(alter_stem)) {
-    alter_rec = waiting_record_;
-    write_record(alter_stem, waiting_pos_);
-    close_file(alter_stem);
-  }
-  cmdback.set_enabled(true);
-  cmdback_Click();
+  store_rename();
 }

@@ -33,7 +33,8 @@ class frmNameChange : public forms::Form {
 
   void fill_name_fields();
   bool name_change_allowed(const std::string& name);
-  void update_alter_egos(const std::string& old_name, const std::string& new_name);
+  bool plan_alter_egos(const std::string& old_name, const std::string& new_name);
+  void store_rename();
   void show_slot_choice(bool shown);
   void place_slot_choice(bool shown);
 
@@ -42,4 +43,7 @@ class frmNameChange : public forms::Form {
   core::AlterEgoRecord waiting_record_;
   int32_t waiting_pos_ = 0;
   std::string waiting_name_;
+  // The worker renamed, and the name he had.
+  core::WrestlerRecord renamed_;
+  std::string old_name_;
 };

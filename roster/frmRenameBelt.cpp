@@ -1,5 +1,6 @@
 #include "roster/frmRenameBelt.h"
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -47,7 +48,7 @@ void frmRenameBelt::Form_Load() {
 void frmRenameBelt::cmdadd_Click() {
   if (!belt_names::check_belt_name(txtname.text())) return;
   belt_rec.name = fixed_text(trim(txtname.text()), 30);
-  if (!write_record(belt_stem, belt_pos)) return;
+  if (!change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); })) return;
   forms::instance<frmBelts>().create_belt_list();
   cmdback_Click();
 }

@@ -7,6 +7,7 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
+#include "core/slot_change.h"
 #include "core/departures.h"
 #include "core/mail.h"
 #include "core/random.h"
@@ -498,6 +499,12 @@ void frmRoster::cmdup_Click() {
                       (man ? "he" : "she") + " is not ready to be pushed this far up the card.'");
   }
   if (!roster_asked("Are you sure you wish to promote this worker?", "Promote?")) return;
+  // The worker's record and the mail it brings are one change of the save slot.
+  change_slot(data_folder, [this] { return promote(); });
+  showcurrentrecord();
+}
+
+bool frmRoster::promote() {
   WrestlerRecord& w = wres_rec;
   if (random_number(3) == 1) w.attitude = static_cast<int16_t>(std::max(0, w.attitude - random_number(10)));
   move_player_slots(-1);
@@ -514,8 +521,7 @@ void frmRoster::cmdup_Click() {
     w.player_opinion = roster_percent(w.player_opinion + 10);
     worker_reaction_mail(w.name, reaction::pushed_up, none_text);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmddown_Click() {
@@ -526,6 +532,12 @@ void frmRoster::cmddown_Click() {
                       (wres_rec.gender == -1 ? "him" : "her") + ".'");
   }
   if (!roster_asked("Are you sure you wish to demote this worker?", "Demote?")) return;
+  // The worker's record and the mail it brings are one change of the save slot.
+  change_slot(data_folder, [this, deserved] { return demote(deserved); });
+  showcurrentrecord();
+}
+
+bool frmRoster::demote(bool deserved) {
   WrestlerRecord& w = wres_rec;
   move_player_slots(1);
   const int16_t q = slot_position(player_fed_id);
@@ -542,8 +554,7 @@ void frmRoster::cmddown_Click() {
     creative_control_refusal(": I don't want to be demoted.");
     move_player_slots(-1);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdturn_Click() {
@@ -561,6 +572,9 @@ void frmRoster::cmdturn_Click() {
   }
   const bool prepare = caption == "Prepare To Turn";
   if (!(prepare ? roster_asked("Prepare to turn?", "Prepare Turn?") : questions::ask(questions::cancel_turn))) return;
+  // The worker's record and the complaint it brings are one change of the save slot.
+  const WrestlerRecord before = w;
+  change_slot_or_put_back(data_folder, [&] {
   if (prepare) {
     const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
     auto within = [&](int days) { return w.last_turn_date > game_date - days; };
@@ -591,12 +605,19 @@ void frmRoster::cmdturn_Click() {
   } else {
     w.turn_prepared = 0;
   }
-  savecurrentrecord();
+  return savecurrentrecord();
+  }, [&] { wres_rec = before; });
   showcurrentrecord();
 }
 
 void frmRoster::cmdsuspend_Click() {
   if (!questions::ask(questions::lift_suspension)) return;
+  const WrestlerRecord before = wres_rec;
+  change_slot_or_put_back(data_folder, [this] { return lift_suspension(); }, [&] { wres_rec = before; });
+  showcurrentrecord();
+}
+
+bool frmRoster::lift_suspension() {
   WrestlerRecord& w = wres_rec;
   w.status = "Nor";
   w.out_months = 0;
@@ -606,8 +627,7 @@ void frmRoster::cmdsuspend_Click() {
     worker_reaction_mail(w.name, reaction::suspension_ended, none_text);
     w.morale = roster_percent(w.morale + 10);
   }
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdstate_Click() {
@@ -642,6 +662,12 @@ void frmRoster::recall_from_development() {
 }
 
 void frmRoster::send_to_development() {
+  // The worker's record and the complaint it brings are one change of the save slot.
+  change_slot(data_folder, [this] { return send_down(); });
+  showcurrentrecord();
+}
+
+bool frmRoster::send_down() {
   WrestlerRecord& w = wres_rec;
   const bool creative = w.creative_control != 0;
   const int16_t p = slot_position(player_fed_id);
@@ -659,15 +685,14 @@ void frmRoster::send_to_development() {
     if (!o.holds) continue;
     if (creative) {
       creative_control_refusal(": I don't want to go.");
-      return;
+      return true;
     }
     w.morale = roster_percent(w.morale - o.morale);
     worker_reaction_mail(w.name, o.kind, none_text);
     break;
   }
   move_player_slots(80);
-  savecurrentrecord();
-  showcurrentrecord();
+  return savecurrentrecord();
 }
 
 void frmRoster::cmdclients_Click() {
@@ -917,8 +942,8 @@ std::string frmRoster::selected_manager_id() {
   return id;
 }
 
-void frmRoster::savecurrentrecord() {
-  if (lstroster.list_count() < 1 || wres_pos < 1 || !works_for_player()) return;
+bool frmRoster::savecurrentrecord() {
+  if (lstroster.list_count() < 1 || wres_pos < 1 || !works_for_player()) return true;
   for (int slot = 0; slot < 3; ++slot) {
     if (wres_rec.employer[slot] != player_fed_id) continue;
     wres_rec.split[slot] = fixed_text(trim(cmbsplit.text()), 10);
@@ -929,18 +954,18 @@ void frmRoster::savecurrentrecord() {
   finisher_type_code(cmbfin1.text(), cmbfin2.text());
   const auto stored = raw_record(wres_file, wres_pos);
   const WrestlerRecord before = stored ? decode_stored_record<WrestlerRecord>(*stored) : wres_rec;
-  if (posts_given_up(before, wres_rec).empty()) {
-    write_record(wres_stem, wres_pos);
-    return;
-  }
   // A manager made a wrestler or sent to the territory leaves his clients
   // without a manager: one change of the slot with his own record.
+  const bool gives_up = !posts_given_up(before, wres_rec).empty();
   const WrestlerRecord changed = wres_rec;
   const int32_t position = wres_pos;
-  if (change_slot(data_folder, [&] { return write_record(wres_stem, position) && release_given_up(before, changed); }))
-    return;
-  // The slot went back as it was: so does the roster's file.
-  wres_rec = before;
-  wres_pos = position;
-  if (raw_path(wres_file).empty()) open_file(wres_stem);
+  return change_slot_or_put_back(
+      data_folder,
+      [&] { return write_record(wres_stem, position) && (!gives_up || release_given_up(before, changed)); },
+      [&] {
+        // The slot went back as it was: so does the roster's file.
+        wres_rec = before;
+        wres_pos = position;
+        if (raw_path(wres_file).empty()) open_file(wres_stem);
+      });
 }

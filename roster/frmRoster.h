@@ -36,8 +36,9 @@ class frmRoster : public forms::Form {
   void fill_roster();
   // Redraws the panel from the stored record of the worker at wres_pos.
   void showcurrentrecord();
-  // Stores the panel's split, manager and finishers into the worker shown.
-  void savecurrentrecord();
+  // Stores the panel's split, manager and finishers into the worker shown,
+  // as a change of the save slot (or part of the one running).
+  bool savecurrentrecord();
   // The managers of the player's promotion and "None", showing "None".
   void create_manager_list();
 
@@ -118,6 +119,12 @@ class frmRoster : public forms::Form {
   void show_worker_picture();
 
  private:
+  // The actions that change the worker shown, each run as one change of the
+  // save slot: false when a write failed.
+  bool promote();
+  bool demote(bool deserved);
+  bool lift_suspension();
+  bool send_down();
   void lstroster_Click();
   void imgpic_Click();
   void cmdback_Click();

@@ -1,5 +1,6 @@
 #include "roster/frmStables.h"
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
@@ -174,7 +175,9 @@ void frmStables::cmddelstable_Click() {
   close_file(stb_stem);
   // Only the record shown goes; the twin is written whole and renamed over
   // the file, a stale one being removed first.
-  compact_file<StableRecord>(stb_stem, [removed](int32_t at, const StableRecord&) { return at == removed; });
+  change_slot(data_folder, [removed] {
+    return compact_file<StableRecord>(stb_stem, [removed](int32_t at, const StableRecord&) { return at == removed; });
+  });
   open_stables();
   update_stables();
   update_wrestlers();
@@ -195,7 +198,7 @@ void frmStables::cmddelmember_Click() {
     const std::string who = trim(lstwres.text());
     if (questions::ask(questions::remove_from_stable, {who, trim(stb_rec.name)})) {
       const int16_t id = stable_rules::wrestler_id_by_name(who);
-      if (id != 0 && remove_from_stb(id)) write_record(stb_stem, stb_pos);
+      if (id != 0 && remove_from_stb(id)) change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
     }
   }
   update_wrestlers();
@@ -227,8 +230,9 @@ void frmStables::update_stables() {
 }
 
 void frmStables::update_leader(int16_t id) {
+  if (stb_rec.leader == id) return;
   stb_rec.leader = id;
-  write_record(stb_stem, stb_pos);
+  change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
 }
 
 void frmStables::update_wrestlers() {

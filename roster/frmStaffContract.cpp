@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -118,7 +119,7 @@ void frmStaffContract::sign_staff_contract(bool written, int months, int wage) {
   staff_rec.contract_months = static_cast<int16_t>(months);
   staff_rec.wage = wage;
   staff_rec.contract = written ? "Wri" : "Non";
-  if (!write_record(staff_stem, staff_pos)) return;
+  if (!change_slot(data_folder, [] { return write_record(staff_stem, staff_pos); })) return;
   staff_contract_box(trim(staff_rec.name) + " signs the contract!", "Accepted!");
   if (forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().fill_roster();
   cmdback_Click();
@@ -129,10 +130,18 @@ void frmStaffContract::sign_staff_contract(bool written, int months, int wage) {
 void frmStaffContract::cmdterminate_Click() {
   const staff_terms::Termination t = staff_terms::termination(difficulty, staff_rec);
   if (!questions::ask(*t.question, {contract_offer::number_text(t.cost)})) return;
-  if (!release_staff_posts(t.cost)) return;
-  staff_rec.player_opinion = static_cast<int16_t>(std::max(0, staff_rec.player_opinion - 30));
-  if (!staff_fired_clear_up()) return;
-  if (!write_record(staff_stem, staff_pos)) return;
+  // The seats, the posts, the money paid and his record are one change of
+  // the save slot: he is never paid off and still employed.
+  const StaffRecord before = staff_rec;
+  const bool terminated = change_slot(data_folder, [&] {
+    if (!release_staff_posts(t.cost)) return false;
+    staff_rec.player_opinion = static_cast<int16_t>(std::max(0, staff_rec.player_opinion - 30));
+    return staff_fired_clear_up() && write_record(staff_stem, staff_pos);
+  });
+  if (!terminated) {
+    staff_rec = before;
+    return;
+  }
   if (forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().fill_roster();
   cmdback_Click();
 }

@@ -1,5 +1,6 @@
 #include "roster/frmStaffNameChange.h"
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -104,7 +105,7 @@ void frmStaffNameChange::cmdok_Click() {
   if (!read_record(staff_stem, staff_pos)) return;
   const std::string old_name = trim(staff_rec.name);
   staff_rec.name = fixed_text(name, staff_name_width);
-  if (!write_record(staff_stem, staff_pos)) return;
+  if (!change_slot(data_folder, [] { return write_record(staff_stem, staff_pos); })) return;
   if (forms::is_loaded<frmStaff>()) {
     frmStaff& staff = forms::instance<frmStaff>();
     staff.lblname.set_caption(trim(staff_rec.name));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
@@ -87,7 +88,7 @@ void frmAddStable::cmddone_Click() {
   stable.leader = 0;
   stable.members.fill(0);
   stb_rec = stable;
-  append_record(stb_stem);
+  change_slot(data_folder, [] { return append_record(stb_stem); });
   if (forms::is_loaded<frmStables>()) forms::instance<frmStables>().update_stables();
   stable_dialogs::close_dialog(*this);
 }
@@ -141,7 +142,7 @@ void frmAddLeader::cmddone_Click() {
   const int16_t id = stable_rules::wrestler_id_by_name(cmbleader.text());
   if (id != 0) {
     stb_rec.leader = id;
-    write_record(stb_stem, stb_pos);
+    change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
   }
   stable_dialogs::refresh_members();
   stable_dialogs::close_dialog(*this);
@@ -222,7 +223,7 @@ void frmAddStableWres::cmdadd_Click() {
     }
     changed = true;
   }
-  if (changed) write_record(stb_stem, stb_pos);
+  if (changed) change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
   if (full) {
     forms::msg_box("Sorry, a stable can only have a maximum of 20 people in it.", forms::Buttons::ok,
                    forms::Icon::critical, "Sorry!");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -103,7 +104,8 @@ void frmPostShow::set_up_book_screen() {
 // on. Should the history not take it, the player has been told and the recap
 // stays, so that nothing of the day is half done.
 void frmPostShow::cmdback_Click() {
-  if (!recap::store_in_history(recap_)) return;
+  // Part of the show's day; on its own, a change of the save slot.
+  if (!change_slot(data_folder, [this] { return recap::store_in_history(recap_); })) return;
   set_main_enabled(true);
   bool show_cancelled = false;
   forms::instance<frmMainScreen>().post_booking(show_cancelled);

@@ -103,9 +103,10 @@ TEST_F(SlotChangeTest, AChangeThatFailsAfterItsCommitStandsAndSaysSo) {
     inject_disk_fault({.at = at, .error = EIO, .stop = false});
     const bool done = change_slot(data_folder, propose);
     clear_disk_fault();
-    if (done) continue;  // a call whose failure the change gets over
+    if (done && errors_.empty()) continue;  // a call whose failure the change gets over
     EXPECT_FALSE(errors_.empty()) << "a failure is reported";
-    if (failed_change_stands()) {
+    EXPECT_EQ(done, failed_change_stands());
+    if (done) {
       ++standing;
       EXPECT_EQ(stored_proposal(), 12);
       EXPECT_TRUE(inbox_exists());

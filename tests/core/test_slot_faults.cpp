@@ -183,6 +183,71 @@ TEST_F(SlotFaultTest, ADamagedJournalIsRefusedAndKept) {
   EXPECT_EQ(disk_faults::files_of(slot_).count("notes.dat"), 0u);
 }
 
+// Once the world's mark is gone the world is made: a failed flush of the
+// folder after the mark's removal (the world's last disk call) is reported,
+// the world is kept, and giving the slot up then deletes nothing.
+TEST_F(SlotFaultTest, AWorldWhoseMarkIsGoneIsKeptWhenItsLastFlushFails) {
+  const auto make_world = [] {
+    if (!begin_new_world(data_folder)) return false;
+    WrestlerRecord w;
+    w.id = 1;
+    return rewrite_file(wres_stem, std::vector<WrestlerRecord>{w}) && end_new_world(data_folder);
+  };
+  const long calls = disk_faults::calls_of([this] { reset(); }, [&] { make_world(); });
+  reset();
+  inject_disk_fault({.at = calls, .error = EIO, .stop = false});
+  EXPECT_TRUE(make_world());
+  clear_disk_fault();
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_FALSE(world_half_made(data_folder));
+  abandon_new_world(data_folder);
+  EXPECT_TRUE(fs::exists(slot_ / "wrestler.dat"));
+  errors_.clear();
+
+  // The mark still there: the half-made world is given up.
+  reset();
+  ASSERT_TRUE(begin_new_world(data_folder));
+  ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{WrestlerRecord{}}));
+  abandon_new_world(data_folder);
+  EXPECT_TRUE(world_half_made(data_folder));
+  EXPECT_FALSE(fs::exists(slot_ / "wrestler.dat"));
+  fs::remove(game_ / "s1.making");
+}
+
+// While screen code runs, a write to a slot's file outside the slot's
+// transaction is refused and reported to the watcher; inside a change of
+// the slot it goes through, and test or tool code outside screens is free.
+TEST_F(SlotFaultTest, ScreenCodeWritesToTheSlotOnlyThroughItsTransaction) {
+  reset();
+  std::vector<std::string> refused;
+  set_slot_write_watcher([&](const std::string& path) { refused.push_back(path); });
+  const auto write_worker = [] {
+    if (!open_file(wres_stem) || !read_record(wres_stem, 3)) return false;
+    wres_rec.morale = 12;
+    const bool written = write_record(wres_stem, 3);
+    close_file(wres_stem);
+    return written;
+  };
+  {
+    const WatchedScreenCode screen;
+    EXPECT_FALSE(write_worker());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("s1/wrestler.dat"), std::string::npos) << refused[0];
+    EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(2).morale, 0);
+    // A missing file of the slot is only looked at: nothing is made.
+    EXPECT_TRUE(open_file(feud_stem));
+    close_file(feud_stem);
+    EXPECT_FALSE(fs::exists(slot_ / "feudinfo.dat"));
+    EXPECT_TRUE(change_slot(data_folder, write_worker));
+    EXPECT_EQ(refused.size(), 1u);
+    EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(2).morale, 12);
+  }
+  EXPECT_TRUE(write_worker());
+  EXPECT_EQ(refused.size(), 1u);
+  set_slot_write_watcher({});
+  errors_.clear();
+}
+
 // Only plain files are opened: a folder or a pipe in a file's place is a
 // file that cannot be opened, never a wait.
 TEST_F(SlotFaultTest, AFolderOrAPipeInAFilesPlaceFailsAtOnce) {

@@ -7,6 +7,21 @@
 //   kill_driver <game folder> check <slot>        loads the slot, says how it is
 //   kill_driver <game folder> replay <slot> <fp>  plays one turn from the noted
 //                                                 state fp of the slot, in slot 8
+//   kill_driver <game folder> act <slot> <action> [k]  loads the slot, makes
+//                                                 ready and does one screen action
+//   kill_driver <game folder> look <slot>         loads the slot, prints its files'
+//                                                 fingerprint
+//
+// The screen actions: "hire" (a worker of the market signed), "takeover" (a
+// rival bought out), "breakaway" (the player's own promotion founded),
+// "rename" (a worker renamed), "terminate" (a staff member's contract ended
+// and paid off) and "feud" (a feud ended off camera). Each first makes the
+// game ready for it the same way every time (money, size and service for the
+// deals, a feud started for the ending), prints "before <fingerprint>",
+// then does the action and prints "calls <disk calls> after <fingerprint>".
+// With k, the program is killed (SIGKILL) at the action's k-th disk call:
+// that call and every later one change nothing, as a kill before it leaves
+// the disk.
 //
 // A turn is a click on Next Day and whatever it opens: a TV show is booked by
 // the staff booker on even day numbers, other shows are cancelled (either runs
@@ -31,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -38,12 +54,17 @@
 #include <string>
 #include <string_view>
 
+#include <csignal>
+
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/globals.h"
+#include "core/record_file.h"
+#include "core/text.h"
 #include "core/random.h"
 #include "core/slot_check.h"
 #include "forms/forms.h"
@@ -54,11 +75,23 @@
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
 #include "games/save_slots.h"
+#include "mainscreen/frmBreakaway.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmIncident.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/frmTop100.h"
+#include "mainscreen/frmUser.h"
+#include "market/frmOtherContract.h"
+#include "market/frmOtherWres.h"
+#include "rivals/frmOtherFed.h"
+#include "rivals/frmTakeover.h"
+#include "roster/frmFeudStart.h"
+#include "roster/frmFeuds.h"
+#include "roster/frmNameChange.h"
+#include "roster/frmRoster.h"
+#include "roster/frmStaff.h"
+#include "roster/frmStaffContract.h"
 #include "tests/support/staff_booking.h"
 
 namespace fs = std::filesystem;
@@ -249,6 +282,171 @@ bool restore_kept(int slot, const std::string& print) {
   return true;
 }
 
+// ---- Screen actions ------------------------------------------------------------
+
+// The player's promotion changed by `change`, as one change of the slot (the
+// driver's own making ready, not a screen's).
+void change_player_fed(const std::function<void(core::PromotionRecord&)>& change) {
+  core::change_slot(core::data_folder, [&] {
+    return core::update_records<core::PromotionRecord>(core::promo_stem, [&](core::PromotionRecord& p) {
+      if (p.id != core::player_fed_id) return false;
+      change(p);
+      return true;
+    });
+  });
+}
+
+// Each list entry from the last up, until `done` says the action went ahead.
+template <class List>
+void try_each(List& list, const std::function<bool()>& done) {
+  for (int i = list.list_count() - 1; i >= 0; --i) {
+    list.set_list_index(i);
+    if (done()) return;
+  }
+}
+
+void make_ready(const std::string& action) {
+  frmMainScreen& main = forms::instance<frmMainScreen>();
+  if (action == "takeover") {
+    change_player_fed([](core::PromotionRecord& p) {
+      p.money = 100'000'000;
+      p.size = 1;
+      p.image = 100;
+    });
+    // A rival deep in debt, ready to talk.
+    core::change_slot(core::data_folder, [] {
+      bool picked = false;
+      return core::update_records<core::PromotionRecord>(core::promo_stem, [&](core::PromotionRecord& p) {
+        if (picked || p.id == core::player_fed_id) return false;
+        picked = true;
+        p.money = -50'000'000;
+        return true;
+      });
+    });
+  }
+  if (action == "breakaway") {
+    change_player_fed([](core::PromotionRecord& p) { p.size = 1; });
+    // Two years on, on the first of a month.
+    core::change_slot(core::data_folder, [] {
+      if (!core::open_file(core::gameinfo_stem) || !core::read_record(core::gameinfo_stem, 1)) return false;
+      core::Date first = core::game_date + 1;
+      while (core::format_date(first, "dd") != "01") first += 1;
+      core::gameinfo_rec.current_date = first;
+      core::gameinfo_rec.start_date = first - 800;
+      const bool written = core::write_record(core::gameinfo_stem, 1);
+      core::close_file(core::gameinfo_stem);
+      return written;
+    });
+  }
+  if (action == "feud") {
+    main.cmdfeud.click();
+    forms::instance<frmFeuds>().cmdstart[3].click();
+    if (forms::is_loaded<frmFeudStart>()) {
+      frmFeudStart& start = forms::instance<frmFeudStart>();
+      if (start.lstwres1.list_count() > 1) start.lstwres1.set_list_index(0);
+      if (start.lstwres2.list_count() > 1) start.lstwres2.set_list_index(1);
+      start.cmdstart.click();
+    }
+    if (forms::is_loaded<frmFeudStart>()) forms::instance<frmFeudStart>().cmdback.click();
+  }
+}
+
+void do_action(const std::string& action) {
+  frmMainScreen& main = forms::instance<frmMainScreen>();
+  const std::string folder = core::trim(core::data_folder);
+  if (action == "rename") {
+    main.cmdroster.click();
+    frmRoster& roster = forms::instance<frmRoster>();
+    try_each(roster.lstroster, [&] {
+      const std::string before = fingerprint(folder);
+      roster.cmdnamechange.click();
+      if (!forms::is_loaded<frmNameChange>()) return core::disk_stopped();
+      frmNameChange& dialog = forms::instance<frmNameChange>();
+      dialog.txtnew.set_text("Kestrel Killtest");
+      dialog.txtnewshort.set_text("Kestrel");
+      dialog.cmdok.click();
+      // A full record of names: the first slot is given up.
+      if (forms::is_loaded<frmNameChange>() && dialog.lblexp.visible()) dialog.cmdprevname[0].click();
+      if (forms::is_loaded<frmNameChange>()) dialog.cmdback.click();  // refused: a champion
+      return core::disk_stopped() || fingerprint(folder) != before;
+    });
+  } else if (action == "terminate") {
+    main.cmdstaff.click();
+    frmStaff& staff = forms::instance<frmStaff>();
+    try_each(staff.lstroster, [&] {
+      if (core::trim(core::staff_rec.contract) != "Wri" || core::staff_rec.role == 1) return false;
+      staff.cmdcontract.click();
+      if (forms::is_loaded<frmStaffContract>()) forms::instance<frmStaffContract>().cmdterminate.click();
+      return true;
+    });
+  } else if (action == "feud") {
+    main.cmdfeud.click();
+    forms::instance<frmFeuds>().cmdend[3].click();
+  } else if (action == "hire") {
+    main.cmdotherwres.click();
+    frmOtherWres& market = forms::instance<frmOtherWres>();
+    try_each(market.lstwres, [&] {
+      market.cmdcontract.click();
+      if (!forms::is_loaded<frmOtherContract>()) return false;
+      const std::string before = fingerprint(folder);
+      forms::instance<frmOtherContract>().cmdoffer.click();
+      if (forms::is_loaded<frmOtherContract>()) forms::instance<frmOtherContract>().cmdback.click();
+      return core::disk_stopped() || fingerprint(folder) != before;
+    });
+  } else if (action == "takeover") {
+    main.cmdotherfed.click();
+    frmOtherFed& office = forms::instance<frmOtherFed>();
+    try_each(office.lstfeds, [&] {
+      office.cmdbuyout.click();
+      if (!forms::is_loaded<frmTakeover>()) return false;
+      forms::instance<frmTakeover>().cmddoit.click();
+      if (forms::is_loaded<frmTakeover>()) forms::instance<frmTakeover>().cmdback.click();
+      return true;
+    });
+  } else if (action == "breakaway") {
+    main.txtname.click();
+    if (!forms::is_loaded<frmUser>()) return;
+    forms::instance<frmUser>().cmdbreakaway.click();
+    if (!forms::is_loaded<frmBreakaway>()) return;
+    frmBreakaway& screen = forms::instance<frmBreakaway>();
+    screen.txtname.set_text("Killtest Wrestling");
+    screen.txtinitials.set_text("KTW");
+    screen.cmddoit.click();
+  }
+}
+
+// Loads the slot (nothing answered after the load) and prints its files.
+int look(int slot) {
+  forms::instance<frmGameMenu>().cmdloadgame.click();
+  auto& load = forms::instance<frmLoadGame>();
+  if (load.cmdload[slot - 1].caption() == empty_slot_caption) {
+    std::cout << "look: empty" << std::endl;
+    return 0;
+  }
+  load.cmdload[slot - 1].click();
+  std::cout << "look: " << (forms::is_loaded<frmMainScreen>() ? fingerprint(slot_folder_of(slot)) : "refused")
+            << std::endl;
+  return 0;
+}
+
+int act(int slot, const std::string& action, long kill_at) {
+  core::seed_random(7);
+  forms::instance<frmGameMenu>().cmdloadgame.click();
+  forms::instance<frmLoadGame>().cmdload[slot - 1].click();
+  if (!forms::is_loaded<frmMainScreen>()) return 1;
+  make_ready(action);
+  forms::unload_all();
+  forms::load<frmMainScreen>();
+  const std::string folder = slot_folder_of(slot);
+  std::cout << "before " << fingerprint(folder) << std::endl;
+  const long start = core::disk_counts().operations;
+  if (kill_at > 0) core::inject_disk_fault({.at = kill_at, .error = 0, .stop = true});
+  do_action(action);
+  if (core::disk_stopped()) std::raise(SIGKILL);
+  std::cout << "calls " << core::disk_counts().operations - start << " after " << fingerprint(folder) << std::endl;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,6 +480,8 @@ int main(int argc, char** argv) {
     else if (mode == "days") result = play_days(slot, std::atoi(extra.c_str()));
     else if (mode == "check") result = report_slot(slot, dialogs, false);
     else if (mode == "replay") result = report_slot(replay_slot, dialogs, true);
+    else if (mode == "act") result = act(slot, extra, argc > 5 ? std::atol(argv[5]) : 0);
+    else if (mode == "look") result = look(slot);
   }
   forms::unload_all();
   forms::set_dialog_service(nullptr);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at random moments of world creation (slot 1) and
-# of day advances (slot 2), then loads the slot as a player would and checks
-# what it holds. A slot must list as empty, or load resting exactly where the
-# game rested between two turns:
+# of day advances (slot 2), and before each disk call of six screen actions
+# (slot 3: a hiring, a takeover, a breakaway, a rename, a paid termination and
+# a feud ended), then loads the slot as a player would and checks what it
+# holds. After an action the slot must load as before it or whole after it;
+# otherwise it must list as empty, or load resting exactly where the game
+# rested between two turns:
 #  - world: the files of a whole new world (slot 1's worlds are made alike);
 #  - days: the files the driver noted last; or those files with only the next
 #    show's card begun (the card is written, through its twin, when the card
@@ -117,6 +120,45 @@ done
 echo "runs $runs, killed before the end $killed; loaded $loaded (an unfinished day rolled back in $rolled);" \
   "worlds: whole $worlds, empty $empty; days: as noted $rested, next card begun $booking, next turn whole $replays;" \
   "bad $bad"
+
+# Screen actions: each is done once whole from the same game (slot 3), then
+# again with the game killed at each of its disk calls in turn; the slot must
+# then load with its files as they were before the action or whole after it.
+run_driver new 3 1
+run_driver days 3 4
+cp -r "$game/s3" "$work/actions-base"
+restore_base() {
+  rm -rf "$game/s3" "$game/s3.journal" "$game/s3.journal.new" "$game/s3.making"
+  cp -r "$work/actions-base" "$game/s3"
+}
+action_bad=0
+for action in hire takeover breakaway rename terminate feud; do
+  restore_base
+  line=$("$driver" "$game" act 3 "$action" 2>>"$work/driver.log" | grep -E '^(before|calls)' | tr '\n' ' ')
+  read -r _ before _ calls _ after <<<"$line"
+  if [ -z "${calls:-}" ] || [ "$before" = "$after" ]; then
+    echo "$action: the action changed nothing ($line)"
+    action_bad=$((action_bad + 1))
+    continue
+  fi
+  as_before=0 as_after=0 half=0
+  for ((k = 1; k <= calls; ++k)); do
+    restore_base
+    # The shell's word of the kill goes to the log with the driver's output.
+    ("$driver" "$game" act 3 "$action" "$k" || true) >>"$work/driver.log" 2>&1
+    look=$("$driver" "$game" look 3 2>>"$work/driver.log" | grep '^look:' | cut -d' ' -f2)
+    if [ "$look" = "$before" ]; then as_before=$((as_before + 1))
+    elif [ "$look" = "$after" ]; then as_after=$((as_after + 1))
+    else
+      half=$((half + 1))
+      echo "      $action killed at disk call $k of $calls: the slot loads as $look"
+    fi
+  done
+  echo "$action: $calls disk calls, killed before each: as before $as_before, whole after $as_after, neither $half"
+  action_bad=$((action_bad + half))
+done
+echo "screen actions: bad $action_bad"
+bad=$((bad + action_bad))
 if [ "$bad" -gt 0 ]; then
   echo "driver output and game folder: $work"
   trap - EXIT

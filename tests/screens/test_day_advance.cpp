@@ -15,6 +15,7 @@
 #include "core/dates.h"
 #include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/mail.h"
 #include "core/globals.h"
 #include "core/random.h"
@@ -701,6 +702,43 @@ TEST_F(DayTransactionTest, AFaultAtAnyDiskCallOfTheDayLosesNothing) {
   for (const auto& box : dialogs_.shown()) EXPECT_EQ(box.text, day_not_finished_message + "Sunday, 30 November 2003.");
   // The answer kept ready for a run whose day failed without a box.
   if (dialogs_.remaining() > 0) forms::msg_box("", forms::Buttons::ok, forms::Icon::information, "");
+}
+
+// A committed day is done: when neither its writing out nor the roll
+// forward after it can write the files, memory still follows it (the date
+// moves on) and the next day first completes its journal. The day is played
+// once: from 31 January two days reach 2 February with one month's mail.
+TEST_F(DayTransactionTest, ACommittedDayWhoseFilesCannotBeWrittenIsNotPlayedAgain) {
+  keep_errors();
+  store_game(make_date(2004, 1, 31), flag_false, 0);
+  std::map<std::string, std::function<bool()>> writes;
+  for (const auto& [name, step] : day_step_table().steps) writes[name] = [] { return write_something(); };
+  writes["month_finance_roll"] = [] {
+    add_mail("Finance Dept.", "The month's accounts.", "");
+    return true;
+  };
+  record_steps(writes);
+  const auto finance_mails = [this] {
+    int count = 0;
+    for (const MailRecord& m : read_file<MailRecord>("news.dat")) count += trim(m.sender) == "Finance Dept.";
+    return count;
+  };
+
+  refuse_writes_to("gameinfo.dat", EIO);
+  advance();
+  clear_disk_fault();
+  EXPECT_FALSE(errors_.empty());  // the player was told of the files not written
+  EXPECT_TRUE(day_committed("s1/"));
+  EXPECT_EQ(game_date, make_date(2004, 2, 1));
+  EXPECT_EQ(stored_game().current_date, make_date(2004, 2, 1));  // as the game reads it now
+  errors_.clear();
+
+  advance();
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_FALSE(day_unfinished("s1/"));
+  EXPECT_EQ(game_date, make_date(2004, 2, 2));
+  EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).current_date, make_date(2004, 2, 2));
+  EXPECT_EQ(finance_mails(), 1);
 }
 
 // A write that fails stops the day at once: the slot is put back, the date

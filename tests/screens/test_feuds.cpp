@@ -3,9 +3,13 @@
 // the statistics view, and starting a feud with its refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
 #include "core/random.h"
 #include "core/reaction_mails.h"
 #include "games/frmNotepad.h"
@@ -14,12 +18,14 @@
 #include "roster/frmFeudStart.h"
 #include "roster/frmFeudStat.h"
 #include "roster/frmFeuds.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/random_draws.h"
 #include "tests/support/roster_fixture.h"
 
 namespace test_feuds {
 using namespace core;
 using namespace roster_fixture;
+namespace fs = std::filesystem;
 using forms::Answer;
 
 class FeudsTest : public RosterTest {
@@ -221,6 +227,61 @@ TEST_F(FeudsTest, MakeMajorMovesTheFeudWholeToTheLowestFreeMajorSlot) {
 }
 
 // ---- Ending a feud off camera ---------------------------------------------------
+
+// Ending a feud (its penalties, their mails and the emptied slot) and making
+// one major (its new slot and its old one emptied) are each one change of the
+// slot: a failed disk call or a stop anywhere leaves the slot before or whole
+// after, so a feud is never paid for twice nor kept in two slots.
+TEST_F(FeudsTest, EndingAndMakingMajorKeepTheSlotWholeAtAnyFailingDiskCall) {
+  keep_errors();
+  workers_ = {fighter(1, "Dax Thornwell", 1, 90), fighter(2, "Ilsa Marrow", 2, 60)};
+  slots_[4] = singles(1, 2);
+  const fs::path slot = game_.path() / "s1";
+  const struct {
+    const char* action;
+    std::function<void(frmFeuds&)> click;
+  } actions[] = {
+      {"end", [](frmFeuds& feuds) { feuds.cmdend[4].click(); }},
+      {"major", [](frmFeuds& feuds) { feuds.cmdpromote[4].click(); }},
+  };
+  // Every try starts from the slot as the fixture makes it: whatever an
+  // earlier try added or changed (the inbox, the checksums, a journal) goes.
+  const auto start_files = disk_faults::files_of(slot);
+  for (const auto& action : actions) {
+    SCOPED_TRACE(action.action);
+    const auto reset = [&] {
+      forms::unload_all();
+      forget_running_day();
+      for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
+      for (const auto& [name, bytes] : disk_faults::files_of(slot))
+        if (start_files.count(name) == 0) fs::remove(slot / name);
+      for (const auto& [name, bytes] : start_files)
+        std::ofstream(slot / name, std::ios::binary | std::ios::trunc) << bytes;
+      open_feuds();
+      errors_.clear();
+    };
+    const auto act = [&] {
+      dialogs_.answer_next(Answer::yes);
+      action.click(forms::instance<frmFeuds>());
+      if (dialogs_.remaining() > 0) forms::msg_box("", forms::Buttons::yes_no, forms::Icon::none, "");
+    };
+    reset();
+    const auto before = disk_faults::files_of(slot);
+    act();
+    forms::unload_all();
+    const auto after = disk_faults::files_of(slot);
+    ASSERT_NE(after, before);
+    disk_faults::walk(reset, act, [&] {
+      if (day_unfinished("s1/")) {
+        EXPECT_TRUE(roll_back_day("s1/"));
+      }
+      const auto now = disk_faults::files_of(slot);
+      EXPECT_TRUE(now == before || now == after) << "half a change";
+    });
+  }
+  forms::unload_all();
+  errors_.clear();
+}
 
 TEST_F(FeudsTest, EndingOffCameraCostsEachWorkerByPositionAndMailsHisComplaint) {
   workers_ = {fighter(1, "Dax Thornwell", 1, 90), fighter(2, "Ilsa Marrow", 2, 60),

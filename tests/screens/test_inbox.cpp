@@ -165,9 +165,9 @@ TEST_F(InboxTest, CloseGivesTheMainScreenBackAndClosesTheFile) {
 }
 
 TEST_F(InboxTest, AnEmptyInboxSaysSoAndOffersOnlyClearAllAndClose) {
-  // No inbox file at all: it is created empty.
+  // No inbox file at all: it reads as empty, and looking does not make one.
   frmNews& inbox = forms::load<frmNews>();
-  EXPECT_TRUE(std::filesystem::exists("s1/news.dat"));
+  EXPECT_FALSE(std::filesystem::exists("s1/news.dat"));
   EXPECT_EQ(inbox.txtbody.text(), "No New Messages");
   for (forms::Control* c : std::vector<forms::Control*>{&inbox.txtfrom, &inbox.txtwhen, &inbox.txtnumber,
                                                          &inbox.imgpic}) {

@@ -283,9 +283,9 @@ TEST_F(IncidentDialogTest, RehabAndTheSixMonthDrugBanDrawTheirOutcome) {
   EXPECT_EQ(ban_behaviour, (std::set<int>{40, 60}));
 }
 
-// ---- What happens as the report is read ---------------------------------------------------
+// ---- What the report does, stored with the answer ---------------------------------------------
 
-TEST_F(IncidentDialogTest, AnInjuryIsDrawnFromTheTableAndSavedAtOnce) {
+TEST_F(IncidentDialogTest, AnInjuryIsDrawnFromTheTableAndSavedWithTheAnswer) {
   struct Injury {
     int16_t months, cap;
   };
@@ -299,10 +299,11 @@ TEST_F(IncidentDialogTest, AnInjuryIsDrawnFromTheTableAndSavedAtOnce) {
     write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, "Kestrel Vane")});
     queue({{5, 1}});
     seed_random(seed);
+    const WrestlerRecord before = stored(1);
     frmIncident& dialog = open();
-    const WrestlerRecord w = stored(1);  // before any button
+    EXPECT_EQ(stored(1), before) << "nothing is stored before the answer";
     dialog.cmdok.click();
-    EXPECT_EQ(stored(1), w) << "OK only moves on";
+    const WrestlerRecord w = stored(1);
     const std::string injury = trim(w.injury);
     ASSERT_TRUE(table.count(injury)) << injury;
     seen.insert(injury);
@@ -323,7 +324,7 @@ TEST_F(IncidentDialogTest, AnInjuryIsDrawnFromTheTableAndSavedAtOnce) {
   EXPECT_EQ(long_brawl, (std::set<int>{75, 67, 60, 45}));
 }
 
-TEST_F(IncidentDialogTest, RehabCheckInAndMarriageApplyWhenShown) {
+TEST_F(IncidentDialogTest, RehabCheckInAndMarriageApplyWithTheAnswer) {
   WrestlerRecord groom = worker(2, "Corvin Ashe");
   groom.behaviour = 70;
   groom.wage = 280;
@@ -336,13 +337,16 @@ TEST_F(IncidentDialogTest, RehabCheckInAndMarriageApplyWhenShown) {
   queue({{4, 1}, {8, 2}, {8, 3}});
 
   frmIncident& dialog = open();
+  EXPECT_EQ(trim(stored(1).status), "Nor");
+  dialog.cmdok.click();
   const WrestlerRecord rehab = stored(1);
   EXPECT_EQ(trim(rehab.status), "Reh");
   EXPECT_TRUE(rehab.out_months == 3 || rehab.out_months == 4);
-  dialog.cmdok.click();
 
   EXPECT_EQ(dialog.lblreport.caption(),
             "Corvin Ashe has married a previously unknown daughter of Odo Brandt after a whirlwind romance.");
+  EXPECT_FALSE(dialog.cmdfire.enabled());
+  dialog.cmdok.click();
   const WrestlerRecord g = stored(2);
   EXPECT_EQ(g.morale, 100);
   EXPECT_EQ(g.behaviour, 50);
@@ -350,14 +354,12 @@ TEST_F(IncidentDialogTest, RehabCheckInAndMarriageApplyWhenShown) {
   EXPECT_EQ(g.creative_control, -1);
   EXPECT_EQ(g.unsackable, -1);
   EXPECT_EQ(g.wage, 300);
-  EXPECT_FALSE(dialog.cmdfire.enabled());
   dialog.cmdok.click();
 
   const WrestlerRecord b = stored(3);
   EXPECT_EQ(b.behaviour, 30);
   EXPECT_EQ(b.attitude, 30);
   EXPECT_EQ(b.wage, 110);
-  dialog.cmdok.click();
   EXPECT_FALSE(forms::is_loaded<frmIncident>());
 }
 
@@ -405,9 +407,12 @@ TEST_P(OwnerMoneyTest, TheOwnerMovesTheMoneyAndSaysHow) {
     queue({{9, 1}});
     seed_random(seed);
     frmIncident& dialog = open();
+    const std::string text = dialog.lblreport.caption();
+    EXPECT_EQ(read_file<PromotionRecord>("promos.dat")[1].money, c.money) << "moved only with the answer";
+    dialog.cmdok.click();
+    ASSERT_FALSE(forms::is_loaded<frmIncident>());
     const int32_t money = read_file<PromotionRecord>("promos.dat")[1].money;
     seen.insert(money);
-    const std::string text = dialog.lblreport.caption();
     if (money == 0)
       EXPECT_EQ(text, "Owner Odo Brandt has managed to erase all the company debts thanks to some creative accounting!");
     else if (money == 10'000'000)
@@ -416,8 +421,6 @@ TEST_P(OwnerMoneyTest, TheOwnerMovesTheMoneyAndSaysHow) {
     else
       EXPECT_EQ(text.rfind("Owner Odo Brandt has decided to diversify with another venture, ", 0), 0u) << text;
     EXPECT_EQ(read_file<PromotionRecord>("promos.dat")[0].money, 7);
-    dialog.cmdok.click();
-    ASSERT_FALSE(forms::is_loaded<frmIncident>());
   }
   EXPECT_EQ(seen, c.outcomes);
 }
@@ -572,30 +575,37 @@ TEST_F(IncidentDialogTest, AJobOfferNamesTheOfferAndAcceptingMakesItThePlayers) 
   EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).player_fed_id, rival);
 }
 
-// Reporting an incident and taking it from the saved queue are one change:
-// a game closed after an owner's money move is not told it, nor moved, again.
-TEST_F(IncidentDialogTest, AReportedIncidentIsNotReplayedAfterTheGameIsClosed) {
+// What a report does, the answer and the incident's leaving the saved queue
+// are one change: a game closed with a report on screen has stored nothing
+// of it and is told it again; once answered it is neither told nor moved
+// again.
+TEST_F(IncidentDialogTest, AnIncidentLeavesTheQueueOnlyWithItsAnswer) {
   write_file<WrestlerRecord>("wrestler.dat", {});
   write_file("staff.dat", std::vector<StaffRecord>{owner(4, "Ysolde Marr", player)});
   queue({{9, 0}, {9, 0}});
+  const auto queued = [this] {
+    int count = 0;
+    for (const IncidentRecord& r : read_file<IncidentRecord>("incident.tmp")) count += r.kind != 0;
+    return count;
+  };
+  const int32_t money = read_file<PromotionRecord>("promos.dat").at(0).money;
   seed_random(3);
   open();
-  const int32_t moved = read_file<PromotionRecord>("promos.dat").at(0).money;
   // The game is closed with the report on screen, and loaded again.
   forms::unload_all();
   forget_running_day();
+  EXPECT_EQ(read_file<PromotionRecord>("promos.dat").at(0).money, money);
+  EXPECT_EQ(queued(), 2);
   seed_random(4);
-  open();
-  EXPECT_EQ(forms::instance<frmIncident>().lbltitle.caption(), "Incident Report # 1");
+  open().cmdok.click();
+  // The first is answered: one move, the one drawn for its report.
+  EXPECT_EQ(forms::instance<frmIncident>().lbltitle.caption(), "Incident Report # 2");
+  seed_random(4);
+  EXPECT_EQ(read_file<PromotionRecord>("promos.dat").at(0).money, money_after_move(money, draw_money_move(money)));
+  EXPECT_EQ(queued(), 1);
   forms::unload_all();
   forget_running_day();
-  // Only the second report moved the money on; the first is not in the queue.
-  const std::vector<IncidentRecord> left = read_file<IncidentRecord>("incident.tmp");
-  ASSERT_EQ(left.size(), 10u);
-  EXPECT_EQ(left[0].kind, 0);
-  seed_random(4);
-  EXPECT_EQ(money_after_move(moved, draw_money_move(moved)),
-            read_file<PromotionRecord>("promos.dat").at(0).money);
+  EXPECT_EQ(queued(), 1);
 }
 
 // Accepting a job offer changes six files in one go: a fault at any disk
@@ -649,7 +659,7 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
   errors_.clear();
 }
 
-// Showing the owner's money report moves the money and takes the report off
+// Answering the owner's money report moves the money and takes the report off
 // the saved queue in one go: a fault at any disk call leaves both as they were
 // or both done, so the report is neither lost nor replayed; a queue that could
 // not be read or saved is kept for next time, never thrown away.
@@ -671,22 +681,26 @@ TEST_F(IncidentDialogTest, AMoneyReportAndItsPlaceInTheQueueAreSavedTogether) {
     const auto at = [&](const char* name) { return files.count(name) ? files.at(name) : std::string("(none)"); };
     return std::vector<std::string>{at("promos.dat"), at("incident.tmp")};
   };
+  // Opened once, as the day's end does (a window that stopped is not opened
+  // again within the same run), and the first report answered.
+  const auto answer = [] {
+    forms::load<frmIncident>();
+    if (forms::is_loaded<frmIncident>()) forms::instance<frmIncident>().cmdok.click();
+  };
   reset();
   const auto before = state();
-  open();
+  answer();
   forms::unload_all();
   forget_running_day();
-  const auto shown = state();
-  ASSERT_NE(shown[0], before[0]) << "the report moves the money";
-  ASSERT_NE(shown[1], before[1]) << "and leaves the queue";
-  // Loaded once, as the day's end does: a window that stopped is not opened
-  // again within the same run.
-  disk_faults::walk(reset, [] { forms::load<frmIncident>(); }, [&] {
+  const auto answered = state();
+  ASSERT_NE(answered[0], before[0]) << "the answer stores the money's move";
+  ASSERT_NE(answered[1], before[1]) << "and the report leaves the queue";
+  disk_faults::walk(reset, answer, [&] {
     if (day_unfinished("s1/")) {
       EXPECT_TRUE(roll_back_day("s1/"));
     }
     const auto now = state();
-    EXPECT_TRUE(now == before || now == shown) << "half a report, or a queue thrown away";
+    EXPECT_TRUE(now == before || now == answered) << "half a report, or a queue thrown away";
   });
   forms::unload_all();
   errors_.clear();

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/file_images.h"
+#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/mail.h"
 #include "core/random.h"
@@ -21,6 +24,8 @@
 #include "roster/frmAltRoster.h"
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/next_day.h"
+#include "tests/support/disk_faults.h"
+#include "tests/support/quiet_day_steps.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -101,6 +106,8 @@ class MainScreenTest : public SaveSlotTest {
   }
 
   frmMainScreen& open_main() { return forms::load<frmMainScreen>(); }
+  // The worker file's bytes on the disk.
+  std::string stored_workers() const { return disk_faults::files_of(game_.path() / "s1").at("wrestler.dat"); }
 
   ScriptedDialogs dialogs_;
 };
@@ -298,6 +305,12 @@ TEST_F(MainScreenTest, TheTop100OpensOnceOnTheFirstOfJanuary) {
 TEST_F(MainScreenTest, WorkersWithoutAnIdEachGetAFreshOne) {
   store(wres_stem, std::vector<WrestlerRecord>{worker(0), worker(1), worker(0), worker(3)});
   dialogs_.answer_next(forms::Answer::ok).answer_next(forms::Answer::ok);
+  // The load writes nothing before the player has been told.
+  const std::string before = stored_workers();
+  dialogs_.on_message = [&](const ScriptedDialogs::Box&) {
+    EXPECT_EQ(stored_workers(), before);
+    EXPECT_FALSE(day_unfinished("s1/"));
+  };
   open_main();
   ASSERT_EQ(dialogs_.shown().size(), 2u);
   for (const auto& box : dialogs_.shown()) EXPECT_EQ(box.text, "Naming Error 001");
@@ -310,6 +323,67 @@ TEST_F(MainScreenTest, WorkersWithoutAnIdEachGetAFreshOne) {
   }
   close_file(wres_stem);
   EXPECT_EQ(ids, (std::vector<int16_t>{2, 1, 4, 3}));
+}
+
+// A day with incidents costs one change of the slot per incident answered
+// (three flushes each) on top of the plain day's three, and nothing more for
+// an empty queue: an incident's report, its answer and its leaving the queue
+// are one change, and the change that takes the last one removes the queue.
+TEST_F(MainScreenTest, NextDayThroughTheIncidentWindowCostsOneChangePerIncident) {
+  std::vector<WrestlerRecord> ours;
+  for (int16_t id = 1; id <= 2; ++id) {
+    WrestlerRecord w = basic_worker(id, "Worker " + std::to_string(id), player_fed);
+    w.picture = fixed_text("None", 20);
+    ours.push_back(w);
+  }
+  store(wres_stem, ours);
+  quiet_day_steps();
+  frmMainScreen& main = open_main();
+  for (int queued = 0; queued <= 2; ++queued) {
+    SCOPED_TRACE(std::to_string(queued) + " incidents queued");
+    day_step_table().steps["daily_incidents"] = [queued] {
+      std::vector<IncidentRecord> list;
+      for (int k = 0; k < queued; ++k) list.push_back({incident_kind::found_religion, static_cast<int16_t>(k + 1)});
+      return write_incident_list(list);
+    };
+    const long before = disk_counts().flushes;
+    main.cmdnext.click();
+    const long plain_day = disk_counts().flushes - before;
+    if (main.cmdnext.caption() == "View Incident!") main.cmdnext.click();
+    int answered = 0;
+    for (; forms::is_loaded<frmIncident>() && answered <= queued; ++answered) forms::instance<frmIncident>().cmdok.click();
+    EXPECT_EQ(answered, queued);
+    EXPECT_EQ(plain_day, 3);
+    EXPECT_EQ(disk_counts().flushes - before, 3 + 3 * queued);
+    EXPECT_EQ(std::filesystem::exists(game_.path() / "s1" / "incident.tmp"), queued == 0);
+    EXPECT_EQ(main.cmdnext.caption(), "Next Day");
+  }
+}
+
+// The repair is one change of the slot: when it cannot be written the
+// slot keeps every id as it was (to be repaired at the next refresh) and
+// the player is told.
+TEST_F(MainScreenTest, ARepairOfIdsThatCannotBeWrittenLeavesTheSlotAsItWas) {
+  keep_errors();
+  store(wres_stem, std::vector<WrestlerRecord>{worker(0), worker(1), worker(0)});
+  const std::string before = stored_workers();
+  dialogs_.answer_next(forms::Answer::ok).answer_next(forms::Answer::ok);
+  refuse_writes_to("s1.journal.new", ENOSPC);
+  open_main();
+  clear_disk_fault();
+  EXPECT_EQ(dialogs_.shown().size(), 2u);
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(stored_workers(), before);
+  EXPECT_FALSE(day_unfinished("s1/"));
+  errors_.clear();
+
+  // The next refresh repairs them, once.
+  dialogs_.answer_next(forms::Answer::ok).answer_next(forms::Answer::ok);
+  forms::instance<frmMainScreen>().update_main();
+  EXPECT_NE(stored_workers(), before);
+  dialogs_.on_message = [](const ScriptedDialogs::Box& box) { ADD_FAILURE() << "told again: " << box.text; };
+  forms::instance<frmMainScreen>().update_main();
+  dialogs_.on_message = {};
 }
 
 // ---- Quit and the other buttons ---------------------------------------------------

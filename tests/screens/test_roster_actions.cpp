@@ -609,13 +609,15 @@ TEST_F(RenameTest, AFullRecordOfNamesLetsThePlayerChooseTheSlotToGiveUp) {
   // The title bar does not leave the choice.
   dialog.close_window();
   EXPECT_TRUE(forms::is_loaded<frmNameChange>());
-  // The worker is renamed already; "alter.dat" waits for the choice.
-  EXPECT_EQ(stored(0).name, fixed_text("Face Ten", 25));
+  // Nothing is stored while the choice waits: the rename and the record of
+  // names go to the slot together.
+  EXPECT_EQ(stored(0).name, fixed_text("Many Faces", 25));
   EXPECT_EQ(alter_egos()[0], full);
   EXPECT_EQ(open_file_count(), 1);  // the roster's own
   dialog.cmdprevname[3].click();
   EXPECT_FALSE(forms::is_loaded<frmNameChange>());
   EXPECT_TRUE(roster.enabled());
+  EXPECT_EQ(stored(0).name, fixed_text("Face Ten", 25));
   EXPECT_EQ(alter_egos()[0].alter_ego[3], fixed_text("Face Ten", 25));
   EXPECT_EQ(alter_egos()[0].alter_ego[2], fixed_text("Face 3", 25));
 }

@@ -16,6 +16,7 @@
 #include "core/day_transaction.h"
 #include "core/lookups.h"
 #include "core/random.h"
+#include "core/record_codec.h"
 #include "core/teams.h"
 #include "roster/frmOtherTag.h"
 #include "roster/frmStableNames.h"
@@ -266,6 +267,9 @@ TEST_F(TagTeamsTest, AFlagThatCannotBeWrittenLeavesTheBoxAsTheRecordIs) {
   const auto reset = [&] {
     forms::unload_all();
     forget_running_day();
+    // A change committed by the last try whose files were not all written
+    // waits in its journal: gone with the rest of that try.
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
     player_fed_id = player;
     open_tag_teams();
   };
@@ -278,7 +282,11 @@ TEST_F(TagTeamsTest, AFlagThatCannotBeWrittenLeavesTheBoxAsTheRecordIs) {
     inject_disk_fault({.at = at, .error = EIO, .stop = false});
     flip();
     clear_disk_fault();
-    const int16_t active = stored().at(0).active;
+    // The record as the slot loads: a change committed before the failure
+    // counts, even when its files wait for the next change to be written.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(read_file_as_loaded(data_folder, "teams.dat", bytes));
+    const int16_t active = decode_stored_record<TeamRecord>(bytes).active;
     EXPECT_EQ(forms::instance<frmTagTeams>().chkactive2.value(), active == -1 ? 1 : 0);
   }
   forms::unload_all();

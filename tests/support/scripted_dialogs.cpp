@@ -38,6 +38,7 @@ ScriptedDialogs& ScriptedDialogs::type_next(std::string text) {
 forms::Answer ScriptedDialogs::show_message(std::string_view text, forms::Buttons buttons, forms::Icon icon,
                                             std::string_view title) {
   shown_.push_back({Kind::message, std::string(text), std::string(title), buttons, icon, ""});
+  if (on_message) on_message(shown_.back());
   const bool yes_no = forms::is_question(buttons);
   if (answers_.empty()) {
     ADD_FAILURE() << "unexpected message box \"" << title << "\": " << text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class ScriptedDialogs : public forms::DialogService {
   ScriptedDialogs& type_next(std::string text);
 
   const std::vector<Box>& shown() const { return shown_; }
+  // Called as each message box is shown, before it is answered: a test
+  // looks at what the game has done by then.
+  std::function<void(const Box&)> on_message;
   // Answers and texts queued but not used yet.
   std::size_t remaining() const { return answers_.size() + texts_.size(); }
 
