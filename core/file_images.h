@@ -60,6 +60,9 @@ struct FileImage {
   // tick in which they were read; otherwise they are read again when next
   // looked at, since a change within that same tick could go unseen.
   bool trusted = false;
+  // The hold of the slot's writes (see hold_writes) in which the disk was
+  // last looked at for this file: inside that hold it is not looked at again.
+  uint64_t looked_at_in_hold = 0;
   int users = 0;  // open file numbers holding the image
   int fd = -1;    // open while it has users
   bool writable = false;  // fd was opened for writing (at the first change)
@@ -85,6 +88,10 @@ struct FileImage {
 // reading nor created. The file is opened for reading only; it is opened
 // for writing at its first change, so read-only files read as any other.
 std::shared_ptr<FileImage> open_image(const std::string& path);
+// The file at `path` is one of a slot whose writes are held, and was found
+// on the disk under exactly this path in the present hold: the path is its
+// real one, with no need to look it up again.
+bool looked_at_in_this_hold(const std::string& path);
 // One user fewer; the last one closes the file.
 void close_image(const std::shared_ptr<FileImage>& image);
 // Looks at the disk again for an open image, and reads the file afresh when
@@ -147,7 +154,9 @@ bool remove_file(const std::string& path);
 // ---- Held writes -----------------------------------------------------------
 
 // From now on every change to a file directly inside `folder` (a real path
-// without the closing slash) is held in memory; reads see it.
+// without the closing slash) is held in memory; reads see it. Until the hold
+// ends the slot's files are the game's own: each is looked at on the disk at
+// its first open in the hold, and not again while the hold lasts.
 void hold_writes(const std::string& folder);
 // The folder whose writes are held ("" when none).
 const std::string& held_folder();

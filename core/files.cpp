@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "core/file_images.h"
@@ -45,9 +46,22 @@ std::optional<std::string> find_entry(const std::string& folder, std::string_vie
   return best;
 }
 
+// The path names an entry of the given kind exactly as written: then every
+// component of it is its own real name.
+bool exact_entry(const std::string& path, Kind kind) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  switch (kind) {
+    case Kind::file: return S_ISREG(st.st_mode);
+    case Kind::folder: return S_ISDIR(st.st_mode);
+    case Kind::any: return true;
+  }
+  return false;
+}
+
 // Resolves path component by component; found tells whether every component
 // exists (the last one of the given kind, the others as folders).
-std::string resolve(const std::string& path, Kind last_kind, bool& found) {
+std::string resolve_components(const std::string& path, Kind last_kind, bool& found) {
   std::string out;
   found = true;
   std::size_t pos = 0;
@@ -72,10 +86,18 @@ std::string resolve(const std::string& path, Kind last_kind, bool& found) {
   return out;
 }
 
+// As resolve_components, with a path that stands as written taken at once.
+std::string resolve(const std::string& path, Kind last_kind, bool& found) {
+  found = true;
+  if (exact_entry(path, last_kind)) return path;
+  return resolve_components(path, last_kind, found);
+}
+
 // The real path of the entry of the given kind found for path, if any.
 std::optional<std::string> resolved_as(const std::string& path, Kind kind) {
+  if (exact_entry(path, kind)) return path;
   bool found = false;
-  std::string real = resolve(path, kind, found);
+  std::string real = resolve_components(path, kind, found);
   if (!found || !is_kind(real.empty() ? fs::path{"."} : fs::path{real}, kind)) return std::nullopt;
   return real;
 }

@@ -382,6 +382,24 @@ TEST_F(RecordFileTest, AFileKeptOpenSeesAnotherProgramsChangeWhenAWalkStartsOver
   close_file(tiny);
 }
 
+// While a slot's writes are held the game reads each file once; a file
+// changed on the disk between two changes of the slot is read afresh by the
+// next one, never taken from the one before.
+TEST_F(RecordFileTest, AHeldSlotReadsEachFileOnceAndTheNextHoldLooksAgain) {
+  const std::string folder = folder_.string();
+  write_records(3);
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3}));
+  write_behind_the_games_back(file("tiny.dat"), 3, 40);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3})) << "read again inside the hold";
+  drop_held_writes();
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{40, 41, 42})) << "after the hold";
+  hold_writes(folder);
+  write_behind_the_games_back(file("tiny.dat"), 2, 7);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{7, 8})) << "in the next hold";
+  drop_held_writes();
+}
+
 TEST_F(RecordFileTest, EveryWriteReachesTheDiskAndEveryOpenNumberAtOnce) {
   write_records(2);
   ASSERT_TRUE(open_file(tiny));
