@@ -206,6 +206,12 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
     show_rating = 0;
     show_segment_count = 0;
     if (seeded) seed_random(++seed);
+    // As in the game, the show runs inside its day's change of the slot:
+    // its writes are held with the day's, which the day advance writes out.
+    if (!begin_day(data_folder)) {
+      state.SkipWithError("the show's day could not begin");
+      break;
+    }
     state.ResumeTiming();
     const double start = bench::thread_cpu_ms();
     show::ShowEngine engine;
@@ -213,6 +219,9 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
     while (engine.cmdnext_Click()) {
     }
     times.push_back(bench::thread_cpu_ms() - start);
+    state.PauseTiming();
+    roll_back_day(data_folder);
+    state.ResumeTiming();
     segments = show_segment_count - 1;
     benchmark::DoNotOptimize(show_rating);
     if (segments != card_segments) {
