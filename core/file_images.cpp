@@ -18,6 +18,7 @@ namespace core {
 namespace {
 
 DiskCounts counts;
+uint64_t names_version = 1;  // see disk_names_version
 DiskFault fault;
 long fault_start = 0;  // operations counted when the fault was set
 bool stopped = false;
@@ -112,11 +113,16 @@ bool disk_stopped() { return stopped; }
 
 DiskCounts disk_counts() { return counts; }
 
+uint64_t disk_names_version() { return names_version; }
+
+void names_changed() { ++names_version; }
+
 namespace disk {
 
 int open(const std::string& path, int flags, unsigned mode) {
   if (changes_file(flags) && refused_write(path)) return -1;
   if (!allowed()) return -1;
+  if ((flags & O_CREAT) != 0) names_changed();
   if (!refused_name.empty() && changes_file(flags) &&
       (path == refused_name || (path.size() > refused_name.size() &&
                                 path.compare(path.size() - refused_name.size() - 1, std::string::npos,
@@ -164,12 +170,19 @@ bool syncfs(int fd) {
 
 bool rename(const std::string& from, const std::string& to) {
   if (refused_write(from) || refused_write(to)) return false;
+  names_changed();
   return allowed() && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool unlink(const std::string& path) { return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0; }
+bool unlink(const std::string& path) {
+  names_changed();
+  return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0;
+}
 
-bool mkdir(const std::string& path) { return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0; }
+bool mkdir(const std::string& path) {
+  names_changed();
+  return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0;
+}
 
 bool stamp(int fd, const void* times) {
   return allowed() && ::futimens(fd, static_cast<const timespec*>(times)) == 0;
@@ -543,12 +556,6 @@ std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, i
   return {first, last};
 }
 
-bool looked_at_in_this_hold(const std::string& path) {
-  if (held_slot.empty()) return false;
-  const auto it = images().find(path);
-  return it != images().end() && looked_at_in_this_hold(*it->second);
-}
-
 std::shared_ptr<FileImage> open_image(const std::string& path) {
   std::shared_ptr<FileImage>& image = image_slot(path);
   if (image->held) {
@@ -601,18 +608,22 @@ bool refresh_image(FileImage& image) {
 }
 
 const std::vector<uint8_t>* current_bytes(const std::string& path) {
-  if (const auto it = images().find(path); it != images().end() && it->second->held)
-    return it->second->removed ? nullptr : &it->second->bytes;
+  if (const auto known = images().find(path); known != images().end()) {
+    if (known->second->held) return known->second->removed ? nullptr : &known->second->bytes;
+    if (looked_at_in_this_hold(*known->second)) return &known->second->bytes;
+  }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return nullptr;
   std::shared_ptr<FileImage>& image = image_slot(path);
-  if (unchanged(*image, st)) return &image->bytes;
-  const int fd = open_for_reading(path, false);
-  if (fd < 0 || !load(*image, fd)) {
-    if (image->users == 0) images().erase(path);
-    return nullptr;
+  if (!unchanged(*image, st)) {
+    const int fd = open_for_reading(path, false);
+    if (fd < 0 || !load(*image, fd)) {
+      if (image->users == 0) images().erase(path);
+      return nullptr;
+    }
+    if (image->users == 0) close_fd(*image);
   }
-  if (image->users == 0) close_fd(*image);
+  note_looked_at(*image);
   return &image->bytes;
 }
 
@@ -781,6 +792,7 @@ void forget_file_images() {
 void hold_writes(const std::string& folder) {
   held_slot = folder;
   ++hold_number;
+  names_changed();
 }
 
 const std::string& held_folder() { return held_slot; }

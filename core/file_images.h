@@ -88,10 +88,6 @@ struct FileImage {
 // reading nor created. The file is opened for reading only; it is opened
 // for writing at its first change, so read-only files read as any other.
 std::shared_ptr<FileImage> open_image(const std::string& path);
-// The file at `path` is one of a slot whose writes are held, and was found
-// on the disk under exactly this path in the present hold: the path is its
-// real one, with no need to look it up again.
-bool looked_at_in_this_hold(const std::string& path);
 // One user fewer; the last one closes the file.
 void close_image(const std::shared_ptr<FileImage>& image);
 // Looks at the disk again for an open image, and reads the file afresh when
@@ -199,6 +195,12 @@ struct DiskCounts {
   long long bytes_written = 0;
 };
 DiskCounts disk_counts();
+// Changes with every name the game makes, removes or renames on the disk (a
+// file or a folder made, a file removed or renamed) and with every hold
+// begun: what was read of a held slot's folder (its names) stays true while
+// this number stays.
+uint64_t disk_names_version();
+void names_changed();
 
 // ---- Writes outside the slot's transaction ----------------------------------
 

@@ -138,7 +138,7 @@ std::string new_file_twin_path(const std::string& path) {
 std::string data_path(std::string_view file_name) { return trim(data_folder) + std::string(file_name); }
 
 int16_t raw_open(const std::string& path, int32_t length) {
-  std::shared_ptr<FileImage> image = open_image(looked_at_in_this_hold(path) ? path : resolve_path(path));
+  std::shared_ptr<FileImage> image = open_image(resolve_path(path));
   if (!image) {
     report_file_error("opened", path);
     return 0;

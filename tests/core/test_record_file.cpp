@@ -400,6 +400,20 @@ TEST_F(RecordFileTest, AHeldSlotReadsEachFileOnceAndTheNextHoldLooksAgain) {
   drop_held_writes();
 }
 
+TEST_F(RecordFileTest, AHeldSlotFindsItsFilesWhateverTheLetterCaseAndTheNextHoldSeesThemRenamed) {
+  const std::string folder = folder_.string();
+  write_records(2);
+  fs::rename(file("tiny.dat"), file("TINY.DAT"));
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2}));
+  drop_held_writes();
+  write_behind_the_games_back(file("Tiny.Dat"), 3, 40);
+  fs::remove(file("TINY.DAT"));
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{40, 41, 42}));
+  drop_held_writes();
+}
+
 TEST_F(RecordFileTest, EveryWriteReachesTheDiskAndEveryOpenNumberAtOnce) {
   write_records(2);
   ASSERT_TRUE(open_file(tiny));
