@@ -213,12 +213,12 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
       break;
     }
     state.ResumeTiming();
-    const double start = bench::thread_cpu_ms();
+    const double start = bench::process_cpu_ms();
     show::ShowEngine engine;
     engine.open_show();
     while (engine.cmdnext_Click()) {
     }
-    times.push_back(bench::thread_cpu_ms() - start);
+    times.push_back(bench::process_cpu_ms() - start);
     state.PauseTiming();
     roll_back_day(data_folder);
     state.ResumeTiming();
@@ -336,6 +336,7 @@ int main(int argc, char** argv) {
   count_errors();
   bench::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_targets({{"BM_FullTvShowNewWorld", "a show of 11 segments, 750 workers", 5}});
   benchmark::Shutdown();
   return reporter.exit_status();
 }
