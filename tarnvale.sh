@@ -122,9 +122,12 @@ case "${1:-}" in
     install_missing
     build build
     # Every benchmark program runs to its end; a failed one fails the command.
+    # The targets are for one core: the programs run on the first one.
+    one_core=()
+    command -v taskset >/dev/null && one_core=(taskset -c 0)
     status=0
-    ./build/bench/record_bench || status=$?
-    ./build/bench/show_bench || status=$?
+    "${one_core[@]}" ./build/bench/record_bench || status=$?
+    "${one_core[@]}" ./build/bench/show_bench || status=$?
     exit $status
     ;;
   soak)

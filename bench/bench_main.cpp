@@ -1,7 +1,8 @@
 // The benchmarks run the game's own routines, the day advance included, so
 // the application object exists (offscreen: no display is needed). After the
 // table, the new game and the day advance are given as multiples of the
-// slot floor, the idle player's days as their processor time with their five
+// slot floor, the targets' processor times against their bounds, the idle
+// player's days as their processor time with their five
 // costliest steps, and the counters named "step:<step>", "reads:<step>" and
 // "writes:<step>" (the processor time of each step of the day advance and
 // the records it reads and writes, per day) as a table of their own.
@@ -125,6 +126,12 @@ int main(int argc, char** argv) {
   FloorRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_ratios();
+  reporter.print_targets({
+      {"BM_SimulatedDays/365", "the idle player's year", 2500},
+      {"BM_DayAdvance/0", "a day advance", 6},
+      {"BM_NewWorldThroughScreens", "a new world through the screens", 60},
+      {"BM_FirstStart", "the first start", 80},
+  });
   reporter.print_days();
   reporter.print_steps();
   benchmark::Shutdown();

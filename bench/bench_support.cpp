@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@ bool quick_run() {
 }
 
 void two_seconds(benchmark::internal::Benchmark* b) {
+  b->MeasureProcessCPUTime();
   if (quick_run())
     b->Iterations(1);
   else
@@ -23,6 +25,7 @@ void two_seconds(benchmark::internal::Benchmark* b) {
 }
 
 void once_when_quick(benchmark::internal::Benchmark* b) {
+  b->MeasureProcessCPUTime();
   if (quick_run()) b->Iterations(1);
 }
 
@@ -36,7 +39,7 @@ double clock_ms(clockid_t clock) {
 
 double process_cpu_seconds() { return clock_ms(CLOCK_PROCESS_CPUTIME_ID) / 1e3; }
 
-double thread_cpu_ms() { return clock_ms(CLOCK_THREAD_CPUTIME_ID); }
+double process_cpu_ms() { return clock_ms(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Colours only on a terminal.
 Reporter::Reporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
@@ -45,8 +48,27 @@ void Reporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     ++runs_;
     if (run.error_occurred) failures_.push_back(run.benchmark_name() + ": " + run.error_message);
+    else if (run.run_type == Run::RT_Iteration)
+      cpu_ms_[run.benchmark_name()] = run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) /
+                                      benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond);
   }
   ConsoleReporter::ReportRuns(runs);
+}
+
+void Reporter::print_targets(const std::vector<Target>& targets) const {
+  bool heading = false;
+  for (const Target& target : targets) {
+    // The name as registered, before the settings the table adds ("/min_time:2.000").
+    const auto ran = std::find_if(cpu_ms_.begin(), cpu_ms_.end(), [&](const auto& run) {
+      return run.first.rfind(target.benchmark, 0) == 0 &&
+             (run.first.size() == target.benchmark.size() || run.first[target.benchmark.size()] == '/');
+    });
+    if (ran == cpu_ms_.end()) continue;
+    if (!heading) std::printf("\nTargets, processor time of the whole process:\n");
+    heading = true;
+    std::printf("  %-34s %9.2f ms  under %6.0f ms: %s\n", target.what.c_str(), ran->second, target.under_ms,
+                ran->second < target.under_ms ? "met" : "NOT MET");
+  }
 }
 
 int Reporter::exit_status() const {

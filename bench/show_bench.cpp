@@ -206,13 +206,22 @@ void run_full_show(benchmark::State& state, ShowSlot& slot, Date day, bool seede
     show_rating = 0;
     show_segment_count = 0;
     if (seeded) seed_random(++seed);
+    // As in the game, the show runs inside its day's change of the slot:
+    // its writes are held with the day's, which the day advance writes out.
+    if (!begin_day(data_folder)) {
+      state.SkipWithError("the show's day could not begin");
+      break;
+    }
     state.ResumeTiming();
-    const double start = bench::thread_cpu_ms();
+    const double start = bench::process_cpu_ms();
     show::ShowEngine engine;
     engine.open_show();
     while (engine.cmdnext_Click()) {
     }
-    times.push_back(bench::thread_cpu_ms() - start);
+    times.push_back(bench::process_cpu_ms() - start);
+    state.PauseTiming();
+    roll_back_day(data_folder);
+    state.ResumeTiming();
     segments = show_segment_count - 1;
     benchmark::DoNotOptimize(show_rating);
     if (segments != card_segments) {
@@ -327,6 +336,7 @@ int main(int argc, char** argv) {
   count_errors();
   bench::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_targets({{"BM_FullTvShowNewWorld", "a show of 11 segments, 750 workers", 5}});
   benchmark::Shutdown();
   return reporter.exit_status();
 }

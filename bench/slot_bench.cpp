@@ -335,6 +335,7 @@ BENCHMARK(BM_SimulatedDays)->Arg(30)->Unit(benchmark::kMillisecond)->Apply(bench
     !bench::quick_run() &&
     benchmark::RegisterBenchmark("BM_SimulatedDays/365", [](benchmark::State& state) { simulated_days(state, 365); })
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->Iterations(1) != nullptr;
 
 // Every file of the slot read whole and written whole once, straight through

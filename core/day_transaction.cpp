@@ -48,6 +48,7 @@ constexpr char journal_end[4] = {'T', 'V', 'J', 'E'};
 constexpr uint8_t change_entry = 1;
 constexpr uint8_t removal_entry = 2;
 constexpr std::size_t trailer_size = 4 + 8 + 8;
+constexpr std::size_t journal_gap_joined = 512;
 
 uint64_t checksum(std::span<const uint8_t> bytes) {
   uint64_t hash = 14695981039346656037ull;
@@ -82,7 +83,14 @@ std::vector<uint8_t> journal_of_held(const std::string& slot) {
     if (image->whole) ranges.emplace_back(0, size);
     for (auto [at, length] : image->whole ? decltype(image->changed){} : image->changed) {
       if (at >= size) continue;
-      ranges.emplace_back(at, std::min(length, size - at));
+      const std::size_t end = at + std::min(length, size - at);
+      // Changes a few bytes apart are written as one: the bytes between
+      // are the file's own, and one write costs more than copying them.
+      if (!ranges.empty() && ranges.back().first + ranges.back().second + journal_gap_joined >= at) {
+        ranges.back().second = end - ranges.back().first;
+        continue;
+      }
+      ranges.emplace_back(at, end - at);
     }
     put(out, ranges.size(), 4);
     for (auto [at, length] : ranges) {
@@ -100,8 +108,9 @@ std::vector<uint8_t> journal_of_held(const std::string& slot) {
 }
 
 // Reads a journal back; false when it is not whole (cut short, changed, or
-// naming anything but a plain file of the slot).
-bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries) {
+// naming anything but a plain file of the slot). Its checksum is left
+// unchecked only for a journal made in memory just now.
+bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, bool check_sum = true) {
   entries.clear();
   if (bytes.size() < 4 + trailer_size || !std::equal(journal_start, journal_start + 4, bytes.begin())) return false;
   const std::size_t body = bytes.size() - trailer_size;
@@ -117,7 +126,7 @@ bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries) {
   if (!std::equal(journal_end, journal_end + 4, bytes.begin() + static_cast<std::ptrdiff_t>(body))) return false;
   at = body + 4;
   if (!take(8, stored_body) || !take(8, stored_sum) || stored_body != body) return false;
-  if (checksum(bytes.first(body)) != stored_sum) return false;
+  if (check_sum && checksum(bytes.first(body)) != stored_sum) return false;
   at = 4;
   const auto within_body = [&](uint64_t n) { return n <= body && at <= body - n; };
   while (at < body) {
@@ -303,7 +312,7 @@ bool end_day(const std::string& folder) {
   day_running.clear();
   std::vector<Entry> entries;
   std::string failed;
-  if (!read_journal(bytes, entries) || !play_journal(slot, entries, failed)) {
+  if (!read_journal(bytes, entries, false) || !play_journal(slot, entries, failed)) {
     report_file_error("written", failed);
     committed_in_memory = slot;
     return false;
@@ -422,7 +431,7 @@ bool end_new_world(const std::string& folder) {
     return false;
   }
   const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
-  const bool written = held_folder() == slot ? read_journal(bytes, entries) && play_journal(slot, entries, failed)
+  const bool written = held_folder() == slot ? read_journal(bytes, entries, false) && play_journal(slot, entries, failed)
                                              : flush_file_system_of(slot);
   if (!written) {
     report_file_error("written", failed);

@@ -196,19 +196,20 @@ bool release_clients(int16_t manager, int16_t fed_id, std::span<WrestlerRecord> 
   OwnRecordFile<WrestlerRecord> workers(wres_stem.file_name);
   if (!open_file(workers.stem)) return false;
   bool written = true;
+  auto records = raw_records(workers.file);
   for (int32_t p = 1; written && p <= workers.count; ++p) {
-    const auto stored = raw_record(workers.file, p);
-    if (!stored) {
+    if (!records) {
       report_file_error("read", raw_path(workers.file));
       written = false;
       break;
     }
-    const WorkerView view(*stored);
+    const WorkerView view(record_in(*records, WrestlerRecord::length, p));
     bool client = false;
     for (std::size_t k = 0; k < 3; ++k) client = client || (view.manager(k) == manager && view.employer(k) == fed_id);
     if (!client) continue;
     written = read_record(workers.stem, p);
     if (written && release_slots(workers.rec, manager, fed_id)) written = write_record(workers.stem, p);
+    records = stored_records(workers.file);
   }
   close_file(workers.stem);
   return written;

@@ -18,6 +18,7 @@ namespace core {
 namespace {
 
 DiskCounts counts;
+uint64_t names_version = 1;  // see disk_names_version
 DiskFault fault;
 long fault_start = 0;  // operations counted when the fault was set
 bool stopped = false;
@@ -112,11 +113,16 @@ bool disk_stopped() { return stopped; }
 
 DiskCounts disk_counts() { return counts; }
 
+uint64_t disk_names_version() { return names_version; }
+
+void names_changed() { ++names_version; }
+
 namespace disk {
 
 int open(const std::string& path, int flags, unsigned mode) {
   if (changes_file(flags) && refused_write(path)) return -1;
   if (!allowed()) return -1;
+  if ((flags & O_CREAT) != 0) names_changed();
   if (!refused_name.empty() && changes_file(flags) &&
       (path == refused_name || (path.size() > refused_name.size() &&
                                 path.compare(path.size() - refused_name.size() - 1, std::string::npos,
@@ -164,12 +170,19 @@ bool syncfs(int fd) {
 
 bool rename(const std::string& from, const std::string& to) {
   if (refused_write(from) || refused_write(to)) return false;
+  names_changed();
   return allowed() && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool unlink(const std::string& path) { return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0; }
+bool unlink(const std::string& path) {
+  names_changed();
+  return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0;
+}
 
-bool mkdir(const std::string& path) { return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0; }
+bool mkdir(const std::string& path) {
+  names_changed();
+  return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0;
+}
 
 bool stamp(int fd, const void* times) {
   return allowed() && ::futimens(fd, static_cast<const timespec*>(times)) == 0;
@@ -313,6 +326,8 @@ void close_fd(FileImage& image) {
 // The whole file behind fd into bytes; st describes it afterwards.
 bool read_whole(int fd, std::vector<uint8_t>& bytes, struct stat& st) {
   if (::fstat(fd, &st) != 0) return false;
+  // Room for the look past the end that finds it, without moving the bytes.
+  bytes.reserve(static_cast<std::size_t>(st.st_size) + 4096);
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
   for (;;) {
@@ -418,7 +433,26 @@ std::string folder_of(const std::string& path) {
 
 std::string held_slot;      // the folder whose writes are held
 
-bool is_held(const std::string& path) { return !held_slot.empty() && folder_of(path) == held_slot; }
+uint64_t hold_number = 0;  // counts the holds begun, so an image knows in which one it was looked at
+
+bool is_held(const std::string& path) {
+  if (held_slot.empty()) return false;
+  const auto slash = path.find_last_of('/');
+  const std::string_view whole(path);
+  const std::string_view folder = slash == std::string::npos ? "." : slash == 0 ? "/" : whole.substr(0, slash);
+  return folder == held_slot;
+}
+
+// While a slot's writes are held the slot is the game's own: each of its
+// files is looked at on the disk once in the change (at its first open), and
+// what was read then is what the change goes on from.
+bool looked_at_in_this_hold(const FileImage& image) {
+  return image.looked_at_in_hold == hold_number && is_held(image.path);
+}
+
+void note_looked_at(FileImage& image) {
+  if (is_held(image.path)) image.looked_at_in_hold = hold_number;
+}
 
 // Bytes [from, to) of a held image differ from the disk.
 void mark_changed(FileImage& image, std::size_t from, std::size_t to) {
@@ -524,22 +558,27 @@ std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, i
 
 std::shared_ptr<FileImage> open_image(const std::string& path) {
   std::shared_ptr<FileImage>& image = image_slot(path);
-  struct stat st {};
   if (image->held) {
     // A file the held changes remove is made afresh, empty, as a missing one is.
     if (image->removed) hold_whole(*image, {});
-  } else if (::stat(path.c_str(), &st) != 0 && errno == ENOENT && is_held(path)) {
-    hold_whole(*image, {});
-  } else if (::stat(path.c_str(), &st) != 0 && errno == ENOENT && is_slot_file(path)) {
-    // A missing file of a save slot reads as empty, and is made by its
-    // first write: looking at a slot never changes it.
-    image_is_missing_file(*image);
-  } else if (::stat(path.c_str(), &st) != 0 || !unchanged(*image, st)) {
-    const int fd = open_for_reading(path, true);
-    if (fd < 0 || !load(*image, fd)) {
-      if (image->users == 0) images().erase(path);
-      return nullptr;
+  } else if (!looked_at_in_this_hold(*image)) {
+    struct stat st {};
+    const bool there = ::stat(path.c_str(), &st) == 0;
+    const bool missing = !there && errno == ENOENT;
+    if (missing && is_held(path)) {
+      hold_whole(*image, {});
+    } else if (missing && is_slot_file(path)) {
+      // A missing file of a save slot reads as empty, and is made by its
+      // first write: looking at a slot never changes it.
+      image_is_missing_file(*image);
+    } else if (!there || !unchanged(*image, st)) {
+      const int fd = open_for_reading(path, true);
+      if (fd < 0 || !load(*image, fd)) {
+        if (image->users == 0) images().erase(path);
+        return nullptr;
+      }
     }
+    if (there) note_looked_at(*image);
   }
   ++image->users;
   return image;
@@ -551,31 +590,40 @@ void close_image(const std::shared_ptr<FileImage>& image) {
 }
 
 bool refresh_image(FileImage& image) {
-  if (image.held) return true;
+  if (image.held || looked_at_in_this_hold(image)) return true;
   struct stat st {};
   const bool there = ::stat(image.path.c_str(), &st) == 0;
-  if (there && unchanged(image, st)) return true;
+  if (there && unchanged(image, st)) {
+    note_looked_at(image);
+    return true;
+  }
   if (!there && errno == ENOENT && image.identity.size < 0 && is_slot_file(image.path)) {
     image_is_missing_file(image);
     return true;
   }
   const int fd = open_for_reading(image.path, false);
-  return fd >= 0 && load(image, fd);
+  if (fd < 0 || !load(image, fd)) return false;
+  note_looked_at(image);
+  return true;
 }
 
 const std::vector<uint8_t>* current_bytes(const std::string& path) {
-  if (const auto it = images().find(path); it != images().end() && it->second->held)
-    return it->second->removed ? nullptr : &it->second->bytes;
+  if (const auto known = images().find(path); known != images().end()) {
+    if (known->second->held) return known->second->removed ? nullptr : &known->second->bytes;
+    if (looked_at_in_this_hold(*known->second)) return &known->second->bytes;
+  }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return nullptr;
   std::shared_ptr<FileImage>& image = image_slot(path);
-  if (unchanged(*image, st)) return &image->bytes;
-  const int fd = open_for_reading(path, false);
-  if (fd < 0 || !load(*image, fd)) {
-    if (image->users == 0) images().erase(path);
-    return nullptr;
+  if (!unchanged(*image, st)) {
+    const int fd = open_for_reading(path, false);
+    if (fd < 0 || !load(*image, fd)) {
+      if (image->users == 0) images().erase(path);
+      return nullptr;
+    }
+    if (image->users == 0) close_fd(*image);
   }
-  if (image->users == 0) close_fd(*image);
+  note_looked_at(*image);
   return &image->bytes;
 }
 
@@ -741,7 +789,11 @@ void forget_file_images() {
   }
 }
 
-void hold_writes(const std::string& folder) { held_slot = folder; }
+void hold_writes(const std::string& folder) {
+  held_slot = folder;
+  ++hold_number;
+  names_changed();
+}
 
 const std::string& held_folder() { return held_slot; }
 

@@ -60,6 +60,9 @@ struct FileImage {
   // tick in which they were read; otherwise they are read again when next
   // looked at, since a change within that same tick could go unseen.
   bool trusted = false;
+  // The hold of the slot's writes (see hold_writes) in which the disk was
+  // last looked at for this file: inside that hold it is not looked at again.
+  uint64_t looked_at_in_hold = 0;
   int users = 0;  // open file numbers holding the image
   int fd = -1;    // open while it has users
   bool writable = false;  // fd was opened for writing (at the first change)
@@ -147,7 +150,9 @@ bool remove_file(const std::string& path);
 // ---- Held writes -----------------------------------------------------------
 
 // From now on every change to a file directly inside `folder` (a real path
-// without the closing slash) is held in memory; reads see it.
+// without the closing slash) is held in memory; reads see it. Until the hold
+// ends the slot's files are the game's own: each is looked at on the disk at
+// its first open in the hold, and not again while the hold lasts.
 void hold_writes(const std::string& folder);
 // The folder whose writes are held ("" when none).
 const std::string& held_folder();
@@ -190,6 +195,12 @@ struct DiskCounts {
   long long bytes_written = 0;
 };
 DiskCounts disk_counts();
+// Changes with every name the game makes, removes or renames on the disk (a
+// file or a folder made, a file removed or renamed) and with every hold
+// begun: what was read of a held slot's folder (its names) stays true while
+// this number stays.
+uint64_t disk_names_version();
+void names_changed();
 
 // ---- Writes outside the slot's transaction ----------------------------------
 

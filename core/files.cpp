@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "core/file_images.h"
@@ -29,9 +30,50 @@ bool is_kind(const fs::path& path, Kind kind) {
   return is_kind(fs::status(path, ec), kind);
 }
 
+// The entries of the folder of a held slot. While its writes are held
+// nothing changes there on the disk but through the game's own calls, which
+// disk_names_version() counts, so the folder is read once and its names
+// looked up in memory.
+struct HeldFolder {
+  std::string folder;
+  uint64_t version = 0;
+  bool read = false;
+  std::vector<std::pair<std::string, Kind>> entries;  // Kind::any: neither a file nor a folder
+};
+
+const HeldFolder* held_folder_entries(std::string_view folder) {
+  static HeldFolder held;
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  if (held_folder().empty() || folder != held_folder()) return nullptr;
+  if (held.read && held.folder == held_folder() && held.version == disk_names_version()) return &held;
+  held.folder = held_folder();
+  held.version = disk_names_version();
+  held.entries.clear();
+  std::error_code ec;
+  for (fs::directory_iterator it{held.folder, ec}, end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind_ec;
+    if (!it->exists(kind_ec)) continue;  // a link to nothing
+    const Kind kind = it->is_regular_file(kind_ec) ? Kind::file : it->is_directory(kind_ec) ? Kind::folder : Kind::any;
+    held.entries.emplace_back(it->path().filename().string(), kind);
+  }
+  held.read = !ec;
+  return held.read ? &held : nullptr;
+}
+
+bool is_kind(Kind entry, Kind kind) { return kind == Kind::any || entry == kind; }
+
 // The real name of the entry of the given kind called name in folder: the
 // exact name when it exists, else the first case-insensitive match in sorted order.
 std::optional<std::string> find_entry(const std::string& folder, std::string_view name, Kind kind) {
+  if (const HeldFolder* held = held_folder_entries(folder)) {
+    std::optional<std::string> best;
+    for (const auto& [entry_name, entry_kind] : held->entries) {
+      if (!is_kind(entry_kind, kind) || !iequals(entry_name, name)) continue;
+      if (entry_name == name) return entry_name;
+      if (!best || entry_name < *best) best = entry_name;
+    }
+    return best;
+  }
   const fs::path dir = folder.empty() ? fs::path{"."} : fs::path{folder};
   if (is_kind(dir / name, kind)) return std::string{name};
   std::optional<std::string> best;
@@ -45,9 +87,22 @@ std::optional<std::string> find_entry(const std::string& folder, std::string_vie
   return best;
 }
 
+// The path names an entry of the given kind exactly as written: then every
+// component of it is its own real name.
+bool exact_entry(const std::string& path, Kind kind) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  switch (kind) {
+    case Kind::file: return S_ISREG(st.st_mode);
+    case Kind::folder: return S_ISDIR(st.st_mode);
+    case Kind::any: return true;
+  }
+  return false;
+}
+
 // Resolves path component by component; found tells whether every component
 // exists (the last one of the given kind, the others as folders).
-std::string resolve(const std::string& path, Kind last_kind, bool& found) {
+std::string resolve_components(const std::string& path, Kind last_kind, bool& found) {
   std::string out;
   found = true;
   std::size_t pos = 0;
@@ -72,10 +127,29 @@ std::string resolve(const std::string& path, Kind last_kind, bool& found) {
   return out;
 }
 
+// As resolve_components, with a path that stands as written taken at once.
+std::string resolve(const std::string& path, Kind last_kind, bool& found) {
+  found = true;
+  // A file of a held slot: the folder is real already, the name is looked up
+  // in memory.
+  const auto slash = path.find_last_of('/');
+  if (slash != std::string::npos && held_folder_entries(std::string_view(path).substr(0, slash)) != nullptr) {
+    const std::string_view name = std::string_view(path).substr(slash + 1);
+    if (!name.empty() && name != "." && name != "..") {
+      const auto real = find_entry(path.substr(0, slash), name, last_kind);
+      found = real.has_value();
+      return real ? path.substr(0, slash + 1) + *real : path;
+    }
+  }
+  if (exact_entry(path, last_kind)) return path;
+  return resolve_components(path, last_kind, found);
+}
+
 // The real path of the entry of the given kind found for path, if any.
 std::optional<std::string> resolved_as(const std::string& path, Kind kind) {
+  if (exact_entry(path, kind)) return path;
   bool found = false;
-  std::string real = resolve(path, kind, found);
+  std::string real = resolve_components(path, kind, found);
   if (!found || !is_kind(real.empty() ? fs::path{"."} : fs::path{real}, kind)) return std::nullopt;
   return real;
 }
@@ -126,6 +200,7 @@ bool file_exists(const std::string& path) { return resolved_as(path, Kind::file)
 bool make_folder(const std::string& path) {
   const std::string real = resolve_path(path);
   std::error_code ec;
+  names_changed();
   fs::create_directories(real, ec);
   return is_kind(real, Kind::folder);
 }

@@ -329,10 +329,15 @@ bool date_events() {
 
 // A text field of the first worker with the id, trimmed; "" when none has it.
 std::string first_worker_text(int16_t id, std::string WrestlerRecord::*field) {
-  std::vector<WrestlerRecord> workers;
-  read_all_records(wres_stem, workers);
-  const auto w = std::ranges::find_if(workers, [&](const WrestlerRecord& r) { return r.id == id; });
-  return w == workers.end() ? std::string() : trim((*w).*field);
+  if (!open_file(wres_stem)) return {};
+  std::string text;
+  if (const int32_t p = first_record_with_id(wres_stem, id); p > 0) {
+    if (const auto bytes = raw_record(wres_file, p)) text = trim(decode_stored_record<WrestlerRecord>(*bytes).*field);
+  }
+  // The buffer ends on the last worker, as reading them all leaves it.
+  if (wres_count >= 1) read_record(wres_stem, wres_count);
+  close_file(wres_stem);
+  return text;
 }
 
 }  // namespace

@@ -157,6 +157,20 @@ int32_t raw_count(int16_t file) {
   return record_count_for(static_cast<long long>(f->image->bytes.size()), f->length);
 }
 
+std::optional<std::span<const uint8_t>> raw_records(int16_t file) {
+  OpenFile* f = find_open(file);
+  if (f == nullptr) return std::nullopt;
+  refresh_image(*f->image);
+  engine_traffic.reads += static_cast<uint64_t>(records_stored(f->image->bytes.size(), f->length));
+  return std::span<const uint8_t>(f->image->bytes);
+}
+
+std::optional<std::span<const uint8_t>> stored_records(int16_t file) {
+  OpenFile* f = find_open(file);
+  if (f == nullptr) return std::nullopt;
+  return std::span<const uint8_t>(f->image->bytes);
+}
+
 std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p) {
   OpenFile* f = find_open(file);
   if (f == nullptr || p < 1) return std::nullopt;

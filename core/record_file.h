@@ -46,6 +46,24 @@ bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes);
 // missing bytes as zeros). Valid until the file is next written or opened.
 // Nothing when the number is not open or p is below 1.
 std::optional<std::span<const uint8_t>> raw_record(int16_t file, int32_t p);
+// Every record stored in an open file, as one span of bytes (record p at
+// (p - 1) times the length; a short last record is cut short), without a
+// copy, for a scan that reads each where it lies. The disk is looked at again
+// first, as a walk from record 1 does, and every record counts as read.
+// Valid until the file is next written or opened. Nothing when the number is
+// not open.
+std::optional<std::span<const uint8_t>> raw_records(int16_t file);
+// The same as the file holds them now, for a scan under way: neither the
+// disk is looked at nor anything counted.
+std::optional<std::span<const uint8_t>> stored_records(int16_t file);
+// Record p (from 1) of such a span: fewer bytes than a record for a short
+// last one, none past the end.
+inline std::span<const uint8_t> record_in(std::span<const uint8_t> records, int32_t length, int32_t p) {
+  if (p < 1 || length <= 0) return {};
+  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(length);
+  if (offset >= records.size()) return {};
+  return records.subspan(offset, std::min<std::size_t>(static_cast<std::size_t>(length), records.size() - offset));
+}
 // The numbers of records 1 to `count` of an open file whose id, the two
 // bytes at `id_offset` of the record, is `id`, in file order; records past
 // the end of the file read as zeros. Answered by the id index kept with the
@@ -215,10 +233,13 @@ bool find_record_by_id(Stem<Rec> s, int16_t id) {
 // them. False when a record could not be read.
 template <class View, class Rec, class Visit>
 bool scan_records(Stem<Rec> s, Visit&& visit) {
+  auto records = raw_records(s.file);
+  if (!records) return false;
   for (int32_t p = 1; p <= s.count; ++p) {
-    const auto bytes = raw_record(s.file, p);
-    if (!bytes) return false;
-    visit(p, View(*bytes));
+    visit(p, View(record_in(*records, Rec::length, p)));
+    // A visit may have written a record: the bytes as they are now.
+    records = stored_records(s.file);
+    if (!records) return false;
   }
   return s.count < 1 || read_record(s, s.count);
 }

@@ -56,16 +56,6 @@ long next_code_point(std::string_view utf8, std::size_t& at) {
 
 }  // namespace
 
-std::string_view trimmed(std::string_view text) {
-  // Spaces, tabs, CR, LF and zero bytes. Every field read passes through
-  // here: a plain test, not a set search.
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
-  std::size_t first = 0, last = text.size();
-  while (first < last && blank(text[first])) ++first;
-  while (last > first && blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 std::string trim(std::string_view text) { return std::string{trimmed(text)}; }
 
 std::string to_upper(std::string_view text) {

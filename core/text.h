@@ -6,11 +6,34 @@
 
 namespace core {
 
+// What trim drops: spaces, tabs, CR, LF and zero bytes. Every field read
+// passes through here: a plain test, not a set search.
+inline bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; }
+
 // Drops leading and trailing spaces, tabs, CR, LF and zero bytes (fixed text
 // read from a short record ends in zero bytes).
 std::string trim(std::string_view text);
 // The same without a copy: the part of `text` that trim keeps.
-std::string_view trimmed(std::string_view text);
+inline std::string_view trimmed(std::string_view text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+// trim(text) == wanted, without trimming all of it: what trim keeps starts
+// at the first character that is not blank, and the wanted text must be
+// there with nothing but blanks after it.
+inline bool trims_to(std::string_view text, std::string_view wanted) {
+  std::size_t first = 0;
+  while (first < text.size() && blank(text[first])) ++first;
+  if (text.size() - first < wanted.size()) return false;
+  for (std::size_t k = 0; k < wanted.size(); ++k)
+    if (text[first + k] != wanted[k]) return false;
+  for (std::size_t k = first + wanted.size(); k < text.size(); ++k)
+    if (!blank(text[k])) return false;
+  // Trimmed text never starts or ends with a blank.
+  return wanted.empty() || (!blank(wanted.front()) && !blank(wanted.back()));
+}
 
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);

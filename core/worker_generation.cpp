@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/record_view.h"
 #include "core/name_tables.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -152,30 +153,24 @@ void roll_character(WrestlerRecord& w) {
 
 // The leading fields that workers and staff members share: version, id, name.
 struct RecordHead {
-  static constexpr std::size_t length = 1 + 2 + 25;
   int16_t id = 0;
-  std::string_view name;  // as stored, padding included
+  std::string_view name;  // as stored, padding included (cut short with a short record)
 };
 
-// Reads the head of every record of the open file in order, without touching
-// the working buffer; pos walks the file. False after reporting a failed read.
-template <class Rec>
-bool scan_heads(Stem<Rec> s, const std::function<void(const RecordHead&)>& visit) {
+// Reads the head of every record of the open file in order, where it is
+// stored, without touching the working buffer; pos walks the file. False
+// after reporting a failed read.
+template <class Rec, class Visit>
+bool scan_heads(Stem<Rec> s, const Visit& visit) {
+  const auto records = raw_records(s.file);
+  if (!records) {
+    report_file_error("read", raw_path(s.file));
+    return false;
+  }
   for (s.pos = 1; s.pos <= s.count; ++s.pos) {
-    const auto bytes = raw_record(s.file, s.pos);
-    if (!bytes) {
-      report_file_error("read", raw_path(s.file));
-      return false;
-    }
     // A short record reads as if padded with zeros.
-    std::array<uint8_t, RecordHead::length> stored{};
-    std::copy_n(bytes->begin(), std::min(bytes->size(), stored.size()), stored.begin());
-    RecordReader reader(stored.data(), stored.size());
-    (void)reader.byte();  // the version
-    RecordHead head;
-    head.id = reader.i16();
-    head.name = std::string_view(reinterpret_cast<const char*>(stored.data() + reader.offset()), 25);
-    visit(head);
+    const RecordView view(record_in(*records, Rec::length, s.pos));
+    visit(RecordHead{view.i16(1), view.text(3, 25)});
   }
   return true;
 }
@@ -184,21 +179,21 @@ template <class Rec>
 std::optional<bool> name_free_in(Stem<Rec> s, std::string_view name) {
   const std::string wanted = trim(name);
   bool taken = false;
-  if (!scan_heads<Rec>(s, [&](const RecordHead& r) { taken = taken || trim(r.name) == wanted; })) return std::nullopt;
+  if (!scan_heads<Rec>(s, [&](const RecordHead& r) { taken = taken || trims_to(r.name, wanted); })) return std::nullopt;
   return !taken;
 }
 
 template <class Rec>
 std::optional<int16_t> next_id_in(Stem<Rec> s) {
   int16_t highest = 0;
-  std::vector<bool> used(static_cast<std::size_t>(std::numeric_limits<int16_t>::max()) + 1, false);
-  const bool read = scan_heads<Rec>(s, [&](const RecordHead& r) {
-    highest = std::max(highest, r.id);
-    if (r.id > 0) used[static_cast<std::size_t>(r.id)] = true;
-  });
-  if (!read) return std::nullopt;
+  if (!scan_heads<Rec>(s, [&](const RecordHead& r) { highest = std::max(highest, r.id); })) return std::nullopt;
   if (highest < std::numeric_limits<int16_t>::max()) return static_cast<int16_t>(highest + 1);
   // The next id would not fit the field: take the lowest one free instead.
+  std::vector<bool> used(static_cast<std::size_t>(std::numeric_limits<int16_t>::max()) + 1, false);
+  if (!scan_heads<Rec>(s, [&](const RecordHead& r) {
+        if (r.id > 0) used[static_cast<std::size_t>(r.id)] = true;
+      }))
+    return std::nullopt;
   const auto free = std::find(used.begin() + 1, used.end(), false);
   if (free == used.end()) return std::nullopt;
   return static_cast<int16_t>(free - used.begin());

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace forms::detail {
 
@@ -162,7 +163,17 @@ void PictureView::paintEvent(QPaintEvent* event) {
   }
   const QSize device_size = area.size() * devicePixelRatioF();
   if (scaled_.size() != device_size) {
-    scaled_ = pixmap_.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Windows opened again and again (the please-wait window, a screen's
+    // background) stretch the same picture to the same size: it is scaled
+    // once and kept.
+    const QString key = QStringLiteral("forms-scaled:%1:%2x%3")
+                            .arg(pixmap_.cacheKey())
+                            .arg(device_size.width())
+                            .arg(device_size.height());
+    if (!QPixmapCache::find(key, &scaled_)) {
+      scaled_ = pixmap_.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      QPixmapCache::insert(key, scaled_);
+    }
     scaled_.setDevicePixelRatio(devicePixelRatioF());
   }
   painter.drawPixmap(area.topLeft(), scaled_);

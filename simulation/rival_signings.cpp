@@ -44,13 +44,13 @@ class WorkerFile {
     file_ = wres_file;
     workers_.clear();
     workers_.resize(static_cast<std::size_t>(std::max(0, wres_count)));
+    const auto records = raw_records(file_);
+    if (!records) {
+      failed_ = true;
+      return false;
+    }
     for (std::size_t k = 0; k < workers_.size(); ++k) {
-      const auto bytes = raw_record(file_, static_cast<int32_t>(k + 1));
-      if (!bytes) {
-        failed_ = true;
-        return false;
-      }
-      const WorkerView w(*bytes);
+      const WorkerView w(record_in(*records, WrestlerRecord::length, static_cast<int32_t>(k + 1)));
       counts.count_one({w.employer(0), w.employer(1), w.employer(2)});
     }
     // The buffer ends on the last worker, as reading every record leaves it.
@@ -68,8 +68,9 @@ class WorkerFile {
   std::size_t size() const { return workers_.size(); }
   // The worker where he is stored: valid until the step writes the file.
   WorkerView view(std::size_t k) const {
-    const auto bytes = raw_record(file_, static_cast<int32_t>(k + 1));
-    return bytes ? WorkerView(*bytes) : WorkerView();
+    const auto records = stored_records(file_);
+    return records ? WorkerView(record_in(*records, WrestlerRecord::length, static_cast<int32_t>(k + 1)))
+                   : WorkerView();
   }
   const WrestlerRecord& at(std::size_t k) {
     std::optional<WrestlerRecord>& worker = workers_[k];

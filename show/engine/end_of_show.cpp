@@ -144,9 +144,11 @@ void ShowEngine::after_show() {
   const std::vector<std::optional<StableRecord>> stables = card_stables(card);
   if (!open_file(wres_stem)) return;
 
-  for (int32_t pos = 1; pos <= wres_count; ++pos) {
-    if (!read_record(wres_stem, pos)) break;
-    if (!works_for_player() || slot_position(player_fed_id) == card_position::development_deal) continue;
+  // Only the player's workers on his card are read whole.
+  scan_records<WorkerView>(wres_stem, [&](int32_t pos, const WorkerView& stored) {
+    if (!stored.works_for(player_fed_id) || stored.position_at(player_fed_id) == card_position::development_deal ||
+        !read_record(wres_stem, pos))
+      return;
     const Tallies t = count_appearances(card, stables);
     WrestlerRecord& w = wres_rec;
     const std::string contract = trim(w.contract);
@@ -223,7 +225,7 @@ void ShowEngine::after_show() {
       }
     }
     write_record(wres_stem, pos);
-  }
+  });
   close_file(wres_stem);
 }
 

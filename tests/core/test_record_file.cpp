@@ -15,6 +15,7 @@
 #include "core/file_images.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/record_view.h"
 #include "data_folder_fixture.h"
 
 
@@ -30,7 +31,7 @@ struct TinyRecord {
   std::string name;
   int16_t number = 0;
   void read(RecordReader& r) {
-    name = r.text(6);
+    r.text(name, 6);
     number = r.i16();
   }
   void write(RecordWriter& w) const {
@@ -176,6 +177,53 @@ TEST_F(RecordFileTest, AShortLastRecordReadsAsIfPaddedWithZeros) {
   read_record(tiny, 2);  // beyond the count: only the two stray bytes exist
   EXPECT_EQ(tiny_rec.name, std::string("zz\0\0\0\0", 6));
   EXPECT_EQ(tiny_rec.number, 0);
+  close_file(tiny);
+}
+
+TEST_F(RecordFileTest, ReadingEveryRecordLeavesThemAsReadOneByOneAndTheBufferOnTheLast) {
+  write_records(3);
+  std::ofstream(file("tiny.dat"), std::ios::binary | std::ios::app) << "zzzzz";  // 3.6 records: 4
+  std::vector<TinyRecord> one_by_one;
+  open_file(tiny);
+  for (int32_t p = 1; p <= tiny_count; ++p) {
+    read_record(tiny, p);
+    one_by_one.push_back(tiny_rec);
+  }
+  close_file(tiny);
+  ASSERT_EQ(one_by_one.size(), 4u);
+
+  // A vector that held other records, longer and with other names.
+  std::vector<TinyRecord> all(6, TinyRecord{"a much longer name", 99});
+  tiny_rec = TinyRecord{"stale", 7};
+  tiny_pos = 0;
+  ASSERT_TRUE(read_all_records(tiny, all));
+  ASSERT_EQ(all.size(), one_by_one.size());
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    EXPECT_EQ(all[k].name, one_by_one[k].name) << k;
+    EXPECT_EQ(all[k].number, one_by_one[k].number) << k;
+  }
+  EXPECT_EQ(all[3].name, std::string("zzzzz\0", 6));
+  EXPECT_EQ(tiny_rec.name, all[3].name);
+  EXPECT_EQ(tiny_pos, 4);
+  EXPECT_EQ(open_file_count(), 0);
+}
+
+TEST_F(RecordFileTest, AScanSeesEveryRecordWhereItIsStoredAndWhatItsVisitsWrote) {
+  write_records(4);
+  ASSERT_TRUE(open_file(tiny));
+  std::vector<std::pair<int32_t, int16_t>> seen;
+  const bool scanned = scan_records<RecordView>(tiny, [&](int32_t p, const RecordView& view) {
+    seen.emplace_back(p, view.i16(6));
+    // The visit of record 2 changes record 3 before the scan reaches it.
+    if (p == 2) {
+      tiny_rec = TinyRecord{"c", 30};
+      write_record(tiny, 3);
+    }
+  });
+  EXPECT_TRUE(scanned);
+  EXPECT_EQ(seen, (std::vector<std::pair<int32_t, int16_t>>{{1, 1}, {2, 2}, {3, 30}, {4, 4}}));
+  EXPECT_EQ(tiny_rec.number, 4) << "the buffer ends on the last record";
+  EXPECT_EQ(tiny_pos, 4);
   close_file(tiny);
 }
 
@@ -332,6 +380,38 @@ TEST_F(RecordFileTest, AFileKeptOpenSeesAnotherProgramsChangeWhenAWalkStartsOver
   EXPECT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 2; }));
   EXPECT_FALSE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 20; }));
   close_file(tiny);
+}
+
+// While a slot's writes are held the game reads each file once; a file
+// changed on the disk between two changes of the slot is read afresh by the
+// next one, never taken from the one before.
+TEST_F(RecordFileTest, AHeldSlotReadsEachFileOnceAndTheNextHoldLooksAgain) {
+  const std::string folder = folder_.string();
+  write_records(3);
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3}));
+  write_behind_the_games_back(file("tiny.dat"), 3, 40);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3})) << "read again inside the hold";
+  drop_held_writes();
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{40, 41, 42})) << "after the hold";
+  hold_writes(folder);
+  write_behind_the_games_back(file("tiny.dat"), 2, 7);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{7, 8})) << "in the next hold";
+  drop_held_writes();
+}
+
+TEST_F(RecordFileTest, AHeldSlotFindsItsFilesWhateverTheLetterCaseAndTheNextHoldSeesThemRenamed) {
+  const std::string folder = folder_.string();
+  write_records(2);
+  fs::rename(file("tiny.dat"), file("TINY.DAT"));
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2}));
+  drop_held_writes();
+  write_behind_the_games_back(file("Tiny.Dat"), 3, 40);
+  fs::remove(file("TINY.DAT"));
+  hold_writes(folder);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{40, 41, 42}));
+  drop_held_writes();
 }
 
 TEST_F(RecordFileTest, EveryWriteReachesTheDiskAndEveryOpenNumberAtOnce) {
