@@ -125,6 +125,18 @@ std::string fingerprint(const std::string& folder, std::initializer_list<std::st
     files[name] =
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  // The slot's checksums name the files left out too: their records go with
+  // them (records of 40 bytes, each starting with its file's name in 16).
+  if (const auto sums = files.find("checksum.dat"); sums != files.end() && left_out.size() > 0) {
+    constexpr std::size_t record = 40, name_width = 16;
+    std::string kept;
+    for (std::size_t at = 0; at + record <= sums->second.size(); at += record) {
+      std::string_view name = std::string_view(sums->second).substr(at, name_width);
+      name = name.substr(0, name.find_last_not_of(' ') + 1);
+      if (std::find(left_out.begin(), left_out.end(), name) == left_out.end()) kept += sums->second.substr(at, record);
+    }
+    sums->second = kept;
+  }
   uint64_t hash = 1469598103934665603ull;
   auto mix = [&hash](std::string_view bytes) {
     for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
