@@ -49,18 +49,6 @@ void fail_to_load(const std::string& text, forms::Buttons buttons, forms::Icon i
 
 }  // namespace
 
-void set_start_up_globals() {
-  gimmick_count = 204;
-  // 23 June 2003 was a Monday.
-  const Date monday = make_date(2003, 6, 23);
-  for (int k = 1; k <= 7; ++k) {
-    day_names[k - 1] = fixed_text(format_date(monday + (k - 1), "dddd"), name_table_width);
-  }
-  for (int m = 1; m <= 12; ++m) {
-    month_names[m - 1] = fixed_text(format_date(make_date(2003, m, 23), "mmmm"), name_table_width);
-  }
-}
-
 void frmTitleScreen::Form_Load() {
   // The game's texts and calendars are English: the system must name its days in English.
   const std::string today_name = trim(format_date(today(), "dddd"));

@@ -4,11 +4,7 @@
 #pragma once
 
 #include "forms/forms.h"
-
-// The globals the title screen sets for every later screen: the number of
-// gimmicks, and the names of the days (Monday first) and months (January
-// first) in day_names and month_names.
-void set_start_up_globals();
+#include "games/start_up.h"
 
 class frmTitleScreen : public forms::Form {
  public:

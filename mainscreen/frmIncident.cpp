@@ -1,10 +1,12 @@
 #include "mainscreen/frmIncident.h"
 
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "games/questions.h"
 #include "games/skinning.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/incident_actions.h"
@@ -29,6 +31,13 @@ constexpr Layout without_picture{3615, 720, 2040, 2520, 3000, false};
 constexpr int dialog_width = 7200;
 
 }  // namespace
+
+bool confirm_firing(const WrestlerRecord& subject) {
+  const std::vector<FiringProtest> protests = firing_protests(subject);
+  for (const FiringProtest& protest : protests)
+    forms::msg_box(protest.text, forms::Buttons::ok, forms::Icon::critical, protest.name);
+  return questions::ask(protests.empty() ? questions::fire_worker : questions::fire_despite_protest);
+}
 
 frmIncident::frmIncident() : Form("frmIncident") {
   set_caption("Tarnvale : Incident");

@@ -8,8 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records.h"
 #include "forms/forms.h"
 #include "mainscreen/incident_queue.h"
+
+// The workers close to the one about to be fired protest (one message box
+// each, when they work for the player), then the player is asked whether to
+// go on. True when he answers Yes. The shared buffers are left as they were.
+bool confirm_firing(const core::WrestlerRecord& subject);
 
 class frmIncident : public forms::Form {
  public:

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 #include <string>
+#include <string_view>
 
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
@@ -64,21 +65,10 @@ void set_button(forms::CommandButton& button, const std::string& caption, const 
 
 }  // namespace
 
-bool restore_game_globals() {
-  bool read = false;
-  if (open_file(gameinfo_stem)) {
-    read = read_record(gameinfo_stem, 1);
-    close_file(gameinfo_stem);
-  }
-  player_name = trim(gameinfo_rec.player_name);
-  difficulty = gameinfo_rec.difficulty;
-  player_fed_id = gameinfo_rec.player_fed_id;
-  skin_back = gameinfo_rec.skin_back;
-  skin_button = gameinfo_rec.skin_button;
-  skin_button_down = gameinfo_rec.skin_button_down;
-  skin_button_off = gameinfo_rec.skin_button_off;
-  game_date = gameinfo_rec.current_date;
-  return read;
+int16_t check_today() {
+  return check_today([](std::string_view text, std::string_view title) {
+    return forms::msg_box(text, forms::Buttons::yes_no, forms::Icon::none, title) != forms::Answer::no;
+  });
 }
 
 frmMainScreen::frmMainScreen() : Form("frmMainScreen") {

@@ -3,13 +3,15 @@
 // through its Next Day button.
 #pragma once
 
-#include "forms/forms.h"
+#include <cstdint>
 
-// What the main screen takes from the game-info record of the running game
-// when it opens: the player, the difficulty, his promotion, the skin and the
-// date, into their globals; gameinfo_rec holds the record. False when it
-// could not be read.
-bool restore_game_globals();
+#include "forms/forms.h"
+#include "mainscreen/game_globals.h"
+#include "mainscreen/next_day.h"
+
+// check_today as the Next Day button asks it: the month's end without an
+// event asked in the "No Show!" message box.
+int16_t check_today();
 
 class frmMainScreen : public forms::Form {
  public:

@@ -13,8 +13,6 @@
 #include "core/pronouns.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "forms/forms.h"
-#include "games/questions.h"
 
 using namespace core;
 
@@ -90,11 +88,11 @@ bool close_tie(int16_t kind) { return kind != relationship_kind::friendship; }
 
 bool on_open_contract(const WrestlerRecord& w) { return trim(w.contract) == "Opn"; }
 
-// One worker close to the one about to be fired speaks up, when he works for
+// What one worker close to the one about to be fired says, when he works for
 // the player.
-bool protest_before_firing(int16_t id, int16_t kind, const std::string& fired) {
+std::optional<FiringProtest> protest_before_firing(int16_t id, int16_t kind, const std::string& fired) {
   const std::optional<FoundWorker> found = find_worker(id);
-  if (!found || !works_for_player_promotion(found->rec)) return false;
+  if (!found || !works_for_player_promotion(found->rec)) return std::nullopt;
   const std::string other = trim(found->rec.name);
   std::string text;
   if (close_tie(kind) && on_open_contract(found->rec))
@@ -103,8 +101,7 @@ bool protest_before_firing(int16_t id, int16_t kind, const std::string& fired) {
     text = other + ": I will be very unhappy if you fire " + fired + "!";
   else
     text = other + ": " + fired + " is a close friend of mine, i would like you to reconsider this action.";
-  forms::msg_box(text, forms::Buttons::ok, forms::Icon::critical, other);
-  return true;
+  return FiringProtest{text, other};
 }
 
 // One worker close to the fired one takes it to heart, when he works for the
@@ -281,14 +278,14 @@ void suspend_over_incident(WrestlerRecord& w, int16_t kind, int16_t months) {
 
 // ---- Firing and the workers close to the fired one --------------------------------
 
-bool confirm_firing(const WrestlerRecord& subject) {
-  bool protested = false;
+std::vector<FiringProtest> firing_protests(const WrestlerRecord& subject) {
+  std::vector<FiringProtest> protests;
   if (const auto ties = ties_of(subject.id)) {
     const std::string fired = trim(subject.name);
     for (const Tie& tie : *ties)
-      if (protest_before_firing(tie.other, tie.kind, fired)) protested = true;
+      if (auto protest = protest_before_firing(tie.other, tie.kind, fired)) protests.push_back(*protest);
   }
-  return questions::ask(protested ? questions::fire_despite_protest : questions::fire_worker);
+  return protests;
 }
 
 bool after_firing(int16_t fired_id, std::string_view fired_name) {

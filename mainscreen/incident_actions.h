@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records.h"
 
@@ -55,10 +56,15 @@ void suspend_over_incident(core::WrestlerRecord& w, int16_t kind, int16_t months
 
 // ---- Firing and the workers close to the fired one --------------------------------
 
-// The workers close to the one about to be fired protest (one message box
-// each, when they work for the player), then the player is asked whether to
-// go on. True when he answers Yes. The shared buffers are left as they were.
-bool confirm_firing(const core::WrestlerRecord& subject);
+// What a worker close to the one about to be fired says to the player.
+struct FiringProtest {
+  std::string text;
+  std::string name;  // the worker's, the title of his message
+};
+// The workers close to the one about to be fired who work for the player,
+// each with his protest, in the order of the ties. The shared buffers are
+// left as they were.
+std::vector<FiringProtest> firing_protests(const core::WrestlerRecord& subject);
 
 // After the worker `fired_id` has gone, each worker close to him who works for
 // the player mails the player and takes it to heart; a close tie on an open

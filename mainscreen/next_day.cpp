@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/text.h"
-#include "forms/forms.h"
 #include "simulation/day_advance.h"
 #include "simulation/show_day.h"
 
@@ -18,7 +17,7 @@ std::string day_text(Date date, const char* pattern) { return trim(format_date(d
 
 }  // namespace
 
-int16_t check_today() {
+int16_t check_today(const NoShowQuestion& go_on_without_event) {
   read_player_fed();
   const int16_t fed = player_fed_id;
 
@@ -41,11 +40,12 @@ int16_t check_today() {
 
   const bool last_day_of_month = format_date(game_date + 1, "dd") == "01";
   if (last_day_of_month && !event_this_month) {
-    const forms::Answer answer = forms::msg_box(
-        "It is the end of the month, yet you have no major show planned!\n\r"
-        "Are you sure you wish to not hold a big event this month?",
-        forms::Buttons::yes_no, forms::Icon::none, "No Show!");
-    if (answer == forms::Answer::no) return today_holds::declined;
+    if (!go_on_without_event(
+            "It is the end of the month, yet you have no major show planned!\n\r"
+            "Are you sure you wish to not hold a big event this month?",
+            "No Show!")) {
+      return today_holds::declined;
+    }
   }
 
   if (event_today) return today_holds::event;

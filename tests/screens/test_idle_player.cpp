@@ -15,6 +15,7 @@
 
 #include "core/dates.h"
 #include "core/day_transaction.h"
+#include "core/errors.h"
 #include "core/game_state.h"
 #include "core/globals.h"
 #include "core/record_file.h"
@@ -278,11 +279,13 @@ TEST_F(IdlePlayerTest, TheCensusCountsWhatClosedOpenedAndRetiredSinceTheLast) {
   EXPECT_EQ(again.opened + again.closed + again.retired, 0);
 }
 
-TEST_F(IdlePlayerTest, AnUnexpectedMessageBoxFailsTheRun) {
+// The idle player shows no message box (it links no window): a file error
+// the player would have been told of fails the run instead.
+TEST_F(IdlePlayerTest, AFileErrorFailsTheRun) {
   start_on(make_date(2005, 1, 13));
   idle::Player player;
-  forms::msg_box("Something odd", forms::Buttons::ok, forms::Icon::none, "Odd");
-  EXPECT_EQ(player.failures(), std::vector<std::string>{"a message box nobody expected: Odd: Something odd"});
+  report_file_error("written", "data/odd.dat");
+  EXPECT_EQ(player.failures(), std::vector<std::string>{"Error! Sorry, the file 'data/odd.dat' could not be written."});
 }
 
 // ---- The shipped database -------------------------------------------------------------

@@ -24,7 +24,6 @@
 #include "core/dates.h"
 #include "core/game_state.h"
 #include "core/globals.h"
-#include "forms/application.h"
 #include "simulation/day_advance.h"
 #include "tests/support/idle_player.h"
 #include "tests/support/monthly_check.h"
@@ -119,9 +118,5 @@ int main(int argc, char** argv) {
   for (int slot = 1; slot <= core::save_slot_count; ++slot) fs::create_directories(folder / ("s" + std::to_string(slot)));
   fs::current_path(folder);
 
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  forms::init_application(argc, argv);
-  const int result = soak(years, seed, promotion, keep_world);
-  forms::shutdown_application();
-  return result;
+  return soak(years, seed, promotion, keep_world);
 }

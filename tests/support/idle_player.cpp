@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
-#include "booking/staff_booker.h"
+#include "booking/staff_booking.h"
 #include "core/day_transaction.h"
 #include "core/errors.h"
 #include "core/files.h"
@@ -18,11 +19,10 @@
 #include "core/record_file.h"
 #include "core/slot_check.h"
 #include "core/text.h"
-#include "forms/forms.h"
-#include "games/frmTitleScreen.h"
+#include "games/start_up.h"
+#include "mainscreen/game_globals.h"
 #include "mainscreen/hidden_event.h"
 #include "mainscreen/incident_queue.h"
-#include "mainscreen/frmMainScreen.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
 
@@ -83,34 +83,13 @@ std::string with_commas(int64_t value) {
 
 }  // namespace
 
-// ---- Answers ---------------------------------------------------------------------------
-
-forms::Answer Player::Answers::show_message(std::string_view text, forms::Buttons buttons, forms::Icon,
-                                            std::string_view title) {
-  if (title == "No Show!" && buttons == forms::Buttons::yes_no) {
-    ++player_.no_show_answers_;
-    return forms::Answer::yes;
-  }
-  player_.failures_.push_back("a message box nobody expected: " + std::string(title) + ": " + std::string(text));
-  return forms::is_question(buttons) ? forms::Answer::no : forms::Answer::ok;
-}
-
-std::string Player::Answers::show_input(std::string_view prompt, std::string_view title, std::string_view) {
-  player_.failures_.push_back("an input box nobody expected: " + std::string(title) + ": " + std::string(prompt));
-  return "";
-}
-
 Player::Player() {
-  previous_dialogs_ = forms::dialog_service();
-  forms::set_dialog_service(&answers_);
   set_error_reporter([this](const std::string& message) { failures_.push_back("Error! " + message); });
 }
 
 Player::~Player() {
-  forms::unload_all();
   close_all_files();
   set_error_reporter({});
-  forms::set_dialog_service(previous_dialogs_);
 }
 
 // ---- A game ----------------------------------------------------------------------------
@@ -210,7 +189,11 @@ Day Player::play_day() {
   // What an earlier day left (a game loaded with incidents pending).
   answer_incidents(day);
 
-  const int16_t today = check_today();
+  // "No Show!" at a month's end without an event: Yes, go on.
+  const int16_t today = check_today([this](std::string_view, std::string_view) {
+    ++no_show_answers_;
+    return true;
+  });
   day.held = today;
   show_rating = 0;
   show_segment_count = 0;

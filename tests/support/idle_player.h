@@ -14,8 +14,9 @@
 //    and without them: the incidents one by one (Ignore, or OK; a job offer
 //    Rejected), the hidden event's scene read and ended, the top 100 left
 //    aside.
-// A message box nobody expected, or a file error, is a failure: the run must
-// stop. Works in the working folder (a game folder holding "data/").
+// A file error is a failure: the run must stop. It links no window: every
+// routine it runs is one the screens run too, over the day and core/ alone.
+// Works in the working folder (a game folder holding "data/").
 #pragma once
 
 #include <array>
@@ -26,7 +27,6 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "forms/dialogs.h"
 
 namespace idle {
 
@@ -54,8 +54,7 @@ struct Day {
 
 class Player {
  public:
-  // Installs its answers and its error reporter; the destructor puts back
-  // what it replaced and closes every window it opened.
+  // Installs its error reporter; the destructor takes it off again.
   Player();
   ~Player();
   Player(const Player&) = delete;
@@ -88,28 +87,15 @@ class Player {
   // Why the game ended, in words.
   std::string end_reason() const;
 
-  // Message boxes nobody expected and file errors, in order.
+  // File errors and what went wrong, in order.
   const std::vector<std::string>& failures() const { return failures_; }
   int no_show_answers() const { return no_show_answers_; }
 
  private:
-  class Answers : public forms::DialogService {
-   public:
-    explicit Answers(Player& player) : player_(player) {}
-    forms::Answer show_message(std::string_view text, forms::Buttons buttons, forms::Icon icon,
-                               std::string_view title) override;
-    std::string show_input(std::string_view prompt, std::string_view title, std::string_view proposed) override;
-
-   private:
-    Player& player_;
-  };
-
   void take_globals();
   void after_day(Day& day);
   void answer_incidents(Day& day);
 
-  Answers answers_{*this};
-  forms::DialogService* previous_dialogs_ = nullptr;
   std::vector<std::string> failures_;
   int no_show_answers_ = 0;
   NewGame last_new_game_;
