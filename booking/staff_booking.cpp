@@ -10,6 +10,7 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/value_tables.h"
 #include "simulation/day_advance.h"
 
 using namespace core;
@@ -68,20 +69,6 @@ int16_t booker_quality(std::string_view booker_name) {
   return quality;
 }
 
-int32_t production_penalty(int16_t size, int16_t production) {
-  static constexpr std::array<int32_t, 6> thresholds{85, 65, 60, 40, 10, 5};
-  if (size < 1 || size > 6) return 0;
-  const int32_t t = thresholds[static_cast<std::size_t>(size - 1)];
-  const int32_t p = production;
-  int32_t penalty = 0;
-  if (p + 5 < t) penalty += 10;
-  if (p + 10 < t) penalty += 10;
-  if (p + 20 < t) penalty += 10;
-  if (p + 30 < t) penalty += 10;
-  if (p + 50 < t) penalty += 20;
-  return penalty;
-}
-
 int32_t auto_show_quality(int32_t over_sum, int32_t quality) {
   // Int rounds down, also for a negative sum.
   int32_t r = (over_sum >= 0 ? over_sum / 10 : -((-over_sum + 9) / 10)) - 18;
@@ -107,7 +94,7 @@ int32_t auto_show_quality(int32_t over_sum, int32_t quality) {
   if (r < 0) r = 0;
   if (r > 70) r -= random_number(5);
   if (r > 90) r = 90;
-  if (read_player_fed()) r -= production_penalty(promo_rec.size, promo_rec.production);
+  if (read_player_fed()) r -= core::production_penalty(promo_rec.size, promo_rec.production);
   return r;
 }
 

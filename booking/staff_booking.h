@@ -22,9 +22,6 @@ int16_t booker_quality(std::string_view booker_name);
 // order. Can end below 0.
 int32_t auto_show_quality(int32_t over_sum, int32_t quality);
 
-// Points a promotion of that size level loses for its production.
-int32_t production_penalty(int16_t size, int16_t production);
-
 // "Show quality : " and the quality with a place for its sign.
 std::string show_quality_text(int32_t quality);
 

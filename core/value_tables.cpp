@@ -80,4 +80,18 @@ int16_t predicted_rating() {
 
 int32_t maximum_sell(int16_t size, int16_t image) { return table_value(sell_table, size, image, sell_bands); }
 
+int32_t production_penalty(int16_t size, int16_t production) {
+  static constexpr std::array<int32_t, 6> thresholds{85, 65, 60, 40, 10, 5};
+  if (size < 1 || size > 6) return 0;
+  const int32_t t = thresholds[static_cast<std::size_t>(size - 1)];
+  const int32_t p = production;
+  int32_t penalty = 0;
+  if (p + 5 < t) penalty += 10;
+  if (p + 10 < t) penalty += 10;
+  if (p + 20 < t) penalty += 10;
+  if (p + 30 < t) penalty += 10;
+  if (p + 50 < t) penalty += 20;
+  return penalty;
+}
+
 }  // namespace core

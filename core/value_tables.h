@@ -19,6 +19,10 @@ int16_t predicted_rating();
 // image sells. 0 for a size outside 1 to 6 or an image outside 0 to 100.
 int32_t maximum_sell(int16_t size, int16_t image);
 
+// Points a show's rating loses when the promotion's production level falls
+// short of what its size (1 Global to 6 Backyard) needs; 0 for another size.
+int32_t production_penalty(int16_t size, int16_t production);
+
 // Production level a computer-run promotion is given, by size (row 0 Global to
 // row 5 Backyard) and quarter of public image (75-100, 50-74, 25-49, 0-24).
 inline constexpr std::array<std::array<int16_t, 4>, 6> computer_production_table{{

@@ -8,6 +8,7 @@
 #include "core/mail.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/value_tables.h"
 #include "show/engine/arithmetic.h"
 #include "show/engine/narration_entry.h"
 
@@ -99,17 +100,7 @@ void ShowEngine::production_penalty() {
       find_record<PromotionRecord>(promo_stem, [](const PromotionRecord& p) { return p.id == player_fed_id; });
   close_file(promo_stem);
   if (!found) return;
-  static constexpr std::array<int, 7> required{0, 85, 65, 60, 40, 10, 5};
-  const int size = promo_rec.size;
-  const int needed = size >= 1 && size <= 6 ? required[static_cast<std::size_t>(size)] : 0;
-  const int p = promo_rec.production;
-  int cut = 0;
-  if (p + 5 < needed) cut += 10;
-  if (p + 10 < needed) cut += 10;
-  if (p + 20 < needed) cut += 10;
-  if (p + 30 < needed) cut += 10;
-  if (p + 50 < needed) cut += 20;
-  show_rating = to_i16(show_rating - cut);
+  show_rating = to_i16(show_rating - core::production_penalty(promo_rec.size, promo_rec.production));
 }
 
 void ShowEngine::segment_stable_exists(bool& exists) {

@@ -1,5 +1,5 @@
 // The promotion value tables: ideal advertising, predicted TV rating and
-// maximum merchandise sales.
+// maximum merchandise sales, and the production a show needs.
 #include "core/value_tables.h"
 #include "data_folder_fixture.h"
 
@@ -79,6 +79,29 @@ TEST(MaximumSell, ByFifthsOfImage) {
       {3, 101, 0},         {3, -1, 0},         {0, 50, 0},         {7, 50, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(maximum_sell(c.size, c.image), c.value) << c.size << " " << c.image;
+}
+
+// The production each size needs (Global 85, National 65, Cult 60, Regional
+// 40, Small 10, Backyard 5) and the points lost as the shortfall passes 5, 10,
+// 20, 30 and 50.
+TEST(ProductionPenalty, BySizeAndShortfall) {
+  constexpr int16_t needed[] = {85, 65, 60, 40, 10, 5};
+  for (int16_t size = 1; size <= 6; ++size) {
+    const int16_t t = needed[size - 1];
+    SCOPED_TRACE("size " + std::to_string(size));
+    EXPECT_EQ(production_penalty(size, 100), 0);
+    EXPECT_EQ(production_penalty(size, t - 5), 0);
+    if (t >= 6) {
+      EXPECT_EQ(production_penalty(size, t - 6), 10);
+    }
+  }
+  const struct {
+    int16_t production;
+    int32_t penalty;
+  } global[] = {{80, 0}, {79, 10}, {75, 10}, {74, 20}, {65, 20}, {64, 30}, {55, 30}, {54, 40}, {35, 40}, {34, 60}, {0, 60}};
+  for (const auto& c : global) EXPECT_EQ(production_penalty(1, c.production), c.penalty) << c.production;
+  EXPECT_EQ(production_penalty(0, 0), 0);
+  EXPECT_EQ(production_penalty(7, 0), 0);
 }
 
 }  // namespace
