@@ -13,6 +13,9 @@
 #                        back by the test harness and the same world plays on
 #   ./tarnvale.sh fuzz [seconds]  builds the fuzzers with clang and runs each
 #                        for that long (60 s unless given)
+#   ./tarnvale.sh pictures  builds the game, lets the smoke walk play it
+#                        offscreen and copies the screens docs/GAME.md shows
+#                        into docs/pictures
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -161,8 +164,26 @@ case "${1:-}" in
       "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "build-fuzz/corpus/$target"
     done
     ;;
+  pictures)
+    install_missing
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target tarnvale doc_pictures
+    # A fresh data folder, so the walk starts the game as a new player does.
+    walk=$(mktemp -d "${TMPDIR:-/tmp}/tarnvale-pictures.XXXXXX")
+    chmod 700 "$walk"
+    mkdir -p "$walk/shots"
+    status=0
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$walk" XDG_DATA_HOME="$walk/home" TARNVALE_SMOKE_DIR="$walk/shots" \
+      ./build/tarnvale >"$walk/walk.txt" 2>&1 || status=$?
+    [ $status -eq 0 ] || { cat "$walk/walk.txt" >&2; echo "The walk failed." >&2; }
+    [ $status -ne 0 ] || QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$walk" \
+      ./build/tools/doc_pictures "$walk/shots" docs/GAME.md docs/pictures 560 || status=$?
+    rm -rf "$walk"
+    [ $status -ne 0 ] || du -ch docs/pictures/*.png | tail -1
+    exit $status
+    ;;
   *)
-    echo "usage: $0 play|test|bench|soak|fuzz" >&2
+    echo "usage: $0 play|test|bench|soak|fuzz|pictures" >&2
     exit 2
     ;;
 esac

@@ -78,6 +78,7 @@
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
 #include "mainscreen/frmGorvy.h"
+#include "mainscreen/frmIncident.h"
 #include "mainscreen/frmInternet.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTalk.h"
@@ -973,9 +974,19 @@ void smoke_walk(const std::string& folder) {
         forms::instance<frmEvent>().cmdback.click();
       }
     }
-    // Days on, as far as the first show, whose first slot is booked.
+    // Days on, as far as the first show, whose first slot is booked. An
+    // incident on the way is answered as a cautious player would: a job offer
+    // turned down, anything else let be.
     auto& main = forms::instance<frmMainScreen>();
-    for (int day = 0; day < 10 && main.visible() && main.enabled(); ++day) main.cmdnext.click();
+    for (int day = 0; day < 14 && main.visible(); ++day) {
+      for (int answer = 0; answer < 50 && forms::is_loaded<frmIncident>(); ++answer) {
+        auto& incident = forms::instance<frmIncident>();
+        if (incident.cmdok.caption() == "Accept") incident.cmdfire.click();
+        else incident.cmdok.click();
+      }
+      if (!main.enabled()) break;
+      main.cmdnext.click();
+    }
     std::cout << "date: " << main.txtdate.caption() << std::endl;
     save_smoke_pictures(folder, "7");
     if (forms::is_loaded<frmBooking>()) {

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +32,18 @@ GameRun run_game(const fs::path& data_home, const fs::path& shots) {
   while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
   run.status = ::pclose(pipe);
   return run;
+}
+
+// The pictures the player's walk-through shows, as "pictures/<file>.png":
+// each one is a picture of the walk, copied there by `./tarnvale.sh pictures`.
+std::vector<std::string> pictures_the_docs_show() {
+  std::ifstream in(fs::path(TARNVALE_DOCS) / "GAME.md");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::regex link(R"(pictures/([A-Za-z0-9_.-]+\.png))");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1].str());
+  return names;
 }
 
 class SmokeTest : public ::testing::Test {
@@ -119,6 +134,11 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
         << "Finish moves the day on";
   }
 
+  // The walk passes every screen the player's walk-through pictures.
+  for (const std::string& shown : pictures_the_docs_show()) {
+    EXPECT_TRUE(fs::exists(root_ / "shots" / shown)) << "docs/GAME.md shows " << shown << ", which the walk no longer saves";
+  }
+
   const fs::path game = root_ / "home" / "tarnvale";
   for (const char* folder : {"data", "gfx", "pics", "banners", "logos", "guide", "s1", "s8"}) {
     EXPECT_TRUE(fs::is_directory(game / folder)) << folder;
@@ -126,6 +146,15 @@ TEST_F(SmokeTest, FirstStartWalksFromTheTitleToANewGame) {
   EXPECT_TRUE(fs::exists(game / "s1" / "gameinfo.dat"));
   EXPECT_TRUE(fs::exists(game / "s1" / "news.dat"));
   EXPECT_TRUE(fs::exists(game / "gfx" / "ZVD_Title.jpg"));
+}
+
+// Every picture the walk-through names is in docs/pictures, and it names some.
+TEST(WalkThroughPictures, EveryPictureShownIsInTheDocs) {
+  const std::vector<std::string> shown = pictures_the_docs_show();
+  EXPECT_FALSE(shown.empty());
+  for (const std::string& name : shown) {
+    EXPECT_TRUE(fs::exists(fs::path(TARNVALE_DOCS) / "pictures" / name)) << name;
+  }
 }
 
 TEST_F(SmokeTest, ALaterStartNeverOverwritesThePlayersFiles) {
