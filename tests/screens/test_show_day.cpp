@@ -859,6 +859,36 @@ TEST_F(ShowDayTest, AnEventWithoutTypeLosesTenAndAFreeDayWritesNothing) {
   EXPECT_TRUE(inbox().empty());
 }
 
+// The player's event comes round on its day and month whatever the year of
+// its date; one of 29 February on the 28th of a year without that day. An
+// event without a type marks the day it is held by costing ten points.
+TEST_F(ShowDayTest, ThePlayersEventIsHeldOnItsDayOfEveryYear) {
+  struct Case {
+    const char* why;
+    Date date;
+    int16_t month;
+    Date today;
+    bool held;
+  };
+  const Case cases[] = {
+      {"its day three years on", make_date(2003, 5, 1), 5, make_date(2006, 5, 1), true},
+      {"its day a year before", make_date(2005, 3, 2), 3, make_date(2004, 3, 2), true},
+      {"the day before it", make_date(2003, 5, 1), 5, make_date(2006, 4, 30), false},
+      {"29 February on the 28th of a common year", make_date(2004, 2, 29), 2, make_date(2005, 2, 28), true},
+      {"but not on the 28th of a leap year", make_date(2004, 2, 29), 2, make_date(2008, 2, 28), false},
+      {"and on the 29th of one", make_date(2004, 2, 29), 2, make_date(2008, 2, 29), true},
+      {"28 February only on the 28th", make_date(2005, 2, 28), 2, make_date(2008, 2, 29), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    store({fed(my_fed, 2, 50, "GVW")});
+    write_file("event.dat", std::vector<EventRecord>{event_of("Spring Brawl", my_fed, c.month, 0, c.date)});
+    game_date = c.today;
+    run_my_show();
+    EXPECT_EQ(stored(my_fed).image, c.held ? 40 : 50);
+  }
+}
+
 TEST_F(ShowDayTest, ThePlayersPayPerViewSellsBuysAndTickets) {
   PromotionRecord mine = fed(my_fed, 1, 72, "GVW");
   mine.price_large = 50;
