@@ -39,7 +39,7 @@ constexpr int16_t rival = 2;
 const Date wednesday = make_date(2003, 3, 12);
 const std::string crlf = "\r\n";
 
-// ---- The tables as the design gives them: (first value of a range, result) ----
+// ---- The tables whole: (first value of a range, result) ----
 
 struct Range {
   int from;
