@@ -30,6 +30,7 @@ constexpr std::size_t initials_width = 6;
 constexpr std::size_t split_width = 10;
 constexpr std::size_t camp_width = 25;
 constexpr std::size_t territory_width = 35;
+constexpr std::size_t staff_name_width = 25;
 constexpr int32_t money_step = 100'000;
 constexpr int money_bar_max = 900;
 constexpr const char* none_entry = "None";
@@ -198,6 +199,8 @@ frmEditPromo::frmEditPromo() : Form("frmEditPromo") {
   for (const char* level : {"Superb", "Good", "Average", "Poor", "None"}) cmbtrain.add_item(level);
   txttrain.set_max_length(static_cast<int>(camp_width));
   txtcamp.set_max_length(static_cast<int>(territory_width));
+  // The head trainer is looked up by name: no longer name can match.
+  cmbtrainer.set_max_length(static_cast<int>(staff_name_width));
   for (forms::ComboBox* box : {&txttrain, &txtcamp}) {
     box->add_item(type_entry);
     box->add_item(none_entry);
