@@ -45,7 +45,7 @@ bool may_referee();
 // could not be opened (the failure is reported).
 bool for_each_available_worker(const StepHost* sheet, const std::function<void(const std::string& name)>& each);
 
-// The designed refusals of Done.
+// What Done refuses, in the game's words.
 inline constexpr std::string_view same_worker_twice = "You have selected the same worker twice!";
 inline constexpr std::string_view cannot_fight_themselves = "Workers cannot fight themselves!";
 inline constexpr std::string_view cannot_fight_and_referee = "Workers cannot fight and be referee!";

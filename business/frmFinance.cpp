@@ -167,7 +167,7 @@ std::array<frmFinance::Line, 12> frmFinance::lines() {
   }};
 }
 
-// A promotion missing from the file leaves the design's texts.
+// A promotion missing from the file leaves the screen's own texts.
 void frmFinance::Form_Load() {
   skin_form(imgback);
   skin_buttons(*this);

@@ -38,10 +38,10 @@ frmTrainImprove::frmTrainImprove() : Form("frmTrainImprove") {
 
   lblname.set_caption("Camp Facilities");
   set_title_style(lblname);
-  const char* designed[] = {"Command1", "Command2", "Command3", "Command4"};
+  const char* placeholder[] = {"Command1", "Command2", "Command3", "Command4"};
   forms::CommandButton* levels[] = {&cmd1, &cmd2, &cmd3, &cmd4};
   for (int i = 0; i < 4; ++i) {
-    levels[i]->set_caption(designed[i]);
+    levels[i]->set_caption(placeholder[i]);
     levels[i]->set_tool_tip("Click to select.");
   }
   cmdback.set_caption("Back");

@@ -8,7 +8,6 @@
 #include "core/lookups.h"
 #include "core/record_file.h"
 #include "core/text.h"
-#include "core/value_tables.h"
 #include "editor/promotion_deletion.h"
 #include "games/frmFedLogo.h"
 #include "games/frmNetBanner.h"
@@ -31,6 +30,7 @@ constexpr std::size_t initials_width = 6;
 constexpr std::size_t split_width = 10;
 constexpr std::size_t camp_width = 25;
 constexpr std::size_t territory_width = 35;
+constexpr std::size_t staff_name_width = 25;
 constexpr int32_t money_step = 100'000;
 constexpr int money_bar_max = 900;
 constexpr const char* none_entry = "None";
@@ -191,14 +191,16 @@ frmEditPromo::frmEditPromo() : Form("frmEditPromo") {
   for (forms::Label* heading : {&lblsplits, &lblannouncer, &lblcamp, &lbldevelop}) {
     set_heading_style(*heading);
   }
-  // The camp and territory names are typed (or picked from their two
-  // entries); every other box is a pick list.
-  for (forms::ComboBox* box : {&cmbsize, &cmbbase, &cmbannouncer, &cmbcolour, &cmbtrain, &cmbtrainer, &cmbbooker})
+  // The camp and territory names and the head trainer are typed (or picked
+  // from their entries); every other box is a pick list. The staff lists
+  // keep the order of the staff file.
+  for (forms::ComboBox* box : {&cmbsize, &cmbbase, &cmbannouncer, &cmbcolour, &cmbtrain, &cmbbooker})
     box->set_editable(false);
-  for (forms::ComboBox* box : {&cmbannouncer, &cmbcolour, &cmbtrainer, &cmbbooker}) box->set_sorted(true);
   for (const char* level : {"Superb", "Good", "Average", "Poor", "None"}) cmbtrain.add_item(level);
   txttrain.set_max_length(static_cast<int>(camp_width));
   txtcamp.set_max_length(static_cast<int>(territory_width));
+  // The head trainer is looked up by name: no longer name can match.
+  cmbtrainer.set_max_length(static_cast<int>(staff_name_width));
   for (forms::ComboBox* box : {&txttrain, &txtcamp}) {
     box->add_item(type_entry);
     box->add_item(none_entry);
@@ -277,7 +279,7 @@ void frmEditPromo::chkcolour_Click() { fill_colour_list(); }
 void frmEditPromo::txtinitials_Change() {
   fill_trainer_list();
   fill_booker_list();
-  select_entry(cmbtrainer, frmEditPromo_screen::none_entry);
+  cmbtrainer.set_text(frmEditPromo_screen::none_entry);
   select_entry(cmbbooker, frmEditPromo_screen::none_entry);
 }
 
@@ -316,12 +318,16 @@ int16_t frmEditPromo::colour_name_to_id(const std::string& name) { return record
 
 namespace frmEditPromo_screen {
 
-// The promotion's staff who pass the test, by name, then "None".
-void fill_staff_box(forms::ComboBox& box, int16_t fed_id, const std::function<bool(const StaffRecord&)>& wanted) {
+// The promotion's staff who pass the test, in the staff file's order, with
+// "None" after them (or before them for the colour commentator).
+enum class NonePlace { first, last };
+void fill_staff_box(forms::ComboBox& box, int16_t fed_id, const std::function<bool(const StaffRecord&)>& wanted,
+                    NonePlace none = NonePlace::last) {
   box.clear();
+  if (none == NonePlace::first) box.add_item(none_entry);
   for (const StaffRecord& s : read_records<StaffRecord>(staff_stem.file_name))
     if (s.employer == fed_id && wanted(s)) box.add_item(trim(s.name));
-  box.add_item(none_entry);
+  if (none == NonePlace::last) box.add_item(none_entry);
 }
 
 }  // namespace frmEditPromo_screen
@@ -346,7 +352,9 @@ void frmEditPromo::fill_booker_list() {
 void frmEditPromo::fill_colour_list() {
   using namespace frmEditPromo_screen;
   if (chkcolour.value() == 0) {
-    fill_staff_box(cmbcolour, promo_rec.id, [](const StaffRecord& s) { return s.role == staff_role::announcer; });
+    fill_staff_box(
+        cmbcolour, promo_rec.id, [](const StaffRecord& s) { return s.role == staff_role::announcer; },
+        NonePlace::first);
   } else {
     cmbcolour.clear();
     cmbcolour.add_item(none_entry);
@@ -399,8 +407,8 @@ void frmEditPromo::show_fields(const PromotionRecord& rec) {
   txtcamp.set_text(trim(rec.dev_name));
   select_entry(cmbbooker, rec.dev_booker == 0 || is_none(rec.dev_name) ? std::string(none_entry)
                                                                         : staff_id_to_name(rec.dev_booker));
-  select_entry(cmbtrainer, rec.camp_trainer == 0 || is_none(rec.camp_name) ? std::string(none_entry)
-                                                                           : staff_id_to_name(rec.camp_trainer));
+  cmbtrainer.set_text(rec.camp_trainer == 0 || is_none(rec.camp_name) ? std::string(none_entry)
+                                                                      : staff_id_to_name(rec.camp_trainer));
   txtsplit1.set_text(trim(rec.split_name[0]));
   txtsplit2.set_text(trim(rec.split_name[1]));
   txtsplit3.set_text(trim(rec.split_name[2]));
@@ -462,18 +470,12 @@ void frmEditPromo::take_fields(PromotionRecord& rec) {
   rec.event_announcer = picked_person(cmbannouncer, staff_id);
   rec.event_colour = picked_person(cmbcolour, chkcolour.value() == 1 ? std::function(worker_id) : staff_id);
   rec.camp_name = fixed_text(trim(txttrain.text()), camp_width);
-  rec.camp_trainer = is_none(txttrain.text()) ? int16_t{0} : picked_person(cmbtrainer, staff_id);
+  // The head trainer is anyone on the staff file whose name is typed.
+  rec.camp_trainer = is_none(txttrain.text()) ? int16_t{0} : staff_name_to_id(cmbtrainer.text());
   rec.dev_name = fixed_text(trim(txtcamp.text()), territory_width);
   rec.dev_booker = is_none(txtcamp.text()) ? int16_t{0} : picked_person(cmbbooker, staff_id);
-  // A promotion without ticket prices charges what a new game's promotion
-  // of its size charges.
-  if (rec.price_house == 0 && rec.price_tv == 0 && rec.price_large == 0 && rec.size >= promotion_size::global &&
-      rec.size <= promotion_size::backyard) {
-    const auto& prices = computer_ticket_prices[static_cast<std::size_t>(rec.size - 1)];
-    rec.price_house = prices[0];
-    rec.price_tv = prices[1];
-    rec.price_large = prices[2];
-  }
+  // The ticket prices are not shown and stay as stored: a new game sets every
+  // promotion's prices by its size.
 }
 
 // Duplicates and blanks are tested against every record and the last hit

@@ -32,7 +32,7 @@ int16_t check_today(const NoShowQuestion& go_on_without_event) {
         event_today = day_text(game_date, "dddd") == day_text(event_rec.date, "dddd");
       } else if (trim(get_month_name(event_rec.month)) == day_text(game_date, "mmmm")) {
         event_this_month = true;
-        event_today = day_text(game_date, "dd mmmm") == day_text(event_rec.date, "dd mmmm");
+        event_today = held_on_day_of(event_rec.date, game_date);
       }
     }
     close_file(event_stem);

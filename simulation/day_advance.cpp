@@ -99,7 +99,6 @@ DayStepTable game_steps() {
       {"weekly_industry_state", weekly_industry_state},
       {"weekly_advertising", weekly_advertising},
       {"weekly_roster_size", weekly_roster_size},
-      {"roll_event_dates", roll_event_dates},
       {"monthly_promo_tape_replies", monthly_promo_tape_replies},
       {"monthly_new_relationship", monthly_new_relationship},
       {"monthly_outside_injuries", monthly_outside_injuries},
@@ -250,21 +249,6 @@ bool read_player_fed() {
   return found;
 }
 
-bool roll_event_dates() {
-  if (!open_file(event_stem)) return true;
-  for (int32_t p : raw_records_with_id(event_file, event_count, EventRecord::fed_id_offset, player_fed_id)) {
-    if (!read_record(event_stem, p)) break;
-    if (trim(event_rec.name).empty() || event_rec.date >= game_date) continue;
-    const Date held = event_rec.date;
-    Date next = held + 365;
-    while (weekday(next) != weekday(held)) next -= 1;
-    event_rec.date = next;
-    write_record(event_stem, p);
-  }
-  close_file(event_stem);
-  return true;
-}
-
 bool is_week_day() { return trim(format_date(game_date, "dddd")) == trim(day_names[0]); }
 
 bool is_month_start() { return format_date(game_date, "dd") == "01"; }
@@ -340,10 +324,9 @@ void run_day(bool& show_cancelled, ShownDay& shown) {
   shown.begin();
   label(0, "Processing TV offers");
   game_date += 1;
-  if (format_date(game_date, "dd") == "02") {
-    run_until_done("roll_event_dates");
-    plan_months_events();
-  }
+  // The player's own events keep their dates: each is held on its day and
+  // month every year.
+  if (format_date(game_date, "dd") == "02") plan_months_events();
   // The new date is stored together with the promo-tape answer, which comes
   // on the 1st while a network holds the player's tapes.
   const bool game_read = read_game_info();

@@ -78,12 +78,6 @@ inline const std::string day_not_finished_message =
 // next load to put back.
 inline std::function<bool(int steps_run)> day_stop_hook;
 
-// On the 2nd of a month: every named event of the player's promotion dated
-// before today moves on to next year, 365 days on and then back to the
-// weekday it had, so an event held on a Sunday stays on a Sunday (the weekly
-// event keeps its weekday the same way). Always done.
-bool roll_event_dates();
-
 // Reads "promos.dat" up to the player's promotion and leaves it in promo_rec;
 // false, with a blank promo_rec, when no record has his id.
 bool read_player_fed();

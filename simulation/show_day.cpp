@@ -1057,7 +1057,6 @@ bool my_shows_today(bool& show_cancelled) {
   const int16_t fed_id = player_fed_id;
   const int16_t month = month_number(day_text(game_date, "mmmm"));
   const std::string weekday = day_text(game_date, "dddd");
-  const std::string day_month = day_text(game_date, "dd mmmm");
 
   bool event_today = false;
   bool weekly = false;
@@ -1069,7 +1068,7 @@ bool my_shows_today(bool& show_cancelled) {
         weekly = true;
         return true;
       }
-      return e.month == month && day_text(e.date, "dd mmmm") == day_month;
+      return e.month == month && held_on_day_of(e.date, game_date);
     });
     event = event_rec;
     close_file(event_stem);
@@ -1112,7 +1111,6 @@ bool cpu_shows_today() {
   if (!read_all_records(promo_stem, promotions)) return true;
   const std::string weekday = day_text(game_date, "dddd");
   const std::string month = day_text(game_date, "mmmm");
-  const std::string day_month = day_text(game_date, "dd mmmm");
 
   for (std::size_t k = 0; k < promotions.size(); ++k) {
     if (promotions[k].id == player_fed_id) continue;
@@ -1131,7 +1129,7 @@ bool cpu_shows_today() {
           return true;
         }
         return e.month != weekly_event_month && trim(get_month_name(e.month)) == month &&
-               day_text(e.date, "dd mmmm") == day_month;
+               held_on_day_of(e.date, game_date);
       });
       event = event_rec;
       close_file(event_stem);

@@ -1,5 +1,7 @@
 #include "core/records/event_record.h"
 
+#include "core/dates.h"
+
 namespace core {
 
 void EventRecord::read(RecordReader& r) {
@@ -26,6 +28,16 @@ EventRecord EventRecord::new_record() {
   rec.month = 1;
   rec.type = 1;
   return rec;
+}
+
+bool held_on_day_of(double event_date, double day) {
+  int held_year = 0, held_month = 0, held_day = 0;
+  split_date(event_date, held_year, held_month, held_day);
+  int year = 0, month = 0, day_number = 0;
+  split_date(day, year, month, day_number);
+  if (held_month != month) return false;
+  if (held_day == day_number) return true;
+  return held_month == 2 && held_day == 29 && day_number == 28 && days_in_month(year, 2) == 28;
 }
 
 void clear_event(EventRecord& rec) {

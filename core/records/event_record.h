@@ -23,7 +23,7 @@ struct EventRecord {
   int16_t fed_id = 0;  // 0 once the promotion has closed and in a cleared entry
   int16_t month = 0;   // 1 to 12; weekly_event_month for a weekly event
   int16_t type = 0;    // 1 Pay-Per-View, 2 Large, 3 Medium, 4 Small
-  double date = 0;     // next staging, or a weekly event's weekday (see weekly_event_dates)
+  double date = 0;     // a monthly event's day and month, or a weekly event's weekday (see weekly_event_dates)
 
   void read(RecordReader& r);
   void write(RecordWriter& w) const;
@@ -59,6 +59,11 @@ inline constexpr std::array<WeeklyEventDate, 7> weekly_event_dates{{
     {"Friday", 37659},
     {"Saturday", 37660},
 }};
+
+// A monthly event is held every year on the day and month of its date, the
+// year being no part of it; one dated 29 February is held on 28 February in a
+// year without that day, so that it is not lost for three years.
+bool held_on_day_of(double event_date, double day);
 
 // A cleared entry: blank name, no promotion, month 0, no date.
 void clear_event(EventRecord& rec);

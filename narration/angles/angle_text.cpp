@@ -100,11 +100,10 @@ std::string next_big_show() {
   bool found = false;
   for (int ahead = 1; ahead <= 60 && !found; ++ahead) {
     const core::Date day = core::game_date + ahead;
-    const int d = core::day_of(day), m = core::month_of(day);
     found = core::find_record<core::EventRecord>(core::event_stem, [&](const core::EventRecord& e) {
       if (e.fed_id != promotion) return false;
       // A weekly event is on every week, so it matches any day.
-      return e.month == core::weekly_event_month || (core::day_of(e.date) == d && core::month_of(e.date) == m);
+      return e.month == core::weekly_event_month || core::held_on_day_of(e.date, day);
     });
   }
   if (found) {

@@ -155,7 +155,7 @@ TEST(AngleCatalogue, ThirteenTurnAnglesCarryTheMark) {
   EXPECT_EQ(marked, expected);
 }
 
-TEST(AngleCatalogue, TheDesignedDescriptionsAndAShortOneForEveryOtherType) {
+TEST(AngleCatalogue, TheMarkedDescriptionsAndAShortOneForEveryOtherType) {
   struct Case {
     int16_t category, number;
     const char* description;

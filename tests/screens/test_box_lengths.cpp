@@ -96,6 +96,8 @@ TEST(BoxLengths, EveryBoxHoldsWhatItsFieldKeeps) {
       {"frmEditPromo.txtsplit4", split},
       {"frmEditPromo.txttrain", kept(&PromotionRecord::camp_name)},
       {"frmEditPromo.txtcamp", kept(&PromotionRecord::dev_name)},
+      // Looked up on the staff file by name.
+      {"frmEditPromo.cmbtrainer", kept(&StaffRecord::name)},
       {"frmEditTV.txtname", show_name},
       {"frmEditNetwork.txtname", kept(&NetworkRecord::name)},
       {"frmEditEvent.txtname", kept(&EventRecord::name)},

@@ -23,6 +23,7 @@
 #include "forms/forms.h"
 #include "games/frmWait.h"
 #include "mainscreen/frmMainScreen.h"
+#include "mainscreen/next_day.h"
 #include "mainscreen/wait_progress.h"
 #include "simulation/day_advance.h"
 #include "tests/support/disk_faults.h"
@@ -333,8 +334,8 @@ TEST_F(DayAdvanceTest, OnTheSecondEveryComputerPromotionPlansItsEvent) {
   store_game(make_date(2003, 5, 1), flag_false, 0);
   record_steps();
   advance();
-  const std::vector<std::string> plans(log_.begin() + 2, log_.begin() + 5);
-  EXPECT_EQ(plans, (std::vector<std::string>{"roll_event_dates", "plan_cpu_events 2 P2", "plan_cpu_events 5 P5"}));
+  const std::vector<std::string> plans(log_.begin() + 2, log_.begin() + 4);
+  EXPECT_EQ(plans, (std::vector<std::string>{"plan_cpu_events 2 P2", "plan_cpu_events 5 P5"}));
   // Before the new date is stored.
   EXPECT_EQ(planned_while_stored_, make_date(2003, 5, 1));
 
@@ -342,59 +343,55 @@ TEST_F(DayAdvanceTest, OnTheSecondEveryComputerPromotionPlansItsEvent) {
   advance();
   for (const auto& entry : log_) {
     EXPECT_EQ(entry.rfind("plan_cpu_events", 0), std::string::npos) << entry;
-    EXPECT_NE(entry, "roll_event_dates");
   }
 }
 
-// On the 2nd the player's events already held move to the same weekday a
-// year on; nobody else's, no blank entry and nothing still to come.
-TEST_F(DayAdvanceTest, OnTheSecondThePlayersPastEventsMoveToTheSameWeekdayNextYear) {
-  struct Case {
-    std::string name;
-    int16_t fed_id;
-    int16_t month;
-    Date date;
-    Date after;
+// The end of February to the start of May in three years, day by day: the
+// player's events keep their dates and each is held on its day every year,
+// the one on the 1st and the one just after 29 February included (one on 29
+// February comes round on the 28th in a year without that day); only the
+// month without an event asks about it.
+TEST_F(DayAdvanceTest, ThePlayersEventsKeepTheirDatesAndAreHeldEveryYear) {
+  const auto event = [](const std::string& name, int16_t month, Date date) {
+    EventRecord e = EventRecord::new_record();
+    e.name = fixed_text(name, 32);
+    e.fed_id = player_fed;
+    e.month = month;
+    e.date = date;
+    return e;
   };
-  const Date today = make_date(2004, 3, 2);
-  const std::vector<Case> cases = {
-      {"Spring Brawl", player_fed, 2, make_date(2004, 2, 22), make_date(2005, 2, 20)},   // past, over no leap day
-      {"Leap Night", player_fed, 2, make_date(2004, 2, 29), make_date(2005, 2, 27)},     // the leap day itself
-      {"Winter Siege", player_fed, 12, make_date(2003, 12, 28), make_date(2004, 12, 26)},  // past, over the leap day
-      {"Yesterday", player_fed, 3, make_date(2004, 3, 1), make_date(2005, 2, 28)},       // the day before today
-      {"Today", player_fed, 3, today, today},                                             // not before today
-      {"March Mayhem", player_fed, 3, make_date(2004, 3, 28), make_date(2004, 3, 28)},   // still to come
-      {"Every Sunday", player_fed, weekly_event_month, weekly_event_dates[0].date,
-       weekly_event_dates[0].date + 364},
-      {"", player_fed, 1, make_date(2004, 1, 25), make_date(2004, 1, 25)},                // blank entry
-      {"Rival Night", 2, 1, make_date(2004, 1, 25), make_date(2004, 1, 25)},              // another promotion
+  const std::vector<EventRecord> events = {
+      event("Leap Night", 2, make_date(2004, 2, 29)),
+      event("March Mayhem", 3, make_date(2003, 3, 2)),
+      event("Mayday Brawl", 5, make_date(2005, 5, 1)),
   };
-  std::vector<EventRecord> events;
-  for (const Case& c : cases) {
-    EventRecord e;
-    e.name = fixed_text(c.name, 32);
-    e.fed_id = c.fed_id;
-    e.month = c.month;
-    e.date = c.date;
-    events.push_back(e);
-  }
   store(event_stem, events);
-  store_game(today - 1, flag_false, 0);
-  record_steps({{"roll_event_dates", roll_event_dates}});
-  advance();
-  const std::vector<EventRecord> after = stored(event_stem);
-  ASSERT_EQ(after.size(), cases.size());
-  for (std::size_t k = 0; k < cases.size(); ++k) {
-    SCOPED_TRACE(cases[k].name.empty() ? "blank" : cases[k].name);
-    EXPECT_EQ(format_date(after[k].date, "dd mmmm yyyy"), format_date(cases[k].after, "dd mmmm yyyy"));
-    EXPECT_EQ(weekday(after[k].date), weekday(cases[k].date));
-    events[k].date = after[k].date;
-    EXPECT_EQ(after[k], events[k]) << "only the date moves";
-  }
+  record_steps();
 
-  // The next day is not the 2nd: nothing moves.
-  advance();
-  EXPECT_EQ(stored(event_stem), after);
+  std::vector<std::string> held;
+  std::vector<std::string> asked;
+  const NoShowQuestion go_on = [&](std::string_view, std::string_view) {
+    asked.push_back(format_date(game_date, "mmmm yyyy"));
+    return true;
+  };
+  for (int year : {2004, 2005, 2006}) {
+    store_game(make_date(year, 2, 27), flag_false, 0);
+    while (game_date <= make_date(year, 5, 2)) {
+      if (check_today(go_on) == today_holds::event) held.push_back(format_date(game_date, "dd mmmm yyyy"));
+      advance();
+    }
+  }
+  EXPECT_EQ(held, (std::vector<std::string>{"29 February 2004", "02 March 2004", "01 May 2004",
+                                            "28 February 2005", "02 March 2005", "01 May 2005",
+                                            "28 February 2006", "02 March 2006", "01 May 2006"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"April 2004", "April 2005", "April 2006"}));
+  const auto dates = [](const std::vector<EventRecord>& records) {
+    std::vector<std::string> texts;
+    for (const EventRecord& e : records) texts.push_back(format_date(e.date, "dd mmmm yyyy"));
+    return texts;
+  };
+  EXPECT_EQ(dates(stored(event_stem)), dates(events));
+  EXPECT_EQ(stored(event_stem), events) << "nothing of them moves";
 }
 
 TEST_F(DayAdvanceTest, PromoTapesAreAnsweredOnlyOnTheFirst) {

@@ -106,7 +106,7 @@ TEST_F(GameOverTest, TheStoryFitsTheEndAndThePlayersRole) {
   }
 }
 
-TEST_F(GameOverTest, OtherCodesLeaveTheDesignTexts) {
+TEST_F(GameOverTest, OtherCodesLeaveTheScreensOwnTexts) {
   store_game(0, false);
   game_over_code = 7;
   frmTheEnd& end = forms::load<frmTheEnd>();

@@ -149,6 +149,24 @@ TEST_F(StableEditorTest, TheLeaderIsTheStoredMemberElseTheMostOverElseTheFirst) 
   }
 }
 
+// Free slots hold 0: a worker record with id 0 is never taken for a member,
+// nor proposed as leader, however over he is.
+TEST_F(StableEditorTest, AWorkerWithIdZeroIsNeverAMember) {
+  ScriptedDialogs dialogs;
+  std::vector<WrestlerRecord> workers = roster(2);
+  workers.insert(workers.begin(), worker(0, "Nameless Recruit", 7, 99));
+  frmEditStable& ed = open({stable("Night Shift", 7, {2}), stable("Empty Hall", 7, {})}, workers);
+  EXPECT_EQ(entries_of(ed.lstmembers), std::vector<std::string>{"Worker 2"});
+  EXPECT_EQ(ed.cmbleader.text(), "Worker 2");
+  EXPECT_EQ(ed.cmbremove.list_count(), 1);
+  ed.cmdnext.click();
+  EXPECT_EQ(read_file<StableRecord>("stables.dat")[0].leader, 2);
+  EXPECT_TRUE(entries_of(ed.lstmembers).empty());
+  EXPECT_EQ(ed.cmbleader.text(), "None");
+  EXPECT_FALSE(ed.cmdremove.enabled());
+  EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+}
+
 // A promotion id no promotion has (a closed promotion's -1) is shown as none
 // and kept; picking a promotion changes it.
 TEST_F(StableEditorTest, AnUnknownPromotionIsNotRepointed) {

@@ -1,6 +1,6 @@
 // The bodies of the matches of three and four sides, of 3 vs 3, 4 vs 4 and
-// 5 vs 5 and of the handicap matches: every script as designed, the script
-// each flow tells on each draw, the designed shape of every script (length,
+// 5 vs 5 and of the handicap matches: every script as the game has it, the script
+// each flow tells on each draw, the stated shape of every script (length,
 // kinds, who is on top, the pins of an elimination in the booked order)
 // checked whole, the rules every script keeps, an absent worker never named,
 // and a few bodies kept whole in a golden file.
@@ -35,14 +35,14 @@ using namespace narration;
 
 namespace {
 
-// ---- The scripts as designed: script A, then script B ----
+// ---- The scripts as written: script A, then script B ----
 
-struct Designed {
+struct Written {
   std::string flow;
   std::array<std::string, 2> scripts;
 };
 
-const std::vector<Designed> designed{
+const std::vector<Written> written{
     {"flow_1v1v1_elimination",
      {
          "T1 W>L, T1 M>W, CT M>L, T3 L>M, T3 L>W, 2C L>W, T4 M>L, PW M>L, T1 M>W, T3 M>W, 2C M>W, CT M>W, T4 W>M",
@@ -230,11 +230,11 @@ const std::vector<Designed> designed{
      }},
 };
 
-// ---- The designed shape of each script, as the design states it ----
+// ---- The shape of each script, stated in a line of its own ----
 // "n spots: kinds; on top: side count, ...; pins PW X>Y (spot k), ...;
 // opens spot, closes spot"
 
-const std::vector<Designed> designed_shapes{
+const std::vector<Written> stated_shapes{
     {"flow_1v1v1_elimination",
      {
          "13 spots: T1x3 T3x3 T4x2 CTx2 2Cx2 PWx1; on top: W 3, L 4, M 6; pins PW M>L (spot 8); opens T1 W>L, "
@@ -392,10 +392,10 @@ std::vector<Spot> spots_of(const std::string& script) {
   return spots;
 }
 
-const Designed& designed_of(const std::string& flow) {
-  for (const Designed& d : designed)
+const Written& written_of(const std::string& flow) {
+  for (const Written& d : written)
     if (d.flow == flow) return d;
-  throw std::logic_error("no designed scripts for " + flow);
+  throw std::logic_error("no scripts for " + flow);
 }
 
 bool starts(const std::string& flow, const std::string& prefix) { return flow.rfind(prefix, 0) == 0; }
@@ -440,7 +440,7 @@ Shape shape_of(const std::string& flow, const std::string& script) {
   return shape;
 }
 
-// The shape the design states; what it leaves out stays empty.
+// The shape a line states; what it leaves out stays empty.
 Shape shape_stated(const std::string& cell) {
   Shape shape;
   for (const std::string& part : split(cell, "; ")) {
@@ -572,13 +572,13 @@ class MultiFlows : public NarrationTest {
   }
 };
 
-TEST_F(MultiFlows, EveryScriptIsAsDesigned) {
+TEST_F(MultiFlows, EveryScriptIsAsWritten) {
   std::vector<std::string> names;
   for (const std::string_view name : flows::multi_flow_names()) names.emplace_back(name);
   std::vector<std::string> expected;
-  for (const Designed& d : designed) expected.push_back(d.flow);
+  for (const Written& d : written) expected.push_back(d.flow);
   EXPECT_EQ(names, expected);
-  for (const Designed& d : designed) {
+  for (const Written& d : written) {
     EXPECT_EQ(flows::multi_script(d.flow, 1), d.scripts[0]) << d.flow;
     EXPECT_EQ(flows::multi_script(d.flow, 2), d.scripts[1]) << d.flow;
     EXPECT_EQ(flows::multi_script(d.flow, 0), "") << d.flow;
@@ -590,7 +590,7 @@ TEST_F(MultiFlows, EveryScriptIsAsDesigned) {
 // Every script of every flow told once: the flow's one draw of two picks it,
 // and its spots are told in order with the flow's workers in their places.
 TEST_F(MultiFlows, EachFlowTellsTheScriptOfItsDraw) {
-  ASSERT_EQ(called.size(), designed.size());
+  ASSERT_EQ(called.size(), written.size());
   for (const Called& flow : called) {
     for (int draw = 1; draw <= 2; ++draw) {
       const std::string where = flow.flow + " script " + (draw == 1 ? "A" : "B");
@@ -600,7 +600,7 @@ TEST_F(MultiFlows, EachFlowTellsTheScriptOfItsDraw) {
       const int after = random_number(1000000);
       seed_random(seed);
       (void)random_number(2);
-      const std::string expected = flows::tell(designed_of(flow.flow).scripts[draw - 1], cast());
+      const std::string expected = flows::tell(written_of(flow.flow).scripts[draw - 1], cast());
       EXPECT_EQ(text, expected) << where;
       EXPECT_EQ(random_number(1000000), after) << where << ": one draw of two, then the spots' own";
       EXPECT_FALSE(text.empty()) << where;
@@ -608,8 +608,8 @@ TEST_F(MultiFlows, EachFlowTellsTheScriptOfItsDraw) {
   }
 }
 
-TEST_F(MultiFlows, EveryScriptHasItsDesignedShape) {
-  for (const Designed& stated : designed_shapes) {
+TEST_F(MultiFlows, EveryScriptHasItsStatedShape) {
+  for (const Written& stated : stated_shapes) {
     for (int k = 0; k < 2; ++k) {
       const std::string where = stated.flow + " script " + (k == 0 ? "A" : "B");
       const Shape want = shape_stated(stated.scripts[k]);
@@ -637,7 +637,7 @@ TEST_F(MultiFlows, EveryScriptHasItsDesignedShape) {
 
 // The rules all forty-two scripts keep.
 TEST_F(MultiFlows, EveryScriptKeepsTheRules) {
-  for (const Designed& d : designed) {
+  for (const Written& d : written) {
     const std::string& flow = d.flow;
     const bool two_teams = starts(flow, "flow_3v3") || starts(flow, "flow_4v4") || starts(flow, "flow_5v5") ||
                            starts(flow, "flow_handicap");
@@ -727,7 +727,7 @@ TEST_F(MultiFlows, TagMatchesOfTwoTeamsHaveOneLegalWorkerATeam) {
     const bool one_change = starts(flow, "flow_4v4") || starts(flow, "flow_5v5");
     for (int k = 0; k < 2; ++k) {
       const std::string where = std::string(flow) + " script " + (k == 0 ? "A" : "B");
-      const std::vector<Spot> spots = spots_of(designed_of(flow).scripts[k]);
+      const std::vector<Spot> spots = spots_of(written_of(flow).scripts[k]);
       std::map<std::string, std::string> legal{{side_of(flow, spots[0].workers[0]), spots[0].workers[0]},
                                                {side_of(flow, spots[0].workers[1]), spots[0].workers[1]}};
       ASSERT_EQ(legal.size(), 2u) << where;
@@ -778,7 +778,7 @@ std::vector<std::string> and_then(std::vector<std::string> spots, const std::vec
 
 // The flows that begin alike or add spots to another's.
 TEST_F(MultiFlows, FlowsThatShareTheirSpots) {
-  const auto script = [](const std::string& flow, int k) { return designed_of(flow).scripts[k]; };
+  const auto script = [](const std::string& flow, int k) { return written_of(flow).scripts[k]; };
   const auto spots = [&](const std::string& flow, int k) { return renamed(script(flow, k), {}); };
   // The three-way elimination begins like the triangle, with M for X.
   EXPECT_EQ(first(renamed(script("flow_1v1v1_triangle", 0), {{"X", "M"}}), 7),
@@ -822,7 +822,7 @@ TEST_F(MultiFlows, AnAbsentWorkerIsNeverNamed) {
     const std::string text = flow_3v3_tag(id(1), id(2), 0, id(6), id(7), id(8));
     const int after = random_number(1000000);
     std::vector<std::string> kept;
-    for (const std::string& spot : split(designed_of("flow_3v3_tag").scripts[draw - 1], ", ")) {
+    for (const std::string& spot : split(written_of("flow_3v3_tag").scripts[draw - 1], ", ")) {
       if (spot.find("W3") == std::string::npos) kept.push_back(spot);
     }
     std::string script;
@@ -831,7 +831,7 @@ TEST_F(MultiFlows, AnAbsentWorkerIsNeverNamed) {
     (void)random_number(2);
     EXPECT_EQ(text, flows::tell(script, cast())) << draw;
     EXPECT_EQ(random_number(1000000), after);
-    EXPECT_LT(kept.size(), split(designed_of("flow_3v3_tag").scripts[draw - 1], ", ").size());
+    EXPECT_LT(kept.size(), split(written_of("flow_3v3_tag").scripts[draw - 1], ", ").size());
     EXPECT_EQ(text.find("Crane"), std::string::npos) << "W3 is worker 3 in the whole cast";
   }
   // With nobody there at all, nothing is told, and the one draw is made.

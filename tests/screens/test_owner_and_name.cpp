@@ -222,7 +222,7 @@ TEST_F(OwnerAndNameTest, TheOwnersPictureNarrowsBothLabels) {
 }
 
 // The office offers no talk without an owner; the screen itself still speaks.
-TEST_F(OwnerAndNameTest, WithoutAnOwnerTheDesignCaptionStays) {
+TEST_F(OwnerAndNameTest, WithoutAnOwnerThePlaceholderCaptionStays) {
   staff_ = {basic_staff(80, "Rex Rival", staff_role::owner, rival)};
   write_file("promos.dat", promotions_);
   write_file("staff.dat", staff_);

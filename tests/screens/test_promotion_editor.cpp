@@ -184,11 +184,12 @@ TEST_F(PromotionEditorTest, APromotionIsShownWithItsOwnStaffInPickLists) {
   EXPECT_EQ(ed.txtads.caption(), " 50%");
   EXPECT_EQ(ed.txtlogo.caption(), "None");
 
-  // The promotion's announcers, trainers and bookers only, each with "None".
-  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Bernadette Quayle", "Miles Ostrander", "None"}));
-  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Bernadette Quayle", "Miles Ostrander", "None"}));
+  // The promotion's announcers, trainers and bookers only, in the staff
+  // file's order, with "None" last (first for the colour commentator).
+  EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Miles Ostrander", "Bernadette Quayle", "None"}));
+  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"None", "Miles Ostrander", "Bernadette Quayle"}));
   EXPECT_EQ(list_of(ed.cmbtrainer), (std::vector<std::string>{"Morgan Teale", "None"}));
-  EXPECT_EQ(list_of(ed.cmbbooker), (std::vector<std::string>{"None", "Wendell Crisp"}));
+  EXPECT_EQ(list_of(ed.cmbbooker), (std::vector<std::string>{"Wendell Crisp", "None"}));
   EXPECT_EQ(ed.cmbannouncer.text(), "Miles Ostrander");
   EXPECT_EQ(ed.cmbcolour.text(), "Bernadette Quayle");
   EXPECT_EQ(ed.cmbtrainer.text(), "Morgan Teale");
@@ -197,8 +198,10 @@ TEST_F(PromotionEditorTest, APromotionIsShownWithItsOwnStaffInPickLists) {
   EXPECT_EQ(trim(ed.txttrain.text()), "Halcyon Barn");
   EXPECT_EQ(trim(ed.txtcamp.text()), "Halcyon Proving Grounds");
   EXPECT_EQ(trim(ed.txtsplit1.text()), "Red");
-  // Only the camp and territory names are typed; the head trainer is picked.
-  EXPECT_FALSE(ed.cmbtrainer.editable());
+  // The camp and territory names and the head trainer are typed; the other
+  // people are picked.
+  EXPECT_TRUE(ed.cmbtrainer.editable());
+  EXPECT_FALSE(ed.cmbbooker.editable());
   EXPECT_TRUE(ed.txttrain.editable());
   EXPECT_TRUE(ed.txtcamp.editable());
   EXPECT_EQ(ed.txtname.max_length(), 40);
@@ -206,7 +209,7 @@ TEST_F(PromotionEditorTest, APromotionIsShownWithItsOwnStaffInPickLists) {
 
   // Ticking "Use Wrestler?" lists the promotion's workers who can announce.
   ed.chkcolour.set_value(1);
-  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Jet Calloway", "None"}));
+  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"None", "Jet Calloway"}));
   EXPECT_EQ(ed.cmbcolour.text(), "None");
 
   // A promotion without staff has "None" alone.
@@ -264,6 +267,9 @@ TEST_F(PromotionEditorTest, NameAndInitialsAreCheckedInTheirOrder) {
       {"Dezez Idadozodez Uzirovezo", "DIU", {"Sorry, the name Dezez Idadozodez Uzirovezo is not allowed!"}},
       {"Anything Goes", "ZKW", {"Sorry, the initials ZKW are not allowed!"}},
       {"Zopp Kelb Wrestling", "XYZ", {"Sorry, the name Zopp Kelb Wrestling is not allowed!"}},
+      // Both of one reserved promotion: the initials are named.
+      {"Dezez Idadozodez Uzirovezo", "ZAD", {"Sorry, the initials ZAD are not allowed!"}},
+      {"Zopp Kelb Wrestling", "ZKW", {"Sorry, the initials ZKW are not allowed!"}},
       {"Dezez Idadozodez Uzirovezo", "ZKW",
        {"Sorry, the name Dezez Idadozodez Uzirovezo is not allowed!", "Sorry, the initials ZKW are not allowed!"}},
       // Letter case counts.
@@ -374,6 +380,43 @@ TEST_F(PromotionEditorTest, CampAndTerritoryNamesDecideFacilitiesTrainerAndBooke
   }
 }
 
+// The head trainer is whoever on the staff file has the name typed, of any
+// role or promotion; a stored one of the promotion's staff who is no
+// trainer is shown and kept.
+TEST_F(PromotionEditorTest, TheHeadTrainerIsTypedAndFoundByName) {
+  struct Case {
+    const char* typed;  // nothing: left as shown
+    int16_t stored;
+  };
+  const Case cases[] = {
+      {nullptr, 13},
+      {"Cass Marrow", 16},       // another promotion's trainer
+      {"Otto Brandvold", 15},    // an announcer
+      {"Nobody At All", 0},
+      {"None", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "as shown");
+    write_fixture();
+    ScriptedDialogs dialogs;
+    frmEditPromo& ed = open_editor();
+    if (c.typed) ed.cmbtrainer.set_text(c.typed);
+    ed.cmdnext.click();
+    EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+    EXPECT_EQ(stored(0).camp_trainer, c.stored);
+    forms::unload<frmEditPromo>();
+  }
+
+  std::vector<PromotionRecord> records = promotions();
+  records[0].camp_trainer = 14;  // the promotion's road agent
+  write_file("promos.dat", records);
+  ScriptedDialogs dialogs;
+  frmEditPromo& ed = open_editor();
+  EXPECT_EQ(ed.cmbtrainer.text(), "Wendell Crisp");
+  ed.cmdnext.click();
+  EXPECT_EQ(stored(0).camp_trainer, 14);
+}
+
 TEST_F(PromotionEditorTest, NewInitialsResetTheTrainerAndTheBookerAndTheAnnounceTeamIsPicked) {
   ScriptedDialogs dialogs;
   frmEditPromo& ed = open_editor();
@@ -407,7 +450,7 @@ TEST_F(PromotionEditorTest, NewInitialsResetTheTrainerAndTheBookerAndTheAnnounce
 
 // ---- New ---------------------------------------------------------------------------
 
-TEST_F(PromotionEditorTest, NewTakesTheSmallestFreeIdAndIsPricedForItsSize) {
+TEST_F(PromotionEditorTest, NewTakesTheSmallestFreeIdAndPricesStayAsStored) {
   ScriptedDialogs dialogs;
   frmEditPromo& ed = open_editor();
   ed.cmdnew.click();
@@ -430,13 +473,28 @@ TEST_F(PromotionEditorTest, NewTakesTheSmallestFreeIdAndIsPricedForItsSize) {
   const PromotionRecord made = stored(3);
   EXPECT_EQ(made.size, 4);
   EXPECT_EQ(made.camp_facilities, 1) << "its camp has a name";
-  // A new game's Regional promotion charges 10, 15 and 20.
-  EXPECT_EQ(made.price_house, 10);
-  EXPECT_EQ(made.price_tv, 15);
-  EXPECT_EQ(made.price_large, 20);
+  // The prices are not the editor's: none stays none, and stored ones stay.
+  EXPECT_EQ(made.price_house, 0);
+  EXPECT_EQ(made.price_tv, 0);
+  EXPECT_EQ(made.price_large, 0);
   EXPECT_EQ(listed(ed.lstpromos), (std::vector<std::string>{"CCW", "HWE", "IMW", "LFP"}));
-  // Stored prices stay whatever the size.
   EXPECT_EQ(stored(0).price_house, 12);
+  EXPECT_EQ(stored(0).price_tv, 18);
+  EXPECT_EQ(stored(0).price_large, 25);
+}
+
+TEST_F(PromotionEditorTest, NewTakesIdThirtyFiveWhenItIsTheOnlyOneFree) {
+  std::vector<PromotionRecord> file;
+  for (int16_t id = 1; id <= 34; ++id)
+    file.push_back(promotion(id, "Promotion " + std::to_string(id), "P" + std::to_string(id)));
+  file.push_back(promotion(36, "Promotion 36", "P36"));
+  write_file("promos.dat", file);
+  ScriptedDialogs dialogs;
+  frmEditPromo& ed = open_editor();
+  ed.cmdnew.click();
+  EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+  EXPECT_EQ(ed.txtuid.caption(), " 35");
+  EXPECT_EQ(read_file<PromotionRecord>("promos.dat").size(), 36u);
 }
 
 TEST_F(PromotionEditorTest, NewIsRefusedWhileAllThirtyFiveIdsAreUsedAndAFreedIdIsTakenAgain) {

@@ -39,7 +39,7 @@ constexpr int16_t rival = 2;
 const Date wednesday = make_date(2003, 3, 12);
 const std::string crlf = "\r\n";
 
-// ---- The tables as the design gives them: (first value of a range, result) ----
+// ---- The tables whole: (first value of a range, result) ----
 
 struct Range {
   int from;
@@ -857,6 +857,36 @@ TEST_F(ShowDayTest, AnEventWithoutTypeLosesTenAndAFreeDayWritesNothing) {
   run_my_show(true);
   EXPECT_EQ(read_file<PromotionRecord>("promos.dat"), before);
   EXPECT_TRUE(inbox().empty());
+}
+
+// The player's event comes round on its day and month whatever the year of
+// its date; one of 29 February on the 28th of a year without that day. An
+// event without a type marks the day it is held by costing ten points.
+TEST_F(ShowDayTest, ThePlayersEventIsHeldOnItsDayOfEveryYear) {
+  struct Case {
+    const char* why;
+    Date date;
+    int16_t month;
+    Date today;
+    bool held;
+  };
+  const Case cases[] = {
+      {"its day three years on", make_date(2003, 5, 1), 5, make_date(2006, 5, 1), true},
+      {"its day a year before", make_date(2005, 3, 2), 3, make_date(2004, 3, 2), true},
+      {"the day before it", make_date(2003, 5, 1), 5, make_date(2006, 4, 30), false},
+      {"29 February on the 28th of a common year", make_date(2004, 2, 29), 2, make_date(2005, 2, 28), true},
+      {"but not on the 28th of a leap year", make_date(2004, 2, 29), 2, make_date(2008, 2, 28), false},
+      {"and on the 29th of one", make_date(2004, 2, 29), 2, make_date(2008, 2, 29), true},
+      {"28 February only on the 28th", make_date(2005, 2, 28), 2, make_date(2008, 2, 29), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    store({fed(my_fed, 2, 50, "GVW")});
+    write_file("event.dat", std::vector<EventRecord>{event_of("Spring Brawl", my_fed, c.month, 0, c.date)});
+    game_date = c.today;
+    run_my_show();
+    EXPECT_EQ(stored(my_fed).image, c.held ? 40 : 50);
+  }
 }
 
 TEST_F(ShowDayTest, ThePlayersPayPerViewSellsBuysAndTickets) {

@@ -202,7 +202,7 @@ TEST_F(ShowReportTest, AnEventsHeaderWithAWorkerCallingItAndNoRoadAgent) {
   EXPECT_EQ(engine_.view.txtannouncers.text, "Dale Corbin and Worker 3");
 }
 
-TEST_F(ShowReportTest, AnEventWithoutItsEventOnFileKeepsTheDesignedTitleButPaysForItsTeam) {
+TEST_F(ShowReportTest, AnEventWithoutItsEventOnFileKeepsTheScreensTitleButPaysForItsTeam) {
   name_the_months();
   ASSERT_TRUE(rewrite_file(event_stem, std::vector<EventRecord>{event("April Anarchy", show_fed, 4)}));
   show_rating = 0;

@@ -1,6 +1,6 @@
 // The bodies of the Texas Death, Cage, Ladder, Tables, Barbed Wire, Inferno
-// and basic one-against-one matches: every script as designed, the script
-// each flow tells for each variant and draw, the designed numbers of the
+// and basic one-against-one matches: every script as the game has it, the script
+// each flow tells for each variant and draw, the fixed numbers of the
 // scripts checked whole, and a few bodies kept whole in a golden file.
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ using namespace narration;
 
 namespace {
 
-// ---- The scripts as designed ----
+// ---- The scripts as the game has them ----
 
 // Texas Death, by variant 1 to 4 and draw 1 to 3.
-const std::array<std::array<std::string, 3>, 4> designed_texas_death{{
+const std::array<std::array<std::string, 3>, 4> written_texas_death{{
     {"WS L>W, T3 L>W, 2C L>W, CT L>W, T1 W>L, T2 W>L, PW W>L, C6 L, WS W>L, NF W>L, T2 W>L, CT W>L, T3 L>W, PW L>W, "
      "C6 W, T4 L>W, PW L>W, C8 W, T2 L>W, TS L>W, CT L>W, T2 W>L, T4 W>L",
      "T1 W>L, WS W>L, T2 W>L, T2 W>L, CT W>L, WS L>W, T3 L>W, PW L>W, C6 W, CT L>W, T3 W>L, PW W>L, C6 L, T4 W>L, "
@@ -51,7 +51,7 @@ const std::array<std::array<std::string, 3>, 4> designed_texas_death{{
 }};
 
 // The Cage, by group (variant 1; 2 or 4; 3) and draw 1 to 2.
-const std::array<std::array<std::string, 2>, 3> designed_cage{{
+const std::array<std::array<std::string, 2>, 3> written_cage{{
     {"CW L>W, T3 L>W, CT L>W, T1 W>L, T2 W>L, CW W>L, T2 W>L, CF W>L, CT W>L, T3 L>W, T4 L>W, T2 L>W, CW L>W, CT L>W, "
      "T2 W>L, T4 W>L",
      "T1 W>L, CW W>L, CF W>L, T2 W>L, T2 W>L, CT W>L, CW L>W, T3 L>W, CF L>W, CT L>W, T3 W>L, T4 W>L, CT W>L, T1 L>W, "
@@ -64,7 +64,7 @@ const std::array<std::array<std::string, 2>, 3> designed_cage{{
 
 // The family of Ladder, Tables, Barbed Wire, Inferno and basic, by group and
 // draw, with its special places.
-const std::array<std::array<std::string, 2>, 3> designed_family{{
+const std::array<std::array<std::string, 2>, 3> written_family{{
     {"[SP L>W], T3 L>W, CT L>W, T1 W>L, T2 W>L, [SP W>L], T2 W>L, CT W>L, T3 L>W, T4 L>W, T2 L>W, [SP L>W], CT L>W, "
      "T2 W>L, T4 W>L",
      "T1 W>L, [SP W>L], T2 W>L, T2 W>L, CT W>L, [SP L>W], T3 L>W, CT L>W, T3 W>L, T4 W>L, CT W>L, T1 L>W, CT L>W, "
@@ -101,7 +101,7 @@ std::vector<Spot> spots_of(const std::string& script) {
   return spots;
 }
 
-// The designed family script as one flow tells it: each special place holds
+// The family script as one flow tells it: each special place holds
 // that flow's spot, or nothing in the basic flow.
 std::string with_special(const std::string& script, const std::string& code) {
   std::string told;
@@ -168,14 +168,14 @@ class StipulationFlows : public NarrationTest {
   }
 };
 
-TEST_F(StipulationFlows, EveryScriptIsAsDesigned) {
+TEST_F(StipulationFlows, EveryScriptIsAsWritten) {
   for (int v = 1; v <= 4; ++v) {
     for (int r = 1; r <= 3; ++r) {
-      EXPECT_EQ(flows::texas_death_script(v, r), designed_texas_death[v - 1][r - 1]) << v << " " << r;
+      EXPECT_EQ(flows::texas_death_script(v, r), written_texas_death[v - 1][r - 1]) << v << " " << r;
     }
     for (int r = 1; r <= 2; ++r) {
-      EXPECT_EQ(flows::cage_script(v, r), designed_cage[group_of(v) - 1][r - 1]) << v << " " << r;
-      EXPECT_EQ(flows::family_script(v, r), designed_family[group_of(v) - 1][r - 1]) << v << " " << r;
+      EXPECT_EQ(flows::cage_script(v, r), written_cage[group_of(v) - 1][r - 1]) << v << " " << r;
+      EXPECT_EQ(flows::family_script(v, r), written_family[group_of(v) - 1][r - 1]) << v << " " << r;
     }
   }
   // Nothing to tell for a variant or draw outside the tables.
@@ -201,14 +201,14 @@ TEST_F(StipulationFlows, EveryScriptIsAsDesigned) {
 TEST_F(StipulationFlows, EachFlowTellsTheScriptOfItsVariantAndDraw) {
   for (int v = 1; v <= 4; ++v) {
     for (int r = 1; r <= 3; ++r) {
-      expect_tells(flow_1v1_texas_death, 3, v, r, designed_texas_death[v - 1][r - 1],
+      expect_tells(flow_1v1_texas_death, 3, v, r, written_texas_death[v - 1][r - 1],
                    "Texas Death " + std::to_string(v) + "/" + std::to_string(r));
     }
     for (int r = 1; r <= 2; ++r) {
       const std::string where = " " + std::to_string(v) + "/" + std::to_string(r);
-      const std::string& cage = designed_cage[group_of(v) - 1][r - 1];
+      const std::string& cage = written_cage[group_of(v) - 1][r - 1];
       expect_tells(flow_1v1_cage, 2, v, r, cage, "Cage" + where);
-      const std::string& family = designed_family[group_of(v) - 1][r - 1];
+      const std::string& family = written_family[group_of(v) - 1][r - 1];
       expect_tells(flow_1v1_ladder, 2, v, r, with_special(family, "LS"), "Ladder" + where);
       expect_tells(flow_1v1_tables, 2, v, r, with_special(family, "TE"), "Tables" + where);
       expect_tells(flow_1v1_barbed_wire, 2, v, r, with_special(family, "BW"), "Barbed Wire" + where);
@@ -218,7 +218,7 @@ TEST_F(StipulationFlows, EachFlowTellsTheScriptOfItsVariantAndDraw) {
   }
 }
 
-TEST_F(StipulationFlows, TexasDeathScriptsKeepTheirDesignedNumbersAndRules) {
+TEST_F(StipulationFlows, TexasDeathScriptsKeepTheirNumbersAndRules) {
   std::map<std::string, int> kinds;
   int spots = 0, scripts = 0;
   for (int v = 1; v <= 4; ++v) {
@@ -281,7 +281,7 @@ TEST_F(StipulationFlows, TexasDeathScriptsKeepTheirDesignedNumbersAndRules) {
   EXPECT_EQ(flows::texas_death_script(4, 3), "T3 W>L");
 }
 
-TEST_F(StipulationFlows, CageScriptsKeepTheirDesignedNumbers) {
+TEST_F(StipulationFlows, CageScriptsKeepTheirNumbers) {
   struct Row {
     int variant, draw, spots;
     std::map<std::string, int> kinds;
@@ -331,7 +331,7 @@ TEST_F(StipulationFlows, CageScriptsKeepTheirDesignedNumbers) {
   EXPECT_EQ(kinds, totals) << "no weapon, table, pin or count in a cage body";
 }
 
-TEST_F(StipulationFlows, FamilyScriptsKeepTheirDesignedNumbers) {
+TEST_F(StipulationFlows, FamilyScriptsKeepTheirNumbers) {
   struct Row {
     int variant, draw, basic_spots, special_spots;
     int basic_w, basic_l, special_w, special_l;  // on top

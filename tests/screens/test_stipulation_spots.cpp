@@ -73,7 +73,7 @@ Told drawn_of(std::vector<std::string> sentences) {
 
 // ---- Table shots ----
 
-// The sets as designed, for worker 1 on worker 2, in draw order.
+// The sets as written, for worker 1 on worker 2, in draw order.
 const std::vector<std::pair<std::string, std::vector<std::string>>> table_shots{
     {"B", {
          "Whip into an upright table by Short1. ",

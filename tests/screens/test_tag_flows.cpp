@@ -1,6 +1,6 @@
 // The two-against-two flows: the tag match with and without a winner, and the
-// Hardcore, Cage, Ladder and Tables tag matches. Every script as designed and
-// told once under fixed draws, the designed numbers of the scripts checked
+// Hardcore, Cage, Ladder and Tables tag matches. Every script as the game has it and
+// told once under fixed draws, the fixed numbers of the scripts checked
 // whole, the tag rules the scripts keep, and a few bodies kept whole.
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ namespace {
 
 using Scripts = std::array<std::array<std::string, 2>, 4>;  // by variant 1 to 4, then draw 1 and 2
 
-// ---- The scripts as designed ----
+// ---- The scripts as written ----
 
-const Scripts designed_tag{{
+const Scripts written_tag{{
     {"T1 W>L, T2 W>L, 2C W>L, TG W>W2, DT W+W2>L, 2C W2>L, T2 W2>L, CT W2>L, T3 L>W2, 2C L>W2, TG L>L2, T3 L2>W2, "
      "NF L2>W2, T2 L2>W2, CT L2>W2, T2 W2>L2, TG W2>W, T1 W>L2, TG L2>L, T2 W>L",
      "T2 L>W2, T3 L>W2, 2C L>W2, TG L>L2, DT L2+L>W2, T2 L2>W2, 2C L2>W2, T1 L2>W2, CT L2>W2, T4 W2>L2, TG W2>W, "
@@ -51,7 +51,7 @@ const Scripts designed_tag{{
      "T3 W2>L, TG L>L2, T2 W2>L2, TG W2>W, T3 W>L2, TG L2>L, T3 W>L, T4 W>L"},
 }};
 
-const Scripts designed_ladder{{
+const Scripts written_ladder{{
     {"T1 W>L2, T2 W2>L, LS W>L2, CT W2>L, T2 L>W, DT L+L2>W, T3 L2>W2, LS L2>W2, CT L>W, T3 W2>L2",
      "T2 L>W2, T4 L2>W, DT L2+L>W2, LS L>W, CT L2>W2, T2 W>L, LS W>L, T4 W2>L2"},
     {"T3 W>L, T2 L2>W2, CT W>L, T2 L>W, T1 L2>W2, CT L>W2, LS W>L2, T4 W2>L",
@@ -61,7 +61,7 @@ const Scripts designed_ladder{{
     {"T4 W2>L, T2 W>L2, DT W+W2>L2", "T3 W>L2, T4 W>L2, WS W2>L, DT W+W2>L"},
 }};
 
-const Scripts designed_hardcore{{
+const Scripts written_hardcore{{
     {"WS W>L2, T2 W2>L, TS W>L2, CT W2>L, T2 L>W, DT L+L2>W, T3 L2>W2, TS L2>W2, CT L>W, T3 W2>L2, T3 W>L",
      "T2 L>W2, T4 L2>W, DT L2+L>W2, TS L>W, CT L2>W2, T2 W>L, TS W>L, T4 W2>L2, T1 W>L"},
     {"T3 W>L, T2 L2>W2, CT W>L, WS L>W, T1 L2>W2, CT L>W2, TS W>L2, T4 W>L",
@@ -71,7 +71,7 @@ const Scripts designed_hardcore{{
     {"T4 W2>L, T2 W>L2, DT W+W2>L2", "T3 W>L2, T4 W>L2, WS W2>L, DT W+W2>L"},
 }};
 
-const Scripts designed_cage{{
+const Scripts written_cage{{
     {"T1 W>L, T1 L2>W2, T2 W>L, CT L2>W2, T3 W2>L2, DT W+W2>L, T3 W>L, CF W2>L2, CT W>L, CW L>W, DT L+L2>W2, "
      "T2 L2>W, CT L>W, CW W>L2",
      "T2 W>L2, T2 L>W2, CW L>W2, CT W>L2, DT L+L2>W, T3 W2>L2, T2 W2>L, DT W+W2>L, CW W>L2"},
@@ -98,15 +98,15 @@ struct Stipulation {
   const char* name;
   TagFlow flow;
   ScriptOf script;
-  std::function<std::string(int, int)> designed;
+  std::function<std::string(int, int)> written;
 };
 
 const Stipulation stipulations[] = {
-    {"Hardcore", flow_2v2_hardcore, tag_hardcore_script, [](int v, int d) { return designed_hardcore[v - 1][d - 1]; }},
-    {"Cage", flow_2v2_cage, tag_cage_script, [](int v, int d) { return designed_cage[v - 1][d - 1]; }},
-    {"Ladder", flow_2v2_ladder, tag_ladder_script, [](int v, int d) { return designed_ladder[v - 1][d - 1]; }},
+    {"Hardcore", flow_2v2_hardcore, tag_hardcore_script, [](int v, int d) { return written_hardcore[v - 1][d - 1]; }},
+    {"Cage", flow_2v2_cage, tag_cage_script, [](int v, int d) { return written_cage[v - 1][d - 1]; }},
+    {"Ladder", flow_2v2_ladder, tag_ladder_script, [](int v, int d) { return written_ladder[v - 1][d - 1]; }},
     {"Tables", flow_2v2_tables, tag_tables_script,
-     [](int v, int d) { return tables_of(designed_ladder[v - 1][d - 1]); }},
+     [](int v, int d) { return tables_of(written_ladder[v - 1][d - 1]); }},
 };
 
 // ---- Reading a spot ----
@@ -187,11 +187,11 @@ class TagFlows : public NarrationTest {
   }
 };
 
-TEST_F(TagFlows, EveryScriptIsAsDesigned) {
+TEST_F(TagFlows, EveryScriptIsAsWritten) {
   for (int v = 1; v <= 4; ++v) {
     for (int d = 1; d <= 2; ++d) {
-      EXPECT_EQ(tag_script(v, d), designed_tag[v - 1][d - 1]) << text_of(v, d);
-      for (const Stipulation& s : stipulations) EXPECT_EQ(s.script(v, d), s.designed(v, d)) << s.name << text_of(v, d);
+      EXPECT_EQ(tag_script(v, d), written_tag[v - 1][d - 1]) << text_of(v, d);
+      for (const Stipulation& s : stipulations) EXPECT_EQ(s.script(v, d), s.written(v, d)) << s.name << text_of(v, d);
     }
   }
   for (const auto& [v, d] : {std::pair{0, 1}, {5, 1}, {1, 0}, {1, 3}}) {
@@ -205,9 +205,9 @@ TEST_F(TagFlows, EachFlowTellsTheScriptOfItsVariantAndDraw) {
   for (int v = 1; v <= 4; ++v) {
     book_variant(v);
     for (int d = 1; d <= 2; ++d) {
-      expect_tells([] { return flow_2v2_tag(w1, w2, w3, w4); }, d, designed_tag[v - 1][d - 1], "tag " + text_of(v, d));
+      expect_tells([] { return flow_2v2_tag(w1, w2, w3, w4); }, d, written_tag[v - 1][d - 1], "tag " + text_of(v, d));
       for (const Stipulation& s : stipulations) {
-        expect_tells([&] { return s.flow(w1, w2, w3, w4); }, d, s.designed(v, d), s.name + (" " + text_of(v, d)));
+        expect_tells([&] { return s.flow(w1, w2, w3, w4); }, d, s.written(v, d), s.name + (" " + text_of(v, d)));
       }
     }
   }
@@ -226,7 +226,7 @@ TEST_F(TagFlows, NoWinnerTellsTheTagScriptsByTheTeamsOverness) {
     match_rec.winner_id = 0;
     match_rec.loser_ids[0] = 0;
     for (int d = 1; d <= 2; ++d) {
-      expect_tells([] { return flow_2v2_no_winner(w1, w2, w3, w4); }, d, designed_tag[c.variant - 1][d - 1],
+      expect_tells([] { return flow_2v2_no_winner(w1, w2, w3, w4); }, d, written_tag[c.variant - 1][d - 1],
                    "overness " + std::to_string(c.first + c.second) + " against " +
                        std::to_string(c.third + c.fourth) + ", draw " + std::to_string(d));
     }
@@ -245,7 +245,7 @@ TEST_F(TagFlows, VariantBoundsPickTheirScripts) {
     set_over(c.w, c.w2, c.l, c.l2);
     match_rec.purpose = c.purpose;
     if (c.purpose == 3) match_rec.participants = {w3, w4, w1, w2};
-    expect_tells([] { return flow_2v2_tag(w1, w2, w3, w4); }, 2, designed_tag[c.variant - 1][1],
+    expect_tells([] { return flow_2v2_tag(w1, w2, w3, w4); }, 2, written_tag[c.variant - 1][1],
                  "variant " + std::to_string(c.variant));
   }
 }
@@ -315,7 +315,7 @@ TEST_F(TagFlows, TagScriptsKeepTheTagRules) {
   EXPECT_EQ(spots(tag_script(4, 2)).back(), "T4 W>L");
 }
 
-TEST_F(TagFlows, TagScriptsKeepTheirDesignedNumbers) {
+TEST_F(TagFlows, TagScriptsKeepTheirNumbers) {
   struct Row {
     int variant, draw, spots, tags, winners_on_top, losers_on_top;
   };
@@ -352,7 +352,7 @@ TEST_F(TagFlows, TagScriptsKeepTheirDesignedNumbers) {
 
 // All four fight at once: no tag, every spot across the teams, a double team
 // one team's pair on a worker of the other; squashes short and one-sided.
-TEST_F(TagFlows, StipulationScriptsKeepTheirDesignedNumbersAndRules) {
+TEST_F(TagFlows, StipulationScriptsKeepTheirNumbersAndRules) {
   const std::map<std::string, int> totals{{"Hardcore", 58}, {"Cage", 61}, {"Ladder", 56}, {"Tables", 56}};
   // Scripts closing with a move of W on L, where a number is given.
   const std::map<std::string, int> closing_moves{{"Hardcore", 5}, {"Ladder", 1}, {"Tables", 1}};

@@ -33,8 +33,8 @@ const VoiceLine ladder{"ladder shot", &voice1_line_ladder_shot, line_ladder_shot
 const VoiceLine weapon{"weapon shot", &voice1_line_weapon_shot, line_weapon_shot};
 const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
-// The designed sets of every line (see DesignedSet).
-const DesignedSet designed_sets[] = {
+// The sets of every line (see LineSet).
+const LineSet line_sets[] = {
     {&tier1, "B",
      "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
@@ -93,9 +93,9 @@ class Voice1Moves : public StyledLineTest {
   }
 };
 
-TEST_F(Voice1Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
+TEST_F(Voice1Moves, EverySentenceNamesItsWorkersInOrder) {
   // The attacker's pronoun reads his gender; no other sentence has one.
-  expect_designed_names(designed_sets, [](const DesignedSet& set, int k, bool pronoun, std::string_view,
+  expect_set_names(line_sets, [](const LineSet& set, int k, bool pronoun, std::string_view,
                                           const std::string& where) {
     const std::string as_woman = sentence(*set.line, set.letter, k, w3, w2);
     const std::string as_man = sentence(*set.line, set.letter, k, w4, w2);
@@ -136,7 +136,7 @@ TEST_F(Voice1Moves, EverySentenceIsOneLineEndingInOneBlank) {
 }
 
 TEST_F(Voice1Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  expect_designed_repeats(designed_sets);
+  expect_listed_repeats(line_sets);
   // The nested lists repeat nothing within a list.
   for (const VoiceLine* line : {&brawl, &ladder, &weapon}) {
     for (const char* letter : {"B", "S", "T"}) {
@@ -148,7 +148,7 @@ TEST_F(Voice1Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
   }
 }
 
-TEST_F(Voice1Moves, TierTwoSharesTheDesignedSentencesOfTierOne) {
+TEST_F(Voice1Moves, TierTwoSharesTheListedSentencesOfTierOne) {
   const std::map<std::string, std::set<int>> shared{
       {"B", {4, 5, 7, 16, 18, 20}}, {"S", {4, 6, 8, 15, 18}}, {"T", {4, 5, 8, 10, 13, 15, 16}}};
   for (const auto& [letter, numbers] : shared) {

@@ -31,7 +31,7 @@ class Voice1Spots : public SpotDrawTest {
   }
 };
 
-TEST_F(Voice1Spots, PoolSizesAreTheDesigned) {
+TEST_F(Voice1Spots, EveryPoolHasItsSize) {
   const std::map<const PlainLine*, int> sizes{
       {&voice1_line_elim_attempt, 3}, {&voice1_line_elimination, 5},     {&voice1_line_ref_bump, 6},
       {&voice1_line_last_entrant, 1}, {&voice1_line_clothesline_miss, 4}, {&voice1_line_no_ref_pin, 3},
@@ -113,8 +113,8 @@ TEST_F(Voice1Spots, TheClotheslineMissFloorsThePartnersPartner) {
             "drop without seeing his partner, and crotches Short3 by accident. ");
 }
 
-TEST_F(Voice1Spots, CountersComeInTheDesignedShapes) {
-  // The design's six shapes and how many sentences each has.
+TEST_F(Voice1Spots, CountersComeInTheirSixShapes) {
+  // The six shapes of the counters and how many sentences each has.
   std::map<std::string, int> shapes{{"S2", 9}, {"F2", 6}, {"S1", 3}, {"F1", 3}, {"S2 F1", 6}, {"F2 F1", 3}};
   const std::map<int, std::string> quoted{
       {1, "Short1 drops an elbow...but misses...HAH. "},

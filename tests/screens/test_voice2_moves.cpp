@@ -34,8 +34,8 @@ const VoiceLine ladder{"ladder shot", &voice2_line_ladder_shot, line_ladder_shot
 const VoiceLine weapon{"weapon shot", &voice2_line_weapon_shot, line_weapon_shot};
 const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
-// The designed sets of every line (see DesignedSet).
-const DesignedSet designed_sets[] = {
+// The sets of every line (see LineSet).
+const LineSet line_sets[] = {
     {&tier1, "B",
      "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
@@ -109,18 +109,18 @@ class Voice2Moves : public StyledLineTest {
   }
 };
 
-TEST_F(Voice2Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
+TEST_F(Voice2Moves, EverySentenceNamesItsWorkersInOrder) {
   // Names only: no sentence of these lines has a pronoun.
-  expect_designed_names(designed_sets, [](const DesignedSet&, int, bool, std::string_view raw, const std::string& where) {
+  expect_set_names(line_sets, [](const LineSet&, int, bool, std::string_view raw, const std::string& where) {
     EXPECT_EQ(raw.find(':'), std::string_view::npos) << where;
   });
 }
 
 TEST_F(Voice2Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  expect_designed_repeats(designed_sets);
+  expect_listed_repeats(line_sets);
 }
 
-TEST_F(Voice2Moves, TierTwoAndTheOtherLettersShareOnlyTheDesignedSentences) {
+TEST_F(Voice2Moves, TierTwoAndTheOtherLettersShareOnlyTheListedSentences) {
   const std::map<std::string, std::set<int>> shared{
       {"B", {4, 5, 7, 16, 18, 20}}, {"S", {4, 6, 8, 15, 18}}, {"T", {4, 5, 8, 10, 15, 16}}};
   for (const auto& [letter, numbers] : shared) {

@@ -31,7 +31,7 @@ class Voice2Spots : public SpotDrawTest {
   }
 };
 
-TEST_F(Voice2Spots, PoolSizesAreTheDesigned) {
+TEST_F(Voice2Spots, EveryPoolHasItsSize) {
   const std::map<const PlainLine*, int> sizes{
       {&voice2_line_elim_attempt, 3}, {&voice2_line_elimination, 5},     {&voice2_line_ref_bump, 6},
       {&voice2_line_last_entrant, 1}, {&voice2_line_clothesline_miss, 4}, {&voice2_line_no_ref_pin, 3},
@@ -127,7 +127,7 @@ TEST_F(Voice2Spots, TheClotheslineMissFloorsThePartnersPartner) {
             std::string::npos);
 }
 
-TEST_F(Voice2Spots, CountersComeInTheDesignedSlotsByNumber) {
+TEST_F(Voice2Spots, CountersComeInTheirSlotsByNumber) {
   const char* const shapes[] = {"S1", "F2", "S2", "S2", "S2 F1", "F1", "F2 F1", "S2 F1", "F2", "S2"};
   const std::map<int, std::string> quoted{
       {1, "Short1 drops an elbow...but misses. Fate can be so cruel. "},

@@ -37,10 +37,10 @@ const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &l
 // The twelve-sentence sets mostly share one pattern of names.
 constexpr const char* twelve = "S1; S1; F1; S1 F2; F1; F1 S2; S2; none; S2; F1; S2; F1";
 
-// The designed sets of every line (see DesignedSet); every number not among
+// The sets of every line (see LineSet); every number not among
 // the exclaims closes with ". ", and the two marks are a short exclamation
 // first, or two exclamations.
-const DesignedSet designed_sets[] = {
+const LineSet line_sets[] = {
     {&tier1, "B",
      "S1; S1; F1; F1 F2; F1; S1; F1 F2; S2 S1; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
@@ -96,15 +96,15 @@ class Voice3Moves : public StyledLineTest {
   }
 };
 
-TEST_F(Voice3Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
+TEST_F(Voice3Moves, EverySentenceNamesItsWorkersInOrder) {
   // Names only, no pronoun.
-  expect_designed_names(designed_sets, [](const DesignedSet&, int, bool, std::string_view raw, const std::string& where) {
+  expect_set_names(line_sets, [](const LineSet&, int, bool, std::string_view raw, const std::string& where) {
     EXPECT_EQ(raw.find(':'), std::string_view::npos) << where;
   });
 }
 
 TEST_F(Voice3Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  expect_designed_repeats(designed_sets);
+  expect_listed_repeats(line_sets);
   // Across letters only the outside brawl's first sentence and the ladder's
   // third are shared, by the speed and technical lists.
   for (const VoiceLine* const line : all_lines) {
@@ -118,8 +118,8 @@ TEST_F(Voice3Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
   }
 }
 
-TEST_F(Voice3Moves, EverySentenceIsOneLineClosingWhereDesigned) {
-  for (const DesignedSet& set : designed_sets) {
+TEST_F(Voice3Moves, EverySentenceIsOneLineClosingWhereListed) {
+  for (const LineSet& set : line_sets) {
     const SentenceSet& sentences = set.line->line->style_set(set.letter)->sentences;
     for (int k = 1; k <= sentences.size(); ++k) {
       const std::string text = sentence(*set.line, set.letter, k);
@@ -129,7 +129,7 @@ TEST_F(Voice3Moves, EverySentenceIsOneLineClosingWhereDesigned) {
       EXPECT_EQ(text.find("  "), std::string::npos) << where;
       EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << where;
       EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text.front()))) << where;
-      // One sentence, one mark; where two are designed the first is "!".
+      // One sentence, one mark; where two are listed the first is "!".
       const auto first_mark = text.find_first_of(".!?");
       if (set.two_marks.count(k)) {
         EXPECT_EQ(text[first_mark], '!') << where;
@@ -141,7 +141,7 @@ TEST_F(Voice3Moves, EverySentenceIsOneLineClosingWhereDesigned) {
   }
 }
 
-TEST_F(Voice3Moves, TheBigMovesStartWithANameOnlyWhereDesigned) {
+TEST_F(Voice3Moves, TheBigMovesStartWithANameOnlyWhereListed) {
   // Tiers 3 and 4 share one shape a number: 3, 4, 6 and 7 open with a name,
   // the others with words.
   const std::set<int> open_with_a_name{3, 4, 6, 7};

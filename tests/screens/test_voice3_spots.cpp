@@ -30,7 +30,7 @@ class Voice3Spots : public SpotDrawTest {
   }
 };
 
-TEST_F(Voice3Spots, PoolSizesAreTheDesigned) {
+TEST_F(Voice3Spots, EveryPoolHasItsSize) {
   const std::map<const PlainLine*, int> sizes{
       {&voice3_line_elim_attempt, 3}, {&voice3_line_elimination, 10},     {&voice3_line_ref_bump, 6},
       {&voice3_line_last_entrant, 1}, {&voice3_line_clothesline_miss, 4}, {&voice3_line_no_ref_pin, 3},
@@ -136,7 +136,7 @@ TEST_F(Voice3Spots, TheClotheslineMissFloorsThePartnersPartner) {
   }
 }
 
-TEST_F(Voice3Spots, CountersComeInTheDesignedSlotsByNumber) {
+TEST_F(Voice3Spots, CountersComeInTheirSlotsByNumber) {
   const char* const shapes[] = {"S1", "F2", "S2", "S2", "S2 F1", "F1", "F2 F1", "S2 F1", "F2", "S2"};
   std::set<std::string> texts;
   for (int r = 1; r <= 30; ++r) {

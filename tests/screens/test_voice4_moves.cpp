@@ -32,8 +32,8 @@ const VoiceLine ladder{"ladder shot", &voice4_line_ladder_shot, line_ladder_shot
 const VoiceLine weapon{"weapon shot", &voice4_line_weapon_shot, line_weapon_shot};
 const VoiceLine* const all_lines[] = {&tier1, &tier2, &tier3, &tier4, &brawl, &ladder, &weapon};
 
-// The designed sets of every line (see DesignedSet).
-const DesignedSet designed_sets[] = {
+// The sets of every line (see LineSet).
+const LineSet line_sets[] = {
     {&tier1, "B",
      "S1; S1; F1 F2; F1 F2; F1; S1; F1 F2; F1 S2; F1 F2; S2;"
      "S1 F2; F1; F1 S2; S2 F1; S1; F1 F2; S2 S1; F1 F2; S2; F2 S1;"
@@ -119,9 +119,9 @@ class Voice4Moves : public StyledLineTest {
   }
 };
 
-TEST_F(Voice4Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
+TEST_F(Voice4Moves, EverySentenceNamesItsWorkersInOrder) {
   // Names only, but for the T-bone suplex's closing words for a man or a woman.
-  expect_designed_names(designed_sets, [](const DesignedSet& set, int k, bool, std::string_view raw,
+  expect_set_names(line_sets, [](const LineSet& set, int k, bool, std::string_view raw,
                                           const std::string& where) {
     const bool t_bone = set.line == &tier3 && std::string(set.letter) == "T" && k == 32;
     const bool pronoun = raw.find("{1:") != std::string_view::npos || raw.find("{2:") != std::string_view::npos;
@@ -130,7 +130,7 @@ TEST_F(Voice4Moves, EverySentenceNamesTheDesignedWorkersInOrder) {
 }
 
 TEST_F(Voice4Moves, RepeatedNumbersHoldTheSameSentenceAndNoOthersDo) {
-  expect_designed_repeats(designed_sets);
+  expect_listed_repeats(line_sets);
 }
 
 TEST_F(Voice4Moves, EverySentenceIsOneLineEndingInOneBlank) {

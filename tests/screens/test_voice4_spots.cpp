@@ -29,7 +29,7 @@ class Voice4Spots : public SpotDrawTest {
   }
 };
 
-TEST_F(Voice4Spots, PoolSizesAreTheDesigned) {
+TEST_F(Voice4Spots, EveryPoolHasItsSize) {
   const std::map<const PlainLine*, int> sizes{
       {&voice4_line_elim_attempt, 3}, {&voice4_line_elimination, 5},      {&voice4_line_ref_bump, 6},
       {&voice4_line_clothesline_miss, 4}, {&voice4_line_no_ref_pin, 3}, {&voice4_line_two_count, 3},
@@ -132,7 +132,7 @@ TEST_F(Voice4Spots, TheClotheslineMissFloorsThePartnersPartner) {
             std::string::npos);
 }
 
-TEST_F(Voice4Spots, CountersNameTheDesignedWorkersByNumber) {
+TEST_F(Voice4Spots, CountersNameTheirWorkersByNumber) {
   const char* const names[] = {"S1 F2", "F2", "S2", "S2", "S2 F1", "F1", "F2 F1", "S2 F1 F2", "F2", "S2",
                                "S1 S2", "F2", "S2", "S2", "S2 F1", "F1", "F2 F1", "S2 F1",    "F2", "S1",
                                "S1",    "F2", "S2", "S2", "S2 F1", "F1", "F2 F1", "S2 F1",    "F2", "S2"};

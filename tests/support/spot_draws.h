@@ -1,6 +1,6 @@
 // Checks every voice's tests of its short spots share: each sentence of a
-// two-worker spot by its draw, against the design's names and, where the
-// design gives them, its words.
+// two-worker spot by its draw, against the names the spot uses and, where
+// the game fixes them, its words.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ struct SpotSentence {
 };
 
 // A spot between two workers: its name in messages, its dispatcher, the
-// size of its pool and the sentences the design gives.
+// size of its pool and the sentences the game words it with.
 struct TwoIdSpot {
   const char* name;
   std::string (*dispatch)(int16_t, int16_t);

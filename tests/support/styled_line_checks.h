@@ -34,7 +34,7 @@ inline std::vector<std::string> split_list(const std::string& text, char by) {
 
 // Expects the numbers of a set that hold the same text to be exactly the
 // repeats listed as "k=j ..." (sentence k is sentence j word for word).
-inline void expect_only_designed_repeats(const narration::SentenceSet& sentences, const std::string& repeats,
+inline void expect_only_listed_repeats(const narration::SentenceSet& sentences, const std::string& repeats,
                                          const std::string& where) {
   // Numbers that hold the same text share a root.
   std::vector<int> root(static_cast<std::size_t>(sentences.size() + 1));
@@ -70,15 +70,15 @@ struct VoiceLine {
   std::string (*dispatch)(int16_t, int16_t);
 };
 
-// A letter's set of a line as designed. The workers each sentence names, in
-// number order, one entry per sentence separated by ";": S1 / F1 the
+// A letter's set of a line as the game words it. The workers each sentence
+// names, in number order, one entry per sentence separated by ";": S1 / F1 the
 // attacker's short / full name, S2 / F2 the defender's, P1 after the names
 // the attacker's pronoun, "none" nobody. Then the numbers that repeat an
 // earlier one of the same set, "k=j": sentence k is sentence j word for
 // word; every other two numbers of a set differ. Then, where a voice
-// designs them, the numbers that close with "! " and those that hold two
+// words them so, the numbers that close with "! " and those that hold two
 // marks.
-struct DesignedSet {
+struct LineSet {
   const VoiceLine* line;
   const char* letter;
   const char* names;
@@ -112,14 +112,14 @@ class StyledLineTest : public NarrationTest {
     return sentence(*line.line, letter, k, attacker, defender);
   }
 
-  // Every sentence of every set names the designed workers in order; then
+  // Every sentence of every set names its own workers in order; then
   // `check(set, k, pronoun, raw, where)` makes the voice's own check of
   // sentence k of the set: `pronoun` whether its names end in P1, `raw` its
   // text as written, `where` the line, letter, number and sentence for
   // messages.
   template <class Check>
-  void expect_designed_names(std::span<const DesignedSet> sets, Check check) {
-    for (const DesignedSet& set : sets) {
+  void expect_set_names(std::span<const LineSet> sets, Check check) {
+    for (const LineSet& set : sets) {
       const narration::SentenceSet& sentences = set.line->line->style_set(set.letter)->sentences;
       const std::vector<std::string> names = split_list(set.names, ';');
       ASSERT_EQ(sentences.size(), static_cast<int>(names.size())) << set.line->name << " " << set.letter;
@@ -136,10 +136,10 @@ class StyledLineTest : public NarrationTest {
     }
   }
 
-  // Every set repeats exactly its designed numbers.
-  static void expect_designed_repeats(std::span<const DesignedSet> sets) {
-    for (const DesignedSet& set : sets) {
-      expect_only_designed_repeats(set.line->line->style_set(set.letter)->sentences, set.repeats,
+  // Every set repeats exactly its listed numbers.
+  static void expect_listed_repeats(std::span<const LineSet> sets) {
+    for (const LineSet& set : sets) {
+      expect_only_listed_repeats(set.line->line->style_set(set.letter)->sentences, set.repeats,
                                    std::string(set.line->name) + " " + set.letter);
     }
   }
