@@ -279,6 +279,65 @@ TEST_F(IdlePlayerTest, TheCensusCountsWhatClosedOpenedAndRetiredSinceTheLast) {
   EXPECT_EQ(again.opened + again.closed + again.retired, 0);
 }
 
+// The census holds the player's titles apart from the rivals', says which
+// rivals kept the size they began with (a fall counts against, a rise for),
+// and where the workers of popularity 80 or more work.
+TEST_F(IdlePlayerTest, TheCensusSaysWhichRivalsKeptTheirSizeWhoseTitlesAreHeldAndWhereTheStarsWork) {
+  start_on(make_date(2005, 1, 13));
+  const auto promotion = [](int16_t id, const std::string& initials, int16_t size, int16_t image) {
+    PromotionRecord p = card_promotion(id, size);
+    p.initials = fixed_text(initials, 6);
+    p.name = fixed_text(initials + " Wrestling", 40);
+    p.image = image;
+    return p;
+  };
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion(2, "RIV", promotion_size::regional, 50),
+                                                                     promotion(3, "TOP", promotion_size::national, 60),
+                                                                     promotion(4, "LOW", promotion_size::small, 40),
+                                                                     promotion(player_fed, "ME", promotion_size::regional, 50)}));
+  idle::IndustryWatch watch;
+  watch.start();
+  // RIV falls a size, TOP rises one, LOW keeps its size.
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion(2, "RIV", promotion_size::small, 80),
+                                                                     promotion(3, "TOP", promotion_size::global, 10),
+                                                                     promotion(4, "LOW", promotion_size::small, 45),
+                                                                     promotion(player_fed, "ME", promotion_size::regional, 50)}));
+  std::vector<WrestlerRecord> workers = all_records(wres_stem);
+  workers[0].over = 80;  // the player's, with Worker 5 (90)
+  workers[1].over = 79;  // not a star
+  workers[2].employer = {0, 3, 0};
+  workers[2].over = 85;  // TOP's, in its second slot
+  workers[3].employer = {0, 0, 0};
+  workers[3].over = 100;  // free
+  ASSERT_TRUE(rewrite_file(wres_stem, workers));
+  const auto belt = [](int16_t fed, int16_t holder) {
+    BeltRecord b;
+    b.fed_id = fed;
+    b.holder1 = holder;
+    return b;
+  };
+  ASSERT_TRUE(rewrite_file(belt_stem, std::vector<BeltRecord>{belt(player_fed, 5), belt(player_fed, 0), belt(player_fed, 7),
+                                                              belt(3, 0), belt(2, 0), belt(4, 9)}));
+
+  const idle::IndustryCensus census = watch.take();
+  EXPECT_EQ(census.rivals_alive, 3);
+  EXPECT_EQ(census.rivals_held_size, 2);
+  std::vector<std::string> sizes;
+  for (const auto& r : census.rival_sizes)
+    sizes.push_back(r.initials + " " + std::to_string(r.start_size) + ">" + std::to_string(r.size) + " " + std::to_string(r.image));
+  EXPECT_EQ(sizes, (std::vector<std::string>{"RIV 4>5 80", "TOP 2>1 10", "LOW 5>5 45"}));
+  EXPECT_EQ(census.stars, 4);
+  EXPECT_EQ(census.stars_at, (std::map<std::string, int>{{"ME", 2}, {"TOP", 1}, {"free", 1}}));
+  EXPECT_EQ(census.my_titles_held, 2);
+  EXPECT_EQ(census.my_titles_vacant, 1);
+  EXPECT_EQ(census.titles_held, 1);
+  EXPECT_EQ(census.titles_vacant, 2);
+  const std::vector<std::string> lines = idle::census_lines(census);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "  rivals now: RIV Small 80 (began Regional), TOP Global 10 (began National), LOW Small 45");
+  EXPECT_EQ(lines[5], "  popularity 80 or more 4: ME 2, TOP 1, free 1");
+}
+
 // The idle player shows no message box (it links no window): a file error
 // the player would have been told of fails the run instead.
 TEST_F(IdlePlayerTest, AFileErrorFailsTheRun) {

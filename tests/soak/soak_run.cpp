@@ -91,18 +91,27 @@ int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world
 
 }  // namespace
 
+constexpr const char* usage = "usage: soak_run <folder> [--keep-world] [years] [seed] [promotion]";
+
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   bool keep_world = false;
   for (int k = 1; k < argc; ++k) {
-    if (std::string(argv[k]) == "--keep-world") {
+    const std::string arg = argv[k];
+    if (arg == "--keep-world") {
       keep_world = true;
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << usage << std::endl;
+      return 0;
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      std::cerr << "soak_run: unknown option " << arg << '\n' << usage << std::endl;
+      return 2;
     } else {
-      args.emplace_back(argv[k]);
+      args.emplace_back(arg);
     }
   }
   if (args.empty()) {
-    std::cerr << "usage: soak_run <folder> [--keep-world] [years] [seed] [promotion]" << std::endl;
+    std::cerr << usage << std::endl;
     return 2;
   }
   const fs::path folder = fs::absolute(args[0]);
