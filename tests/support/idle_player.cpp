@@ -25,6 +25,7 @@
 #include "mainscreen/incident_queue.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
+#include "tests/support/careful_player.h"
 
 using namespace core;
 
@@ -122,6 +123,8 @@ bool Player::new_game(const NewGame& game) {
     return false;
   }
   take_globals();
+  cared_ = false;
+  booked_.clear();
   return failures_.empty();
 }
 
@@ -188,6 +191,10 @@ Day Player::play_day() {
   if (game_over()) return day;
   // What an earlier day left (a game loaded with incidents pending).
   answer_incidents(day);
+  if (last_new_game_.careful && (!cared_ || format_date(game_date, "dd") == "01")) {
+    take_care();
+    if (!failures_.empty()) return day;
+  }
 
   // "No Show!" at a month's end without an event: Yes, go on.
   const int16_t today = check_today([this](std::string_view, std::string_view) {
@@ -210,6 +217,7 @@ Day Player::play_day() {
     } else {
       most_popular_first(crew);
       crew.resize(crew_size);
+      booked_.insert(crew.begin(), crew.end());
       if (!begin_show_day()) return day;
       day.show_quality = book_by_staff(assistant_booker, crew);
       day.booked = true;
@@ -220,6 +228,17 @@ Day Player::play_day() {
   if (!day.moved_on) failures_.push_back("the day of " + format_date(day.date, "dd/mm/yy") + " did not move on");
   after_day(day);
   return day;
+}
+
+void Player::take_care() {
+  cared_ = true;
+  const careful::Care care = careful::take_care(booked_);
+  booked_.clear();
+  failures_.insert(failures_.end(), care.failures.begin(), care.failures.end());
+  sponsors_signed_ += care.sponsors_signed;
+  tv_deals_extended_ += care.tv_deals_extended;
+  contracts_renewed_ += care.contracts_renewed;
+  events_added_ += care.events_added;
 }
 
 // What the main screen shows after a day, answered as the windows would be,

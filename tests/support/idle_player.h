@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct NewGame {
   std::string promotion = {};
   int16_t difficulty = 2;  // Medium
   core::Date first_day = core::make_date(2005, 1, 1);
+  // A careful owner (tests/support/careful_player.h) besides: on the first
+  // day and on every 1st of a month he looks after sponsors, TV deals,
+  // contracts, levels and the events calendar before the day is played.
+  bool careful = false;
 };
 
 // What one day held and what the idle player did.
@@ -90,11 +95,17 @@ class Player {
   // File errors and what went wrong, in order.
   const std::vector<std::string>& failures() const { return failures_; }
   int no_show_answers() const { return no_show_answers_; }
+  // What the careful owner has done so far.
+  int sponsors_signed() const { return sponsors_signed_; }
+  int tv_deals_extended() const { return tv_deals_extended_; }
+  int contracts_renewed() const { return contracts_renewed_; }
+  int events_added() const { return events_added_; }
 
  private:
   void take_globals();
   void after_day(Day& day);
   void answer_incidents(Day& day);
+  void take_care();
 
   std::vector<std::string> failures_;
   int no_show_answers_ = 0;
@@ -102,6 +113,9 @@ class Player {
   int restarts_ = 0;
   int endings_taken_back_ = 0;
   int16_t end_code_ = 0;
+  bool cared_ = false;                 // the careful owner has had his first day
+  std::set<std::string> booked_;       // workers the shows used since his last care
+  int sponsors_signed_ = 0, tv_deals_extended_ = 0, contracts_renewed_ = 0, events_added_ = 0;
 };
 
 // ---- Timing the steps -----------------------------------------------------------
