@@ -29,8 +29,9 @@ constexpr std::array<int16_t, 6> event_type_by_size{1, 2, 2, 3, 4, 4};
 constexpr int16_t renewal_months = 2;
 // ... for this long.
 constexpr int renewed_months = 12;
-// Advertising at the ideal level while the money pays for it this many months.
-constexpr int32_t advertising_reserve_months = 12;
+// Advertising a point above the ideal level (which wins a point of image a
+// week) while the money pays for it this many months.
+constexpr int32_t advertising_reserve_months = 6;
 
 void fill_sponsor_slots(Care& care) {
   if (!fed_office::read_player_promotion()) return;
@@ -214,11 +215,12 @@ Levels careful_levels() {
         if (n.id == show.net_id) levels.production = std::max(levels.production, n.production);
     }
   }
-  // Advertising: the ideal level while the money carries it a year, else
-  // what last month's surplus pays, never above the ideal.
+  // Advertising: a point above the ideal level while the money carries it
+  // half a year, else what last month's surplus pays, never above the ideal.
   const int16_t ideal = ideal_advertising();
-  if (int64_t{fed.money} >= int64_t{advertising_reserve_months} * level_cost(ideal, false)) {
-    levels.advertising = ideal;
+  const auto above = static_cast<int16_t>(std::min(100, ideal + 1));
+  if (int64_t{fed.money} >= int64_t{advertising_reserve_months} * level_cost(above, false)) {
+    levels.advertising = above;
   } else {
     const MonthFinance& last = fed.finance[1];
     const int64_t income = int64_t{last.ticket_sales} + last.merch_sales + last.ppv_revenue + last.sponsor_money;

@@ -9,8 +9,8 @@
 //    sign;
 //  - runs merchandising at the highest level whose sales pay for it,
 //    production at the lowest level his shows and networks need, and
-//    advertising at the ideal level when his money carries it a year
-//    else at what last month's surplus pays;
+//    advertising a point above the ideal level (it wins image) when his
+//    money carries it half a year, else at what last month's surplus pays;
 //  - schedules an event of the size his board wants in every month of the
 //    coming year that has none.
 // Works on the player's promotion of the slot in data_folder.
