@@ -76,6 +76,11 @@ bool incident_pending() {
   return read && incident_rec.kind != incident_kind::none;
 }
 
+std::string size_name(int16_t size) {
+  static constexpr std::array<const char*, 6> sizes{"Global", "National", "Cult", "Regional", "Small", "Backyard"};
+  return size >= 1 && size <= 6 ? std::string(sizes[static_cast<std::size_t>(size - 1)]) : std::string("closed");
+}
+
 std::string with_commas(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
@@ -340,6 +345,7 @@ Census take_census() {
       if (p.id != player_fed_id) continue;
       census.money = p.money;
       census.image = p.image;
+      census.size = p.size;
     }
   }
   std::vector<TvShowRecord> shows;
@@ -369,7 +375,7 @@ std::string census_line(const Census& census, double ms_per_day) {
   char ms[32];
   std::snprintf(ms, sizeof ms, "%.1f", ms_per_day);
   return format_date(census.date, "yyyy-mm-dd") + " money " + with_commas(census.money) + " image " +
-         std::to_string(census.image) + " promotions " + std::to_string(census.promotions) + " workers " +
+         std::to_string(census.image) + " " + size_name(census.size) + " promotions " + std::to_string(census.promotions) + " workers " +
          std::to_string(census.workers) + " staff " + std::to_string(census.staff) + " tv " +
          std::to_string(census.tv_shows) + " (mine " + std::to_string(census.my_tv_shows) + ") sponsors " + std::to_string(census.bound_sponsors) + " inbox " +
          std::to_string(census.inbox) + " ms/day " + ms;
@@ -503,9 +509,6 @@ std::vector<std::string> census_lines(const IndustryCensus& c) {
   }
   char age[16];
   std::snprintf(age, sizeof age, "%.1f", c.mean_age);
-  const auto size_name = [](int16_t size) {
-    return size >= 1 && size <= 6 ? std::string(sizes[static_cast<std::size_t>(size - 1)]) : std::string("closed");
-  };
   std::string rivals_now;
   for (const IndustryCensus::Rival& r : c.rival_sizes) {
     rivals_now += std::string(rivals_now.empty() ? "" : ", ") + r.initials + " " + size_name(r.size);

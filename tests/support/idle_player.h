@@ -140,12 +140,13 @@ struct Census {
   core::Date date = 0;
   int32_t money = 0;
   int16_t image = 0;
+  int16_t size = 0;  // of the player's promotion, 1 Global to 6 Backyard
   int promotions = 0, workers = 0, staff = 0, tv_shows = 0, bound_sponsors = 0, inbox = 0;
   int my_tv_shows = 0;  // of the TV shows, the player's
 };
 Census take_census();
-// "2005-02-01 money 44,812,000 image 80 promotions 25 workers 612 staff 204
-// tv 19 (mine 3) sponsors 31 inbox 57 ms/day 41.2"
+// "2005-02-01 money 44,812,000 image 80 Global promotions 25 workers 612
+// staff 204 tv 19 (mine 3) sponsors 31 inbox 57 ms/day 41.2"
 std::string census_line(const Census& census, double ms_per_day);
 
 // What the yearly census shows about the whole industry of the slot.
