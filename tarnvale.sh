@@ -5,12 +5,14 @@
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks (the test command runs
 #                        each benchmark once, as a test)
-#   ./tarnvale.sh soak [--keep-world] [years] [seed] [promotion]  builds, then
+#   ./tarnvale.sh soak [--keep-world] [--careful] [years] [seed] [promotion]  builds, then
 #                        lets an idle player play that many years (1 unless
 #                        given) from a new game, checking the save slot every
 #                        month and printing a census of the industry every
 #                        1 January; with --keep-world a lost game is taken
-#                        back by the test harness and the same world plays on
+#                        back by the test harness and the same world plays on;
+#                        with --careful the owner also looks after sponsors,
+#                        TV deals, contracts, levels and events
 #   ./tarnvale.sh fuzz [seconds]  builds the fuzzers with clang and runs each
 #                        for that long (60 s unless given)
 #   ./tarnvale.sh pictures  builds the game, lets the smoke walk play it
@@ -143,13 +145,13 @@ case "${1:-}" in
     chmod 700 "$runtime"
     status=0
     shift
-    keep_world=()
-    if [ "${1:-}" = "--keep-world" ]; then
-      keep_world=(--keep-world)
+    options=()
+    while [ "${1:-}" = "--keep-world" ] || [ "${1:-}" = "--careful" ] || [ "${1:-}" = "--help" ]; do
+      options+=("$1")
       shift
-    fi
+    done
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${keep_world[@]}" "${1:-1}" "${2:-1}" "${3:-}" || status=$?
+      ./build/tests/soak_run "$soak_root/tarnvale-soak" "${options[@]}" "${1:-1}" "${2:-1}" "${3:-}" || status=$?
     rm -rf "$runtime"
     exit $status
     ;;

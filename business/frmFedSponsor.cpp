@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "business/fed_office.h"
+#include "business/sponsor_office.h"
 #include "business/frmFed.h"
 #include "core/day_transaction.h"
 #include "core/globals.h"
@@ -47,23 +48,6 @@ bool spo_yes(const std::string& text, const char* title) {
 }
 
 // The sponsor's mail to the player on a deal, drawn after the acceptance.
-std::string spo_welcome() {
-  static constexpr std::array<const char*, 3> welcomes{"We look forward to working with you.",
-                                                       "We hope this deal will be beneficial to both parties.",
-                                                       "Here's to a great partnership!"};
-  return welcomes[static_cast<std::size_t>(random_number(3) - 1)];
-}
-
-// The first empty minor slot gets the sponsor.
-void spo_into_minor_slot(PromotionRecord& fed, int16_t id) {
-  for (int16_t& slot : fed.sponsor_minor) {
-    if (slot == 0) {
-      slot = id;
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
@@ -228,21 +212,7 @@ bool frmFedSponsor::read_sponsor(int32_t p) {
 }
 
 bool frmFedSponsor::store_deal(const std::string& welcome) {
-  const PromotionRecord fed = promo_rec;
-  const SponsorRecord sponsor = spo_rec;
-  const std::string sender = trim(sponsor.name);
-  return change_slot_or_put_back(data_folder, [&] {
-    if (!welcome.empty()) add_mail(sender, welcome, "None");
-    promo_rec = fed;
-    spo_rec = sponsor;
-    if (!open_file(promo_stem)) return false;
-    const bool fed_written = write_record(promo_stem, player_pos_);
-    close_file(promo_stem);
-    if (!fed_written || !open_file(spo_stem)) return false;
-    const bool written = write_record(spo_stem, sponsor_pos_);
-    close_file(spo_stem);
-    return written;
-  }, {});
+  return sponsor_office::store_deal(promo_rec, player_pos_, spo_rec, sponsor_pos_, welcome);
 }
 
 // ---- Criteria -----------------------------------------------------------------------------
@@ -255,26 +225,18 @@ void frmFedSponsor::hsmax_Change() {
   lblmax.set_caption("Maximum Morality : " + std::to_string(hsmax.value()) + "%");
 }
 
-int32_t frmFedSponsor::pay_cap(int16_t size, int16_t image) {
-  static constexpr std::array<std::array<int32_t, 2>, 6> caps{{
-      {1000, 800}, {750, 650}, {575, 475}, {400, 300}, {150, 100}, {50, 10}}};
-  if (size < 1 || size > 6) return -1;
-  return caps[static_cast<std::size_t>(size - 1)][image >= 51 ? 0 : 1];
-}
+int32_t frmFedSponsor::pay_cap(int16_t size, int16_t image) { return sponsor_office::pay_cap(size, image); }
 
-bool frmFedSponsor::sponsor_interested() const {
-  const int32_t cap = pay_cap(promo_rec.size, promo_rec.image);
-  return spo_rec.fed_id == 0 && promo_rec.risk <= 100 - spo_rec.morality && (cap < 0 || spo_rec.pay <= cap);
-}
+bool frmFedSponsor::sponsor_interested() const { return sponsor_office::interested(promo_rec, spo_rec); }
 
 bool frmFedSponsor::sponsor_decision() {
-  if (promo_rec.risk > 100 - spo_rec.morality) {
+  const sponsor_office::Answer answer = sponsor_office::answer(promo_rec, spo_rec);
+  if (answer == sponsor_office::Answer::too_risky) {
     forms::msg_box("They reject the deal. They feel the risky nature of your product could harm their image.",
                    forms::Buttons::ok, forms::Icon::none, "Rejection!");
     return false;
   }
-  const int32_t cap = pay_cap(promo_rec.size, promo_rec.image);
-  if (cap >= 0 && spo_rec.pay > cap) {
+  if (answer == sponsor_office::Answer::asks_too_much) {
     forms::msg_box("They reject the deal.", forms::Buttons::ok, forms::Icon::none, "Rejection!");
     return false;
   }
@@ -442,15 +404,15 @@ void frmFedSponsor::cmd1_Click() {
   const std::string action = cmd1.caption();
   if (action == spo_offer_main) {
     if (!spo_yes("Make the offer?", "Confirm") || !sponsor_decision()) return;
-    const std::string welcome = spo_welcome();
+    const std::string welcome = sponsor_office::welcome();
     promo_rec.sponsor_main = spo_rec.id;
     spo_rec.fed_id = player_fed_id;
-    spo_rec.months_left = static_cast<int16_t>(5 + random_number(12));
+    spo_rec.months_left = sponsor_office::main_deal_months();
     store_deal(welcome);
   } else if (action == spo_demote) {
     if (!spo_yes("Demote?", "Confirm")) return;
     promo_rec.sponsor_main = 0;
-    spo_into_minor_slot(promo_rec, spo_rec.id);
+    sponsor_office::into_minor_slot(promo_rec, spo_rec.id);
     store_deal("");
   } else if (action == spo_upgrade) {
     if (!spo_yes("Are you sure?", "Confirm")) return;
@@ -473,10 +435,10 @@ void frmFedSponsor::cmd2_Click() {
   const std::string action = cmd2.caption();
   if (action == spo_offer_minor) {
     if (!spo_yes("Make the offer?", "Confirm") || !sponsor_decision()) return;
-    const std::string welcome = spo_welcome();
-    spo_into_minor_slot(promo_rec, spo_rec.id);
+    const std::string welcome = sponsor_office::welcome();
+    sponsor_office::into_minor_slot(promo_rec, spo_rec.id);
     spo_rec.fed_id = player_fed_id;
-    spo_rec.months_left = static_cast<int16_t>(4 + random_number(8));
+    spo_rec.months_left = sponsor_office::minor_deal_months();
     store_deal(welcome);
   } else if (action == spo_end) {
     const int64_t payment = static_cast<int64_t>(spo_rec.pay) * 1000 * spo_rec.months_left;

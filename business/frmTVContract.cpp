@@ -150,16 +150,7 @@ void frmTVContract::cmdask_Click() {
 }
 
 void frmTVContract::cmdcontract_Click() {
-  const char* refusal = nullptr;
-  if (too_risky()) {
-    refusal = "Network: 'We are not going to negotiate until you lower your product's risk value!'";
-  } else if (verdict == tv_deals::verdict_unseen) {
-    refusal = "Network: 'We are not going to negotiate without having seen a show!'";
-  } else if (verdict == tv_deals::verdict_terrible || verdict == tv_deals::verdict_low) {
-    refusal = "Network: 'We are not looking to extend the contract at the present time.'";
-  } else if (show_rec.weeks_left > 12) {
-    refusal = "Network: 'We do not want to enter negotiations when the contract still has over 3 months to run.'";
-  }
+  const char* refusal = tv_deals::extension_refusal(fed.risk, net, show_rec, verdict);
   if (refusal != nullptr) {
     network_says("Rejection!", refusal, forms::Icon::critical);
     return;

@@ -99,6 +99,17 @@ int32_t breach_cost(int16_t size, int16_t verdict) {
   return by_size[size_index(size)];
 }
 
+const char* extension_refusal(int16_t risk, const NetworkRecord& net, const TvShowRecord& show, int16_t verdict) {
+  if (risk > slot_max_risk(net, show.slot))
+    return "Network: 'We are not going to negotiate until you lower your product's risk value!'";
+  if (verdict == verdict_unseen) return "Network: 'We are not going to negotiate without having seen a show!'";
+  if (verdict == verdict_terrible || verdict == verdict_low)
+    return "Network: 'We are not looking to extend the contract at the present time.'";
+  if (show.weeks_left > 12)
+    return "Network: 'We do not want to enter negotiations when the contract still has over 3 months to run.'";
+  return nullptr;
+}
+
 int16_t extension_weeks(int16_t verdict) {
   if (verdict == verdict_happy) return 24;
   if (verdict == verdict_great) return 36;

@@ -37,6 +37,12 @@ int32_t breach_cost(int16_t size, int16_t verdict);
 // Weeks a contented network adds to the deal (0 for any other verdict).
 int16_t extension_weeks(int16_t verdict);
 
+// What the network says to a promotion of `risk` that asks to extend the
+// deal of `show` with `verdict`: its refusal, or nullptr when it offers the
+// extension (extension_weeks).
+const char* extension_refusal(int16_t risk, const core::NetworkRecord& net, const core::TvShowRecord& show,
+                              int16_t verdict);
+
 // A move of the show's slot the network is willing to make, with what it
 // says when the promotion is too risky for it, when the slot is taken that
 // night, and when it offers the move.

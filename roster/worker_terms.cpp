@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/text.h"
-#include "roster/contract_offer.h"
 
 using namespace core;
 

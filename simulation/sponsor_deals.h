@@ -16,7 +16,8 @@ int32_t sponsor_pay_cap(int16_t size, int16_t image);
 
 // The promotion of the shipped world whose public image slips day by day in
 // the first months of a game while the industry is falling and weak: an old
-// National promotion that has seen better days.
-inline constexpr std::string_view fading_promotion_initials = "BGF";
+// regional territory that has seen better days. (Not a National: the two
+// Nationals are what holds the industry's middle in a game's first year.)
+inline constexpr std::string_view fading_promotion_initials = "HPW";
 // How long from the start of a game it keeps slipping, in days.
 inline constexpr int fading_promotion_days = 450;

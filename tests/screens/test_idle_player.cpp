@@ -25,8 +25,11 @@
 #include "mainscreen/incident_actions.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
+#include "simulation/month_money.h"
+#include "core/value_tables.h"
 #include "tests/support/golden_files.h"
 #include "tests/support/card_fixture.h"
+#include "tests/support/careful_player.h"
 #include "tests/support/idle_player.h"
 #include "tests/support/monthly_check.h"
 #include "tests/support/quiet_day_steps.h"
@@ -277,6 +280,125 @@ TEST_F(IdlePlayerTest, TheCensusCountsWhatClosedOpenedAndRetiredSinceTheLast) {
   // Measured again at once, nothing has changed since.
   const idle::IndustryCensus again = watch.take();
   EXPECT_EQ(again.opened + again.closed + again.retired, 0);
+}
+
+// The census holds the player's titles apart from the rivals', says which
+// rivals kept the size they began with (a fall counts against, a rise for),
+// and where the workers of popularity 80 or more work.
+TEST_F(IdlePlayerTest, TheCensusSaysWhichRivalsKeptTheirSizeWhoseTitlesAreHeldAndWhereTheStarsWork) {
+  start_on(make_date(2005, 1, 13));
+  const auto promotion = [](int16_t id, const std::string& initials, int16_t size, int16_t image) {
+    PromotionRecord p = card_promotion(id, size);
+    p.initials = fixed_text(initials, 6);
+    p.name = fixed_text(initials + " Wrestling", 40);
+    p.image = image;
+    return p;
+  };
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion(2, "RIV", promotion_size::regional, 50),
+                                                                     promotion(3, "TOP", promotion_size::national, 60),
+                                                                     promotion(4, "LOW", promotion_size::small, 40),
+                                                                     promotion(player_fed, "ME", promotion_size::regional, 50)}));
+  idle::IndustryWatch watch;
+  watch.start();
+  // RIV falls a size, TOP rises one, LOW keeps its size.
+  ASSERT_TRUE(rewrite_file(promo_stem, std::vector<PromotionRecord>{promotion(2, "RIV", promotion_size::small, 80),
+                                                                     promotion(3, "TOP", promotion_size::global, 10),
+                                                                     promotion(4, "LOW", promotion_size::small, 45),
+                                                                     promotion(player_fed, "ME", promotion_size::regional, 50)}));
+  std::vector<WrestlerRecord> workers = all_records(wres_stem);
+  workers[0].over = 80;  // the player's, with Worker 5 (90)
+  workers[1].over = 79;  // not a star
+  workers[2].employer = {0, 3, 0};
+  workers[2].over = 85;  // TOP's, in its second slot
+  workers[3].employer = {0, 0, 0};
+  workers[3].over = 100;  // free
+  ASSERT_TRUE(rewrite_file(wres_stem, workers));
+  const auto belt = [](int16_t fed, int16_t holder) {
+    BeltRecord b;
+    b.fed_id = fed;
+    b.holder1 = holder;
+    return b;
+  };
+  ASSERT_TRUE(rewrite_file(belt_stem, std::vector<BeltRecord>{belt(player_fed, 5), belt(player_fed, 0), belt(player_fed, 7),
+                                                              belt(3, 0), belt(2, 0), belt(4, 9)}));
+
+  const idle::IndustryCensus census = watch.take();
+  EXPECT_EQ(census.rivals_alive, 3);
+  EXPECT_EQ(census.rivals_held_size, 2);
+  std::vector<std::string> sizes;
+  for (const auto& r : census.rival_sizes)
+    sizes.push_back(r.initials + " " + std::to_string(r.start_size) + ">" + std::to_string(r.size) + " " + std::to_string(r.image));
+  EXPECT_EQ(sizes, (std::vector<std::string>{"RIV 4>5 80", "TOP 2>1 10", "LOW 5>5 45"}));
+  EXPECT_EQ(census.stars, 4);
+  EXPECT_EQ(census.stars_at, (std::map<std::string, int>{{"ME", 2}, {"TOP", 1}, {"free", 1}}));
+  EXPECT_EQ(census.my_titles_held, 2);
+  EXPECT_EQ(census.my_titles_vacant, 1);
+  EXPECT_EQ(census.titles_held, 1);
+  EXPECT_EQ(census.titles_vacant, 2);
+  const std::vector<std::string> lines = idle::census_lines(census);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[3], "  rivals now: RIV Small 80 (began Regional), TOP Global 10 (began National), LOW Small 45");
+  EXPECT_EQ(lines[5], "  popularity 80 or more 4: ME 2, TOP 1, free 1");
+}
+
+// The careful owner's month: the best-paying sponsors that take his offer
+// fill his empty slots, the main one first (one too risky for its morality
+// and one asking more than a Regional promotion may pay stay free); his
+// levels are what a Regional promotion's shows need and its money carries;
+// every month of the coming year gets an event of the size his board holds.
+TEST_F(IdlePlayerTest, TheCarefulOwnerSignsTheBestSponsorsThatTakeHimRunsLevelsHeCanPayAndFillsHisCalendar) {
+  start_on(make_date(2005, 1, 13));
+  PromotionRecord mine = card_promotion(player_fed, promotion_size::regional);
+  mine.initials = fixed_text("ME", 6);
+  mine.image = 60;
+  mine.risk = 40;
+  mine.money = 5'000'000;
+  store_with_rival(mine);
+  const auto sponsor = [](int16_t id, int16_t morality, int32_t pay, int16_t fed) {
+    SponsorRecord s;
+    s.id = id;
+    s.name = fixed_text("Sponsor " + std::to_string(id), 20);
+    s.morality = morality;
+    s.pay = pay;
+    s.fed_id = fed;
+    return s;
+  };
+  // 1 too risky for it, 2 asks more than the cap of 400, 3 taken by the
+  // rival; 4, 5 and 6 take him, 6 paying best.
+  ASSERT_TRUE(rewrite_file(spo_stem, std::vector<SponsorRecord>{sponsor(1, 61, 300, 0), sponsor(2, 10, 401, 0),
+                                                                sponsor(3, 10, 390, rival_fed), sponsor(4, 60, 100, 0),
+                                                                sponsor(5, 10, 200, 0), sponsor(6, 10, 400, 0)}));
+  const careful::Care care = careful::take_care({});
+  EXPECT_EQ(care.failures, std::vector<std::string>{});
+  EXPECT_EQ(care.sponsors_signed, 3);
+  const PromotionRecord after = all_records(promo_stem).back();
+  EXPECT_EQ(after.sponsor_main, 6);
+  EXPECT_EQ(after.sponsor_minor, (std::array<int16_t, 3>{5, 4, 0}));
+  std::vector<int16_t> bound;
+  for (const SponsorRecord& s : all_records(spo_stem)) bound.push_back(s.fed_id);
+  EXPECT_EQ(bound, (std::vector<int16_t>{0, 0, rival_fed, player_fed, player_fed, player_fed}));
+
+  // Production 35 is the least a Regional show loses nothing at (34 costs
+  // it); merchandising the most its sales pay; advertising a point above the
+  // ideal while the money carries half a year of it.
+  promo_rec = after;
+  EXPECT_EQ(after.production, 35);
+  EXPECT_GT(production_penalty(promotion_size::regional, 34), 0);
+  EXPECT_LE(level_cost(after.merchandising, true), std::min<int64_t>(maximum_sell(after.size, after.image), 24'000 * after.merchandising));
+  EXPECT_GT(level_cost(static_cast<int16_t>(after.merchandising + 1), true),
+            std::min<int64_t>(maximum_sell(after.size, after.image), 24'000 * (after.merchandising + 1)));
+  EXPECT_EQ(after.advertising, ideal_advertising() + 1);
+
+  std::vector<int16_t> months;
+  for (const EventRecord& e : all_records(event_stem)) {
+    EXPECT_EQ(e.fed_id, player_fed);
+    EXPECT_EQ(e.type, 3) << "a Regional board holds Medium events";
+    months.push_back(e.month);
+  }
+  EXPECT_EQ(months, (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(care.events_added, 12);
+  // A month later nothing is left to do.
+  EXPECT_EQ(careful::take_care({}).sponsors_signed + careful::take_care({}).events_added, 0);
 }
 
 // The idle player shows no message box (it links no window): a file error

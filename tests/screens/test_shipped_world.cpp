@@ -1,10 +1,14 @@
 // The world the game ships with keeps itself going: every promotion runs at
 // levels its size and public image pay for, every rival starts with at least
-// a new promotion's money, the Global roster is as big as its standing asks,
-// every television show airs in a slot its promotion's rating holds, and on
-// the first day every rival signs its four sponsors while a new player of
-// any shipped promotion still finds sponsors to court. The database is the
-// one the build made (or TARNVALE_GAMEFOLDER).
+// a new promotion's money, every roster is as big as its standing asks and
+// its upper card strong enough that its shows and events gain public image
+// once the week's card positions are set, every television show airs in a
+// slot its promotion's rating holds, every event is one its owner would
+// hold, none is weekly (a weekly schedule cuts a promotion's ticket prices
+// to a third) and a promotion without television runs an event at least
+// every quarter, and on the first day every rival signs its four sponsors
+// while a new player of any shipped promotion still finds sponsors to
+// court. The database is the one the build made (or TARNVALE_GAMEFOLDER).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "business/frmFedSponsor.h"
@@ -20,6 +25,7 @@
 #include "core/record_codec.h"
 #include "core/text.h"
 #include "core/value_tables.h"
+#include "events/event_calendar.h"
 #include "simulation/day_advance.h"
 #include "simulation/day_steps.h"
 #include "simulation/month_money.h"
@@ -88,12 +94,9 @@ TEST_F(ShippedWorldTest, EveryPromotionStartsWithAtLeastANewPromotionsMoney) {
   }
 }
 
-TEST_F(ShippedWorldTest, AGlobalRosterHoldsTheIdealSizeOfItsStanding) {
+TEST_F(ShippedWorldTest, EveryRosterHoldsTheIdealSizeOfItsStanding) {
   const std::vector<WrestlerRecord> workers = shipped<WrestlerRecord>("wrestler.dat");
-  int globals = 0;
   for (const PromotionRecord& p : promotions_) {
-    if (p.size != promotion_size::global) continue;
-    ++globals;
     const auto roster = std::count_if(workers.begin(), workers.end(), [&p](const WrestlerRecord& w) {
       return std::find(w.employer.begin(), w.employer.end(), p.id) != w.employer.end();
     });
@@ -102,7 +105,52 @@ TEST_F(ShippedWorldTest, AGlobalRosterHoldsTheIdealSizeOfItsStanding) {
       EXPECT_GE(roster, wres_amount(p.size, p.image)) << trim(p.initials) << " at industry state " << state;
     }
   }
-  EXPECT_GE(globals, 1);
+}
+
+// A computer promotion's image follows the strength of its upper card (its
+// workers' popularity, by the card positions the week gives them): every
+// shipped promotion's shows and events gain, so the industry keeps its top
+// and its sizes through a game's first year. The card of each is as the
+// first week ranks it, with nobody the player's.
+TEST_F(ShippedWorldTest, EveryUpperCardClearsTheStrengthItsSizeNeedsForShowsAndEvents) {
+  write_file("promos.dat", promotions_);
+  write_file("wrestler.dat", shipped<WrestlerRecord>("wrestler.dat"));
+  player_fed_id = 0;
+  ASSERT_TRUE(weekly_cpu_card_positions());
+  for (const PromotionRecord& p : promotions_) {
+    SCOPED_TRACE(trim(p.initials));
+    for (const bool dated_event : {false, true}) {
+      const CardStrength card = card_strength(p.id, dated_event);
+      EXPECT_GE(card.count, 6) << (dated_event ? "an event" : "a show") << " is held";
+      EXPECT_GT(image_change_by_strength(p.size, card.strength, dated_event), 0)
+          << (dated_event ? "an event" : "a show") << " at strength " << card.strength;
+    }
+  }
+}
+
+// The board of each promotion would hold each of its events, were the
+// player running it; no schedule is weekly; a promotion without television
+// sells tickets at an event at least every quarter.
+TEST_F(ShippedWorldTest, EveryEventIsOneItsBoardHoldsAndEveryPromotionWithoutTelevisionRunsOneAQuarter) {
+  const std::vector<EventRecord> events = shipped<EventRecord>("event.dat");
+  const std::vector<TvShowRecord> shows = shipped<TvShowRecord>("tv.dat");
+  for (const PromotionRecord& p : promotions_) {
+    SCOPED_TRACE(trim(p.initials));
+    std::vector<int16_t> months;
+    for (const EventRecord& e : events) {
+      if (e.fed_id != p.id) continue;
+      EXPECT_NE(e.month, weekly_event_month) << trim(e.name) << " is weekly";
+      EXPECT_EQ(event_calendar::board_refusals(p.size, e.type), std::vector<std::string_view>{}) << trim(e.name);
+      months.push_back(e.month);
+    }
+    if (std::any_of(shows.begin(), shows.end(), [&p](const TvShowRecord& t) { return t.fed_id == p.id; })) continue;
+    std::sort(months.begin(), months.end());
+    ASSERT_FALSE(months.empty());
+    // The longest stretch between two events, the year round.
+    int longest = months.front() + 12 - months.back();
+    for (std::size_t k = 1; k < months.size(); ++k) longest = std::max(longest, months[k] - months[k - 1]);
+    EXPECT_LE(longest, 3) << "months without an event";
+  }
 }
 
 // A network strikes a show whose rating falls below six tenths of what its

@@ -1,6 +1,9 @@
-// The soak by hand: ./tarnvale.sh soak [--keep-world] [years] [seed] [promotion].
+// The soak by hand: ./tarnvale.sh soak [--keep-world] [--careful] [years] [seed] [promotion].
 //
-//   soak_run <folder> [--keep-world] [years] [seed] [promotion]
+//   soak_run <folder> [--keep-world] [--careful] [years] [seed] [promotion]
+//
+// With --careful the player is the careful owner of tests/support/
+// careful_player.h besides (sponsors, TV deals, renewals, levels, events).
 //
 // Makes <folder> a copy of the game folder the build made, starts a new game
 // of the promotion (initials, name or id; the first of the database unless
@@ -43,11 +46,11 @@ void print_census(idle::IndustryWatch& watch) {
   for (const std::string& line : idle::census_lines(watch.take())) std::cout << line << std::endl;
 }
 
-int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world) {
+int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world, bool careful) {
   const core::Date first_day = core::make_date(2005, 1, 1);
   const core::Date last_day = core::make_date(2005 + years, 1, 1);
   idle::Player player;
-  if (!player.new_game({.slot = 1, .seed = seed, .promotion = promotion, .difficulty = 2, .first_day = first_day})) return report(player.failures(), "The new game failed");
+  if (!player.new_game({.slot = 1, .seed = seed, .promotion = promotion, .difficulty = 2, .first_day = first_day, .careful = careful})) return report(player.failures(), "The new game failed");
   idle::IndustryWatch watch;
   watch.start();
   long days = 0;
@@ -86,23 +89,41 @@ int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world
   std::printf("%ld days in %.1f s (%.1f ms a day), %d restart%s, %d ending%s taken back\n", days, spent.count(),
               1000.0 * spent.count() / static_cast<double>(days), player.restarts(), player.restarts() == 1 ? "" : "s",
               player.endings_taken_back(), player.endings_taken_back() == 1 ? "" : "s");
+  if (careful) {
+    std::printf("the careful owner signed %d sponsor deal%s, extended %d TV deal%s, renewed %d contract%s, added %d event%s\n",
+                player.sponsors_signed(), player.sponsors_signed() == 1 ? "" : "s", player.tv_deals_extended(),
+                player.tv_deals_extended() == 1 ? "" : "s", player.contracts_renewed(),
+                player.contracts_renewed() == 1 ? "" : "s", player.events_added(), player.events_added() == 1 ? "" : "s");
+  }
   return 0;
 }
 
 }  // namespace
 
+constexpr const char* usage = "usage: soak_run <folder> [--keep-world] [--careful] [years] [seed] [promotion]";
+
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   bool keep_world = false;
+  bool careful = false;
   for (int k = 1; k < argc; ++k) {
-    if (std::string(argv[k]) == "--keep-world") {
+    const std::string arg = argv[k];
+    if (arg == "--keep-world") {
       keep_world = true;
+    } else if (arg == "--careful") {
+      careful = true;
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << usage << std::endl;
+      return 0;
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      std::cerr << "soak_run: unknown option " << arg << '\n' << usage << std::endl;
+      return 2;
     } else {
-      args.emplace_back(argv[k]);
+      args.emplace_back(arg);
     }
   }
   if (args.empty()) {
-    std::cerr << "usage: soak_run <folder> [--keep-world] [years] [seed] [promotion]" << std::endl;
+    std::cerr << usage << std::endl;
     return 2;
   }
   const fs::path folder = fs::absolute(args[0]);
@@ -118,5 +139,5 @@ int main(int argc, char** argv) {
   for (int slot = 1; slot <= core::save_slot_count; ++slot) fs::create_directories(folder / ("s" + std::to_string(slot)));
   fs::current_path(folder);
 
-  return soak(years, seed, promotion, keep_world);
+  return soak(years, seed, promotion, keep_world, careful);
 }

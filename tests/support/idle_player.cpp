@@ -25,6 +25,7 @@
 #include "mainscreen/incident_queue.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
+#include "tests/support/careful_player.h"
 
 using namespace core;
 
@@ -75,6 +76,11 @@ bool incident_pending() {
   return read && incident_rec.kind != incident_kind::none;
 }
 
+std::string size_name(int16_t size) {
+  static constexpr std::array<const char*, 6> sizes{"Global", "National", "Cult", "Regional", "Small", "Backyard"};
+  return size >= 1 && size <= 6 ? std::string(sizes[static_cast<std::size_t>(size - 1)]) : std::string("closed");
+}
+
 std::string with_commas(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
@@ -122,6 +128,8 @@ bool Player::new_game(const NewGame& game) {
     return false;
   }
   take_globals();
+  cared_ = false;
+  booked_.clear();
   return failures_.empty();
 }
 
@@ -188,6 +196,10 @@ Day Player::play_day() {
   if (game_over()) return day;
   // What an earlier day left (a game loaded with incidents pending).
   answer_incidents(day);
+  if (last_new_game_.careful && (!cared_ || format_date(game_date, "dd") == "01")) {
+    take_care();
+    if (!failures_.empty()) return day;
+  }
 
   // "No Show!" at a month's end without an event: Yes, go on.
   const int16_t today = check_today([this](std::string_view, std::string_view) {
@@ -210,6 +222,7 @@ Day Player::play_day() {
     } else {
       most_popular_first(crew);
       crew.resize(crew_size);
+      booked_.insert(crew.begin(), crew.end());
       if (!begin_show_day()) return day;
       day.show_quality = book_by_staff(assistant_booker, crew);
       day.booked = true;
@@ -220,6 +233,17 @@ Day Player::play_day() {
   if (!day.moved_on) failures_.push_back("the day of " + format_date(day.date, "dd/mm/yy") + " did not move on");
   after_day(day);
   return day;
+}
+
+void Player::take_care() {
+  cared_ = true;
+  const careful::Care care = careful::take_care(booked_);
+  booked_.clear();
+  failures_.insert(failures_.end(), care.failures.begin(), care.failures.end());
+  sponsors_signed_ += care.sponsors_signed;
+  tv_deals_extended_ += care.tv_deals_extended;
+  contracts_renewed_ += care.contracts_renewed;
+  events_added_ += care.events_added;
 }
 
 // What the main screen shows after a day, answered as the windows would be,
@@ -321,8 +345,13 @@ Census take_census() {
       if (p.id != player_fed_id) continue;
       census.money = p.money;
       census.image = p.image;
+      census.size = p.size;
     }
   }
+  std::vector<TvShowRecord> shows;
+  if (read_all_records(tv_stem, shows))
+    census.my_tv_shows =
+        static_cast<int>(std::count_if(shows.begin(), shows.end(), [](const TvShowRecord& t) { return t.fed_id == player_fed_id; }));
   // Records counted from the files' lengths: nothing is opened, nothing made.
   const auto count = [](auto stem) {
     using Rec = std::remove_reference_t<decltype(stem.rec)>;
@@ -346,9 +375,9 @@ std::string census_line(const Census& census, double ms_per_day) {
   char ms[32];
   std::snprintf(ms, sizeof ms, "%.1f", ms_per_day);
   return format_date(census.date, "yyyy-mm-dd") + " money " + with_commas(census.money) + " image " +
-         std::to_string(census.image) + " promotions " + std::to_string(census.promotions) + " workers " +
+         std::to_string(census.image) + " " + size_name(census.size) + " promotions " + std::to_string(census.promotions) + " workers " +
          std::to_string(census.workers) + " staff " + std::to_string(census.staff) + " tv " +
-         std::to_string(census.tv_shows) + " sponsors " + std::to_string(census.bound_sponsors) + " inbox " +
+         std::to_string(census.tv_shows) + " (mine " + std::to_string(census.my_tv_shows) + ") sponsors " + std::to_string(census.bound_sponsors) + " inbox " +
          std::to_string(census.inbox) + " ms/day " + ms;
 }
 
@@ -376,8 +405,12 @@ void IndustryWatch::start() {
   read_all_records(promo_stem, promotions);
   read_all_records(wres_stem, workers);
   rival_keys_.clear();
-  for (const PromotionRecord& p : promotions)
-    if (p.id != player_fed_id) rival_keys_.push_back(promotion_key(p));
+  rival_start_sizes_.clear();
+  for (const PromotionRecord& p : promotions) {
+    if (p.id == player_fed_id) continue;
+    rival_keys_.push_back(promotion_key(p));
+    rival_start_sizes_.push_back(p.size);
+  }
   promotion_keys_ = promotion_keys(promotions);
   worker_ids_.clear();
   for (const WrestlerRecord& w : workers) worker_ids_.push_back(w.id);
@@ -407,8 +440,20 @@ IndustryCensus IndustryWatch::take() {
   for (const std::string& key : promotion_keys_)
     if (!holds(keys, key)) ++c.closed;
   c.rivals = static_cast<int>(rival_keys_.size());
-  for (const std::string& key : rival_keys_)
-    if (holds(keys, key)) ++c.rivals_alive;
+  for (std::size_t k = 0; k < rival_keys_.size(); ++k) {
+    IndustryCensus::Rival rival{.initials = "", .start_size = rival_start_sizes_[k], .size = 0, .image = 0};
+    const auto at = std::find(keys.begin(), keys.end(), rival_keys_[k]);
+    if (at != keys.end()) {
+      const PromotionRecord& p = promotions[static_cast<std::size_t>(at - keys.begin())];
+      rival = {.initials = trim(p.initials), .start_size = rival.start_size, .size = p.size, .image = p.image};
+      ++c.rivals_alive;
+      if (p.size <= rival.start_size) ++c.rivals_held_size;
+    } else {
+      // Out of business: its name is all the key keeps.
+      rival.initials = rival_keys_[k].substr(0, rival_keys_[k].rfind(" #"));
+    }
+    c.rival_sizes.push_back(rival);
+  }
   if (!money.empty()) {
     std::sort(money.begin(), money.end());
     c.rival_money_min = money.front();
@@ -422,7 +467,12 @@ IndustryCensus IndustryWatch::take() {
     const bool employed = w.employer[0] != 0 || w.employer[1] != 0 || w.employer[2] != 0;
     ++(employed ? c.employed : c.free_agents);
     ages += w.age;
-    if (w.over >= 80) ++c.stars;
+    if (w.over >= 80) {
+      ++c.stars;
+      const int16_t employer = w.employer[0] != 0 ? w.employer[0] : w.employer[1] != 0 ? w.employer[1] : w.employer[2];
+      const auto p = std::find_if(promotions.begin(), promotions.end(), [employer](const PromotionRecord& f) { return f.id == employer; });
+      ++c.stars_at[p == promotions.end() ? std::string("free") : trim(p->initials)];
+    }
     ids.push_back(w.id);
   }
   if (!workers.empty()) c.mean_age = static_cast<double>(ages) / static_cast<double>(workers.size());
@@ -432,7 +482,11 @@ IndustryCensus IndustryWatch::take() {
 
   for (const BeltRecord& b : belts) {
     if (std::find(in_business.begin(), in_business.end(), b.fed_id) == in_business.end()) continue;
-    ++(b.holder1 != 0 ? c.titles_held : c.titles_vacant);
+    if (b.fed_id == player_fed_id) {
+      ++(b.holder1 != 0 ? c.my_titles_held : c.my_titles_vacant);
+    } else {
+      ++(b.holder1 != 0 ? c.titles_held : c.titles_vacant);
+    }
   }
   c.sponsors_bound =
       static_cast<int>(std::count_if(sponsors.begin(), sponsors.end(), [](const SponsorRecord& s) { return s.fed_id != 0; }));
@@ -455,17 +509,30 @@ std::vector<std::string> census_lines(const IndustryCensus& c) {
   }
   char age[16];
   std::snprintf(age, sizeof age, "%.1f", c.mean_age);
+  std::string rivals_now;
+  for (const IndustryCensus::Rival& r : c.rival_sizes) {
+    rivals_now += std::string(rivals_now.empty() ? "" : ", ") + r.initials + " " + size_name(r.size);
+    if (r.size != 0) rivals_now += " " + std::to_string(r.image);
+    if (r.size != r.start_size) rivals_now += " (began " + size_name(r.start_size) + ")";
+  }
+  std::string stars_at;
+  for (const auto& [where, count] : c.stars_at)
+    stars_at += std::string(stars_at.empty() ? ": " : ", ") + where + " " + std::to_string(count);
   return {
       "census " + format_date(c.date, "yyyy-mm-dd"),
       "  promotions " + std::to_string(promotions) + " (" + by_size + "), opened " + std::to_string(c.opened) +
           ", closed " + std::to_string(c.closed),
-      "  rivals alive " + std::to_string(c.rivals_alive) + " of " + std::to_string(c.rivals) + "; rival money min " +
+      "  rivals alive " + std::to_string(c.rivals_alive) + " of " + std::to_string(c.rivals) +
+          ", at their starting size or bigger " + std::to_string(c.rivals_held_size) + "; rival money min " +
           with_commas(c.rival_money_min) + ", median " + with_commas(c.rival_money_median) + ", max " +
           with_commas(c.rival_money_max),
+      "  rivals now: " + rivals_now,
       "  workers employed " + std::to_string(c.employed) + ", free " + std::to_string(c.free_agents) + ", retired " +
-          std::to_string(c.retired) + "; mean age " + age + "; popularity 80 or more " + std::to_string(c.stars),
-      "  tv shows " + std::to_string(c.tv_shows) + "; titles held " + std::to_string(c.titles_held) + ", vacant " +
-          std::to_string(c.titles_vacant) + "; sponsors bound " + std::to_string(c.sponsors_bound) + "; inbox " +
+          std::to_string(c.retired) + "; mean age " + age,
+      "  popularity 80 or more " + std::to_string(c.stars) + stars_at,
+      "  tv shows " + std::to_string(c.tv_shows) + "; my titles held " + std::to_string(c.my_titles_held) + ", vacant " +
+          std::to_string(c.my_titles_vacant) + "; rivals' titles held " + std::to_string(c.titles_held) + ", vacant " +
+          std::to_string(c.titles_vacant) + " (no rival crowns a champion); sponsors bound " + std::to_string(c.sponsors_bound) + "; inbox " +
           std::to_string(c.inbox),
   };
 }

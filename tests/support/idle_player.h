@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct NewGame {
   std::string promotion = {};
   int16_t difficulty = 2;  // Medium
   core::Date first_day = core::make_date(2005, 1, 1);
+  // A careful owner (tests/support/careful_player.h) besides: on the first
+  // day and on every 1st of a month he looks after sponsors, TV deals,
+  // contracts, levels and the events calendar before the day is played.
+  bool careful = false;
 };
 
 // What one day held and what the idle player did.
@@ -90,11 +95,17 @@ class Player {
   // File errors and what went wrong, in order.
   const std::vector<std::string>& failures() const { return failures_; }
   int no_show_answers() const { return no_show_answers_; }
+  // What the careful owner has done so far.
+  int sponsors_signed() const { return sponsors_signed_; }
+  int tv_deals_extended() const { return tv_deals_extended_; }
+  int contracts_renewed() const { return contracts_renewed_; }
+  int events_added() const { return events_added_; }
 
  private:
   void take_globals();
   void after_day(Day& day);
   void answer_incidents(Day& day);
+  void take_care();
 
   std::vector<std::string> failures_;
   int no_show_answers_ = 0;
@@ -102,6 +113,9 @@ class Player {
   int restarts_ = 0;
   int endings_taken_back_ = 0;
   int16_t end_code_ = 0;
+  bool cared_ = false;                 // the careful owner has had his first day
+  std::set<std::string> booked_;       // workers the shows used since his last care
+  int sponsors_signed_ = 0, tv_deals_extended_ = 0, contracts_renewed_ = 0, events_added_ = 0;
 };
 
 // ---- Timing the steps -----------------------------------------------------------
@@ -126,11 +140,13 @@ struct Census {
   core::Date date = 0;
   int32_t money = 0;
   int16_t image = 0;
+  int16_t size = 0;  // of the player's promotion, 1 Global to 6 Backyard
   int promotions = 0, workers = 0, staff = 0, tv_shows = 0, bound_sponsors = 0, inbox = 0;
+  int my_tv_shows = 0;  // of the TV shows, the player's
 };
 Census take_census();
-// "2005-02-01 money 44,812,000 image 80 promotions 25 workers 612 staff 204
-// tv 19 sponsors 31 inbox 57 ms/day 41.2"
+// "2005-02-01 money 44,812,000 image 80 Global promotions 25 workers 612
+// staff 204 tv 19 (mine 3) sponsors 31 inbox 57 ms/day 41.2"
 std::string census_line(const Census& census, double ms_per_day);
 
 // What the yearly census shows about the whole industry of the slot.
@@ -140,13 +156,27 @@ struct IndustryCensus {
   int opened = 0, closed = 0;    // promotions since the last census
   int rivals = 0;                // of the promotions the watch began with, besides the player's
   int rivals_alive = 0;          // ... still in business
+  int rivals_held_size = 0;      // ... at the size they began with or bigger
+  // Each of those rivals: its initials, the size it began at and its size and
+  // image now (size 0: out of business).
+  struct Rival {
+    std::string initials;
+    int16_t start_size = 0, size = 0, image = 0;
+  };
+  std::vector<Rival> rival_sizes;
   int32_t rival_money_min = 0, rival_money_median = 0, rival_money_max = 0;
   int employed = 0, free_agents = 0;
   int retired = 0;  // workers gone since the last census (a retiree's record becomes a new young worker)
   double mean_age = 0;
   int stars = 0;  // workers with popularity 80 or more
+  // Where they work: the initials of each one's first employer, "free" for
+  // a free agent, and how many.
+  std::map<std::string, int> stars_at;
   int tv_shows = 0;
-  int titles_held = 0, titles_vacant = 0;  // of the promotions in business
+  // Titles of the promotions in business: the player's, and the rivals' (a
+  // computer promotion crowns nobody, so theirs stay vacant).
+  int my_titles_held = 0, my_titles_vacant = 0;
+  int titles_held = 0, titles_vacant = 0;
   int sponsors_bound = 0;
   int inbox = 0;
 };
@@ -162,6 +192,7 @@ class IndustryWatch {
 
  private:
   std::vector<std::string> rival_keys_;     // name and id of each rival at the start
+  std::vector<int16_t> rival_start_sizes_;  // ... and its size then
   std::vector<std::string> promotion_keys_; // ... of every promotion at the last census
   std::vector<int16_t> worker_ids_;         // every worker at the last census
 };
@@ -169,9 +200,11 @@ class IndustryWatch {
 // The census in a few lines:
 // "census 2006-01-01"
 // "  promotions 16 (Global 1, National 2, Cult 3, Regional 4, Small 3, Backyard 3), opened 1, closed 0"
-// "  rivals alive 14 of 15; rival money min -812,000, median 2,410,000, max 31,920,000"
-// "  workers employed 310, free 440, retired 12; mean age 30.4; popularity 80 or more 9"
-// "  tv shows 14; titles held 41, vacant 6; sponsors bound 58; inbox 377"
+// "  rivals alive 14 of 15, at their starting size or bigger 12; rival money min -812,000, median 2,410,000, max 31,920,000"
+// "  rivals now: HWE Global 97, SWL National 71 (was Global), ..., CDS closed"
+// "  workers employed 310, free 440, retired 12; mean age 30.4"
+// "  popularity 80 or more 9: HWE 6, SWL 2, free 1"
+// "  tv shows 14; my titles held 8, vacant 2; rivals' titles held 0, vacant 39 (no rival crowns a champion); sponsors bound 58; inbox 377"
 std::vector<std::string> census_lines(const IndustryCensus& census);
 
 }  // namespace idle
