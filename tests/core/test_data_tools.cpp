@@ -32,6 +32,7 @@ void write_bytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 // ---- Records ---------------------------------------------------------------
 
+// Every flag holds a value of its own, so that no two can change places unseen.
 OldWrestlerRecord old_worker() {
   OldWrestlerRecord o;
   o.id = 301;
@@ -44,7 +45,7 @@ OldWrestlerRecord old_worker() {
   o.employer = 4;
   o.contract = "Wri";
   o.contract_months = 14;
-  o.creative_control = -1;
+  o.creative_control = -2;
   o.wage = 45;
   o.position = 2;
   o.status = "Inj";
@@ -57,19 +58,19 @@ OldWrestlerRecord old_worker() {
   o.sell = 65;
   o.over = 66;
   o.charisma = 67;
-  o.high_spots = -1;
+  o.high_spots = -3;
   o.attitude = 68;
   o.gimmick = 112;
   o.gimmick_date = 37000.5;
   o.gimmick_freshness = 40;
-  o.proposed_gimmick = -1;
+  o.proposed_gimmick = -16;
   o.proposed_gimmick_score = 12;
-  o.speaks = -1;
+  o.speaks = -4;
   o.disposition = "H";
   o.finisher1 = fixed_text("Valebreaker", 25);
-  o.finisher1_type = {-1, -1, 0};
+  o.finisher1_type = {-17, -18, 0};
   o.finisher2 = fixed_text("Low Tide", 25);
-  o.finisher2_type = {0, -1, -1};
+  o.finisher2_type = {0, -19, -20};
   o.unused_text = fixed_text("left behind", 25);
   o.manager = 77;
   o.split = fixed_text("Tuesday", 10);
@@ -77,21 +78,21 @@ OldWrestlerRecord old_worker() {
   o.morale = 55;
   o.behaviour = 44;
   o.player_opinion = 33;
-  o.unsackable = -1;
-  o.turn_prepared = -1;
+  o.unsackable = -5;
+  o.turn_prepared = -6;
   o.last_turn_date = 36900;
-  o.trainer = -1;
-  o.superstar_look = -1;
+  o.trainer = -7;
+  o.superstar_look = -8;
   o.american = -1;
-  o.menacing = -1;
-  o.fonz_factor = -1;
-  o.announcer = -1;
-  o.booker = -1;
+  o.menacing = -9;
+  o.fonz_factor = -10;
+  o.announcer = -11;
+  o.booker = -12;
   o.dev_over_cap = 20;
   o.over_floor = 30;
-  o.debuted = -1;
-  o.retiring = -1;
-  o.diva = -1;
+  o.debuted = -13;
+  o.retiring = -14;
+  o.diva = -15;
   return o;
 }
 
@@ -110,7 +111,7 @@ TEST(OldRecordConversion, AWorkerKeepsEveryFieldInHisFirstSlotAndStartsTheOthers
   expected.contract = "Wri";
   expected.contract_months = 14;
   expected.japan = "  ";
-  expected.creative_control = -1;
+  expected.creative_control = -2;
   expected.wage = 45;
   expected.position = {2, 0, 0};
   expected.disposition = {"H", "F", "F"};
@@ -126,38 +127,38 @@ TEST(OldRecordConversion, AWorkerKeepsEveryFieldInHisFirstSlotAndStartsTheOthers
   expected.sell = 65;
   expected.over = 66;
   expected.charisma = 67;
-  expected.high_spots = -1;
+  expected.high_spots = -3;
   expected.attitude = 68;
   expected.shooter = 0;
   expected.gimmick = {112, 0, 0};
   expected.gimmick_date = 37000.5;
   expected.gimmick_freshness = 40;
-  expected.proposed_gimmick = -1;
+  expected.proposed_gimmick = -16;
   expected.proposed_gimmick_score = 12;
-  expected.speaks = -1;
+  expected.speaks = -4;
   expected.finisher1 = fixed_text("Valebreaker", 25);
-  expected.finisher1_type = {-1, -1, 0};
+  expected.finisher1_type = {-17, -18, 0};
   expected.finisher2 = fixed_text("Low Tide", 25);
-  expected.finisher2_type = {0, -1, -1};
+  expected.finisher2_type = {0, -19, -20};
   expected.condition = 90;
   expected.morale = 55;
   expected.behaviour = 44;
   expected.player_opinion = 33;
-  expected.unsackable = -1;
-  expected.turn_prepared = -1;
+  expected.unsackable = -5;
+  expected.turn_prepared = -6;
   expected.last_turn_date = 36900;
-  expected.trainer = -1;
-  expected.superstar_look = -1;
+  expected.trainer = -7;
+  expected.superstar_look = -8;
   expected.nationality = 1;
-  expected.menacing = -1;
-  expected.fonz_factor = -1;
-  expected.announcer = -1;
-  expected.booker = -1;
+  expected.menacing = -9;
+  expected.fonz_factor = -10;
+  expected.announcer = -11;
+  expected.booker = -12;
   expected.dev_over_cap = 20;
   expected.over_floor = 30;
-  expected.debuted = -1;
-  expected.retiring = -1;
-  expected.diva = -1;
+  expected.debuted = -13;
+  expected.retiring = -14;
+  expected.diva = -15;
   expected.in_development = 0;
   expected.move_fed = 0;
   expected.move_wage = 0;
@@ -205,8 +206,8 @@ TEST(OldRecordConversion, AWorkersContractNationalityAndWageFollowTheirRules) {
     EXPECT_EQ(w.nationality, c.nationality);
     EXPECT_EQ(w.wage, c.stored_wage);
     EXPECT_EQ(w.contract_months, 14);
-    EXPECT_EQ(w.creative_control, -1);
-    EXPECT_EQ(w.unsackable, -1);
+    EXPECT_EQ(w.creative_control, o.creative_control);
+    EXPECT_EQ(w.unsackable, o.unsackable);
   }
 }
 

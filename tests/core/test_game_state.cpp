@@ -127,8 +127,14 @@ TEST_F(GameStateTest, SlotsAreInUseOnlyWithTheirGameInfo) {
   EXPECT_FALSE(slot_in_use(3));
   EXPECT_EQ(slot_folder(8), "s8/");
   EXPECT_EQ(current_slot(), 2);
-  data_folder = "data/";
-  EXPECT_EQ(current_slot(), 0);
+  struct Case {
+    const char* folder;
+    int slot;
+  };
+  for (const Case& c : {Case{"s1/", 1}, Case{"s8/", 8}, Case{"s9/", 0}, Case{"s0/", 0}, Case{"data/", 0}}) {
+    data_folder = c.folder;
+    EXPECT_EQ(current_slot(), c.slot) << c.folder;
+  }
 }
 
 // Decoding any bytes at all (random junk, a file cut mid-record) never fails

@@ -454,6 +454,7 @@ TEST_F(NewGameWorld, ThePoolOfStaffIsToppedUpRoleByRole) {
   const std::vector<Case> cases = {
       {10, {27, 0, 31, 5, 0, 0, 0, 0}, {27, 30, 31, 30, 20, 30, 30, 20}},
       {30, {}, {25, 80, 80, 70, 60, 80, 90, 60}},
+      {34, {}, {25, 80, 80, 70, 60, 80, 100, 60}},  // every role at its cap
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.promotions);

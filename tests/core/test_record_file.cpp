@@ -359,12 +359,14 @@ TEST_F(RecordFileTest, AFileChangedByAnotherProgramIsReadAfreshAtTheNextOpen) {
          fs::rename(file("other.dat"), file("tiny.dat"));
        }},
       {"deleted", [&] { fs::remove(file("tiny.dat")); }},
+      {"cut short", [&] { write_behind_the_games_back(file("tiny.dat"), 2, 40); }},
   };
   for (const Case& c : cases) {
     write_records(3);  // the game's own writes, just now
     EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{1, 2, 3})) << c.how;
     c.change();
-    const auto expected = c.how == "deleted" ? std::vector<int16_t>{} : std::vector<int16_t>{40, 41, 42};
+    auto expected = c.how == "deleted" ? std::vector<int16_t>{} : std::vector<int16_t>{40, 41, 42};
+    if (c.how == "cut short") expected.pop_back();
     EXPECT_EQ(numbers_in_file(), expected) << c.how;
     fs::remove(file("tiny.dat"));
   }
@@ -380,6 +382,20 @@ TEST_F(RecordFileTest, AFileKeptOpenSeesAnotherProgramsChangeWhenAWalkStartsOver
   EXPECT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 2; }));
   EXPECT_FALSE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 20; }));
   close_file(tiny);
+}
+
+TEST_F(RecordFileTest, AFileKeptOpenThatAnotherProgramCutShortReadsNothingPastItsNewEnd) {
+  write_records(3);
+  ASSERT_TRUE(open_file(tiny));
+  ASSERT_EQ(tiny_count, 3);
+  ASSERT_TRUE(read_record(tiny, 3));
+  write_behind_the_games_back(file("tiny.dat"), 1, 40);
+  EXPECT_FALSE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 3; }));
+  EXPECT_TRUE(find_record<TinyRecord>(tiny, [](const TinyRecord& r) { return r.number == 40; }));
+  ASSERT_TRUE(read_record(tiny, 3));
+  EXPECT_EQ(tiny_rec.number, 0) << "record 3 is gone: it reads as zeros";
+  close_file(tiny);
+  EXPECT_EQ(numbers_in_file(), std::vector<int16_t>{40});
 }
 
 // While a slot's writes are held the game reads each file once; a file

@@ -3,12 +3,16 @@
 // with the pending move they store, and the dialog's counter-offer area.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/day_transaction.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -438,6 +442,73 @@ TEST_F(BidTest, DroppingOutAfterAMatchKeepsTheRaisedWageAndStoresNoMove) {
   EXPECT_TRUE(market_->enabled());
   EXPECT_TRUE(market_->cmdoffer.enabled());
   EXPECT_EQ(open_file_count(), 0);
+}
+
+// A fault at any disk call of a bid, the program going on: the war stays
+// with him as the slot still has him, its file open for the next bid, or the
+// bid stands as the slot says. A second bid after a failed one is stored
+// once, as a first bid would be.
+TEST_F(BidTest, ABidFailingAtAnyDiskCallLeavesHimAsTheSlotHasHimAndASecondBidIsStoredOnce) {
+  keep_errors();
+  const WrestlerRecord him = brawler();
+  struct Case {
+    const char* what;
+    int wage;
+    const char* answer;
+    bool war_goes_on;
+  };
+  for (const Case& c : {Case{"matched", 100, "ABC have matched your bid.", true},
+                        Case{"won", 101, "Deal accepted. He will join you when his current contract expires.", false}}) {
+    SCOPED_TRACE(c.what);
+    WrestlerRecord expected = him;
+    if (c.war_goes_on) {
+      expected.wage = static_cast<int16_t>(c.wage);
+    } else {
+      bidding_war::store_pending_move(expected, Bid{c.wage, "Main Event", "1 Year", false}, player, 12);
+    }
+    const auto bidding = [&]() -> frmBid& {
+      forms::unload_all();
+      close_all_files();
+      forget_running_day();
+      for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
+      errors_.clear();
+      frmBid& war = open_war({him}, "Big Brawler");
+      war.hsnewwage.set_value(c.wage);
+      return war;
+    };
+    frmBid& first = bidding();
+    const long before = disk_counts().operations;
+    first.cmdbid.click();
+    const long calls = disk_counts().operations - before;
+    ASSERT_GT(calls, 0);
+    int failed = 0;
+    for (long at = 1; at <= calls; ++at) {
+      SCOPED_TRACE("failing at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+      frmBid& war = bidding();
+      inject_disk_fault({.at = at, .error = EIO, .stop = false});
+      war.cmdbid.click();
+      clear_disk_fault();
+      if (!war.txtcounter.visible()) {
+        ++failed;
+        EXPECT_EQ(stored(), him);
+        EXPECT_EQ(wres_rec, him) << "the war holds him as the slot does";
+        EXPECT_EQ(open_file_count(), 1) << "the war's file is open again";
+        war.cmdbid.click();
+      }
+      EXPECT_EQ(war.txtcounter.caption(), c.answer);
+      EXPECT_EQ(stored(), expected);
+      EXPECT_EQ(wres_rec, expected) << "the war holds him as the slot does";
+      EXPECT_EQ(war.cmdbid.enabled(), c.war_goes_on);
+      if (c.war_goes_on) {
+        EXPECT_EQ(open_file_count(), 1) << "the war's file is open for the next bid";
+      }
+      war.cmdback.click();
+      EXPECT_EQ(open_file_count(), 0);
+    }
+    EXPECT_GT(failed, 0);
+  }
+  forms::unload_all();
+  errors_.clear();
 }
 
 TEST_F(BidTest, TheWorkersRefusalShowsInTheCounterOfferAreaAndWritesNothing) {

@@ -536,6 +536,60 @@ TEST_F(IncidentDialogTest, TheWorkersCloseToTheFiredOneProtestAndThenReact) {
   EXPECT_EQ(fired.attitude, 35);
 }
 
+// One worker tied to the fired one: what he says before, what he mails after,
+// and whether he walks out with him.
+struct FiringTieCase {
+  const char* name;
+  int16_t kind;
+  const char* contract;
+  const char* protest;
+  const char* mail;
+  bool leaves;
+  int16_t opinion;
+};
+
+class FiringTieTest : public IncidentDialogTest, public ::testing::WithParamInterface<FiringTieCase> {};
+
+TEST_P(FiringTieTest, TheTiedWorkerProtestsReactsAndMaybeLeaves) {
+  const FiringTieCase& c = GetParam();
+  WrestlerRecord other = worker(2, "Mira Solace");
+  other.contract = fixed_text(c.contract, 3);
+  write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, "Kestrel Vane"), other});
+  write_file("relate.dat", std::vector<RelationshipRecord>{tie(2, 1, c.kind)});
+  queue({{2, 1}});
+
+  frmIncident& dialog = open();
+  ScriptedDialogs boxes;
+  boxes.answer_next(forms::Answer::ok).answer_next(forms::Answer::yes);
+  dialog.cmdfire.click();
+  ASSERT_EQ(boxes.shown().size(), 2u);
+  EXPECT_EQ(boxes.shown()[0].text, std::string("Mira Solace: ") + c.protest);
+  EXPECT_EQ(boxes.shown()[1].text, "Do it anyway?");
+
+  const auto mail = read_file<MailRecord>("news.dat");
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(trim(mail[0].sender), "Mira Solace");
+  EXPECT_EQ(trim(mail[0].text), c.mail);
+  const WrestlerRecord o = stored(2);
+  EXPECT_EQ(o.employer[0], c.leaves ? 0 : player);
+  EXPECT_EQ(o.player_opinion, c.opinion);
+  EXPECT_EQ(o.morale, 25);
+  EXPECT_EQ(stored(1).employer[0], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, FiringTieTest,
+    ::testing::Values(
+        FiringTieCase{"FriendOnAnOpenContract", 5, "Opn",
+                      "Kestrel Vane is a close friend of mine, i would like you to reconsider this action.",
+                      "I'm not happy about your decision to fire Kestrel Vane.", false, 35},
+        FiringTieCase{"LoyalOnAnOpenContract", 3, "Opn", "If Kestrel Vane goes, so do i!",
+                      "Your decision to fire Kestrel Vane despite my protests left me no choice, i am leaving too.",
+                      true, 20},
+        FiringTieCase{"LoyalOnAWrittenContract", 3, "Wri", "I will be very unhappy if you fire Kestrel Vane!",
+                      "I'm very unhappy about the way you treated Kestrel Vane.", false, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IncidentDialogTest, AnUnsackableWorkerCanOnlyBeSuspended) {
   WrestlerRecord w = worker(1, "Kestrel Vane");
   w.unsackable = -1;

@@ -85,13 +85,23 @@ PromotionRecord fed(int16_t id, int16_t size, int16_t image = 50, const std::str
 
 // The rules of a day written out for a roster whose considered workers all
 // have behaviour 5 and condition 30, drawing in the order the game draws.
-std::vector<std::pair<int, int>> expected_day(const std::vector<int16_t>& considered, bool owner,
-                                              bool enough_road_agents) {
-  std::vector<std::pair<int, int>> out;
+struct ExpectedDay {
+  std::vector<std::pair<int, int>> queue;
+  bool job_offer_day = false;
+  bool worker_hit_twice = false;   // a worker's second hit, which the day drops
+  bool woman_drew_wedding = false;  // a woman's wedding draw hit, which the day drops
+};
+
+ExpectedDay expected_day(const std::vector<int16_t>& considered, const std::set<int16_t>& women, bool owner,
+                         bool enough_road_agents) {
+  ExpectedDay day;
   auto add = [&](int kind, int subject) {
-    if (out.size() < 10) out.emplace_back(kind, subject);
+    if (day.queue.size() < 10) day.queue.emplace_back(kind, subject);
   };
-  if (random_number(180) == 5) return {{-1, -1}};  // a job-offer day: not what these cases are about
+  if (random_number(180) == 5) {
+    day.job_offer_day = true;  // not what these cases are about
+    return day;
+  }
   if (owner && random_number(30000) == 4) add(9, 1);
   const int cut = enough_road_agents ? 0 : 1;
   struct Test {
@@ -103,17 +113,23 @@ std::vector<std::pair<int, int>> expected_day(const std::vector<int16_t>& consid
   for (int16_t id : considered) {
     bool hit = false;
     for (const Test& t : tests) {
-      if (random_number(t.odds - cut * t.reduction) == t.target && !hit) {
+      if (random_number(t.odds - cut * t.reduction) != t.target) continue;
+      if (t.kind == 8 && women.count(id)) {
+        day.woman_drew_wedding = true;
+      } else if (hit) {
+        day.worker_hit_twice = true;
+      } else {
         hit = true;
         add(t.kind, id);
       }
     }
   }
-  return out;
+  return day;
 }
 
 struct RosterCase {
   const char* name;
+  int16_t fit_workers;  // main-roster workers in action; four more are out of action
   int road_agents;
   bool enough;
 };
@@ -121,48 +137,67 @@ struct RosterCase {
 class SeededDayTest : public IncidentsTest, public ::testing::WithParamInterface<RosterCase> {};
 
 TEST_P(SeededDayTest, ASeededDayRaisesTheIncidentsTheRulesDraw) {
-  // 44 main-roster workers (those out of action count too) need three road agents.
+  const RosterCase& c = GetParam();
+  // The main roster (those out of action count too) sets the road agents needed.
   std::vector<WrestlerRecord> roster;
   std::vector<int16_t> considered;
-  for (int16_t id = 1; id <= 40; ++id) {
+  std::set<int16_t> women;
+  for (int16_t id = 1; id <= c.fit_workers; ++id) {
     roster.push_back(worker(id, 5, 30));
     considered.push_back(id);
+    if (id % 2) {
+      roster.back().gender = 0;
+      women.insert(id);
+    }
   }
   // Never considered: out of action, away, or another promotion's.
-  roster.push_back(worker(41, 0, 0, 7));
-  roster.push_back(worker(42, 0, 0, 75));
-  roster.push_back(worker(43, 0, 0, 83));
-  roster.push_back(worker(44, 0, 0, 3, 2));
+  roster.push_back(worker(101, 0, 0, 7));
+  roster.push_back(worker(102, 0, 0, 75));
+  roster.push_back(worker(103, 0, 0, 83));
+  roster.push_back(worker(104, 0, 0, 3, 2));
+  int16_t out_id = 105;
   for (const char* status : {"Inj", "Reh", "Sus", "Hom"}) {
-    roster.push_back(worker(static_cast<int16_t>(roster.size() + 1), 0, 0));
+    roster.push_back(worker(out_id++, 0, 0));
     roster.back().status = fixed_text(status, 3);
   }
   // A manager and a non-wrestler are considered but do not count for the road agents.
-  roster.push_back(worker(49, 5, 30, 50));
-  roster.push_back(worker(50, 5, 30, 25));
-  considered.push_back(49);
-  considered.push_back(50);
+  roster.push_back(worker(149, 5, 30, 50));
+  roster.push_back(worker(150, 5, 30, 25));
+  considered.push_back(149);
+  considered.push_back(150);
   write_file("wrestler.dat", roster);
   std::vector<StaffRecord> people = {staff(1, 1), staff(2, 7, 2), staff(3, 7, 2)};
-  for (int k = 0; k < GetParam().road_agents; ++k) people.push_back(staff(static_cast<int16_t>(10 + k), 7));
+  for (int k = 0; k < c.road_agents; ++k) people.push_back(staff(static_cast<int16_t>(10 + k), 7));
   write_file("staff.dat", people);
 
-  int compared = 0;
-  for (uint32_t seed = 1; compared < 6 && seed < 2000; ++seed) {
+  // Busy days, then a day on which a worker is hit twice and one on which a
+  // woman draws the wedding.
+  int busy = 0;
+  bool twice = false, wedding = false;
+  for (uint32_t seed = 1; (busy < 6 || !twice || !wedding) && seed < 200000; ++seed) {
     seed_random(seed);
-    const auto expected = expected_day(considered, true, GetParam().enough);
-    if (expected.size() < 2 || expected.front().first == -1) continue;
+    const ExpectedDay expected = expected_day(considered, women, true, c.enough);
+    if (expected.job_offer_day) continue;
+    const bool wanted = (busy < 6 && expected.queue.size() >= 2) || (!twice && expected.worker_hit_twice) ||
+                        (!wedding && expected.woman_drew_wedding);
+    if (!wanted) continue;
     seed_random(seed);
     daily_incidents();
-    EXPECT_EQ(queue(), expected) << "seed " << seed;
-    ++compared;
+    EXPECT_EQ(queue(), expected.queue) << "seed " << seed;
+    if (expected.queue.size() >= 2) ++busy;
+    twice = twice || expected.worker_hit_twice;
+    wedding = wedding || expected.woman_drew_wedding;
   }
-  EXPECT_EQ(compared, 6);
+  EXPECT_GE(busy, 6);
+  EXPECT_TRUE(twice);
+  EXPECT_TRUE(wedding);
 }
 
 INSTANTIATE_TEST_SUITE_P(RoadAgents, SeededDayTest,
-                         ::testing::Values(RosterCase{"TwoRoadAgentsAreTooFew", 2, false},
-                                           RosterCase{"ThreeRoadAgentsAreEnough", 3, true}),
+                         ::testing::Values(RosterCase{"TwoRoadAgentsAreTooFewForFortyFour", 40, 2, false},
+                                           RosterCase{"ThreeRoadAgentsAreEnoughForFortyFour", 40, 3, true},
+                                           RosterCase{"OneRoadAgentIsEnoughForTwentyFive", 21, 1, true},
+                                           RosterCase{"OneRoadAgentIsTooFewForTwentySix", 22, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IncidentsTest, AModelWorkerIsOnlyEverInjuredOrMarriedAndTheQueueIsRebuiltDaily) {
@@ -365,6 +400,7 @@ TEST_F(JobOfferTest, AcceptingHandsOverThePromotionAndMovesTheCareerOn) {
 struct HandBackCase {
   const char* name;
   bool weekly_event;
+  bool event_is_ours;  // held by the promotion the player leaves, or by the one he joins
   int16_t house, tv, large;
 };
 
@@ -374,7 +410,7 @@ TEST_P(HandBackTest, TheOldGlobalPromotionGoesBackWithFreshSettings) {
   const HandBackCase& c = GetParam();
   EventRecord weekly;
   weekly.name = fixed_text("Friday Brawl", 32);
-  weekly.fed_id = player;
+  weekly.fed_id = c.event_is_ours ? player : int16_t{5};
   weekly.month = c.weekly_event ? 13 : 4;
   write_file("event.dat", std::vector<EventRecord>{weekly});
 
@@ -391,8 +427,9 @@ TEST_P(HandBackTest, TheOldGlobalPromotionGoesBackWithFreshSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, HandBackTest,
-                         ::testing::Values(HandBackCase{"NoWeeklyEvent", false, 30, 40, 60},
-                                           HandBackCase{"WeeklyEvent", true, 30, 14, 21}),
+                         ::testing::Values(HandBackCase{"NoWeeklyEvent", false, true, 30, 40, 60},
+                                           HandBackCase{"WeeklyEvent", true, true, 30, 14, 21},
+                                           HandBackCase{"AnotherPromotionsWeeklyEvent", true, false, 30, 40, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JobOfferTest, AnOfferFromAPromotionThatHasGoneChangesNothing) {

@@ -255,9 +255,12 @@ TEST_F(AnalysisTest, KeyWorkersByTalentAndOver) {
   };
   WrestlerRecord young = worker(1, "Ada Vale", 50, 50, 50);
   young.age = 17;
+  WrestlerRecord grown = young;
+  grown.age = 18;
   for (const Case& c : std::vector<Case>{
            {"nobody", {}, empty},
            {"only a child", {young}, empty},
+           {"just grown up", {grown}, star},
            {"over 0", {worker(1, "Ada Vale", 50, 50, 0)}, ""},
            {"over 1", {worker(1, "Ada Vale", 1, 0, 1)}, star},
            {"nothing at all", {worker(1, "Ada Vale", 0, 0, 0)}, empty},

@@ -85,6 +85,8 @@ TEST_F(NewsSiteThreeTest, EachRumourTakesOnlyWorkersWithinItsBounds) {
       {"no-show: behaviour 80", 3, [](WrestlerRecord& w) { w.behaviour = 80; }, "Kane Ashby is said to be furious with his position within SP"},
       {"no-show: behaviour 81", 3, [](WrestlerRecord& w) { w.behaviour = 81; }, ""},
       {"no-show: injured", 3, [](WrestlerRecord& w) { w.status = "Inj"; }, ""},
+      {"debut: injured", 1, [](WrestlerRecord& w) { w.employer = {0, 0, 0}; w.contract = "Opn"; w.status = "Inj"; }, ""},
+      {"debut: suspended", 1, [](WrestlerRecord& w) { w.employer = {0, 0, 0}; w.contract = "Opn"; w.status = "Sus"; }, ""},
       {"signing: open contract", 4, [](WrestlerRecord& w) { w.contract = "Opn"; }, "We can confirm that Kane Ashby will be signing for a major promotion"},
       {"signing: written contract", 4, [](WrestlerRecord&) {}, ""},
   };
@@ -97,6 +99,23 @@ TEST_F(NewsSiteThreeTest, EachRumourTakesOnlyWorkersWithinItsBounds) {
     const std::string rumour = open_site({{4, c.kind}}).lblmainstory.caption();
     const std::string cut = "We have heard that the biggest promotion in America, SP, are set to start a huge cut";
     EXPECT_TRUE(starts(rumour, c.start.empty() ? cut : c.start)) << rumour;
+  }
+}
+
+TEST_F(NewsSiteThreeTest, TheNoShowDrawFromOneToTwentyDecidesTheAngriestMan) {
+  WrestlerRecord steady = signed_worker(1, "Kane Ashby");
+  steady.over = 65;  // 15 ahead before the draws
+  WrestlerRecord angry = signed_worker(2, "Dane Rook");
+  store({steady, angry, last_worker()});
+  struct Case {
+    int steady_draw, angry_draw;
+    const char* start;
+  };
+  for (const Case& c : {Case{1, 17, "Dane Rook is said"}, Case{2, 17, "Kane Ashby is said"},
+                        Case{1, 20, "Dane Rook is said"}}) {
+    SCOPED_TRACE(std::to_string(c.steady_draw) + " " + std::to_string(c.angry_draw));
+    const std::string rumour = open_site({{4, 3}, {20, c.steady_draw}, {20, c.angry_draw}}).lblmainstory.caption();
+    EXPECT_TRUE(starts(rumour, c.start)) << rumour;
   }
 }
 

@@ -902,9 +902,13 @@ class TitleTest : public ResultTest {
     womens.womens = flag_true;
     BeltRecord suspended = belt("Resting Title", true);
     suspended.suspended = flag_true;
+    BeltRecord light_tag = belt("Light Tag Title", false);
+    light_tag.lightweight = flag_true;
+    BeltRecord womens_tag = belt("Women's Tag Title", false);
+    womens_tag.womens = flag_true;
     belts_ = {belt("World Title", true), belt("Rival Title", true, rival_fed), suspended,
               belt("Tag Title", false, player_fed, 3, 4), light, womens, belt("Crown Title", true, player_fed, 9),
-              belt("Pairs Title", false, player_fed, 1, 3)};
+              belt("Pairs Title", false, player_fed, 1, 3), light_tag, womens_tag, belt("Open Tag Title", false)};
     ASSERT_TRUE(rewrite_file(belt_stem, belts_));
   }
 
@@ -937,7 +941,13 @@ TEST_F(TitleTest, OnlyTitlesTheLayoutAndItsWorkersMayHoldAreOffered) {
       {"a lightweight man and woman", 1, 1, 2, {1}, {2}, {"World Title", "Light Title", "Crown Title", "None"}},
       {"four-way, the fourth a heavyweight man", 5, 2, 4, {1, 2, 3}, {}, {"World Title", "Crown Title", "None"}},
       {"rumble, entrant 30 a heavy man", 9, 1, 30, {}, {}, {"World Title", "Crown Title", "None"}},
-      {"tag", 2, 1, 4, {}, {}, {"Tag Title", "Pairs Title", "None"}},
+      {"tag", 2, 1, 4, {}, {}, {"Tag Title", "Pairs Title", "Open Tag Title", "None"}},
+      {"triangle tag of lightweight women", 4, 1, 6, {1, 2, 3, 4, 5, 6}, {},
+       {"Tag Title", "Pairs Title", "Light Tag Title", "Women's Tag Title", "Open Tag Title", "None"}},
+      {"triangle tag, the third team heavy men", 4, 1, 6, {1, 2, 3, 4}, {},
+       {"Tag Title", "Pairs Title", "Open Tag Title", "None"}},
+      {"four-team tag, the fourth team lightweight men", 6, 1, 8, {1, 2, 3, 4, 5, 6}, {7, 8},
+       {"Tag Title", "Pairs Title", "Light Tag Title", "Open Tag Title", "None"}},
       {"3 vs 3", 7, 1, 6, {}, {}, {"None"}},
       {"4 vs 4", 8, 2, 8, {}, {}, {"None"}},
       {"handicap", 10, 1, 3, {}, {}, {"None"}},
@@ -987,6 +997,11 @@ TEST_F(TitleTest, DoneStoresTheTitleOrNoneAndAsksWhenTheChampionIsAbsent) {
       {"champion is a rumble's 9th entrant", 9, 1, 30, "Crown Title", {}, "", true},
       {"tag champions as one pair, in the other order", 2, 1, 4, "Tag Title", {}, "", true},
       {"tag champions on two teams", 2, 1, 4, "Pairs Title", {no}, tag_champions, false},
+      {"triangle tag, tag champions split over the last two teams", 4, 1, 6, "Pairs Title", {no}, tag_champions, false},
+      {"triangle tag, tag champions as the third team", 4, 1, 6, "Tag Title", {}, "", true},
+      {"a vacant title in a four-way", 5, 2, 4, "World Title", {}, "", true},
+      {"a vacant title in a royal rumble", 9, 1, 30, "World Title", {}, "", true},
+      {"a vacant title in a four-team tag", 6, 1, 8, "Open Tag Title", {}, "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -997,6 +1012,10 @@ TEST_F(TitleTest, DoneStoresTheTitleOrNoneAndAsksWhenTheChampionIsAbsent) {
       match_rec.participants[2] = 4;
       match_rec.participants[3] = 3;
     }
+    // In the triangle the tag champions 1 and 3 stand as the 4th and 5th, on
+    // two teams; the tag champions 3 and 4 stand as the third team.
+    if (c.style == 4 && c.title == "Pairs Title") match_rec.participants = {2, 4, 5, 1, 3, 6};
+    if (c.style == 4 && c.title == "Tag Title") match_rec.participants = {1, 2, 5, 6, 4, 3};
     sheet.cmdbook[4].click();
     ChoiceStep* step = shown_step();
     ASSERT_NE(step, nullptr);

@@ -602,25 +602,34 @@ TEST_F(GiftTest, TheAmountRunsFromAHundredThousandToAMillion) {
 }
 
 TEST_F(GiftTest, AGiftOfExactlyThePlayersMoneyMovesItAndRaisesGoodwillToAtMost100) {
+  // $250,000 raises goodwill by 25, as far as 100.
+  struct Case {
+    int16_t before, after;
+  };
   promotions_[1].money = 250'000;
-  gameinfo_rec.goodwill = 95;
-  ASSERT_TRUE(store_game_info());
-  frmFedAid& gift = open_gift();
-  gift.hsamount.set_value(25);
-  dialogs_.answer_next(forms::Answer::yes);
-  gift.cmddonate.click();
-  ASSERT_EQ(dialogs_.shown().size(), 1u);
-  EXPECT_EQ(dialogs_.shown()[0].title, "Are you sure?");
-  EXPECT_EQ(dialogs_.shown()[0].text, "Give $250000 away?");
-  EXPECT_FALSE(forms::is_loaded<frmFedAid>());
-  EXPECT_TRUE(forms::instance<frmOtherFed>().enabled());
-  const auto feds = read_file<PromotionRecord>("promos.dat");
-  EXPECT_EQ(feds[1].money, 0);
-  EXPECT_EQ(feds[0].money, 230'000);
-  EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).goodwill, 100);
-  EXPECT_EQ(promo_rec.id, rival);
-  EXPECT_EQ(promo_rec.money, 230'000);
-  EXPECT_EQ(promo_pos, 1);
+  for (const Case& c : {Case{95, 100}, Case{75, 100}, Case{74, 99}, Case{40, 65}}) {
+    SCOPED_TRACE(c.before);
+    forms::unload_all();
+    gameinfo_rec.goodwill = c.before;
+    ASSERT_TRUE(store_game_info());
+    frmFedAid& gift = open_gift();
+    gift.hsamount.set_value(25);
+    const std::size_t boxes = dialogs_.shown().size();
+    dialogs_.answer_next(forms::Answer::yes);
+    gift.cmddonate.click();
+    ASSERT_EQ(dialogs_.shown().size(), boxes + 1);
+    EXPECT_EQ(dialogs_.shown().back().title, "Are you sure?");
+    EXPECT_EQ(dialogs_.shown().back().text, "Give $250000 away?");
+    EXPECT_FALSE(forms::is_loaded<frmFedAid>());
+    EXPECT_TRUE(forms::instance<frmOtherFed>().enabled());
+    const auto feds = read_file<PromotionRecord>("promos.dat");
+    EXPECT_EQ(feds[1].money, 0);
+    EXPECT_EQ(feds[0].money, 230'000);
+    EXPECT_EQ(read_file<GameInfoRecord>("gameinfo.dat").at(0).goodwill, c.after);
+    EXPECT_EQ(promo_rec.id, rival);
+    EXPECT_EQ(promo_rec.money, 230'000);
+    EXPECT_EQ(promo_pos, 1);
+  }
 }
 
 TEST_F(GiftTest, ADollarShortOrANoChangesNothing) {

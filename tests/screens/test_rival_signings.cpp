@@ -413,6 +413,26 @@ TEST_F(RivalRosterSteps, TheLeastWantedWorkerGoesFirst) {
   }
 }
 
+TEST_F(RivalRosterSteps, AClientReleasedAfterHisManagerLeavesWithNoManager) {
+  // Ten at a Backyard promotion that wants eight: the open-contract manager
+  // goes first, his open-contract client second, both read before either left.
+  promotions_.push_back(promotion(rival, 6, "BKY"));
+  for (int16_t id = 1; id <= 8; ++id) workers_.push_back(person(id, "W" + std::to_string(id), {rival, 0, 0}, "Wri", 15));
+  WrestlerRecord manager = person(9, "Manager", {rival, 0, 0}, "Opn", 0);
+  manager.position = {50, 0, 0};
+  manager.charisma = 0;
+  WrestlerRecord client = person(10, "Client", {rival, 0, 0}, "Opn", 15);
+  client.manager = {9, 0, 0};
+  workers_.push_back(manager);
+  workers_.push_back(client);
+  write_slot();
+  daily_cpu_wrestler_hiring();
+  EXPECT_EQ(worker_after(9).employer[0], 0);
+  EXPECT_EQ(worker_after(10).employer[0], 0);
+  EXPECT_EQ(worker_after(10).manager, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(roster_of(rival), 8);
+}
+
 // ---- Signings ---------------------------------------------------------------------------------
 
 // The signing promotion "XPR" (id 10) comes first and signs worker 1, the

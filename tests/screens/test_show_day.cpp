@@ -529,6 +529,30 @@ TEST_F(ShowDayTest, ARivalBecomingGlobalSignsItsOpenContractStarsAlone) {
   EXPECT_EQ(after[2].over, 70 + lift3);
 }
 
+TEST_F(ShowDayTest, AManagerSignedAloneByARivalBecomingGlobalLeavesHisClientsElsewhere) {
+  WrestlerRecord manager = worker_at(1, my_fed, card_position::manager, 70);
+  manager.employer = {my_fed, rival, 7};
+  manager.position = {card_position::manager, card_position::manager, card_position::manager};
+  manager.contract = fixed_text("Opn", 3);
+  WrestlerRecord elsewhere = worker_at(2, 7, card_position::midcard, 40);  // before him in the file
+  elsewhere.manager = {1, 0, 0};
+  WrestlerRecord ours = worker_at(3, my_fed, card_position::midcard, 40);
+  ours.manager = {1, 0, 0};
+  WrestlerRecord theirs = worker_at(4, rival, card_position::midcard, 40);
+  theirs.manager = {1, 0, 0};
+  write_file("wrestler.dat", std::vector<WrestlerRecord>{elsewhere, manager, ours, theirs});
+
+  promo_rec = fed(rival, 2, 99, "RIV");
+  change_image(1, true);
+
+  ASSERT_EQ(promo_rec.size, 1);
+  const std::vector<WrestlerRecord> after = read_file<WrestlerRecord>("wrestler.dat");
+  EXPECT_EQ(after[1].employer, (std::array<int16_t, 3>{rival, 0, 0}));
+  EXPECT_EQ(after[0].manager[0], 0) << "his client at a third promotion";
+  EXPECT_EQ(after[2].manager[0], 0) << "his client at the player's promotion";
+  EXPECT_EQ(after[3].manager[0], 1) << "his client at the promotion he signed for";
+}
+
 TEST_F(ShowDayTest, AnOwnerMayQuitAFallingPromotion) {
   // The first seed on which the owner's draw of 3 comes out 2, after the one
   // worker's overness draw.

@@ -530,6 +530,35 @@ TEST_F(ShowEffectsTest, AnUpsetMovesOvernessAndPostMatchScenesCostIt) {
   }
 }
 
+TEST_F(ShowEffectsTest, ACleanWinOverAWorkerMoreThanSevenPointsMorePopularIsAnUpset) {
+  // Winner 45, a quiet crowd: past a gap of 7 the clean win lifts the winner
+  // by 1, past 10 by 2 with a draw of 2; past 5 the loser may lose 1, past 10
+  // he loses 1 more for the clean finish.
+  struct Case {
+    int16_t gap;
+    std::set<int> winner_gains, loser_changes;
+  };
+  for (const Case& c : std::vector<Case>{{5, {0}, {0}},
+                                         {6, {0}, {0, -1}},
+                                         {7, {0}, {0, -1}},
+                                         {8, {1}, {0, -1}},
+                                         {10, {1}, {0, -1}},
+                                         {11, {1, 2}, {-1, -2}}}) {
+    std::set<int> gains, changes;
+    seed_random(113);
+    for (int run = 0; run < 40; ++run) {
+      store({worker(1, 45), worker(2, static_cast<int16_t>(45 + c.gap))});
+      match_rec = match_of(1, 1, 2);
+      engine_.match_crowd = 0;
+      during_show([&] { engine_.singles_result_overness(1, 2); });
+      gains.insert(stored(1).over - 45);
+      changes.insert(stored(2).over - 45 - c.gap);
+    }
+    EXPECT_EQ(gains, c.winner_gains) << "gap " << c.gap;
+    EXPECT_EQ(changes, c.loser_changes) << "gap " << c.gap;
+  }
+}
+
 TEST_F(ShowEffectsTest, OpponentsOfTheSameAlignmentDisappointTheCrowd) {
   std::vector<WrestlerRecord> w{worker(1), worker(2), worker(3), worker(4)};
   w[2].disposition[0] = fixed_text("H", 1);

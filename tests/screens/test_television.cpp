@@ -278,7 +278,11 @@ TEST_F(TelevisionTest, MaelisJudgesTheAnnounceTeamTheRatingAndTheRisk) {
     int16_t last;
     int16_t risk;
     std::vector<std::string> titles;
+    std::string last_text = "";  // the words of the last box, when they matter
   };
+  const std::string well_below =
+      "Maelis: 'Our ratings are well below what the network expects, something needs to change very soon!'";
+  const std::string below = "Maelis: 'Our ratings are below what the network expects, something needs to change!'";
   const std::vector<Case> cases = {
       // The announce team against the promotion's size: a Global promotion expects 80.
       {"a Global announcer of talent 69 is poor", 1, 72, 71, false, 300, 300, 40,
@@ -293,9 +297,9 @@ TEST_F(TelevisionTest, MaelisJudgesTheAnnounceTeamTheRatingAndTheRisk) {
       {"which is poor for a Global promotion", 1, 71, 1, true, 300, 300, 40,
        {"Poor Colour Commentator!", "Nothing's Happening!"}},
       // The last rating against the network's 4.00.
-      {"239 is well below", 6, 71, 1, false, 300, 239, 40, {"Uh-oh!"}},
-      {"240 is below", 6, 71, 1, false, 300, 240, 40, {"Uh-oh!"}},
-      {"279 is below", 6, 71, 1, false, 300, 279, 40, {"Uh-oh!"}},
+      {"239 is well below", 6, 71, 1, false, 300, 239, 40, {"Uh-oh!"}, well_below},
+      {"240, exactly 0.6 of 4.00, is below", 6, 71, 1, false, 300, 240, 40, {"Uh-oh!"}, below},
+      {"279 is below", 6, 71, 1, false, 300, 279, 40, {"Uh-oh!"}, below},
       {"280 draws no opinion", 6, 71, 1, false, 300, 280, 40, {"Nothing's Happening!"}},
       {"320 draws no opinion", 6, 71, 1, false, 300, 320, 40, {"Nothing's Happening!"}},
       {"321 is good", 6, 71, 1, false, 400, 321, 40, {"OK!"}},
@@ -327,6 +331,9 @@ TEST_F(TelevisionTest, MaelisJudgesTheAnnounceTeamTheRatingAndTheRisk) {
     for (const auto& box : boxes.shown()) titles.push_back(box.title);
     EXPECT_EQ(titles, c.titles);
     for (const auto& box : boxes.shown()) EXPECT_EQ(box.text.rfind("Maelis: '", 0), 0u) << box.text;
+    if (!c.last_text.empty() && !boxes.shown().empty()) {
+      EXPECT_EQ(boxes.shown().back().text, c.last_text);
+    }
     EXPECT_EQ(open_file_count(), 1);
     office.cmdback.click();
   }

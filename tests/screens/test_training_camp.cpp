@@ -325,6 +325,27 @@ TEST_F(HeadTrainerTest, RemovingOrAppointingAfterNoneSetsTheGraduationAYearOn) {
   }
 }
 
+TEST_F(HeadTrainerTest, TheNextGraduationIsAYearAndADayAfterTheAppointment) {
+  struct Case {
+    double today;
+    const char* stored;
+    const char* shown;
+  };
+  for (const Case& c : {Case{make_date(2003, 3, 1), "March 04", "March 2004"},  // across 29 February
+                        Case{make_date(2004, 7, 31), "August 05", "August 2005"}}) {
+    SCOPED_TRACE(c.stored);
+    new_game_info(player, c.today);  // the main screen takes the date from the game
+    ASSERT_TRUE(store_game_info());
+    give_camp(2, 0);
+    frmCampTrainer& dialog = open_trainers();
+    dialog.lstwres.set_list_index(1);
+    dialog.cmdselect.click();
+    EXPECT_EQ(trim(stored().camp_graduation), c.stored);
+    EXPECT_EQ(forms::instance<frmCamp>().txtnext.caption(), c.shown);
+    forms::unload_all();
+  }
+}
+
 TEST_F(HeadTrainerTest, AChoiceThatCannotBeWrittenLeavesTheDialogOpen) {
   give_camp(2, 0);
   frmCampTrainer& dialog = open_trainers();

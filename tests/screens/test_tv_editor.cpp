@@ -82,7 +82,9 @@ class TvEditorTest : public editor_screens::EditorDatabaseTest {
     write_file("wrestler.dat", std::vector<WrestlerRecord>{commentator(21, "Dex Rowan", {harbor, 0, 0}, true),
                                                            commentator(22, "Eli Stone", {harbor, 0, 0}, false),
                                                            commentator(11, "Fen Harte", {0, harbor, 0}, true),
-                                                           commentator(23, "Gus Apexman", {apex, 0, 0}, true)});
+                                                           commentator(23, "Gus Apexman", {apex, 0, 0}, true),
+                                                           commentator(24, "Hal Thorne", {apex, 0, harbor}, true),
+                                                           commentator(25, "Ivo Marsh", {apex, 0, harbor}, false)});
     forms::load<frmEditor>();
   }
 
@@ -213,7 +215,7 @@ TEST_F(TvEditorTest, TheBoxesListThePromotionsPeopleAndAChoiceOfPromotionClearsT
   EXPECT_EQ(list_of(ed.cmbannouncer), (std::vector<std::string>{"Ada Vance", "Bo Keller", "None"}));
   EXPECT_EQ(ed.chkcolour.value(), 1);
   EXPECT_EQ(ed.cmbcolour.text(), "Dex Rowan");
-  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Dex Rowan", "Fen Harte", "None"}))
+  EXPECT_EQ(list_of(ed.cmbcolour), (std::vector<std::string>{"Dex Rowan", "Fen Harte", "Hal Thorne", "None"}))
       << "Harbor's workers who can call a match";
 
   ed.chkcolour.set_value(0);
@@ -255,6 +257,8 @@ TEST_F(TvEditorTest, ACommentatorWhoLeftThePromotionShowsNoneAndIsStoredAsNobody
       {"worker of another promotion", 11, 23, true, "Ada Vance", "None"},
       {"worker who cannot call a match", 0, 22, true, "None", "Eli Stone"},
       {"worker employed in his second slot", 0, 11, true, "None", "Fen Harte"},
+      {"worker employed in his third slot", 0, 24, true, "None", "Hal Thorne"},
+      {"worker employed in his third slot who cannot call a match", 0, 25, true, "None", "Ivo Marsh"},
       {"nobody on file with the id", 99, 98, false, "None", "None"},
   };
   for (const Case& c : cases) {
