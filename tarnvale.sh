@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tarnvale's one entry point on a Debian 12 machine.
-#   ./tarnvale.sh play   installs what is missing, builds and starts the game
+#   ./tarnvale.sh play   installs what is missing, builds the game and its game
+#                        folder (not the tests nor the benchmarks) and starts it
 #   ./tarnvale.sh test   installs what is missing, builds and runs every test
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks (the test command runs
@@ -93,7 +94,12 @@ run_tests() {  # run_tests <folder>
 case "${1:-}" in
   play)
     install_missing
-    build build
+    # Only the game and its game folder: the tests and the benchmarks are the
+    # test command's. A folder configured before is not configured again (the
+    # build does it itself when a CMakeLists.txt changed), so a start with
+    # nothing to build reaches the title at once.
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target tarnvale
     exec ./build/tarnvale
     ;;
   test)
