@@ -1108,8 +1108,9 @@ QImage sitter_portrait(const Sitter& sitter)
     QPainter painter(&image);
     const int role = sitter.staff_role;
     const bool in_ring = wrestler || role == 3;  // the referee works in the ring
-    backdrop(painter, in_ring ? backdrop_light(sitter.heel ? QColor(220, 40, 40) : gear)
-                              : QColor(120, 130, 160, 90));
+    QColor studio = hsv(gear.hsvHue(), 150, 200);  // a softer light than the ring's
+    studio.setAlpha(80);
+    backdrop(painter, in_ring ? backdrop_light(sitter.heel ? QColor(220, 40, 40) : gear) : studio);
     if (in_ring) {
         draw_lights(painter, dice);
         draw_ropes(painter, dice);
@@ -1282,7 +1283,7 @@ QImage sitter_portrait(const Sitter& sitter)
             for (double side : {-1.0, 1.0})
                 painter.drawEllipse(QPointF(head.cx + side * (head.rx + 1), head.cy + 11), 2, 2);
         }
-        if (wrestler ? (sitter.heel && chance(dice, 0.12)) : chance(dice, 0.3))
+        if (wrestler ? (sitter.heel && chance(dice, 0.12)) : chance(dice, 0.15))
             glasses(painter, head, features.eye_y, features.eye_dx, wrestler);
     }
     if (role == 2 || role == 4)
