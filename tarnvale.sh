@@ -20,9 +20,13 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ lld ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
-  local missing=()
+  # One query for all of them: a start with everything installed costs one process.
+  local missing=() installed p
+  # (dpkg-query fails when one of them is not even known: the others still count)
+  installed=" $({ dpkg-query -W -f='${Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+    sed -n 's/^install ok installed //p' | tr '\n' ' ') "
   for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [[ "$installed" == *" $p "* ]] || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
