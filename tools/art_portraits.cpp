@@ -420,8 +420,6 @@ QPainterPath torso(double neck_half, double neck_y, double half, double shoulder
 struct Body {
     double neck_half, neck_y, half, shoulder_y;
     QPainterPath shape() const { return torso(neck_half, neck_y, half, shoulder_y); }
-    // The outer x of the shoulder at height y, roughly.
-    double arm_inner() const { return half - 16; }
 };
 
 void draw_ropes(QPainter& painter, Dice& dice)
@@ -532,8 +530,7 @@ void neckline(QPainter& painter, const Body& b, QColor skin, QColor trim, double
     fill(painter, open, skin.darker(108), QColor(0, 0, 0, 0));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(trim, 2.2, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath edge = open;
-    painter.drawPath(edge);
+    painter.drawPath(open);
 }
 
 // Straps from the shoulders down to a garment below the chest.
