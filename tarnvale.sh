@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tarnvale's one entry point on a Debian 12 machine.
-#   ./tarnvale.sh play   installs what is missing, builds and starts the game
+#   ./tarnvale.sh play   installs what is missing, builds the game and its game
+#                        folder (not the tests nor the benchmarks) and starts it
 #   ./tarnvale.sh test   installs what is missing, builds and runs every test
 #                        (a normal build, then an address/undefined sanitizer build)
 #   ./tarnvale.sh bench  builds and runs the benchmarks (the test command runs
@@ -24,9 +25,13 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ lld ccache qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
-  local missing=()
+  # One query for all of them: a start with everything installed costs one process.
+  local missing=() installed p
+  # (dpkg-query fails when one of them is not even known: the others still count)
+  installed=" $({ dpkg-query -W -f='${Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+    sed -n 's/^install ok installed //p' | tr '\n' ' ') "
   for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [[ "$installed" == *" $p "* ]] || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -98,7 +103,12 @@ run_tests() {  # run_tests <folder>
 case "${1:-}" in
   play)
     install_missing
-    build build
+    # Only the game and its game folder: the tests and the benchmarks are the
+    # test command's. A folder configured before is not configured again (the
+    # build does it itself when a CMakeLists.txt changed), so a start with
+    # nothing to build reaches the title at once.
+    [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$jobs" --target tarnvale
     exec ./build/tarnvale
     ;;
   test)

@@ -24,6 +24,25 @@ std::vector<Picture> skin_pictures();
 // the two owners of the laboratory promotions, "Zaruv.jpg" and "Gorvy.jpg".
 std::vector<Picture> portraits();
 
+// Who a portrait of the database shows: what the database knows of a worker
+// or a staff member. The name seeds everything the rest leaves open (face,
+// skin, hair, colours, gear), so a name always draws the same picture.
+struct Sitter {
+    enum class Kind { wrestler, manager, staff };
+    enum class Heritage { other, japan, mexico };
+    std::string name;
+    Kind kind = Kind::wrestler;
+    bool male = true;
+    int age = 30;
+    bool heavyweight = false;
+    bool heel = false;
+    Heritage heritage = Heritage::other;
+    int staff_role = 0;  // the staff record's role, for staff
+};
+
+// pics/: the portrait of a worker or staff member of the database.
+QImage sitter_portrait(const Sitter& sitter);
+
 // logos/: the logos of the two laboratory promotions.
 std::vector<Picture> fantasy_logos();
 

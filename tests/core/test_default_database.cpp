@@ -261,7 +261,6 @@ TEST_F(DefaultDatabase, StaffAndPromotionLinksResolve) {
       EXPECT_TRUE(s.wage >= 0 && s.wage <= 7);
       if (s.employer != 0) ++owners[s.employer];
     }
-    EXPECT_EQ(trim(s.picture), "None");
   }
   std::set<std::string> pictures;
   for (const auto& f : feds) {

@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "tests/support/shipped_folder.h"
@@ -30,6 +33,18 @@ fs::path game_folder() { return fs::path(shipped_game_folder()); }
 std::vector<std::uint8_t> read_bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The records of a database file the build made.
+template <class Record>
+std::vector<Record> read_records(const fs::path& path) {
+  const std::vector<std::uint8_t> bytes = read_bytes(path);
+  std::vector<Record> records;
+  const std::size_t length = Record::length;
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+    records.push_back(core::decode_record<Record>(
+        {bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + length)}));
+  return records;
 }
 
 std::vector<std::string> read_lines(const fs::path& path) {
@@ -139,17 +154,36 @@ TEST(ShippedContent, TheTwelveJapaneseLogosAreThere) {
 
 TEST(ShippedContent, EveryPromotionHasItsLogoAndBanner) {
   REQUIRE_GAME_FOLDER();
-  const std::vector<std::uint8_t> bytes = read_bytes(folder / "data" / "promos.dat");
-  if (bytes.empty()) GTEST_SKIP() << "no promotions built yet";
-  const std::size_t length = core::PromotionRecord::length;
-  for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
-    const auto promotion = core::decode_record<core::PromotionRecord>(
-        {bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + length)});
+  const auto promotions = read_records<core::PromotionRecord>(folder / "data" / "promos.dat");
+  if (promotions.empty()) GTEST_SKIP() << "no promotions built yet";
+  for (const core::PromotionRecord& promotion : promotions) {
     for (const auto& [field, sub] : {std::pair{promotion.logo, "logos"}, std::pair{promotion.banner, "banners"}}) {
       const std::string name = core::trim(field);
       if (name.empty() || core::iequals(name, "None")) continue;
       EXPECT_TRUE(fs::is_regular_file(folder / sub / name)) << core::trim(promotion.name) << ": " << sub << "/" << name;
     }
+  }
+}
+
+// Every worker and staff member of the database names a portrait of his own,
+// and the build drew it: a file in pics/ under that name, unlike anyone else's.
+TEST(ShippedContent, EveryWorkerAndStaffMemberHasAPortraitOfHisOwn) {
+  REQUIRE_GAME_FOLDER();
+  std::vector<std::pair<std::string, std::string>> people;  // name, picture
+  for (const auto& w : read_records<core::WrestlerRecord>(folder / "data" / "wrestler.dat"))
+    people.emplace_back(core::trim(w.name), core::trim(w.picture));
+  for (const auto& s : read_records<core::StaffRecord>(folder / "data" / "staff.dat"))
+    people.emplace_back(core::trim(s.name), core::trim(s.picture));
+  if (people.empty()) GTEST_SKIP() << "no database built yet";
+  std::set<std::string> names;
+  std::set<std::vector<std::uint8_t>> drawn;
+  for (const auto& [name, picture] : people) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(core::is_bare_file_name(picture) && !core::iequals(picture, "None")) << picture;
+    EXPECT_TRUE(names.insert(core::to_lower(picture)).second) << picture << " is named twice";
+    const fs::path path = folder / "pics" / picture;
+    ASSERT_TRUE(fs::is_regular_file(path)) << picture;
+    EXPECT_TRUE(drawn.insert(read_bytes(path)).second) << picture << " is drawn like another portrait";
   }
 }
 

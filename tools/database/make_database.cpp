@@ -459,12 +459,21 @@ const std::map<std::string, int16_t> staff_role_names{
     {"Medical", 5}, {"Writer", 6},  {"Road Agent", 7}, {"Trainer", 8},
 };
 
+// The portrait the build draws for a person of the database (make_portraits
+// draws the file his record names): a bare file name after his id.
+std::string portrait_file(const char* kind, int16_t id) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s_%04d.jpg", kind, int{id});
+  return name;
+}
+
 void load_staff(World& world, const fs::path& folder) {
   std::set<int16_t> owned;
   for (const Row& row : read_table(folder, "staff.csv",
                                    {"name", "sex", "age", "role", "fed", "talent", "backstage", "flags", "wage"})) {
     StaffRecord rec = StaffRecord::new_record();
     rec.id = static_cast<int16_t>(world.staff.size() + 1);
+    rec.picture = portrait_file("staff", rec.id);
     const std::string name = row.text("name", 25);
     for (auto reserved : reserved_owner_names)
       if (name == reserved) row.fail("'" + name + "' is reserved");
@@ -531,6 +540,7 @@ void load_workers(World& world, const fs::path& folder, std::vector<std::pair<Ro
   for (const Row& row : read_table(folder, "workers.csv", columns)) {
     WrestlerRecord rec = WrestlerRecord::new_record();
     rec.id = static_cast<int16_t>(world.workers.size() + 1);
+    rec.picture = portrait_file("worker", rec.id);
     const std::string name = row.text("name", 25);
     if (!world.worker_by_name.emplace(name, world.workers.size()).second) row.fail("duplicate worker name");
     Dice dice(name);
