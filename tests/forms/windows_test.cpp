@@ -135,6 +135,12 @@ TEST_F(Windows, NoCloseWithoutAWayOutWhileTheWayOutIsOffOrTheWindowIsDisabled) {
   EXPECT_FALSE(question.has_way_out());
   ASSERT_NE(window_of(question), nullptr);
   EXPECT_FALSE(window_of(question)->windowFlags() & Qt::WindowCloseButtonHint);
+  // An X11 window manager offers every function, close included, to a window
+  // that names none of minimise, maximise and close: the question names
+  // maximise, which a window of fixed size never offers.
+  EXPECT_EQ(window_of(question)->windowType(), Qt::Dialog);
+  EXPECT_TRUE(window_of(question)->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window_of(question)->minimumSize(), window_of(question)->maximumSize());
   question.close_window();
   EXPECT_TRUE(question.visible());
   forms::unload<frmQuestion>();
