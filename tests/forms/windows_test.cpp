@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -660,6 +663,35 @@ TEST(LayoutCheck, NamesEveryEntryCutByItsListOrComboBox) {
   for (int i = 0; i < 30; ++i) form.lstmany.add_item("Ed");
   EXPECT_NE(faults_text().find("frmLists.lstmany entry \"" + name + "\""), std::string::npos) << faults_text();
   EXPECT_EQ(faults_text().find("\"Ed\""), std::string::npos);
+}
+
+std::string faults_of(const forms::Form& form);
+
+// A combo box's entry drawn within 4 pixels of its edit field's edges is cut:
+// the field keeps 2 pixels on each side of the text.
+TEST(LayoutCheck, AComboEntryWithinFourPixelsOfItsFieldIsCut) {
+  frmLists form;
+  const QString entry = QStringLiteral("Cy Dunn");
+  // The field a combo box of that width leaves its entry, as the style draws it.
+  QComboBox probe;
+  probe.setEditable(true);
+  probe.resize(200, 24);
+  QStyleOptionComboBox option;
+  option.initFrom(&probe);
+  option.editable = true;
+  option.frame = probe.hasFrame();
+  const int beside = 200 - probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        &probe).width();
+  const int text = QFontMetrics(QApplication::font()).horizontalAdvance(entry);
+  struct Case {
+    int spare;  // pixels of the field beside the entry
+    bool cut;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{3, true}, Case{4, false}, Case{8, false}}) {
+    form.cmbshort.set_width((text + c.spare + beside) * 15);
+    EXPECT_EQ(faults_of(form).find("frmLists.cmbshort entry \"Cy Dunn\"") != std::string::npos, c.cut)
+        << c.spare << " pixels spare\n" << faults_of(form);
+  }
 }
 
 std::string faults_of(const forms::Form& form) {
