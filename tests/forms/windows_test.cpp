@@ -694,6 +694,31 @@ TEST(LayoutCheck, AComboEntryWithinFourPixelsOfItsFieldIsCut) {
   }
 }
 
+// A label shows its text on one line, or is tall enough for the lines it
+// wraps into: a sponsor's name one line high wraps and loses its last line.
+TEST(LayoutCheck, ALabelHoldsItsTextOnOneLineOrHasRoomForItsLines) {
+  const std::string name = "Nightjar Energy Gum";
+  const int one_line = forms::text_width(name);
+  const int line = QFontMetrics(QApplication::font()).height();
+  struct Case {
+    const char* why;
+    int width, height;  // pixels
+    bool cut;
+  };
+  const Case cases[] = {
+      {"on one line", one_line + 2, line + 4, false},
+      {"wrapped into a line too low for two", one_line * 2 / 3, line + 4, true},
+      {"wrapped with room for two lines", one_line * 2 / 3, 2 * line + 4, false},
+      {"a word wider than the label", forms::text_width("Nightjar") - 2, 4 * line, true},
+  };
+  for (const Case& c : cases) {
+    frmLayout form;
+    form.lblshort.set_caption(name);
+    form.lblshort.place(120, 120, c.width * 15, c.height * 15);
+    EXPECT_EQ(faults_of(form).find("frmLayout.lblshort caption") != std::string::npos, c.cut) << c.why;
+  }
+}
+
 std::string faults_of(const forms::Form& form) {
   std::string all;
   for (const std::string& fault : forms::layout_faults(form)) all += fault + "\n";
