@@ -285,11 +285,11 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // still found too narrow (take it off the list once it is widened), and
   // no other is.
   still_narrow_ = {
-      "frmAddLeader.cmbleader", "frmAddStableWres.lstwres", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2",
+      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2",
       "frmAltBelts.lblpartner", "frmAltBelts.lstbelts", "frmAltBelts.txtcurrent", "frmAltRoster.lstface",
       "frmAltRoster.lstheel", "frmAltRoster.lsttweener", "frmBelts.txtholder1", "frmBelts.txtholder2",
-      "frmEditAlterEgo.lstnames", "frmEditBelt.lstbelts", "frmEditBelt.lstholder1", "frmEditRelations.cmbwres1",
-      "frmEditRelations.cmbwres2", "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd", "frmEditStable.cmbleader",
+      "frmEditAlterEgo.lstnames", "frmEditBelt.lstbelts", "frmEditBelt.lstholder1",
+      "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd", "frmEditStable.cmbleader",
       "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1", "frmEditTeam.lstwres2",
       "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmFeudStart.lstwres1", "frmFeudStart.lstwres2",
       "frmFeudStart.lstwres3", "frmFeudStart.lstwres4", "frmManagers.lstclients", "frmManagers.lstmanagers",
@@ -298,12 +298,12 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
       "frmOtherFed.txttop55", "frmOtherTag.lblmember1", "frmOtherTag.lblmember2", "frmOtherWres.lstwres",
       "frmProfile.lblheader", "frmQuickStat.lblname", "frmQuickStat.lstwrestlers", "frmRelations.lblwho",
       "frmRoster.cmbmanager", "frmRoster.lblname", "frmRoster.lstroster", "frmRosterAttr.lblheader",
-      "frmRosterPic.lbltitle", "frmStables.lstwres", "frmStables.txtleader", "frmTagTeams.lblmember1",
+      "frmRosterPic.lbltitle", "frmStables.txtleader", "frmTagTeams.lblmember1",
       "frmTagTeams.lblmember2", "frmTalk.lstcomments", "frmTop100.lstwres", "frmTopSellers.lblperson(0)",
       "frmTopSellers.lblperson(1)", "frmTopSellers.lblperson(2)", "frmTopSellers.lblperson(3)",
       "frmTopSellers.lblperson(4)", "frmTopSellers.lblperson(5)", "frmTopSellers.lblperson(6)",
       "frmTopSellers.lblperson(7)", "frmTopSellers.lblperson(8)", "frmTopSellers.lblperson(9)", "frmWages.lstwages",
-      "frmWresContract.lblwho",
+     
   };
   widen_names(game_.path());
   tour_every_screen(true);
