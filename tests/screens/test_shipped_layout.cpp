@@ -285,25 +285,21 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // still found too narrow (take it off the list once it is widened), and
   // no other is.
   still_narrow_ = {
-      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2",
-      "frmAltBelts.lblpartner", "frmAltBelts.lstbelts", "frmAltBelts.txtcurrent", "frmAltRoster.lstface",
-      "frmAltRoster.lstheel", "frmAltRoster.lsttweener", "frmBelts.txtholder1", "frmBelts.txtholder2",
-      "frmEditAlterEgo.lstnames", "frmEditBelt.lstbelts", "frmEditBelt.lstholder1",
-      "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd", "frmEditStable.cmbleader",
-      "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1", "frmEditTeam.lstwres2",
-      "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmFeudStart.lstwres1", "frmFeudStart.lstwres2",
-      "frmFeudStart.lstwres3", "frmFeudStart.lstwres4", "frmManagers.lstclients", "frmManagers.lstmanagers",
-      "frmNet3.lblstory3", "frmNet4.lsttopten", "frmNewGame.lstbelts", "frmNewGame.lstwres", "frmOtherBio.lstwres",
-      "frmOtherFed.txttop51", "frmOtherFed.txttop52", "frmOtherFed.txttop53", "frmOtherFed.txttop54",
-      "frmOtherFed.txttop55", "frmOtherTag.lblmember1", "frmOtherTag.lblmember2", "frmOtherWres.lstwres",
-      "frmProfile.lblheader", "frmQuickStat.lblname", "frmQuickStat.lstwrestlers", "frmRelations.lblwho",
-      "frmRoster.cmbmanager", "frmRoster.lblname", "frmRoster.lstroster", "frmRosterAttr.lblheader",
-      "frmRosterPic.lbltitle", "frmStables.txtleader", "frmTagTeams.lblmember1",
-      "frmTagTeams.lblmember2", "frmTalk.lstcomments", "frmTop100.lstwres", "frmTopSellers.lblperson(0)",
-      "frmTopSellers.lblperson(1)", "frmTopSellers.lblperson(2)", "frmTopSellers.lblperson(3)",
-      "frmTopSellers.lblperson(4)", "frmTopSellers.lblperson(5)", "frmTopSellers.lblperson(6)",
-      "frmTopSellers.lblperson(7)", "frmTopSellers.lblperson(8)", "frmTopSellers.lblperson(9)", "frmWages.lstwages",
-     
+      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2", "frmAltBelts.lblpartner",
+      "frmAltBelts.lstbelts", "frmAltBelts.txtcurrent", "frmAltRoster.lstface", "frmAltRoster.lstheel",
+      "frmAltRoster.lsttweener", "frmBelts.txtholder1", "frmBelts.txtholder2", "frmEditAlterEgo.lstnames",
+      "frmEditBelt.lstbelts", "frmEditBelt.lstholder1", "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd",
+      "frmEditStable.cmbleader", "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1",
+      "frmEditTeam.lstwres2", "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmFeudStart.lstwres1",
+      "frmFeudStart.lstwres2", "frmFeudStart.lstwres3", "frmFeudStart.lstwres4", "frmManagers.lstclients",
+      "frmManagers.lstmanagers", "frmNet3.lblstory3", "frmNet4.lsttopten", "frmNewGame.lstbelts",
+      "frmNewGame.lstwres", "frmOtherBio.lstwres", "frmOtherFed.txttop51", "frmOtherFed.txttop52",
+      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmOtherTag.lblmember1",
+      "frmOtherTag.lblmember2", "frmOtherWres.lstwres", "frmProfile.lblheader", "frmQuickStat.lblname",
+      "frmQuickStat.lstwrestlers", "frmRelations.lblwho", "frmRoster.cmbmanager", "frmRoster.lblname",
+      "frmRoster.lstroster", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmStables.txtleader",
+      "frmTagTeams.lblmember1", "frmTagTeams.lblmember2", "frmTalk.lstcomments", "frmTop100.lstwres",
+      "frmWages.lstwages",
   };
   widen_names(game_.path());
   tour_every_screen(true);
