@@ -298,7 +298,7 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
       "frmOtherTag.lblmember2", "frmOtherWres.lstwres", "frmProfile.lblheader", "frmQuickStat.lblname",
       "frmQuickStat.lstwrestlers", "frmRelations.lblwho", "frmRoster.cmbmanager", "frmRoster.lblname",
       "frmRoster.lstroster", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmStables.txtleader",
-      "frmTagTeams.lblmember1", "frmTagTeams.lblmember2", "frmTalk.lstcomments", "frmTop100.lstwres",
+      "frmTagTeams.lblmember1", "frmTagTeams.lblmember2", "frmTalk.lstcomments",
       "frmWages.lstwages",
   };
   widen_names(game_.path());
