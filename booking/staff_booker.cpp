@@ -14,21 +14,22 @@ using namespace core;
 
 frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
   set_caption("Tarnvale : Auto Booker");
-  set_size(9600, 7320);
+  // Each list holds a name of 25 wide letters beside its scroll bar.
+  set_size(16080, 7320);
   //  control              left   top  width  height
-  imgback.place(0, 0, 9600, 7320);
-  lbltitle.place(240, 180, 9120, 540);
-  lblplease.place(240, 900, 2760, 300);
-  lstbookers.place(240, 1200, 2760, 4080);
-  lblroster.place(3240, 900, 2520, 300);
-  lstroster.place(3240, 1200, 2520, 4080);
-  cmdadd.place(5880, 2520, 720, 480);
-  cmdremove.place(5880, 3240, 720, 480);
-  lblcrew.place(6720, 900, 2640, 300);
-  lstcrew.place(6720, 1200, 2640, 4080);
-  lblexp.place(240, 5460, 9120, 780);
-  cmdbook.place(4800, 6480, 2160, 540);
-  cmdback.place(7200, 6480, 2160, 540);
+  imgback.place(0, 0, 16080, 7320);
+  lbltitle.place(240, 180, 15600, 540);
+  lblplease.place(240, 900, 4800, 300);
+  lstbookers.place(240, 1200, 4800, 4080);
+  lblroster.place(5280, 900, 4800, 300);
+  lstroster.place(5280, 1200, 4800, 4080);
+  cmdadd.place(10200, 2520, 720, 480);
+  cmdremove.place(10200, 3240, 720, 480);
+  lblcrew.place(11040, 900, 4800, 300);
+  lstcrew.place(11040, 1200, 4800, 4080);
+  lblexp.place(240, 5460, 15600, 780);
+  cmdbook.place(11280, 6480, 2160, 540);
+  cmdback.place(13680, 6480, 2160, 540);
 
   lbltitle.set_caption("Auto Booker");
   set_title_style(lbltitle, 18);

@@ -25,9 +25,9 @@ namespace {
 
 constexpr int spo_left = 240;
 constexpr int spo_slot_value = 2400;
-constexpr int spo_detail_left = 4200;
-constexpr int spo_detail_value = 6240;
-constexpr int spo_criteria_left = 8160;
+constexpr int spo_detail_left = 6240;
+constexpr int spo_detail_value = 8280;
+constexpr int spo_criteria_left = 10200;
 constexpr int spo_row(int n) { return 1140 + n * 360; }
 
 constexpr const char* spo_offer_main = "Offer Main Sponsorship";
@@ -52,20 +52,21 @@ bool spo_yes(const std::string& text, const char* title) {
 
 frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
   set_caption("Tarnvale : Sponsors");
-  set_size(11520, 6840);
+  // A slot and the list hold a sponsor name of 20 wide letters.
+  set_size(13560, 6840);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11520, 6840);
-  lbltitle.place(240, 180, 11040, 480);
-  lbldividor.place(spo_left, 780, 3720, 300);
+  imgback.place(0, 0, 13560, 6840);
+  lbltitle.place(240, 180, 13080, 480);
+  lbldividor.place(spo_left, 780, 5760, 300);
   lblsmain.place(spo_left, spo_row(0), 2040, 300);
-  txtsmain.place(spo_slot_value, spo_row(0), 1560, 300);
+  txtsmain.place(spo_slot_value, spo_row(0), 3600, 300);
   lbls1.place(spo_left, spo_row(1), 2040, 300);
-  txts1.place(spo_slot_value, spo_row(1), 1560, 300);
+  txts1.place(spo_slot_value, spo_row(1), 3600, 300);
   lbls2.place(spo_left, spo_row(2), 2040, 300);
-  txts2.place(spo_slot_value, spo_row(2), 1560, 300);
+  txts2.place(spo_slot_value, spo_row(2), 3600, 300);
   lbls3.place(spo_left, spo_row(3), 2040, 300);
-  txts3.place(spo_slot_value, spo_row(3), 1560, 300);
-  lstsponsor.place(spo_left, spo_row(4) + 120, 3720, 3480);
+  txts3.place(spo_slot_value, spo_row(3), 3600, 300);
+  lstsponsor.place(spo_left, spo_row(4) + 120, 5760, 3480);
 
   txtname.place(spo_detail_left, 780, 3720, 360);
   txtslogan.place(spo_detail_left, spo_row(0) + 60, 3720, 600);

@@ -31,7 +31,7 @@ frmJapan::frmJapan() : Form("frmJapan") {
   lstfeds.place(240, 1140, 3360, 5040);
   lblname.place(jp_panel_left, 780, 2040, 300);
   txtname.place(jp_panel_left, 1080, jp_name_width, 360);
-  imglogo.place(jp_panel_left + jp_name_width_logo + 120, 720, 1800, 1080);
+  imglogo.place(jp_panel_left + jp_name_width_logo + 480, 720, 1440, 1080);  // a logo's shape (4 by 3)
   lblannounce.place(jp_panel_left, 1620, 3360, 300);
   txtannouncement.place(jp_panel_left, 1920, 6720, 300);
   lblroster.place(jp_panel_left, 2400, 3120, 300);

@@ -39,8 +39,8 @@ frmTopSellers::frmTopSellers() : Form("frmTopSellers") {
   for (int i = 0; i < 10; ++i) {
     const int top = rows_top + i * row_step;
     lblpos[i].place(360, top, 480, 300);
-    lblperson[i].place(960, top, 3840, 300);
-    lblsales[i].place(4920, top, 3240, 300);
+    lblperson[i].place(960, top, 4440, 300);  // a name of 25 wide letters
+    lblsales[i].place(5520, top, 2640, 300);
     lblpos[i].set_alignment(forms::Align::right);
     set_heading_style(lblpos[i]);
     lblperson[i].set_fore_color(light_text);

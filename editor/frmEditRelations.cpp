@@ -13,7 +13,7 @@ using record_editor::select_entry;
 
 namespace frmEditRelations_screen {
 
-constexpr int form_width = 8400;
+constexpr int form_width = 8940;  // the combo boxes hold a name of 25 wide letters
 constexpr int form_height = 5400;
 
 // The reasons a relationship is refused, in the order they are told.
@@ -47,10 +47,10 @@ frmEditRelations::frmEditRelations() : Form("frmEditRelations") {
   lstnames.place(240, 360, 3360, 3840);
   lblrecnum.place(240, 4260, 3360, 300);
   lblname.place(3840, 360, 3000, 270);
-  txtname.place(3840, 660, 4320, 330);
-  cmbwres1.place(3840, 1320, 4320, 330);
-  cmbtype.place(3840, 1980, 4320, 330);
-  cmbwres2.place(3840, 2640, 4320, 330);
+  txtname.place(3840, 660, 4860, 330);
+  cmbwres1.place(3840, 1320, 4860, 330);
+  cmbtype.place(3840, 1980, 4860, 330);
+  cmbwres2.place(3840, 2640, 4860, 330);
   frame.place_buttons(240, 4740, 1080, 420, 1140);
 
   lstnames.set_tool_tip("Current key names");

@@ -326,8 +326,7 @@ void TextBox::make_widget() {
   } else {
     auto* edit = new QLineEdit(parent_widget());
     edit->setReadOnly(locked_);
-    if (max_length_ > 0) edit->setMaxLength(max_length_);
-    edit->setValidator(new detail::KeepableText(edit));
+    detail::keep_in(edit, max_length_);
     edit->setText(to_q(last_text_));
     QObject::connect(edit, &QLineEdit::textEdited, receiver(), [this] { typed(); });
     made = edit;
@@ -351,7 +350,8 @@ void TextBox::set_text(const std::string& value) {
     last_text_.clear();
     make_widget();
   }
-  QString text = to_q(value);
+  // A single line leaves out what it cannot keep before it is cut.
+  QString text = multi_line_ ? to_q(value) : detail::keepable_text(to_q(value), false);
   if (max_length_ > 0) text.truncate(max_length_);
   if (from_q(text) == last_text_) return;
   {
@@ -475,7 +475,9 @@ void TextBox::type(std::string_view keys) {
 
 void TextBox::set_max_length(int length) {
   max_length_ = std::max(0, length);
-  if (!multi_line_ && !laid_out_) static_cast<QLineEdit*>(widget())->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
+  if (multi_line_ || laid_out_) return;
+  detail::keep_in(static_cast<QLineEdit*>(widget()), max_length_);
+  last_text_ = text();
 }
 
 // ---------------------------------------------------------------- ComboBox
@@ -491,7 +493,7 @@ ComboBox::ComboBox(Form* form, std::string name, Frame* container)
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->setCurrentIndex(-1);
-  combo->lineEdit()->setValidator(new detail::KeepableText(combo->lineEdit()));
+  detail::keep_in(combo->lineEdit(), max_length_);
   attach(combo);
   QObject::connect(combo, &QComboBox::activated, receiver(), [this](int index) { picked(index); });
   QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver(), [this] { fire_change(true); });
@@ -512,7 +514,6 @@ void ComboBox::set_editable(bool editable) {
   if (editable) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    combo->lineEdit()->setValidator(new detail::KeepableText(combo->lineEdit()));
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver(), [this] { fire_change(true); });
     apply_max_length();
   }
@@ -526,7 +527,7 @@ void ComboBox::set_max_length(int length) {
 
 void ComboBox::apply_max_length() {
   QLineEdit* edit = combo_of(widget())->lineEdit();
-  if (edit != nullptr) edit->setMaxLength(max_length_ > 0 ? max_length_ : 32767);
+  if (edit != nullptr) detail::keep_in(edit, max_length_);
 }
 
 void ComboBox::set_sorted(bool sorted) { sorted_ = sorted; }
@@ -616,7 +617,7 @@ void ComboBox::set_text(const std::string& value) {
     if (found >= 0) set_list_index(found);
     return;
   }
-  QString text = to_q(value);
+  QString text = detail::keepable_text(to_q(value), false);
   if (max_length_ > 0) text.truncate(max_length_);
   if (combo->currentText() == text) return;
   {

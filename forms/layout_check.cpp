@@ -1,6 +1,7 @@
 #include "forms/layout_check.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -18,6 +19,8 @@
 
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/qt_widgets.h"
+#include "forms/stored_text.h"
 
 namespace forms {
 namespace {
@@ -90,7 +93,39 @@ void check_combo(const Control& control, const QComboBox& combo, std::vector<std
   }
 }
 
+// A picture is shown whole: at its own size inside its box, or stretched to
+// a box of its own shape (a background stretched over its whole window
+// aside).
+void check_picture(const Control& control, const QWidget& widget, const Form& form, std::vector<std::string>& faults) {
+  const auto& view = static_cast<const detail::PictureView&>(widget);
+  const QPixmap& pixmap = view.pixmap();
+  if (pixmap.isNull()) return;
+  const QSize picture = pixmap.deviceIndependentSize().toSize();
+  const QSize room = view.contentsRect().size();
+  if (room.isEmpty() || picture.isEmpty()) return;
+  if (!static_cast<const PictureControl&>(control).stretch()) {
+    if (picture.width() > room.width() || picture.height() > room.height()) {
+      faults.push_back(describe(control) + " picture of " + size_text(picture) + " pixels is cut to " +
+                       size_text(room));
+    }
+    return;
+  }
+  const bool background = control.container() == nullptr && control.left() == 0 && control.top() == 0 &&
+                          control.width() == form.width() && control.height() == form.height();
+  if (background) return;
+  const double shape = static_cast<double>(picture.width()) / picture.height();
+  const double box = static_cast<double>(room.width()) / room.height();
+  if (std::abs(box / shape - 1.0) > 0.05) {
+    faults.push_back(describe(control) + " picture of " + size_text(picture) + " pixels is stretched out of shape to " +
+                     size_text(room));
+  }
+}
+
 }  // namespace
+
+int text_width(std::string_view text) {
+  return QFontMetrics(QApplication::font()).horizontalAdvance(detail::shown_text(text));
+}
 
 std::vector<std::string> layout_faults(const Form& form) {
   std::vector<std::string> faults;
@@ -110,6 +145,9 @@ std::vector<std::string> layout_faults(const Form& form) {
     }
     if (widget && (control->kind() == ControlKind::list_box || control->kind() == ControlKind::file_list_box)) {
       check_list(*control, *static_cast<const QListWidget*>(widget), faults);
+    }
+    if (widget && (control->kind() == ControlKind::image || control->kind() == ControlKind::picture_box)) {
+      check_picture(*control, *widget, form, faults);
     }
     if (widget && control->kind() == ControlKind::combo_box) {
       check_combo(*control, *static_cast<const QComboBox*>(widget), faults);

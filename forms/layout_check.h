@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -15,7 +16,12 @@ class Form;
 // lines, a button's single line, and a picture button's bold wrapped lines
 // too), an entry of a list or combo box that does not fit on its line (a
 // list's scroll bar taken off when the entries run past its height), and a
-// control lying partly outside its form or frame. Empty when all is well.
+// control lying partly outside its form or frame, and a picture not shown
+// whole (cut by its box, or stretched out of its shape). Empty when all is
+// well.
 std::vector<std::string> layout_faults(const Form& form);
+
+// The pixels a kept text takes on one line in the windows' own font.
+int text_width(std::string_view text);
 
 }  // namespace forms

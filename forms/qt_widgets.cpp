@@ -19,6 +19,11 @@ void FormWindow::apply_flags() {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   flags |= dialog_ ? Qt::Dialog : Qt::Window | Qt::WindowMinimizeButtonHint;
   if (close_offered_) flags |= Qt::WindowCloseButtonHint;
+  // A window naming none of the minimise, maximise and close functions is
+  // given all of them by an X11 window manager, close included: a dialog
+  // that must be answered names maximise, which a window of fixed size never
+  // offers, so its title bar shows no close button.
+  if (dialog_ && !close_offered_) flags |= Qt::WindowMaximizeButtonHint;
   if (flags == windowFlags()) return;
   const bool shown = isVisible();
   setWindowFlags(flags);

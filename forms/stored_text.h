@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class QLineEdit;
+
 namespace forms::detail {
 
 // The characters a kept text stands for.
@@ -20,17 +22,28 @@ QString shown_text(std::string_view stored);
 std::string stored_text(const QString& shown);
 
 // What a box keeps of a typed or pasted text: composed letters (a letter
-// and its accent typed apart become the accented letter), without control
-// characters (a multi-line box keeps its line ends) and without characters
+// and its accent typed apart become the accented letter), a tab as a space
+// and a line break as a space (a multi-line box keeps its line breaks, one
+// line end each), without other control characters and without characters
 // the code page has no byte for.
 QString keepable_text(const QString& typed, bool multi_line);
 
-// Holds a line edit to keepable_text, so the box always shows what will be
-// kept: what cannot be kept is left out where it is typed or pasted.
+// Holds a line edit to keepable_text, and then to its most characters (0 =
+// no limit), so the box always shows what will be kept: what cannot be kept
+// is left out where it is typed or pasted, and only then is a paste cut to
+// the room left, the text after the caret kept. The caret stays where the
+// player put it.
 class KeepableText : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit KeepableText(QObject* parent, int max_length = 0) : QValidator(parent), max_length_(max_length) {}
   State validate(QString& input, int& position) const override;
+
+ private:
+  int max_length_;
 };
+
+// Gives the line edit a KeepableText of that many characters at most, and
+// cuts the text it holds to them.
+void keep_in(QLineEdit* edit, int max_length);
 
 }  // namespace forms::detail

@@ -76,7 +76,7 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   cmbdifficulty.place(1680, 1440, 2400, 360);
   chkAutoPos.place(7440, 1440, 5400, 360);
   lbldetails.place(240, 2340, 14400, 420);
-  imglogo.place(240, 3000, 3720, 1800);
+  imglogo.place(900, 3000, 2400, 1800);  // a logo's shape (4 by 3)
   // Size, money, image and owner rows: see lay_out_details.
   lblnumwres.place(240, 5100, 2520, 300);
   txtnumwres.place(2760, 5100, 600, 300);

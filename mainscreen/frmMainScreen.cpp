@@ -78,7 +78,7 @@ frmMainScreen::frmMainScreen() : Form("frmMainScreen") {
   imgback.place(0, 0, 12000, 9000);
   txtdate.place(600, 180, 7800, 480);
   cmdnews.place(news_left_with_logo, news_top_with_logo, 2520, 600);
-  imglogo.place(600, 960, 2520, 1680);
+  imglogo.place(740, 960, 2240, 1680);  // a logo's shape (4 by 3)
   txtname.place(3360, 960, 5280, 600);
   cmdfed.place(3360, 1800, 5280, 600);
   cmdnext.place(8880, 960, 2520, 1440);

@@ -47,7 +47,7 @@ frmNews::frmNews() : Form("frmNews") {
   lblbar.place(240, 990, 6855, 15);
   lblbody.place(240, 1140, 1080, 285);
   imgpic.place(240, 1500, 1080, 1350);
-  imgmaelis.place(240, 1500, 1140, 1350);
+  imgmaelis.place(240, 1500, 1080, 1350);  // a photo's shape (4 by 5)
   txtbody.place(body_left_full, 1500, body_width_full, 2760);
   cmdfirst.place(240, 4440, 1620, 435);
   cmdprevious.place(1985, 4440, 1620, 435);

@@ -12,14 +12,14 @@ using namespace core;
 
 frmTop100::frmTop100() : Form("frmTop100") {
   set_caption("Tarnvale : Top 100 Workers");
-  set_size(6000, 7260);
+  set_size(6960, 7260);  // the list holds a place, a name of 25 wide letters and a score
   //  control          left   top  width  height
-  imgback.place(0, 0, 6000, 7260);
-  lbltitle.place(240, 180, 5520, 420);
-  lblsubtitle.place(240, 600, 5520, 360);
-  lstwres.place(360, 1080, 5280, 4920);
-  lblvote.place(240, 6060, 5520, 300);
-  cmdback.place(2040, 6540, 1920, 450);
+  imgback.place(0, 0, 6960, 7260);
+  lbltitle.place(240, 180, 6480, 420);
+  lblsubtitle.place(240, 600, 6480, 360);
+  lstwres.place(360, 1080, 6240, 4920);
+  lblvote.place(240, 6060, 6480, 300);
+  cmdback.place(2520, 6540, 1920, 450);
 
   lbltitle.set_caption("???? End Of Year");
   set_title_style(lbltitle);

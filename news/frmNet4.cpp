@@ -33,7 +33,7 @@ frmNet4::frmNet4() : Form("frmNet4") {
   //  control               left   top  width  height
   imgback.place(0, 0, form_width, form_height);
   imgtitle.place(1290, 120, 7020, 900);
-  imglogo.place(5100, 1080, 4260, 780);
+  imglogo.place(8320, 1080, 1040, 780);  // the shape of a logo (4 by 3), whole
   lblhome.place(page_left, 1080, page_width, 420);
   lblfullname.place(page_left, 1500, page_width, 360);
   lbldiv1.place(page_left, 1950, page_width, 15);

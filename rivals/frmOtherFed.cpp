@@ -72,7 +72,7 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
 
   lblname.place(of_panel_left, 780, 2040, 300);
   txtname.place(of_panel_left, 1080, of_name_width, 360);
-  imglogo.place(of_panel_left + of_name_width_logo + 120, 780, 1800, 1080);
+  imglogo.place(of_panel_left + of_name_width_logo + 480, 780, 1440, 1080);  // a logo's shape (4 by 3)
   struct Row {
     forms::Label* heading;
     forms::Label* value;

@@ -30,37 +30,38 @@ std::string belt_date_text(double date) {
 
 frmBelts::frmBelts() : Form("frmBelts") {
   set_caption("Tarnvale : Titles");
-  set_size(10800, 7560);
+  set_size(13440, 7560);
+  // The list holds a title name of 30 wide letters.
   //  control              left   top  width  height
-  imgback.place(0, 0, 10800, 7560);
-  lbltitle.place(240, 180, 10320, 420);
-  lstbelts.place(240, 780, 3120, 4860);
-  lblborder.place(3600, 780, 6960, 15);
-  lblname.place(3600, 900, 1200, 300);
-  txtname.place(4920, 900, 5640, 300);
-  lblholder.place(3600, 1260, 1200, 300);
-  txtholder1.place(4920, 1260, 2760, 300);
-  txtholder2.place(7800, 1260, 2760, 300);
-  lblheat.place(3600, 1620, 1200, 300);
-  txtheat.place(4920, 1620, 1200, 300);
-  lbldetails.place(3600, 1980, 6960, 300);
-  lblprev.place(3600, 2460, 6960, 300);
-  lblwho.place(3600, 2820, 3360, 300);
-  lblfrom.place(7080, 2820, 1680, 300);
-  lblto.place(8880, 2820, 1680, 300);
+  imgback.place(0, 0, 13440, 7560);
+  lbltitle.place(240, 180, 12960, 420);
+  lstbelts.place(240, 780, 5760, 4860);
+  lblborder.place(6240, 780, 6960, 15);
+  lblname.place(6240, 900, 1200, 300);
+  txtname.place(7560, 900, 5640, 300);
+  lblholder.place(6240, 1260, 1200, 300);
+  txtholder1.place(7560, 1260, 2760, 300);
+  txtholder2.place(10440, 1260, 2760, 300);
+  lblheat.place(6240, 1620, 1200, 300);
+  txtheat.place(7560, 1620, 1200, 300);
+  lbldetails.place(6240, 1980, 6960, 300);
+  lblprev.place(6240, 2460, 6960, 300);
+  lblwho.place(6240, 2820, 3360, 300);
+  lblfrom.place(9720, 2820, 1680, 300);
+  lblto.place(11520, 2820, 1680, 300);
   for (int row = 0; row < 10; ++row) {
     const int top = 3150 + row * 300;
-    lblholders[row].place(3600, top, 3360, 285);
-    lblfroms[row].place(7080, top, 1680, 285);
-    lbltos[row].place(8880, top, 1680, 285);
+    lblholders[row].place(6240, top, 3360, 285);
+    lblfroms[row].place(9720, top, 1680, 285);
+    lbltos[row].place(11520, top, 1680, 285);
   }
   cmdsuspend.place(240, 6240, 2400, 480);
   cmdvacate.place(2760, 6240, 2400, 480);
   cmddel.place(5280, 6240, 2400, 480);
-  cmdstaff.place(7800, 6240, 2760, 480);
+  cmdstaff.place(10440, 6240, 2760, 480);
   cmdrename.place(240, 6840, 2400, 480);
   cmdadd.place(2760, 6840, 2400, 480);
-  cmdback.place(7800, 6840, 2760, 480);
+  cmdback.place(10440, 6840, 2760, 480);
 
   lbltitle.set_caption("Titles");
   set_title_style(lbltitle);

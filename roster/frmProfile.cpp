@@ -32,7 +32,7 @@ frmProfile::frmProfile() : Form("frmProfile") {
   imgback.place(0, 0, 7200, compact_height);
   lblpresents.place(240, 120, 6720, 300);
   lblheader.place(240, 480, 6720, 420);
-  imgpic.place(3120, 960, 960, 1140);
+  imgpic.place(3120, 960, 960, 1200);  // a photo's shape (4 by 5)
   lbldesc.place(240, 1020, 6720, 2160);
   cmdback.place(2400, 3240, 2400, 450);
 

@@ -80,11 +80,11 @@ int32_t wres_contract_clamped(long long value) {
 }  // namespace
 
 frmWresContract::frmWresContract() : ContractOfferForm("frmWresContract", OfferDialog::own_worker) {
-  set_size(7680, 5220);
+  set_size(8280, 5220);  // wide enough for a name of 25 wide letters in the heading
   //  control              left   top  width  height
-  imgback.place(0, 0, 7680, 5220);
-  lbltitle.place(240, 180, 7200, 300);
-  lblwho.place(240, 480, 7200, 420);
+  imgback.place(0, 0, 8280, 5220);
+  lbltitle.place(240, 180, 7800, 300);
+  lblwho.place(240, 480, 7800, 420);
   lblcurrent.place(240, 1140, 3480, 300);
   txttype.place(240, 1500, 3480, 600);
   lblextras.place(240, 2160, 3480, 300);
@@ -92,17 +92,17 @@ frmWresContract::frmWresContract() : ContractOfferForm("frmWresContract", OfferD
   Label1.place(240, 3300, 3480, 300);
   cmdrelease.place(240, 3660, 3480, 480);
   cmdterminate.place(240, 4260, 3480, 480);
-  lbloffer.place(3960, 1140, 3480, 300);
-  lblnewtype.place(3960, 1560, 1200, 300);
-  cmbnewtype.place(5220, 1515, 2220, 330);
-  lblnewlength.place(3960, 1980, 1200, 300);
-  cmbnewlength.place(5220, 1935, 2220, 330);
-  lblnewwage.place(3960, 2400, 1980, 300);
-  txtnewwage.place(5940, 2400, 1500, 300);
-  hsnewwage.place(3960, 2760, 3480, 300);
-  chkcreative.place(3960, 3120, 3480, 300);
-  cmdoffer.place(3960, 3660, 3480, 480);
-  cmdback.place(3960, 4260, 3480, 480);
+  lbloffer.place(4560, 1140, 3480, 300);
+  lblnewtype.place(4560, 1560, 1200, 300);
+  cmbnewtype.place(5820, 1515, 2220, 330);
+  lblnewlength.place(4560, 1980, 1200, 300);
+  cmbnewlength.place(5820, 1935, 2220, 330);
+  lblnewwage.place(4560, 2400, 1980, 300);
+  txtnewwage.place(6540, 2400, 1500, 300);
+  hsnewwage.place(4560, 2760, 3480, 300);
+  chkcreative.place(4560, 3120, 3480, 300);
+  cmdoffer.place(4560, 3660, 3480, 480);
+  cmdback.place(4560, 4260, 3480, 480);
 
   style_negotiation_heading(lbltitle, lblwho);
   Label1.set_caption("Contract Controls");

@@ -154,13 +154,14 @@ void frmAddLeader::cmdback_Click() { stable_dialogs::close_dialog(*this); }
 
 frmAddStableWres::frmAddStableWres() : Form("frmAddStableWres") {
   set_caption("Tarnvale: Add Member");
-  set_size(5400, 6000);
+  // The list holds a name of 25 wide letters beside its scroll bar.
+  set_size(5640, 6000);
   //  control               left   top  width  height
-  imgback.place(0, 0, 5400, 6000);
-  lbltitle.place(360, 240, 4680, 420);
-  lstwres.place(360, 840, 4680, 4020);
-  cmdadd.place(600, 5100, 1920, 450);
-  cmdback.place(2880, 5100, 1920, 450);
+  imgback.place(0, 0, 5640, 6000);
+  lbltitle.place(360, 240, 4920, 420);
+  lstwres.place(360, 840, 4920, 4020);
+  cmdadd.place(720, 5100, 1920, 450);
+  cmdback.place(3000, 5100, 1920, 450);
 
   lbltitle.set_caption("Add Stable Member");
   lbltitle.set_font_size(12);

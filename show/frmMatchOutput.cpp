@@ -49,7 +49,7 @@ frmMatchOutput::frmMatchOutput() : Form("frmMatchOutput") {
   set_size(12000, 8520);
   //  control                left   top  width  height
   imgback.place(0, 0, 12000, 8520);
-  imglogo.place(120, 120, 1080, 1080);
+  imglogo.place(120, 120, 1080, 810);  // a logo's shape (4 by 3)
   lbltitle.place(240, 180, 11520, 480);
   lblreportedby.place(240, 660, 8000, 285);
   lblannouncers.place(240, 960, 1320, 285);

@@ -2,6 +2,9 @@
 // or Change, and which fire nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -204,11 +207,17 @@ TEST(TextBox, TypedTextIsHeldToWhatTheGameKeeps) {
       {false, 0, "Rene\xCC\x81", "Ren\xE9"},                      // e and its accent typed apart
       {false, 0, "Storm \xF0\x9F\x98\x80 Rider", "Storm  Rider"},  // an emoji
       {false, 0, "Ko\xC5\x82o", "Koo"},                           // a letter of another code page
-      {false, 0, "Ace\tBlade\r\n\x7F", "AceBlade"},               // control characters
+      {false, 0, "Ace\x01" "Blade\x7F", "AceBlade"},               // control characters
+      {false, 0, "Dale\nComeaux\tJr", "Dale Comeaux Jr"},          // a line break or tab: one space
+      {false, 0, "Dale\r\nComeaux\rJr", "Dale Comeaux Jr"},
+      // What cannot be kept is left out before the name is cut to the box.
+      {false, 25, "Zo\xC3\xAB\xF0\x9F\x98\x80\xC3\x85\xCE\xBB \xD0\x9Ax\ty\nz N\xC3\xBA\xC3\xB1" "ez \xC3\x85ngstr\xC3\xB6m-Zo\xC3\xAB",
+       "Zo\xEB\xC5 x y z N\xFA\xF1" "ez \xC5ngstr\xF6m"},
       {false, 0, "\xE2\x80\x9CMr. \xE2\x82\xAC\xE2\x80\x9D", "\x93Mr. \x80\x94"},
       {false, 5, "AAAA\xC3\xA9X", "AAAA\xE9"},                    // an accent on the last place
       {false, 5, "AAAA\xF0\x9F\x98\x80", "AAAA"},                 // an emoji at the limit
-      {true, 0, "one\ttwo\nthree\x01 \xF0\x9F\x98\x80!", "onetwo\nthree !"},
+      {true, 0, "one\ttwo\nthree\x01 \xF0\x9F\x98\x80!", "one two\nthree !"},
+      {true, 0, "one\r\ntwo\rthree", "one\ntwo\nthree"},
       {true, 4, "ab\xC3\xA9\xC3\xA9\xC3\xA9", "ab\xE9\xE9"},
   };
   for (const Case& c : cases) {
@@ -223,6 +232,69 @@ TEST(TextBox, TypedTextIsHeldToWhatTheGameKeeps) {
     EXPECT_EQ(box.text(), c.kept);
     EXPECT_EQ(changes, 1);
   }
+}
+
+// What the box leaves out or has no room for leaves the caret where the
+// player put it, mid-name as at its end; a paste cut to the room left keeps
+// the text after the caret.
+TEST(TextBox, WhatIsLeftOutKeepsTheCaretWhereItWas) {
+  struct Case {
+    const char* why;
+    int max_length;
+    const char* start;  // as the game keeps it
+    int caret;
+    const char* typed;  // UTF-8
+    const char* kept;
+    int caret_after;
+  };
+  const Case cases[] = {
+      {"an emoji mid-name", 0, "Renee Dubois", 5, "\xF0\x9F\x98\x80", "Renee Dubois", 5},
+      {"a control character mid-name", 0, "Renee Dubois", 3, "\x01", "Renee Dubois", 3},
+      {"a letter of another alphabet at the start", 0, "Renee Dubois", 0, "\xCE\xBB", "Renee Dubois", 0},
+      {"a full box", 12, "Renee Dubois", 5, "x", "Renee Dubois", 5},
+      {"kept letters around one left out", 0, "Ren Dubois", 3, "\xC3\xA9\xF0\x9F\x98\x80" "e", "Ren\xE9" "e Dubois", 5},
+      {"a paste cut to the room left", 12, "Ren Dubois", 3, "\xC3\xA9\xC3\xA9\xC3\xA9", "Ren\xE9\xE9 Dubois", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    forms::Form form("frmTest");
+    forms::TextBox box(&form, "txtname");
+    box.set_tool_tip("caret");
+    box.set_max_length(c.max_length);
+    box.set_text(c.start);
+    QLineEdit* edit = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (widget->toolTip() == "caret") edit = qobject_cast<QLineEdit*>(widget);
+    }
+    ASSERT_NE(edit, nullptr);
+    edit->setCursorPosition(c.caret);
+    box.type(c.typed);
+    EXPECT_EQ(box.text(), c.kept);
+    EXPECT_EQ(edit->cursorPosition(), c.caret_after);
+  }
+}
+
+// A pasted name goes through the clipboard as the player pastes it.
+TEST(TextBox, APastedNameKeepsWhatFitsOnOneLine) {
+  forms::Form form("frmTest");
+  forms::TextBox box(&form, "txtname");
+  box.set_tool_tip("pasted");
+  box.set_max_length(25);
+  QLineEdit* edit = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->toolTip() == "pasted") edit = qobject_cast<QLineEdit*>(widget);
+  }
+  ASSERT_NE(edit, nullptr);
+  int changes = 0;
+  box.on_change([&] { ++changes; });
+  QApplication::clipboard()->setText(QString::fromUtf8("Zo\u00EB\U0001F600\u00C5\u03BB \u041Ax\ty\nz N\u00FA\u00F1" "ez \u00C5ngstr\u00F6m-Zo\u00EB"));
+  edit->paste();
+  EXPECT_EQ(box.text(), "Zo\xEB\xC5 x y z N\xFA\xF1" "ez \xC5ngstr\xF6m");
+  EXPECT_EQ(changes, 1);
+  box.set_text("");
+  QApplication::clipboard()->setText(QStringLiteral("Dale\nComeaux\tJr"));
+  edit->paste();
+  EXPECT_EQ(box.text(), "Dale Comeaux Jr");
 }
 
 TEST(TextBox, TypingGoesInAtTheCursorAndNotIntoALockedOrDisabledBox) {

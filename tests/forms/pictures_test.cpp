@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/forms.h"
+#include "forms/layout_check.h"
 
 namespace pictures_test {
 namespace {
@@ -174,6 +176,58 @@ TEST_F(PictureFolder, FileListShowsMatchingFilesSortedWithoutRegardToCase) {
   flpic.set_path("nowhere");
   EXPECT_EQ(flpic.list_count(), 0);
 }
+
+namespace pictures_layout {
+
+// The layout check holds a picture whole: at its own size within its box, or
+// stretched to its own shape (a background over its whole window aside).
+TEST_F(PictureFolder, TheLayoutCheckNamesAPictureCutOrStretchedOutOfShape) {
+  struct Case {
+    const char* why;
+    bool picture_box, stretch;
+    int width, height;  // pixels; the picture is 4 by 3
+    bool fault;
+  };
+  const Case cases[] = {
+      {"a box with room for it (inside its border)", true, false, 8, 7, false},
+      {"a box a pixel too narrow", true, false, 7, 7, true},
+      {"a box a pixel too low", true, false, 8, 6, true},
+      {"stretched to its shape", false, true, 40, 30, false},
+      {"stretched a little wider", false, true, 41, 30, false},
+      {"stretched a tenth wider", false, true, 44, 30, true},
+      {"stretched flat", false, true, 40, 20, true},
+      {"stretched tall", false, true, 30, 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    forms::Form form("frmTest");
+    form.set_size(6000, 6000);
+    std::unique_ptr<forms::PictureControl> made;
+    if (c.picture_box) {
+      made = std::make_unique<forms::PictureBox>(&form, "picpic");
+    } else {
+      made = std::make_unique<forms::Image>(&form, "imgpic");
+    }
+    forms::PictureControl& shown = *made;
+    shown.set_stretch(c.stretch);
+    shown.place(150, 150, c.width * 15, c.height * 15);
+    shown.set_picture("gfx/ZVD_Title.jpg");
+    ASSERT_TRUE(shown.picture_loaded());
+    const std::vector<std::string> faults = forms::layout_faults(form);
+    EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << (faults.empty() ? "" : faults.front());
+    if (!faults.empty()) EXPECT_EQ(faults.front().rfind(c.picture_box ? "frmTest.picpic picture" : "frmTest.imgpic picture", 0), 0u);
+  }
+  // A background stretched over its whole window, whatever its shape.
+  forms::Form form("frmTest");
+  form.set_size(6000, 3000);
+  forms::Image imgback(&form, "imgback");
+  imgback.set_stretch(true);
+  imgback.place(0, 0, 6000, 3000);
+  imgback.set_picture("gfx/ZVD_Title.jpg");
+  EXPECT_EQ(forms::layout_faults(form), std::vector<std::string>{});
+}
+
+}  // namespace pictures_layout
 
 }  // namespace
 }  // namespace pictures_test

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -135,6 +138,12 @@ TEST_F(Windows, NoCloseWithoutAWayOutWhileTheWayOutIsOffOrTheWindowIsDisabled) {
   EXPECT_FALSE(question.has_way_out());
   ASSERT_NE(window_of(question), nullptr);
   EXPECT_FALSE(window_of(question)->windowFlags() & Qt::WindowCloseButtonHint);
+  // An X11 window manager offers every function, close included, to a window
+  // that names none of minimise, maximise and close: the question names
+  // maximise, which a window of fixed size never offers.
+  EXPECT_EQ(window_of(question)->windowType(), Qt::Dialog);
+  EXPECT_TRUE(window_of(question)->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window_of(question)->minimumSize(), window_of(question)->maximumSize());
   question.close_window();
   EXPECT_TRUE(question.visible());
   forms::unload<frmQuestion>();
@@ -654,6 +663,60 @@ TEST(LayoutCheck, NamesEveryEntryCutByItsListOrComboBox) {
   for (int i = 0; i < 30; ++i) form.lstmany.add_item("Ed");
   EXPECT_NE(faults_text().find("frmLists.lstmany entry \"" + name + "\""), std::string::npos) << faults_text();
   EXPECT_EQ(faults_text().find("\"Ed\""), std::string::npos);
+}
+
+std::string faults_of(const forms::Form& form);
+
+// A combo box's entry drawn within 4 pixels of its edit field's edges is cut:
+// the field keeps 2 pixels on each side of the text.
+TEST(LayoutCheck, AComboEntryWithinFourPixelsOfItsFieldIsCut) {
+  frmLists form;
+  const QString entry = QStringLiteral("Cy Dunn");
+  // The field a combo box of that width leaves its entry, as the style draws it.
+  QComboBox probe;
+  probe.setEditable(true);
+  probe.resize(200, 24);
+  QStyleOptionComboBox option;
+  option.initFrom(&probe);
+  option.editable = true;
+  option.frame = probe.hasFrame();
+  const int beside = 200 - probe.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        &probe).width();
+  const int text = QFontMetrics(QApplication::font()).horizontalAdvance(entry);
+  struct Case {
+    int spare;  // pixels of the field beside the entry
+    bool cut;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{3, true}, Case{4, false}, Case{8, false}}) {
+    form.cmbshort.set_width((text + c.spare + beside) * 15);
+    EXPECT_EQ(faults_of(form).find("frmLists.cmbshort entry \"Cy Dunn\"") != std::string::npos, c.cut)
+        << c.spare << " pixels spare\n" << faults_of(form);
+  }
+}
+
+// A label shows its text on one line, or is tall enough for the lines it
+// wraps into: a sponsor's name one line high wraps and loses its last line.
+TEST(LayoutCheck, ALabelHoldsItsTextOnOneLineOrHasRoomForItsLines) {
+  const std::string name = "Nightjar Energy Gum";
+  const int one_line = forms::text_width(name);
+  const int line = QFontMetrics(QApplication::font()).height();
+  struct Case {
+    const char* why;
+    int width, height;  // pixels
+    bool cut;
+  };
+  const Case cases[] = {
+      {"on one line", one_line + 2, line + 4, false},
+      {"wrapped into a line too low for two", one_line * 2 / 3, line + 4, true},
+      {"wrapped with room for two lines", one_line * 2 / 3, 2 * line + 4, false},
+      {"a word wider than the label", forms::text_width("Nightjar") - 2, 4 * line, true},
+  };
+  for (const Case& c : cases) {
+    frmLayout form;
+    form.lblshort.set_caption(name);
+    form.lblshort.place(120, 120, c.width * 15, c.height * 15);
+    EXPECT_EQ(faults_of(form).find("frmLayout.lblshort caption") != std::string::npos, c.cut) << c.why;
+  }
 }
 
 std::string faults_of(const forms::Form& form) {

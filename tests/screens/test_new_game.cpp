@@ -257,7 +257,7 @@ TEST_F(NewGameTest, ThePromotionsLogoDecidesTheLayoutOfItsDetails) {
 TEST_F(NewGameTest, BeginTurnsTheChoicesIntoTheGame) {
   struct Case {
     std::string name, difficulty, promotion;
-    std::string player_name;
+    std::string player_name;  // as the game keeps it
     int16_t player_difficulty;
     int16_t fed_id;
   };
@@ -267,6 +267,24 @@ TEST_F(NewGameTest, BeginTurnsTheChoicesIntoTheGame) {
       {"A name much longer than twenty-five letters", "Hard", "Zenith Pro Wrestling", "A name much longer than t", 3,
        1},
   };
+  // Pasted (UTF-8): what cannot be kept is left out before the name is cut,
+  // and it stays on one line.
+  const std::vector<Case> pasted = {
+      {"Zo\xC3\xAB\xF0\x9F\x98\x80\xC3\x85\xCE\xBB \xD0\x9Ax\ty\nz N\xC3\xBA\xC3\xB1" "ez \xC3\x85ngstr\xC3\xB6m-Zo\xC3\xAB",
+       "Easy", "Midvale Mat Club", "Zo\xEB\xC5 x y z N\xFA\xF1" "ez \xC5ngstr\xF6m", 1, 3},
+      {"Dale\nComeaux\tJr", "Easy", "Midvale Mat Club", "Dale Comeaux Jr", 1, 3},
+  };
+  for (const auto& c : pasted) {
+    SCOPED_TRACE(c.player_name);
+    frmNewGame& frm = open();
+    frm.txtname.set_text("");
+    frm.txtname.type(c.name);
+    frm.cmbdifficulty.set_text(c.difficulty);
+    frm.cmbPromo.set_text(c.promotion);
+    frm.cmdbegin.click();
+    EXPECT_EQ(player_name, c.player_name);
+    forms::unload_all();
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.difficulty);
     frmNewGame& frm = open();

@@ -7,6 +7,11 @@
 // is answered No.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +21,9 @@
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
 #include "core/globals.h"
+#include "core/record_codec.h"
+#include "core/records.h"
+#include "core/text.h"
 #include "core/random.h"
 #include "forms/forms.h"
 #include "forms/layout_check.h"
@@ -24,6 +32,7 @@
 #include "games/frmNewGame.h"
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
+#include "mainscreen/frmInternet.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmTop100.h"
 #include "tests/support/shipped_folder.h"
@@ -51,6 +60,122 @@ class LookingDialogs : public forms::DialogService {
  private:
   forms::DialogService* previous_;
 };
+
+// ---- The database with every name at its field's full length
+
+// The widest letters the game can keep, as the windows draw them (the widest
+// first): a name of them is as wide as a name of its length can be.
+std::string widest_letters() {
+  std::vector<std::pair<int, char>> letters;
+  for (int byte = 0x41; byte <= 0xFF; ++byte) {
+    const bool plain = (byte >= 'A' && byte <= 'Z') || byte >= 0xC0;
+    if (!plain || byte == 0xD7) continue;
+    letters.push_back({forms::text_width(std::string(1, static_cast<char>(byte))), static_cast<char>(byte)});
+  }
+  std::sort(letters.begin(), letters.end(), [](auto a, auto b) { return a.first > b.first; });
+  std::string widest;
+  for (const auto& [width, letter] : letters) {
+    if (width == letters.front().first) widest += letter;
+  }
+  return widest;
+}
+
+// The n-th name of `width` wide letters, each one its own.
+std::string wide_name(std::size_t width, int n) {
+  static const std::string letters = widest_letters();
+  std::string name(width, letters.front());
+  for (std::size_t place = width; place-- > 0 && n > 0; n /= static_cast<int>(letters.size())) {
+    name[place] = letters[static_cast<std::size_t>(n) % letters.size()];
+  }
+  return name;
+}
+
+template <class Rec>
+std::vector<Rec> read_records(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t size = core::encode_record(Rec{}).size();
+  std::vector<Rec> records;
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+    records.push_back(core::decode_record<Rec>(std::vector<uint8_t>(bytes.begin() + static_cast<long>(at),
+                                                                     bytes.begin() + static_cast<long>(at + size))));
+  }
+  return records;
+}
+
+template <class Rec>
+void write_records(const std::filesystem::path& file, const std::vector<Rec>& records) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const Rec& rec : records) {
+    const std::vector<uint8_t> bytes = core::encode_record(rec);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+// Every worker's, title's and sponsor's name in the game folder's database
+// made as long as its field keeps, of the widest letters, each its own; the
+// names that stand for a worker elsewhere (a title's champion, an alter ego)
+// follow.
+void widen_names(const std::filesystem::path& game) {
+  const std::filesystem::path data = game / "data";
+  std::map<std::string, std::string> renamed;
+  auto workers = read_records<core::WrestlerRecord>(data / "wrestler.dat");
+  int n = 0;
+  for (core::WrestlerRecord& rec : workers) {
+    const std::string wide = wide_name(rec.name.size(), ++n);
+    renamed[core::trim(rec.name)] = wide;
+    rec.name = wide;
+  }
+  write_records(data / "wrestler.dat", workers);
+  auto titles = read_records<core::BeltRecord>(data / "belt.dat");
+  for (core::BeltRecord& rec : titles) {
+    rec.name = wide_name(rec.name.size(), ++n);
+    for (auto& reign : rec.history) {
+      if (const auto found = renamed.find(core::trim(reign.holder_name)); found != renamed.end()) {
+        reign.holder_name = core::fixed_text(found->second, reign.holder_name.size());
+      }
+    }
+  }
+  write_records(data / "belt.dat", titles);
+  auto sponsors = read_records<core::SponsorRecord>(data / "sponsor.dat");
+  for (core::SponsorRecord& rec : sponsors) rec.name = wide_name(rec.name.size(), ++n);
+  write_records(data / "sponsor.dat", sponsors);
+  auto alter_egos = read_records<core::AlterEgoRecord>(data / "alter.dat");
+  for (core::AlterEgoRecord& rec : alter_egos) {
+    if (const auto found = renamed.find(core::trim(rec.primary_name)); found != renamed.end()) {
+      rec.primary_name = found->second;
+    }
+  }
+  write_records(data / "alter.dat", alter_egos);
+}
+
+// Every free sponsor into an empty slot of a promotion of the game in
+// `folder`, the player's first.
+void fill_sponsor_slots(const std::filesystem::path& folder) {
+  auto sponsors = read_records<core::SponsorRecord>(folder / "sponsor.dat");
+  auto promotions = read_records<core::PromotionRecord>(folder / "promos.dat");
+  std::vector<core::PromotionRecord*> player_first;
+  for (core::PromotionRecord& rec : promotions) player_first.push_back(&rec);
+  std::stable_partition(player_first.begin(), player_first.end(),
+                        [](auto* rec) { return rec->id == core::player_fed_id; });
+  const auto free_sponsor = [&](int16_t fed_id) -> int16_t {
+    for (core::SponsorRecord& rec : sponsors) {
+      if (rec.fed_id != 0) continue;
+      rec.fed_id = fed_id;
+      rec.months_left = 12;
+      return rec.id;
+    }
+    return 0;
+  };
+  for (core::PromotionRecord* rec : player_first) {
+    if (rec->sponsor_main == 0) rec->sponsor_main = free_sponsor(rec->id);
+    for (int16_t& slot : rec->sponsor_minor) {
+      if (slot == 0) slot = free_sponsor(rec->id);
+    }
+  }
+  write_records(folder / "sponsor.dat", sponsors);
+  write_records(folder / "promos.dat", promotions);
+}
 
 std::string name_of(const forms::Control& control) {
   return control.name() + (control.index() >= 0 ? "(" + std::to_string(control.index()) + ")" : "");
@@ -89,10 +214,16 @@ class ShippedLayout : public ::testing::Test {
     core::reset_globals();
   }
 
-  // Every fault of every window shown, each named once.
+  // Every fault of every window shown, each named once; a fault of a
+  // control still to be widened is only noted.
   void check(const std::string& step) {
     for (forms::Form* form : forms::visible_forms()) {
       for (const std::string& fault : forms::layout_faults(*form)) {
+        const std::string control = fault.substr(0, fault.find(' '));
+        if (still_narrow_.count(control)) {
+          narrow_seen_.insert(control);
+          continue;
+        }
         if (faults_.insert(fault).second) ADD_FAILURE() << step << ": " << fault;
       }
     }
@@ -135,12 +266,49 @@ class ShippedLayout : public ::testing::Test {
     return forms::instance<frmMainScreen>();
   }
 
+  // From the title to every screen of the editor, the new game and the game.
+  void tour_every_screen(bool fill_sponsors = false);
+
   TempGameFolder game_;
   LookingDialogs dialogs_;
   std::set<std::string> faults_;
+  std::set<std::string> still_narrow_;
+  std::set<std::string> narrow_seen_;
 };
 
-TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) {
+TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) { tour_every_screen(); }
+
+// Names as long as their fields keep, of the widest letters: a list, combo
+// box or label that shows one shows it whole.
+TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
+  // The controls not yet wide enough for a name at its full length: each is
+  // still found too narrow (take it off the list once it is widened), and
+  // no other is.
+  still_narrow_ = {
+      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2", "frmAltBelts.lblpartner",
+      "frmAltBelts.lstbelts", "frmAltBelts.txtcurrent", "frmAltRoster.lstface", "frmAltRoster.lstheel",
+      "frmAltRoster.lsttweener", "frmBelts.txtholder1", "frmBelts.txtholder2", "frmEditAlterEgo.lstnames",
+      "frmEditBelt.lstbelts", "frmEditBelt.lstholder1", "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd",
+      "frmEditStable.cmbleader", "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1",
+      "frmEditTeam.lstwres2", "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmFeudStart.lstwres1",
+      "frmFeudStart.lstwres2", "frmFeudStart.lstwres3", "frmFeudStart.lstwres4", "frmManagers.lstclients",
+      "frmManagers.lstmanagers", "frmNet3.lblstory3", "frmNet4.lsttopten", "frmNewGame.lstbelts",
+      "frmNewGame.lstwres", "frmOtherBio.lstwres", "frmOtherFed.txttop51", "frmOtherFed.txttop52",
+      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmOtherTag.lblmember1",
+      "frmOtherTag.lblmember2", "frmOtherWres.lstwres", "frmProfile.lblheader", "frmQuickStat.lblname",
+      "frmQuickStat.lstwrestlers", "frmRelations.lblwho", "frmRoster.cmbmanager", "frmRoster.lblname",
+      "frmRoster.lstroster", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmStables.txtleader",
+      "frmTagTeams.lblmember1", "frmTagTeams.lblmember2", "frmTalk.lstcomments",
+      "frmWages.lstwages",
+  };
+  widen_names(game_.path());
+  tour_every_screen(true);
+  for (const std::string& control : still_narrow_) {
+    EXPECT_TRUE(narrow_seen_.count(control)) << control << " holds every name now: take it off the list";
+  }
+}
+
+void ShippedLayout::tour_every_screen(bool fill_sponsors) {
   forms::load<frmTitleScreen>().imgTitle.click();
   forms::instance<frmDisclaimer>().cmdcontinue.click();
   ASSERT_TRUE(forms::is_loaded<frmGameMenu>());
@@ -168,12 +336,24 @@ TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) {
   new_game.cmdbegin.click();
   forms::instance<frmPickSaveSlot>().cmdload[0].click();
   ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
+  if (fill_sponsors) fill_sponsor_slots(std::filesystem::path(core::data_folder));
 
-  // The screens of the main screen's buttons, and the two cards.
+  // The screens of the main screen's buttons, the news sites and the two cards.
   std::vector<Opener> openers;
   for (const std::string& name : pressable(fresh_main())) {
     if (name == "cmdnext" || name == "cmdquit") continue;
     openers.push_back({name, [this, name] { button_named(fresh_main(), name)->click(); }});
+  }
+  for (int site = 1; site <= 5; ++site) {
+    openers.push_back({"news site " + std::to_string(site), [this, site] {
+                         button_named(fresh_main(), "cmdnet")->click();
+                         forms::Image* sites[] = {nullptr, &forms::instance<frmInternet>().imgnet1,
+                                                  &forms::instance<frmInternet>().imgnet2,
+                                                  &forms::instance<frmInternet>().imgnet3,
+                                                  &forms::instance<frmInternet>().imgnet4,
+                                                  &forms::instance<frmInternet>().imgnet5};
+                         sites[site]->click();
+                       }});
   }
   openers.push_back({"the TV card", [this] {
                        fresh_main().set_enabled(false);
@@ -188,7 +368,8 @@ TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) {
   // The tour reaches deep into the offices and the editor.
   for (const char* name : {"frmUser", "frmFed", "frmFedSponsor", "frmRoster", "frmOtherWres", "frmCriteria",
                            "frmOtherFed", "frmOtherBio", "frmTelevision", "frmBooking", "frmPPVBooking",
-                           "frmEditWrestlers", "frmEditPromo", "frmEditSponsor"}) {
+                           "frmEditWrestlers", "frmEditPromo", "frmEditSponsor", "frmNet1", "frmNet3", "frmNet4",
+                           "frmNet5"}) {
     EXPECT_TRUE(screens.count(name)) << name << " was not reached";
   }
 }

@@ -37,13 +37,19 @@ std::vector<TypedName> typed_names(std::size_t width) {
   // "Émile Dégât Côté" and letters up to the width.
   const std::string five_accents =
       "\xC3\x89mile D\xC3\xA9g\xC3\xA2t C\xC3\xB4t\xC3\xA9 " + letters.substr(0, width - 17);
+  // "Zoë😀Åλ Кx⇥y⏎z Núñez Ångström-Zoë" pasted, and what can be kept of it.
+  const std::string pasted_mix =
+      "Zo\xC3\xAB\xF0\x9F\x98\x80\xC3\x85\xCE\xBB \xD0\x9Ax\ty\nz N\xC3\xBA\xC3\xB1" "ez \xC3\x85ngstr\xC3\xB6m-Zo\xC3\xAB";
+  const std::string pasted_mix_kept = "Zo\xEB\xC5 x y z N\xFA\xF1" "ez \xC5ngstr\xF6m-Zo\xEB";
   return {
       {"ASCII at the limit", letters.substr(0, width), letters.substr(0, width)},
       {"an accent on the last byte", accented, accented},
       {"five accents filling the field", five_accents, five_accents},
       {"an emoji", "Storm \xF0\x9F\x98\x80Rider", "Storm Rider"},
       {"an emoji at the limit", std::string(width - 1, 'B') + "\xF0\x9F\x98\x80", std::string(width - 1, 'B')},
-      {"a control character", "Ace\tBlade\x7F", "AceBlade"},
+      {"a control character", "Ace\x01" "Blade\x7F", "AceBlade"},
+      {"a line break and a tab", "Dale\r\nComeaux\tJr", "Dale Comeaux Jr"},
+      {"letters it cannot keep left out before the cut", pasted_mix, utf8_from_stored(pasted_mix_kept.substr(0, width))},
   };
 }
 
