@@ -47,6 +47,7 @@ bool is_set(int16_t flag) { return flag != 0; }
 using namespace roster_rules;
 
 int16_t best_skill(const WrestlerRecord& w) { return std::max({w.brawl, w.tech, w.speed}); }
+int16_t best_skill(const WorkerView& w) { return std::max({w.brawl(), w.tech(), w.speed()}); }
 
 int16_t best_skill() { return best_skill(wres_rec); }
 

@@ -18,6 +18,7 @@ namespace core {
 
 // The largest of brawling, technique and speed.
 int16_t best_skill(const WrestlerRecord& w);
+int16_t best_skill(const WorkerView& w);
 // The same for the worker in wres_rec.
 int16_t best_skill();
 
