@@ -102,6 +102,9 @@ bool within_signing_limits(int16_t size, int16_t wage, int16_t over, int16_t age
 // (`base` 2 Canada, 3 Mexico).
 int preference_score(const WrestlerRecord& w, int16_t preference);
 int home_bonus(const WrestlerRecord& w, int16_t base);
+// The same of a worker as stored, read in place.
+int preference_score(const WorkerView& w, int16_t preference);
+int home_bonus(const WorkerView& w, int16_t base);
 
 // Whether the promotion in promo_rec (size level `size`, status value
 // `status`) may sign the worker in wres_rec.

@@ -328,10 +328,9 @@ bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile
     if (draw != 1) continue;
     const WorkerView v = workers.view(k);
     if (!within_signing_limits(size, v.wage(), v.over(), v.age())) continue;
-    const WrestlerRecord& w = workers.at(k);
-    const int score = preference_score(w, preference) + home_bonus(w, base);
+    const int score = preference_score(v, preference) + home_bonus(v, base);
     if (score <= best) continue;
-    wres_rec = w;
+    wres_rec = workers.at(k);
     if (!cpu_can_sign(feds, size, status)) continue;
     best = score;
     chosen = k;

@@ -127,14 +127,17 @@ class WorkerView : public RecordView {
   int16_t speed() const { return i16(151); }
   int16_t over() const { return i16(157); }
   int16_t charisma() const { return i16(159); }
+  int16_t shooter() const { return i16(165); }
   int16_t proposed_gimmick() const { return i16(proposed_gimmick_offset); }
   int16_t proposed_gimmick_score() const { return i16(proposed_gimmick_score_offset); }
   int16_t condition() const { return i16(condition_offset); }
   int16_t morale() const { return i16(morale_offset); }
   int16_t behaviour() const { return i16(255); }
   int16_t unsackable() const { return i16(259); }
+  int16_t nationality() const { return i16(275); }
   int16_t booker() const { return i16(283); }
   int16_t retiring() const { return i16(291); }
+  int16_t diva() const { return i16(293); }
   int16_t move_fed() const { return i16(297); }
 
   // An employer slot holds promotion x (0: an empty slot).
