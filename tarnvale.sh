@@ -100,6 +100,19 @@ run_tests() {  # run_tests <folder>
   return $status
 }
 
+# The comment above is the usage: --help gives it, an unknown command or
+# option gives it and fails, and nothing is done either way.
+usage() { sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'; }
+refuse() { { echo "$1"; usage; } >&2; exit 2; }
+case "${1:-}" in
+  -h | --help | help) usage; exit 0 ;;
+esac
+case "${1:-}" in play | test | bench | pictures) [ $# -le 1 ] || refuse "$1 takes no arguments" ;; esac
+case "${1:-} ${2:-}" in
+  *" -h" | *" --help") usage; exit 0 ;;
+  "fuzz "*) [ $# -le 2 ] && [[ "${2:-60}" =~ ^[0-9]+$ ]] || refuse "fuzz takes a number of seconds" ;;
+esac
+
 case "${1:-}" in
   play)
     install_missing
@@ -195,7 +208,6 @@ case "${1:-}" in
     exit $status
     ;;
   *)
-    echo "usage: $0 play|test|bench|soak|fuzz|pictures" >&2
-    exit 2
+    refuse "unknown command '${1:-}'"
     ;;
 esac

@@ -120,12 +120,16 @@ class FloorRatioReporter : public bench::Reporter {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!bench::initialize(&argc, argv,
+                         "usage: record_bench [benchmark options]\n"
+                         "  times the record engine: new worlds, days, the idle player's month and year, a\n"
+                         "  world of 3,224 workers, the first start; then each target against its bound\n\n"))
+    return 2;
   forms::init_application(argc, argv);
   FloorRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_ratios();
+  reporter.print_summaries();
   reporter.print_targets({
       {"BM_SimulatedDays/365", "the idle player's year", 2500},
       {"BM_DayAdvance/0", "a day advance", 6},

@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace bench {
 // benchmark runs once, with one iteration, so that a crash or a benchmark
 // that cannot run fails the tests; the timings mean nothing then.
 bool quick_run();
+
+// The benchmark library's start: "--help" gives the program's usage
+// (`usage`, then the library's options) and ends the program; an unknown
+// option gives it too, and false: the program ends doing nothing.
+bool initialize(int* argc, char** argv, const char* usage);
 
 // Registration settings, for ->Apply(...). The CPU column of every
 // benchmark counts every thread of the process.
@@ -39,7 +46,18 @@ struct Target {
   std::string benchmark;  // the name as registered, with its argument ("BM_DayAdvance/0")
   std::string what;       // what one iteration is, for the player's eye
   double under_ms;
+  // When set, the benchmark's counter of that name (in ms) is held to the
+  // bound instead, a median say.
+  std::string counter = {};
 };
+
+class Reporter;
+
+// Targets and summaries a file of benchmarks registers for itself (at its
+// start, through a static), printed by print_targets and print_summaries
+// after those the program names. They answer true.
+bool add_targets(std::vector<Target> targets);
+bool add_summary(std::function<void(const Reporter&)> summary);
 
 // The console table, noting every benchmark that failed (skipped with an
 // error: the reason is printed in the table) and how many ran.
@@ -51,7 +69,14 @@ class Reporter : public benchmark::ConsoleReporter {
   // Each target whose benchmark ran, with the processor time of one of its
   // iterations (every thread of the process) and whether it is under the
   // bound. Measured on one core when the program runs on one (taskset -c 0).
+  // The targets the files registered follow those given.
   void print_targets(const std::vector<Target>& targets) const;
+  // What the files registered to print once every benchmark ran.
+  void print_summaries() const;
+
+  // A counter of one iteration of a benchmark that ran (the name as
+  // registered, with its arguments); nothing when it did not run.
+  std::optional<double> counter(const std::string& benchmark, const std::string& name) const;
 
   // A benchmark failed, or none ran at all.
   bool failed() const { return !failures_.empty() || runs_ == 0; }
@@ -60,7 +85,12 @@ class Reporter : public benchmark::ConsoleReporter {
 
  private:
   std::vector<std::string> failures_;
+  // The run of a benchmark by the name as registered, settings left out.
+  template <class Value>
+  static const Value* ran(const std::map<std::string, Value>& runs, const std::string& benchmark);
+
   std::map<std::string, double> cpu_ms_;  // by benchmark, of one iteration
+  std::map<std::string, std::map<std::string, double>> counters_;  // by benchmark
   int runs_ = 0;
 };
 

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/scaled_database.h"
 #include "core/dates.h"
 #include "core/day_transaction.h"
 #include "core/errors.h"
@@ -142,17 +144,19 @@ ShowSlot& show_slot() {
   return slot;
 }
 
-// The first day of the new game's world, and whether it was made.
-Date new_world_day;
-bool new_world_made = false;
-
 // A new game's world, made once in a game folder of its own from the
-// default database under a fixed seed, as the player starts it.
-fs::path new_world() {
-  static const fs::path made = [] {
-    const fs::path root = fs::temp_directory_path() / ("tarnvale-new-world-bench-" + std::to_string(::getpid()));
+// default database (scaled `copies` times, bench/scaled_database.h) under a
+// fixed seed, as the player starts it, and the card of eleven segments
+// booked in a copy of its slot. The game folder goes once the slot is copied.
+struct NewWorld {
+  Date day = 0;
+  std::string refused;
+  std::unique_ptr<ShowSlot> slot;
+
+  NewWorld(const std::string& name, int copies) {
+    const fs::path root = fs::temp_directory_path() / ("tarnvale-" + name + "-" + std::to_string(::getpid()));
     fs::create_directories(root / "s1");
-    fs::copy(database, root / "data", fs::copy_options::recursive);
+    if (!bench::scale_database(database, root / "data", copies, refused)) return;
     const fs::path previous = fs::current_path();
     fs::current_path(root);
     reset_globals();
@@ -162,28 +166,30 @@ fs::path new_world() {
     player_fed_id = 1;
     difficulty = difficulty_level::medium;
     game_date = make_date(2005, 4, 1);
-    new_world_made = set_up_slot(1, "Bench") && create_game_world(true);
-    if (new_world_made) {
+    bool made = set_up_slot(1, "Bench") && create_game_world(true);
+    if (made) {
       first_message();
-      new_world_made = end_new_world(slot_folder(1));
+      made = end_new_world(slot_folder(1));
     }
-    new_world_day = game_date;
+    day = game_date;
     close_all_files();
     fs::current_path(previous);
-    return root / "s1";
-  }();
-  return made;
-}
-
-ShowSlot& new_world_slot() {
-  static ShowSlot slot(new_world(), "new-world-show-bench");
-  static const bool removed = [] {
+    if (!made) refused = "the new world could not be made";
+    else slot = std::make_unique<ShowSlot>(root / "s1", name + "-show");
     std::error_code ec;
-    fs::remove_all(new_world().parent_path(), ec);
-    return true;
-  }();
-  (void)removed;
-  return slot;
+    fs::remove_all(root, ec);
+  }
+};
+
+// The new game of the default database (topped up to 750 workers), and the
+// same of the database scaled eight times over (3,224 workers).
+NewWorld& new_world() {
+  static NewWorld world("new-world-bench", 1);
+  return world;
+}
+NewWorld& large_world() {
+  static NewWorld world("large-world-bench", 8);
+  return world;
 }
 
 // The card of `slot` run to its end once per iteration. With `seeded`,
@@ -244,17 +250,23 @@ void BM_FullTvShowHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_FullTvShowHeadless)->Unit(benchmark::kMillisecond)->Apply(bench::once_when_quick);
 
-// The same card on a new game's world of 750 workers, where every look-up
-// of a worker or staff member by id meets files nearly twice the database's.
-void BM_FullTvShowNewWorld(benchmark::State& state) {
-  ShowSlot& slot = new_world_slot();
-  if (!new_world_made) {
-    state.SkipWithError("the new world could not be made");
+// The card of `slot` on a new world, under a new seed each show.
+void run_new_world_show(benchmark::State& state, NewWorld& world) {
+  if (!world.slot) {
+    state.SkipWithError(world.refused.c_str());
     return;
   }
-  run_full_show(state, slot, new_world_day, true);
+  run_full_show(state, *world.slot, world.day, true);
 }
+
+// The same card on a new game's world of 750 workers, where every look-up
+// of a worker or staff member by id meets files nearly twice the database's.
+void BM_FullTvShowNewWorld(benchmark::State& state) { run_new_world_show(state, new_world()); }
 BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+// And on a world of 3,224 workers, where what grows with the roster shows.
+void BM_FullTvShowLargeWorld(benchmark::State& state) { run_new_world_show(state, large_world()); }
+BENCHMARK(BM_FullTvShowLargeWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
 // The golden card's slot, made once for each voice and copied afresh for
 // every show.
@@ -331,12 +343,17 @@ BENCHMARK(BM_ReadDefaultDatabase)->Unit(benchmark::kMillisecond)->Apply(bench::o
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!bench::initialize(&argc, argv,
+                         "usage: show_bench [benchmark options]\n"
+                         "  times whole TV shows without a window (750 and 3,224 workers, the golden card in\n"
+                         "  each voice) and a read of the database; then each target against its bound\n\n"))
+    return 2;
   count_errors();
   bench::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_targets({{"BM_FullTvShowNewWorld", "a show of 11 segments, 750 workers", 5}});
+  reporter.print_targets({{"BM_FullTvShowNewWorld", "a show of 11 segments, 750 workers", 5},
+                          {"BM_FullTvShowLargeWorld", "a show of 11 segments, 3,224 workers (median)", 3, "median_ms"}});
+  reporter.print_summaries();
   benchmark::Shutdown();
   return reporter.exit_status();
 }

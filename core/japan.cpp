@@ -180,8 +180,10 @@ std::string japan_fed_name(std::string_view code) {
   return fed != nullptr ? std::string(fed->name) : std::string();
 }
 
-bool japan_affiliation_check() {
-  const TouringRoster* fed = japan_fed(wres_rec.japan);
+bool japan_affiliation_check() { return japan_touring(wres_rec.japan); }
+
+bool japan_touring(std::string_view code) {
+  const TouringRoster* fed = japan_fed(code);
   return fed != nullptr && fed->tour_day(game_date);
 }
 

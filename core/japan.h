@@ -32,6 +32,8 @@ bool wildmountain_date(const Date& d);
 
 // True when the worker in wres_rec is touring Japan on game_date.
 bool japan_affiliation_check();
+// The same for a worker whose affiliation (WrestlerRecord.japan) is `code`.
+bool japan_touring(std::string_view code);
 
 // ---- The twelve promotions -------------------------------------------------------
 // One row each, in the order the Japan screen lists them. Each promotion

@@ -212,10 +212,15 @@ bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
   OpenFile* f = find_open(file);
   if (f == nullptr || p < 1) return false;
   ++engine_traffic.writes;
-  std::vector<uint8_t> record = bytes;
-  record.resize(static_cast<std::size_t>(f->length), 0);
-  const auto offset = static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(f->length);
-  if (!write_image(*f->image, offset, record)) {
+  // A record of another length is cut or padded with zeros to the file's.
+  const auto length = static_cast<std::size_t>(f->length);
+  std::vector<uint8_t> resized;
+  if (bytes.size() != length) {
+    resized.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), length)));
+    resized.resize(length, 0);
+  }
+  const auto offset = static_cast<std::size_t>(p - 1) * length;
+  if (!write_image(*f->image, offset, bytes.size() == length ? std::span<const uint8_t>(bytes) : resized)) {
     report_file_error("written", f->image->path);
     return false;
   }

@@ -20,10 +20,12 @@ class RecordView {
   RecordView() = default;
   explicit RecordView(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
+  // Scans read these for every record: the whole-record case stays small
+  // enough to be inlined, the short record's is apart.
   int16_t i16(std::size_t offset) const {
-    if (offset + 2 <= bytes_.size())
+    if (offset + 2 <= bytes_.size()) [[likely]]
       return static_cast<int16_t>(static_cast<uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8)));
-    return static_cast<int16_t>(static_cast<uint16_t>(byte(offset) | (byte(offset + 1) << 8)));
+    return i16_past_end(offset);
   }
   int32_t i32(std::size_t offset) const {
     uint32_t u = 0;
@@ -47,6 +49,9 @@ class RecordView {
 
  private:
   uint8_t byte(std::size_t offset) const { return offset < bytes_.size() ? bytes_[offset] : uint8_t{0}; }
+  [[gnu::noinline]] int16_t i16_past_end(std::size_t offset) const {
+    return static_cast<int16_t>(static_cast<uint16_t>(byte(offset) | (byte(offset + 1) << 8)));
+  }
 
   std::span<const uint8_t> bytes_;
 };

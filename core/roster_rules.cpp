@@ -47,6 +47,7 @@ bool is_set(int16_t flag) { return flag != 0; }
 using namespace roster_rules;
 
 int16_t best_skill(const WrestlerRecord& w) { return std::max({w.brawl, w.tech, w.speed}); }
+int16_t best_skill(const WorkerView& w) { return std::max({w.brawl(), w.tech(), w.speed()}); }
 
 int16_t best_skill() { return best_skill(wres_rec); }
 
@@ -171,8 +172,24 @@ bool within_signing_limits(int16_t size, int16_t wage, int16_t over, int16_t age
          age >= 18;
 }
 
-int preference_score(const WrestlerRecord& w, int16_t preference) {
-  const int best = best_skill(w);
+namespace {
+
+// What an owner's preference looks at, from a record or read in place.
+struct SigningLook {
+  int16_t brawl, tech, speed, over, charisma, age, gender, diva, shooter, nationality;
+};
+
+SigningLook look_of(const WrestlerRecord& w) {
+  return {w.brawl, w.tech, w.speed, w.over, w.charisma, w.age, w.gender, w.diva, w.shooter, w.nationality};
+}
+
+SigningLook look_of(const WorkerView& w) {
+  return {w.brawl(), w.tech(), w.speed(), w.over(),  w.charisma(),
+          w.age(),   w.gender(), w.diva(), w.shooter(), w.nationality()};
+}
+
+int preference_score_of(const SigningLook& w, int16_t preference) {
+  const int best = std::max({w.brawl, w.tech, w.speed});
   const int normal = (2 * w.over + best) / 3;
   int score = 0;
   switch (preference) {
@@ -197,11 +214,20 @@ int preference_score(const WrestlerRecord& w, int16_t preference) {
   }
 }
 
-int home_bonus(const WrestlerRecord& w, int16_t base) {
+int home_bonus_of(const SigningLook& w, int16_t base) {
   if (w.nationality == 4 && base == 2) return 40;
   if (w.nationality == 7 && base == 3) return 50;
   return 0;
 }
+
+}  // namespace
+
+int preference_score(const WrestlerRecord& w, int16_t preference) {
+  return preference_score_of(look_of(w), preference);
+}
+int preference_score(const WorkerView& w, int16_t preference) { return preference_score_of(look_of(w), preference); }
+int home_bonus(const WrestlerRecord& w, int16_t base) { return home_bonus_of(look_of(w), base); }
+int home_bonus(const WorkerView& w, int16_t base) { return home_bonus_of(look_of(w), base); }
 
 bool cpu_can_sign(const FedDirectory& feds, int16_t size, int16_t status) {
   const WrestlerRecord& w = wres_rec;

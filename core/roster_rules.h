@@ -18,6 +18,7 @@ namespace core {
 
 // The largest of brawling, technique and speed.
 int16_t best_skill(const WrestlerRecord& w);
+int16_t best_skill(const WorkerView& w);
 // The same for the worker in wres_rec.
 int16_t best_skill();
 
@@ -101,6 +102,9 @@ bool within_signing_limits(int16_t size, int16_t wage, int16_t over, int16_t age
 // (`base` 2 Canada, 3 Mexico).
 int preference_score(const WrestlerRecord& w, int16_t preference);
 int home_bonus(const WrestlerRecord& w, int16_t base);
+// The same of a worker as stored, read in place.
+int preference_score(const WorkerView& w, int16_t preference);
+int home_bonus(const WorkerView& w, int16_t base);
 
 // Whether the promotion in promo_rec (size level `size`, status value
 // `status`) may sign the worker in wres_rec.

@@ -43,6 +43,7 @@
 #include "core/records.h"
 #include "core/slot_check.h"
 #include "core/version_checks.h"
+#include "fuzz/fuzz_options.h"
 
 namespace fs = std::filesystem;
 using namespace core;
@@ -195,7 +196,11 @@ bool damaged_on_disk() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::answer_options(*argc, *argv,
+                       "usage: slot_fuzzer [libFuzzer options] [corpus folder...]\n"
+                       "  puts damaged files in a save slot before its load checks, until stopped or out of time;\n"
+                       "  libFuzzer's options: -help=1\n");
   char folder[] = "/tmp/tarnvale-slot-fuzz-XXXXXX";
   if (::mkdtemp(folder) == nullptr) fail("no working folder");
   slot = std::string(folder) + "/s1/";

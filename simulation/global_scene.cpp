@@ -73,30 +73,29 @@ struct Row {
   int quality = 0;
 };
 
-// The cards of the promotions at the top, from one walk of the workers. A
-// worker holding a promotion in two slots counts once, at his first slot's
-// position.
-std::unordered_map<int16_t, Card> top_cards(const std::vector<WrestlerRecord>& workers,
-                                            const std::unordered_map<int16_t, Card>& wanted) {
-  std::unordered_map<int16_t, Card> cards = wanted;
-  for (const WrestlerRecord& w : workers) {
-    for (std::size_t s = 0; s < w.employer.size(); ++s) {
-      const int16_t fed = w.employer[s];
+// The cards of the promotions at the top, from one walk of the workers, each
+// read where he is stored. A worker holding a promotion in two slots counts
+// once, at his first slot's position. False when the file could not be read.
+bool top_cards(std::unordered_map<int16_t, Card>& cards) {
+  if (!open_file(wres_stem)) return false;
+  const bool read = scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& w) {
+    for (std::size_t s = 0; s < 3; ++s) {
+      const int16_t fed = w.employer(s);
       const auto card = cards.find(fed);
       if (fed == 0 || card == cards.end()) continue;
-      if (std::find(w.employer.begin(), w.employer.begin() + static_cast<std::ptrdiff_t>(s), fed) !=
-          w.employer.begin() + static_cast<std::ptrdiff_t>(s))
-        continue;
-      const int16_t position = w.position[s];
+      if ((s >= 1 && w.employer(0) == fed) || (s >= 2 && w.employer(1) == fed)) continue;
+      const int16_t position = w.position(s);
       if (!counted_position(position)) continue;
       ++card->second.counted;
-      card->second.over += w.over;
+      card->second.over += w.over();
       if (!top_position(position)) continue;
       ++card->second.top;
       card->second.skill += best_skill(w);
     }
-  }
-  return cards;
+  });
+  if (!read) report_file_error("read", raw_path(wres_file));
+  close_file(wres_stem);
+  return read;
 }
 
 // What Maelis says of one comparison between the player's promotion and a
@@ -198,13 +197,11 @@ using namespace global_scene;
 bool weekly_global_scene() {
   Promotions feds{promo_stem, {}};
   std::vector<TvShowRecord> shows;
-  std::vector<WrestlerRecord> workers;
-  if (!feds.load() || !read_all_records(tv_stem, shows) || !read_all_records(wres_stem, workers)) return true;
-
-  std::unordered_map<int16_t, Card> wanted;
+  if (!feds.load() || !read_all_records(tv_stem, shows)) return true;
+  std::unordered_map<int16_t, Card> cards;
   for (const PromotionRecord& fed : feds.all)
-    if (at_the_top(fed.size)) wanted.emplace(fed.id, Card{});
-  const std::unordered_map<int16_t, Card> cards = top_cards(workers, wanted);
+    if (at_the_top(fed.size)) cards.emplace(fed.id, Card{});
+  if (!top_cards(cards)) return true;
   std::unordered_map<int16_t, int> tv_shows;
   for (const TvShowRecord& show : shows) ++tv_shows[show.fed_id];
 

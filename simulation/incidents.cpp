@@ -133,14 +133,18 @@ void daily_incidents() {
     return;
   }
 
-  std::vector<StaffRecord> staff;
-  if (!read_all_records(staff_stem, staff)) return;
   bool has_owner = false;
   int road_agents = 0;
-  for (const StaffRecord& s : staff) {
-    if (s.employer != player_fed_id) continue;
-    if (s.role == staff_role::owner) has_owner = true;
-    if (s.role == staff_role::road_agent) ++road_agents;
+  if (!open_file(staff_stem)) return;
+  const bool staff_read = scan_records<StaffView>(staff_stem, [&](int32_t, const StaffView& s) {
+    if (s.employer() != player_fed_id) return;
+    if (s.role() == staff_role::owner) has_owner = true;
+    if (s.role() == staff_role::road_agent) ++road_agents;
+  });
+  close_file(staff_stem);
+  if (!staff_read) {
+    report_file_error("read", data_path(staff_stem.file_name));
+    return;
   }
   const bool enough_road_agents = road_agents >= roster_size_level(main_roster);
 

@@ -42,16 +42,18 @@ class WorkerFile {
     if (!open_file(wres_stem)) return false;
     open_ = true;
     file_ = wres_file;
-    workers_.clear();
-    workers_.resize(static_cast<std::size_t>(std::max(0, wres_count)));
+    decoded_.clear();
+    size_ = static_cast<std::size_t>(std::max(0, wres_count));
     const auto records = raw_records(file_);
     if (!records) {
       failed_ = true;
       return false;
     }
-    for (std::size_t k = 0; k < workers_.size(); ++k) {
+    employed_.clear();
+    for (std::size_t k = 0; k < size_; ++k) {
       const WorkerView w(record_in(*records, WrestlerRecord::length, static_cast<int32_t>(k + 1)));
       counts.count_one({w.employer(0), w.employer(1), w.employer(2)});
+      for (std::size_t s = 0; s < 3; ++s) note_employer(k, w.employer(s));
     }
     // The buffer ends on the last worker, as reading every record leaves it.
     if (wres_count >= 1 && !read_record(wres_stem, wres_count)) {
@@ -65,19 +67,28 @@ class WorkerFile {
     open_ = false;
   }
 
-  std::size_t size() const { return workers_.size(); }
+  std::size_t size() const { return size_; }
   // The worker where he is stored: valid until the step writes the file.
   WorkerView view(std::size_t k) const {
     const auto records = stored_records(file_);
     return records ? WorkerView(record_in(*records, WrestlerRecord::length, static_cast<int32_t>(k + 1)))
                    : WorkerView();
   }
+  // The worker decoded, once; the reference stays valid while the file is open.
   const WrestlerRecord& at(std::size_t k) {
-    std::optional<WrestlerRecord>& worker = workers_[k];
-    if (!worker) worker = decode_stored_record<WrestlerRecord>(view(k).bytes());
-    return *worker;
+    const auto held = decoded_.find(k);
+    if (held != decoded_.end()) return held->second;
+    return decoded_.emplace(k, decode_stored_record<WrestlerRecord>(view(k).bytes())).first->second;
   }
   bool failed() const { return failed_; }
+
+  // The workers who work for promotion x, and perhaps a few who did, in file
+  // order: look at each (view) to be sure.
+  const std::vector<std::size_t>& employed_by(int16_t x) const {
+    static const std::vector<std::size_t> nobody;
+    const auto found = employed_.find(x);
+    return found == employed_.end() ? nobody : found->second;
+  }
 
   // The worker into wres_rec, wres_pos at his record.
   void load(std::size_t k) {
@@ -96,7 +107,8 @@ class WorkerFile {
       return false;
     }
     counts.change(before, after);
-    workers_[k] = after;
+    decoded_.insert_or_assign(k, after);
+    for (int16_t e : after.employer) note_employer(k, e);
     // A manager who left a promotion, or took another post there, leaves
     // his clients there without a manager: in the file, and in the workers
     // decoded already.
@@ -105,8 +117,7 @@ class WorkerFile {
         failed_ = true;
         return false;
       }
-      for (std::optional<WrestlerRecord>& worker : workers_)
-        if (worker) release_clients_in(std::span(&*worker, 1), after.id, fed);
+      for (auto& held : decoded_) release_clients_in(std::span(&held.second, 1), after.id, fed);
     }
     return true;
   }
@@ -114,7 +125,19 @@ class WorkerFile {
   RosterCounts counts;
 
  private:
-  std::vector<std::optional<WrestlerRecord>> workers_;
+  // Worker k works for promotion x (0: nobody), kept in file order.
+  void note_employer(std::size_t k, int16_t x) {
+    if (x == 0) return;
+    std::vector<std::size_t>& workers = employed_[x];
+    const auto at = std::lower_bound(workers.begin(), workers.end(), k);
+    if (at == workers.end() || *at != k) workers.insert(at, k);
+  }
+
+  // Only the workers a step needs whole are decoded: a few of the file.
+  std::unordered_map<std::size_t, WrestlerRecord> decoded_;
+  // Who has worked for each promotion since the step began.
+  std::unordered_map<int16_t, std::vector<std::size_t>> employed_;
+  std::size_t size_ = 0;
   int16_t file_ = 0;
   bool open_ = false;
   bool failed_ = false;
@@ -188,7 +211,7 @@ void cpu_release_wrestler(const FedDirectory& feds, StableFile& stables, int16_t
 void cpu_release_one(WorkerFile& workers, const FedDirectory& feds, StableFile& stables, int16_t x) {
   int lowest = 102;
   std::optional<std::size_t> chosen;
-  for (std::size_t k = 0; k < workers.size(); ++k) {
+  for (std::size_t k : workers.employed_by(x)) {
     if (!workers.view(k).works_for(x)) continue;
     const int value = keep_value(workers.at(k), x);
     if (value <= lowest) {
@@ -305,10 +328,9 @@ bool cpu_sign_wrestler(WorkerFile& workers, const FedDirectory& feds, StableFile
     if (draw != 1) continue;
     const WorkerView v = workers.view(k);
     if (!within_signing_limits(size, v.wage(), v.over(), v.age())) continue;
-    const WrestlerRecord& w = workers.at(k);
-    const int score = preference_score(w, preference) + home_bonus(w, base);
+    const int score = preference_score(v, preference) + home_bonus(v, base);
     if (score <= best) continue;
-    wres_rec = w;
+    wres_rec = workers.at(k);
     if (!cpu_can_sign(feds, size, status)) continue;
     best = score;
     chosen = k;
@@ -420,7 +442,10 @@ bool daily_cpu_wage_releases() {
     const std::optional<int> ceiling = release_wage_ceiling(fed.size, fed.money);
     if (!ceiling) continue;
     promo_rec = fed;
-    for (std::size_t k = 0; k < workers.size() && !workers.failed(); ++k) {
+    // A copy: a release may note another employer of a worker.
+    const std::vector<std::size_t> employed = workers.employed_by(fed.id);
+    for (std::size_t k : employed) {
+      if (workers.failed()) break;
       const WorkerView w = workers.view(k);
       if (!w.works_for(fed.id) || w.wage() <= *ceiling || w.unsackable() != 0 || w.contract() == "Wri") continue;
       workers.load(k);

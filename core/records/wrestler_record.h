@@ -118,6 +118,8 @@ class WorkerView : public RecordView {
   std::string_view japan() const { return trimmed_text(76, 2); }
   int16_t wage() const { return i16(80); }
   int16_t position(std::size_t k) const { return i16_at(position_offset, k); }
+  std::string_view disposition(std::size_t k) const { return trimmed_text(disposition_offset + k, 1); }
+  std::string_view split(std::size_t k) const { return trimmed_text(split_offset + 10 * k, 10); }
   int16_t manager(std::size_t k) const { return i16_at(manager_offset, k); }
   std::string_view status() const { return trimmed_text(127, 3); }
   int16_t brawl() const { return i16(147); }
@@ -125,14 +127,17 @@ class WorkerView : public RecordView {
   int16_t speed() const { return i16(151); }
   int16_t over() const { return i16(157); }
   int16_t charisma() const { return i16(159); }
+  int16_t shooter() const { return i16(165); }
   int16_t proposed_gimmick() const { return i16(proposed_gimmick_offset); }
   int16_t proposed_gimmick_score() const { return i16(proposed_gimmick_score_offset); }
   int16_t condition() const { return i16(condition_offset); }
   int16_t morale() const { return i16(morale_offset); }
   int16_t behaviour() const { return i16(255); }
   int16_t unsackable() const { return i16(259); }
+  int16_t nationality() const { return i16(275); }
   int16_t booker() const { return i16(283); }
   int16_t retiring() const { return i16(291); }
+  int16_t diva() const { return i16(293); }
   int16_t move_fed() const { return i16(297); }
 
   // An employer slot holds promotion x (0: an empty slot).
@@ -144,6 +149,13 @@ class WorkerView : public RecordView {
       if (employer(k) == x) return position(k);
     return 0;
   }
+  // The slot holding promotion x tried from the last one down (as
+  // slot_split and slot_disposition read the worker buffer), -1 when none.
+  int last_slot_of(int16_t x) const {
+    for (int k = 2; k >= 0; --k)
+      if (employer(static_cast<std::size_t>(k)) == x) return k;
+    return -1;
+  }
 
   // Where the fields a day step changes in place are stored (RecordPatch).
   static constexpr std::size_t proposed_gimmick_offset = 183;
@@ -154,6 +166,8 @@ class WorkerView : public RecordView {
  private:
   static constexpr std::size_t employer_offset = 65;
   static constexpr std::size_t position_offset = 82;
+  static constexpr std::size_t disposition_offset = 88;
+  static constexpr std::size_t split_offset = 91;
   static constexpr std::size_t manager_offset = 121;
 };
 

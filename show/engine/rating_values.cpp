@@ -20,6 +20,19 @@ namespace {
 
 bool close_to(int a, int b) { return std::abs(a - b) < 10; }
 
+// Every worker, looked at where he is stored: the buffer ends on the last
+// one and wres_pos past him, as reading them all through the buffer leaves
+// them. "wrestler.dat" is open.
+template <class Visit>
+void look_at_every_worker(Visit&& visit) {
+  scan_records<WorkerView>(wres_stem, [&](int32_t, const WorkerView& c) { visit(c); });
+  if (wres_count >= 1) wres_pos = wres_count + 1;
+}
+
+// The last of the worker's slots holding the player's promotion, whose
+// disposition and split count there; he works for it.
+std::size_t player_slot(const WorkerView& c) { return static_cast<std::size_t>(c.last_slot_of(player_fed_id)); }
+
 // A worker's values that the chemistry compares, noted before the buffer moves.
 struct Noted {
   int16_t id = 0;
@@ -110,27 +123,24 @@ int16_t ShowEngine::wres_mic_value(int16_t id) {
   const std::string disposition = trim(slot_disposition(player_fed_id));
   std::string choice(none_text);
   int best = 0;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    wres_pos = p + 1;
-    const WrestlerRecord& c = wres_rec;
-    if (c.id == w.id || trim(c.status) != "Nor" || japan_affiliation_check() || !works_for_fed(player_fed_id) ||
-        slot_position(player_fed_id) != card_position::manager) {
-      continue;
+  look_at_every_worker([&](const WorkerView& c) {
+    if (c.id() == w.id || c.status() != "Nor" || japan_touring(c.japan()) || !c.works_for(player_fed_id) ||
+        c.position_at(player_fed_id) != card_position::manager) {
+      return;
     }
     int points = 0;
-    const int over_gap = std::abs(c.over - w.over);
-    const int charisma_gap = std::abs(c.charisma - w.charisma);
+    const int over_gap = std::abs(c.over() - w.over);
+    const int charisma_gap = std::abs(c.charisma() - w.charisma);
     if (over_gap <= 5) ++points;
     if (over_gap <= 10) ++points;
     if (charisma_gap <= 5) ++points;
     if (charisma_gap <= 10) ++points;
-    if (trim(slot_disposition(player_fed_id)) != disposition) points = 0;
+    if (c.disposition(player_slot(c)) != disposition) points = 0;
     if (points > 1 && points > best) {
       best = points;
-      choice = trim(c.name);
+      choice = trimmed(c.name());
     }
-  }
+  });
   if (choice != none_text && lookup_wres_record(id)) {
     add_mail(trim(wres_rec.name),
              "How about hooking me up with " + choice +
@@ -157,26 +167,23 @@ std::string ShowEngine::similar_wres(int16_t x1, int16_t x2) {
 
   std::string choice(none_text);
   int best = 0;
-  for (int32_t p = 1; p <= wres_count; ++p) {
-    if (!read_record(wres_stem, p)) break;
-    wres_pos = p + 1;
-    const WrestlerRecord& c = wres_rec;
-    if (!works_for_fed(player_fed_id) || c.id == x1 || c.id == x2 || japan_affiliation_check() ||
-        trim(c.status) != "Nor" || !(c.over + 15 > w.over && c.over - 15 < w.over) ||
-        slot_position(player_fed_id) >= card_position::jobber) {
-      continue;
+  look_at_every_worker([&](const WorkerView& c) {
+    if (!c.works_for(player_fed_id) || c.id() == x1 || c.id() == x2 || japan_touring(c.japan()) ||
+        c.status() != "Nor" || !(c.over() + 15 > w.over && c.over() - 15 < w.over) ||
+        c.position_at(player_fed_id) >= card_position::jobber) {
+      return;
     }
-    int points = static_cast<int>(close_to(c.brawl, w.brawl)) + static_cast<int>(close_to(c.speed, w.speed)) +
-                 static_cast<int>(close_to(c.tech, w.tech));
+    int points = static_cast<int>(close_to(c.brawl(), w.brawl)) + static_cast<int>(close_to(c.speed(), w.speed)) +
+                 static_cast<int>(close_to(c.tech(), w.tech));
     // Only someone of the other side, on the same roster, of the same gender.
-    if (trim(slot_disposition(player_fed_id)) == disposition) points = 0;
-    if (trim(slot_split(player_fed_id)) != split) points = 0;
-    if (c.gender != w.gender) points = 0;
+    if (c.disposition(player_slot(c)) == disposition) points = 0;
+    if (c.split(player_slot(c)) != split) points = 0;
+    if (c.gender() != w.gender) points = 0;
     if (points >= 2 && points > best) {
       best = points;
-      choice = trim(c.name);
+      choice = trimmed(c.name());
     }
-  }
+  });
   return choice;
 }
 

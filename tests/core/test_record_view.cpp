@@ -31,6 +31,8 @@ WrestlerRecord distinct_worker() {
   w.japan = "NP";
   w.wage = 321;
   w.position = {1, 50, 83};
+  w.disposition = {"F", "H", "T"};
+  w.split = {fixed_text("Blue", 10), blank_text(10), fixed_text("Red Side", 10)};
   w.manager = {41, 42, 43};
   w.status = "Inj";
   w.brawl = 61;
@@ -38,6 +40,9 @@ WrestlerRecord distinct_worker() {
   w.speed = 63;
   w.over = 64;
   w.charisma = 65;
+  w.shooter = -1;
+  w.nationality = 7;
+  w.diva = -1;
   w.proposed_gimmick = 120;
   w.proposed_gimmick_score = 66;
   w.condition = 67;
@@ -62,7 +67,14 @@ TEST(RecordView, AWorkerViewReadsEveryFieldWhereTheRecordStoresIt) {
     EXPECT_EQ(v.employer(k), w.employer[k]) << k;
     EXPECT_EQ(v.position(k), w.position[k]) << k;
     EXPECT_EQ(v.manager(k), w.manager[k]) << k;
+    EXPECT_EQ(v.disposition(k), trim(w.disposition[k])) << k;
+    EXPECT_EQ(v.split(k), trim(w.split[k])) << k;
   }
+  EXPECT_EQ(v.last_slot_of(8), 1);
+  EXPECT_EQ(v.last_slot_of(4), -1);
+  EXPECT_EQ(v.shooter(), w.shooter);
+  EXPECT_EQ(v.nationality(), w.nationality);
+  EXPECT_EQ(v.diva(), w.diva);
   EXPECT_EQ(v.contract(), "Opn");
   EXPECT_EQ(v.contract_months(), w.contract_months);
   EXPECT_EQ(v.japan(), "NP");

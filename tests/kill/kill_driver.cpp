@@ -51,6 +51,8 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -459,13 +461,41 @@ int act(int slot, const std::string& action, long kill_at) {
   return 0;
 }
 
+constexpr const char* usage =
+    "usage: kill_driver <game folder> new <slot> [seed]\n"
+    "       kill_driver <game folder> days <slot> <turns>\n"
+    "       kill_driver <game folder> check <slot>\n"
+    "       kill_driver <game folder> replay <slot> <fingerprint>\n"
+    "       kill_driver <game folder> act <slot> hire|takeover|breakaway|rename|terminate|feud [disk call]\n"
+    "       kill_driver <game folder> look <slot>\n"
+    "  plays the game's screens offscreen in a game folder for the kill test (tests/kill/kill_test.sh)\n";
+
+// --help, an option the driver does not know, or a mode it does not know:
+// the usage, and nothing done. The exit status, or nothing to go on.
+std::optional<int> answered_by_usage(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--help" || argument == "-h") {
+      std::cout << usage;
+      return 0;
+    }
+    if (argument.starts_with("-")) {
+      std::cerr << "unknown option " << argument << "\n" << usage;
+      return 2;
+    }
+  }
+  static const std::set<std::string_view> modes{"new", "days", "check", "replay", "act", "look"};
+  if (argc < 4 || !modes.contains(argv[2])) {
+    std::cerr << usage;
+    return 2;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::cerr << "usage: kill_driver <game folder> new|days|check|replay <slot> [turns|fingerprint]" << std::endl;
-    return 2;
-  }
+  if (const std::optional<int> status = answered_by_usage(argc, argv)) return *status;
   std::error_code ec;
   fs::current_path(argv[1], ec);
   if (ec) {

@@ -14,6 +14,13 @@
 #    that turn gives when played again from the last noted state.
 #   tests/kill/kill_test.sh [build folder] [kills of each kind]
 set -euo pipefail
+# --help, an unknown option or a count that is no number: the comment above, and nothing done.
+usage() { sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'; }
+case "${1:-}" in
+  -h | --help) usage; exit 0 ;;
+  -*) { echo "unknown option $1"; usage; } >&2; exit 2 ;;
+esac
+if [ $# -gt 2 ] || ! [[ "${2:-20}" =~ ^[0-9]+$ ]]; then usage >&2; exit 2; fi
 build=$(cd "${1:-build}" && pwd)
 kills=${2:-20}
 driver=$build/tests/kill_driver
