@@ -351,7 +351,7 @@ TEST_F(MainScreenTest, NextDayThroughTheIncidentWindowCostsOneChangePerIncident)
     crash_states::Recording recording;
     const auto commits = [&] {
       return std::count_if(recording.calls.begin(), recording.calls.end(), [](const DiskCall& call) {
-        return call.kind == DiskCall::Kind::rename && call.to.ends_with("/s1.journal");
+        return call.kind == DiskCall::Kind::rename && call.to.ends_with("s1.journal");
       });
     };
     main.cmdnext.click();
