@@ -338,6 +338,7 @@ bool end_day(const std::string& folder) {
     return false;
   }
   held_writes_done();
+  slot_sums_written();
   // Played again, the journal gives the same files: its removal needs no flush.
   remove_if_there(journal);
   return true;
@@ -457,7 +458,10 @@ bool end_new_world(const std::string& folder) {
     report_file_error("written", failed);
     return false;
   }
-  if (held_folder() == slot) held_writes_done();
+  if (held_folder() == slot) {
+    held_writes_done();
+    slot_sums_written();
+  }
   const std::string mark = making_mark(folder);
   if (!disk::unlink(mark)) {
     report_file_error("removed", mark);

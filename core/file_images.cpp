@@ -683,6 +683,16 @@ const std::vector<uint8_t>* current_bytes(const std::string& path) {
   return &image->bytes;
 }
 
+long long current_length(const std::string& path) {
+  if (const auto known = images().find(path); known != images().end()) {
+    if (known->second->held) return known->second->removed ? -1 : static_cast<long long>(known->second->bytes.size());
+    if (looked_at_in_this_hold(*known->second)) return static_cast<long long>(known->second->bytes.size());
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
 bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes) {
   if (image.held || is_held(image.path)) {
     // Bytes written as they stand change nothing (a screen writing back the

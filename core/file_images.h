@@ -113,6 +113,10 @@ std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, i
 // it or taking a user; nullptr when there is no such file or it cannot be read.
 const std::vector<uint8_t>* current_bytes(const std::string& path);
 
+// The length of the file at `path` as the game sees it (held changes
+// included), without reading it; -1 when there is no such plain file.
+long long current_length(const std::string& path);
+
 // Writes `bytes` at `offset` of an open image and of its file; a gap past
 // the end of the file is filled with zeros. False when the disk refused: the
 // image is then read afresh at its next open.

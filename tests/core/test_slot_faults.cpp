@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <span>
 #include <fstream>
@@ -290,6 +291,119 @@ TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesLoadsAsBeforeOrAfter) {
     if (HasFailure()) return;
   }
   EXPECT_TRUE(errors_.empty());
+}
+
+// The checksums a commit records match the files it leaves, however it
+// reached them: the blocks a change left alone keep their sums from the
+// last commit, the rest are summed again, and a file changed behind the
+// game's back is summed whole.
+TEST_F(SlotFaultTest, ChecksumsKeptInBlocksMatchTheFilesLeft) {
+  reset();
+  const auto expect_sums_match = [&] {
+    SlotSums sums;
+    ASSERT_EQ(read_slot_sums(data_folder, sums), 1);
+    const auto files = disk_faults::files_of(slot_);
+    for (const auto& [name, kept] : sums) {
+      SCOPED_TRACE(name);
+      const auto file = files.find(name);
+      if (file == files.end()) {
+        EXPECT_EQ(kept.length, FileSum::absent);
+        continue;
+      }
+      const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->second.data()), file->second.size());
+      EXPECT_EQ(kept, (FileSum{static_cast<long long>(bytes.size()), file_sum(bytes), SumFormat::blocks}));
+    }
+  };
+  const auto mails = [](int count) {
+    return change_slot(data_folder, [count] {
+      for (int k = 0; k < count; ++k) add_mail("Owner", "Word " + std::to_string(k), "None");
+      return true;
+    });
+  };
+  const std::function<bool()> changes[] = {
+      [] { return change(); },
+      [&] { return mails(1); },
+      [&] { return mails(80); },  // across several blocks
+      [] {
+        return change_slot(data_folder, [] {
+          if (!open_file(wres_stem) || !read_record(wres_stem, 700)) return false;
+          wres_rec.morale = 5;
+          const bool written = write_record(wres_stem, 700);
+          close_file(wres_stem);
+          return written;
+        });
+      },
+      [&] {
+        // Another program adds to the inbox; the game's next mail follows it.
+        std::ofstream(slot_ / "news.dat", std::ios::binary | std::ios::app) << std::string(MailRecord::length, 'x');
+        return mails(1);
+      },
+      [&] {
+        return change_slot(data_folder, [] {
+          return delete_file(data_path("news.dat")) && (add_mail("Owner", "A fresh inbox.", "None"), true);
+        });
+      },
+  };
+  for (std::size_t k = 0; k < std::size(changes); ++k) {
+    SCOPED_TRACE("change " + std::to_string(k + 1));
+    ASSERT_TRUE(changes[k]());
+    expect_sums_match();
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A slot whose checksums were made by content_sum over each whole file
+// (before they were kept in blocks) is checked by them as it is, and its
+// next commit sums it again in blocks.
+TEST_F(SlotFaultTest, ChecksumsOfTheFirstFormatStillCheckTheSlot) {
+  reset();
+  const auto files = disk_faults::files_of(slot_);
+  std::string sums;
+  const auto add = [&](const std::string& name, long long length, uint64_t sum) {
+    uint8_t record[40];
+    for (std::size_t i = 0; i < 16; ++i) record[i] = i < name.size() ? static_cast<uint8_t>(name[i]) : ' ';
+    for (int b = 0; b < 8; ++b) {
+      record[16 + b] = static_cast<uint8_t>(static_cast<uint64_t>(length) >> (8 * b));
+      record[24 + b] = static_cast<uint8_t>(sum >> (8 * b));
+    }
+    const uint64_t check = content_sum(std::span<const uint8_t>(record, 32));
+    for (int b = 0; b < 8; ++b) record[32 + b] = static_cast<uint8_t>(check >> (8 * b));
+    sums.append(reinterpret_cast<const char*>(record), 40);
+  };
+  add("checksum.dat", static_cast<long long>(summed_slot_files().size()), 0);
+  for (std::string_view name : summed_slot_files()) {
+    const auto file = files.find(std::string(name));
+    if (file == files.end()) {
+      add(std::string(name), FileSum::absent, 0);
+      continue;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->second.data()), file->second.size());
+    add(std::string(name), static_cast<long long>(bytes.size()), content_sum(bytes));
+  }
+  std::ofstream(slot_ / "checksum.dat", std::ios::binary) << sums;
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "after a change" : "as saved");
+    SlotSums kept;
+    ASSERT_EQ(read_slot_sums(data_folder, kept), 1);
+    const auto now = disk_faults::files_of(slot_);
+    for (const auto& [name, sum] : kept) {
+      EXPECT_EQ(sum.format, changed ? SumFormat::blocks : SumFormat::whole_files);
+      const auto file = now.find(name);
+      const std::string bytes = file == now.end() ? "" : file->second;
+      EXPECT_EQ(sum_damage(name, sum, file != now.end(),
+                           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+                "");
+    }
+    // A changed byte is still found.
+    if (!changed) {
+      std::string worker = now.at("wrestler.dat");
+      worker[100] ^= 1;
+      EXPECT_NE(sum_damage("wrestler.dat", kept.at("wrestler.dat"), true,
+                           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(worker.data()), worker.size())),
+                "");
+      ASSERT_TRUE(change());
+    }
+  }
 }
 
 // A journal left by a day cut short after its commit is checked whole before
