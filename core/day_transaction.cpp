@@ -163,10 +163,27 @@ bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, b
 // naming the file that could not be written. Each file is flushed once it
 // holds its new bytes and length, before it is closed, and the slot folder
 // when a file was made or removed: only the files the change wrote, never
-// another program's unsaved data. Everything played is then on the disk, so
-// the caller may remove the journal (or the mark of a world half-made).
+// another program's unsaved data. The files are all written before the
+// first is flushed, so the disk takes them in one go. Everything played is
+// then on the disk, so the caller may remove the journal (or the mark of a
+// world half-made).
 bool play_journal(const std::string& slot, const std::vector<Entry>& entries, std::string& failed) {
   bool names_changed = false;
+  std::vector<std::pair<int, std::string>> played;  // open until flushed
+  const auto close_played = [&](bool written) {
+    for (const auto& [fd, path] : played) {
+      if (written && !disk::fdatasync(fd)) {
+        failed = path;
+        written = false;
+      }
+      if (::close(fd) != 0 && written) {
+        failed = path;
+        written = false;
+      }
+    }
+    played.clear();
+    return written;
+  };
   for (const Entry& entry : entries) {
     const std::string path = slot + "/" + entry.name;
     failed = path;
@@ -174,20 +191,20 @@ bool play_journal(const std::string& slot, const std::vector<Entry>& entries, st
     const bool there = ::lstat(path.c_str(), &st) == 0;
     if (entry.removal) {
       if (!there) continue;
-      if (S_ISDIR(st.st_mode) || !disk::unlink(path)) return false;
+      if (S_ISDIR(st.st_mode) || !disk::unlink(path)) return close_played(false);
       names_changed = true;
       continue;
     }
     names_changed = names_changed || !there;
     const int fd = disk::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return close_played(false);
+    played.emplace_back(fd, path);
     bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     for (const auto& [at, bytes] : entry.ranges) written = written && disk::write_at(fd, bytes, at);
-    written = written && disk::truncate(fd, static_cast<long long>(entry.size)) && disk::stamp_as_ours(fd) &&
-              disk::fdatasync(fd);
-    if (::close(fd) != 0) written = false;
-    if (!written) return false;
+    written = written && disk::truncate(fd, static_cast<long long>(entry.size)) && disk::stamp_as_ours(fd);
+    if (!written) return close_played(false);
   }
+  if (!close_played(true)) return false;
   failed = slot;
   return !names_changed || flush_folder_of(slot + "/.");
 }
