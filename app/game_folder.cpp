@@ -31,12 +31,12 @@ bool make_folder(const fs::path& folder) {
   return core::disk::mkdir(folder.string()) || (errno == EEXIST && fs::is_directory(folder, ec));
 }
 
-// Writes the bytes to a new file (replacing a stale one), without a flush:
-// the caller flushes every copy at once.
-bool write_unflushed(const fs::path& path, const std::vector<uint8_t>& bytes) {
+// Writes the bytes to a new file (replacing a stale one), flushed when
+// asked: a copy is whole on the disk before it takes its name.
+bool write_new(const fs::path& path, const std::vector<uint8_t>& bytes, bool flushed) {
   const int fd = core::disk::open(path.string(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = core::disk::write_at(fd, bytes, 0);
+  const bool written = core::disk::write_at(fd, bytes, 0) && (!flushed || core::disk::fdatasync(fd));
   return ::close(fd) == 0 && written;
 }
 
@@ -58,7 +58,7 @@ bool copy_to_twins(const fs::path& from, const fs::path& to, std::vector<Copy>& 
     }
     if (fs::exists(fs::symlink_status(target, entry_ec))) continue;
     const fs::path twin = target.string() + ".part";
-    if (!core::read_file_bytes(entry.path().string(), bytes) || !write_unflushed(twin, bytes)) {
+    if (!core::read_file_bytes(entry.path().string(), bytes) || !write_new(twin, bytes, true)) {
       failed = target.string();
       return false;
     }
@@ -95,14 +95,9 @@ bool copy_missing(const fs::path& from, const fs::path& to, std::string& failed)
   std::vector<Copy> copies;
   if (!copy_to_twins(from, to, copies, failed)) return false;
   if (!copies.empty()) {
-    // One flush puts every copy on the disk; only then does each take its
-    // name, so a file under its own name is always whole, whenever the start
-    // was stopped. A stopped start leaves twins, which the next start
-    // writes again.
-    if (!core::flush_file_system_of(to.string())) {
-      failed = to.string();
-      return false;
-    }
+    // Every copy is on the disk before any takes its name, so a file under
+    // its own name is always whole, whenever the start was stopped. A
+    // stopped start leaves twins, which the next start writes again.
     for (const Copy& copy : copies) {
       if (!core::disk::rename(copy.twin.string(), copy.target.string())) {
         failed = copy.target.string();
@@ -111,7 +106,7 @@ bool copy_missing(const fs::path& from, const fs::path& to, std::string& failed)
     }
   }
   // The mark that a start made the folder whole.
-  if (!fs::exists(to / copied_marker, ec) && !write_unflushed(to / copied_marker, {})) {
+  if (!fs::exists(to / copied_marker, ec) && !write_new(to / copied_marker, {}, false)) {
     failed = (to / copied_marker).string();
     return false;
   }

@@ -27,6 +27,7 @@
 #include "core/text.h"
 #include "forms/forms.h"
 #include "core/record_file.h"
+#include "games/frmLoadGame.h"
 #include "games/frmNewGame.h"
 #include "games/frmPickSaveSlot.h"
 #include "games/frmTitleScreen.h"
@@ -243,6 +244,72 @@ void BM_DayAdvance(benchmark::State& state) {
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
 BENCHMARK(BM_DayAdvance)->Arg(0)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+// The slot of a new game with its inbox grown to `mails` mails (copies of
+// its first), as one change of the slot: a five-year world's inbox holds
+// about 6,700.
+bool grow_inbox(int slot, int mails) {
+  if (mails <= 0) return true;
+  data_folder = slot_folder(slot);
+  return change_slot(data_folder, [mails] {
+    if (!open_file(news_stem) || news_count < 1 || !read_record(news_stem, 1)) return false;
+    close_file(news_stem);
+    return rewrite_file(news_stem, std::vector<MailRecord>(static_cast<std::size_t>(mails), news_rec));
+  });
+}
+
+// A saved game loaded as the player loads it, from its button on the load
+// screen to the main screen of the game, with a new game's inbox and with a
+// five-year one (the argument: mails in the inbox): a load must cost the
+// same with a large inbox.
+void BM_LoadGame(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  constexpr int loaded_slot = 4;
+  if (!make_new_game(loaded_slot) || !grow_inbox(loaded_slot, static_cast<int>(state.range(0)))) {
+    state.SkipWithError("the game could not be made");
+    return;
+  }
+  NewGameAnswers answers;
+  for (auto _ : state) {
+    state.PauseTiming();
+    forms::unload_all();
+    close_all_files();
+    reset_globals();
+    set_start_up_globals();
+    frmLoadGame& screen = forms::load<frmLoadGame>();
+    state.ResumeTiming();
+    screen.cmdload[loaded_slot - 1].click();
+    state.PauseTiming();
+    if (!forms::is_loaded<frmMainScreen>() || !answers.unexpected.empty()) {
+      state.SkipWithError(answers.unexpected.empty() ? "the main screen did not open" : answers.unexpected.c_str());
+      break;
+    }
+    state.ResumeTiming();
+  }
+  forms::unload_all();
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
+}
+BENCHMARK(BM_LoadGame)->Arg(0)->Arg(6700)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+// A day advance with a new game's inbox and with a five-year one grown as
+// the game grows it (the argument: mails in the inbox).
+void BM_DayWithInbox(benchmark::State& state) {
+  GameFolder& folder = game_folder();
+  constexpr int inbox_slot = 5;
+  if (!make_new_game(inbox_slot) || !grow_inbox(inbox_slot, static_cast<int>(state.range(0))) ||
+      !load_game(inbox_slot)) {
+    state.SkipWithError("the game could not be made");
+    return;
+  }
+  restore_day_steps();
+  for (auto _ : state) {
+    bool show_cancelled = false;
+    advance_day(show_cancelled);
+  }
+  forms::unload_all();
+  if (folder.errors != 0) state.SkipWithError("errors were reported");
+}
+BENCHMARK(BM_DayWithInbox)->Arg(0)->Arg(6700)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
 // Days played by the idle player from a new game of the shipped database
 // (its first promotion, Medium), the same seed on every run. The game is made

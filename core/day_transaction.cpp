@@ -159,28 +159,54 @@ bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, b
   return true;
 }
 
-// Plays the journal's entries onto the slot's files and flushes them; false
-// with `failed` naming the file that could not be written.
+// Plays the journal's entries onto the slot's files; false with `failed`
+// naming the file that could not be written. Each file is flushed once it
+// holds its new bytes and length, before it is closed, and the slot folder
+// when a file was made or removed: only the files the change wrote, never
+// another program's unsaved data. The files are all written before the
+// first is flushed, so the disk takes them in one go. Everything played is
+// then on the disk, so the caller may remove the journal (or the mark of a
+// world half-made).
 bool play_journal(const std::string& slot, const std::vector<Entry>& entries, std::string& failed) {
+  bool names_changed = false;
+  std::vector<std::pair<int, std::string>> played;  // open until flushed
+  const auto close_played = [&](bool written) {
+    for (const auto& [fd, path] : played) {
+      if (written && !disk::fdatasync(fd)) {
+        failed = path;
+        written = false;
+      }
+      if (::close(fd) != 0 && written) {
+        failed = path;
+        written = false;
+      }
+    }
+    played.clear();
+    return written;
+  };
   for (const Entry& entry : entries) {
     const std::string path = slot + "/" + entry.name;
     failed = path;
     struct stat st {};
+    const bool there = ::lstat(path.c_str(), &st) == 0;
     if (entry.removal) {
-      if (::lstat(path.c_str(), &st) != 0) continue;
-      if (S_ISDIR(st.st_mode) || !disk::unlink(path)) return false;
+      if (!there) continue;
+      if (S_ISDIR(st.st_mode) || !disk::unlink(path)) return close_played(false);
+      names_changed = true;
       continue;
     }
+    names_changed = names_changed || !there;
     const int fd = disk::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return close_played(false);
+    played.emplace_back(fd, path);
     bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     for (const auto& [at, bytes] : entry.ranges) written = written && disk::write_at(fd, bytes, at);
     written = written && disk::truncate(fd, static_cast<long long>(entry.size)) && disk::stamp_as_ours(fd);
-    ::close(fd);
-    if (!written) return false;
+    if (!written) return close_played(false);
   }
+  if (!close_played(true)) return false;
   failed = slot;
-  return flush_file_system_of(slot);
+  return !names_changed || flush_folder_of(slot + "/.");
 }
 
 // The committed journal of the slot, read and checked: 1 whole, 0 none,
@@ -195,6 +221,16 @@ int committed_journal(const std::string& folder, std::vector<uint8_t>& bytes, st
                       "left as they are",
                       journal);
   return -1;
+}
+
+// Every file of the slot, and the slot folder, flushed to the disk.
+bool flush_slot_files(const std::string& slot, std::string& failed) {
+  for (const std::string& name : list_files(slot + "/", "*")) {
+    failed = slot + "/" + name;
+    if (!flush_file(failed)) return false;
+  }
+  failed = slot;
+  return flush_folder_of(slot + "/.");
 }
 
 bool remove_if_there(const std::string& path) { return !exists(path) || disk::unlink(path); }
@@ -275,9 +311,10 @@ bool end_day(const std::string& folder) {
     return false;
   }
   TransactionWriting writing;
-  if (held_images().empty()) {
-    // Nothing changed: only the mark goes.
-    drop_held_writes();
+  if (held_images().empty() || !held_writes_change_disk()) {
+    // Nothing changed (or only to what the disk has): no journal, no
+    // flush, only the mark goes.
+    held_writes_unneeded();
     day_running.clear();
     return remove_if_there(mark) || (report_file_error("removed", mark), false);
   }
@@ -318,6 +355,7 @@ bool end_day(const std::string& folder) {
     return false;
   }
   held_writes_done();
+  slot_sums_written();
   // Played again, the journal gives the same files: its removal needs no flush.
   remove_if_there(journal);
   return true;
@@ -362,10 +400,10 @@ bool roll_back_day(const std::string& folder) {
       report_file_error("written", failed);
       return false;
     }
-    if (!disk::unlink(day_journal(folder))) {
-      report_file_error("removed", day_journal(folder));
-      return false;
-    }
+    // As at the end of a day: played again, the journal gives the same
+    // files, so one that cannot be removed leaves the slot whole; it is
+    // played again by the next change or load.
+    remove_if_there(day_journal(folder));
   }
   if (held_folder() == slot) drop_held_writes();
   if (committed_in_memory == slot) committed_in_memory.clear();
@@ -432,12 +470,15 @@ bool end_new_world(const std::string& folder) {
   }
   const std::vector<uint8_t> bytes = held_folder() == slot ? journal_of_held(slot) : std::vector<uint8_t>{};
   const bool written = held_folder() == slot ? read_journal(bytes, entries, false) && play_journal(slot, entries, failed)
-                                             : flush_file_system_of(slot);
+                                             : flush_slot_files(slot, failed);
   if (!written) {
     report_file_error("written", failed);
     return false;
   }
-  if (held_folder() == slot) held_writes_done();
+  if (held_folder() == slot) {
+    held_writes_done();
+    slot_sums_written();
+  }
   const std::string mark = making_mark(folder);
   if (!disk::unlink(mark)) {
     report_file_error("removed", mark);

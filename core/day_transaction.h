@@ -14,11 +14,15 @@
 //      (core/slot_sums.h), which a load checks;
 //   2. the commit: the mark is renamed "s1.journal" and the folder flushed;
 //      from here the day counts as done;
-//   3. the journal is played onto the slot's files in place and the file
-//      system flushed once (syncfs), then the journal is removed (no flush:
-//      playing it again gives the same files).
-// So a day costs three flushes, whatever the slot's size and the number of
-// files it touched, and writes about twice what it changed. A day that
+//   3. the journal is played onto the slot's files in place, each file
+//      flushed (fdatasync) once it holds its new bytes and length, and the
+//      slot folder flushed when a file was made or removed; then the journal
+//      is removed (no flush: playing it again gives the same files, so one
+//      that cannot be removed leaves the slot whole).
+// So a day flushes the journal, its commit and the files it wrote, never
+// another program's unsaved data, and writes about twice what it changed. A
+// day or change whose writes leave every byte as the disk has it commits
+// nothing: no journal, no flush. A day that
 // fails before its commit is dropped from memory: the disk never held any
 // of it, so putting it back needs no space and cannot fail. A load finds
 // either nothing, the mark of a day cut short (the slot is at the start of
@@ -28,8 +32,8 @@
 //
 // A new game's world is held the same way while a mark ("s1.making", on
 // the disk first) says the slot is half-made; at its end the files are
-// written out in one go without a journal and flushed at once, before the
-// mark goes (three flushes in all).
+// written out in one go without a journal, each file flushed and then the
+// folder, before the mark goes.
 #pragma once
 
 #include <cstdint>

@@ -45,6 +45,21 @@ bool refused_write(const std::string& path) {
   return true;
 }
 
+std::function<void(const DiskCall&)>& disk_recorder() {
+  static auto* recorder = new std::function<void(const DiskCall&)>;
+  return *recorder;
+}
+
+void record(DiskCall::Kind kind, int fd, const std::string& path = {}, const std::string& to = {}) {
+  if (!disk_recorder()) return;
+  DiskCall call;
+  call.kind = kind;
+  call.fd = fd;
+  call.path = path;
+  call.to = to;
+  disk_recorder()(call);
+}
+
 bool changes_file(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0; }
 
 bool allowed() {
@@ -67,6 +82,8 @@ bool allowed() {
 }
 
 }  // namespace
+
+void set_disk_recorder(std::function<void(const DiskCall&)> recorder) { disk_recorder() = std::move(recorder); }
 
 void set_slot_write_watcher(std::function<void(const std::string& path)> watcher) {
   slot_write_watcher() = std::move(watcher);
@@ -133,6 +150,13 @@ int open(const std::string& path, int flags, unsigned mode) {
   int fd = -1;
   do fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
   while (fd < 0 && errno == EINTR);
+  if (fd >= 0 && disk_recorder()) {
+    DiskCall call;
+    call.path = path;
+    call.fd = fd;
+    call.flags = flags;
+    disk_recorder()(call);
+  }
   return fd;
 }
 
@@ -145,43 +169,65 @@ long pwrite(int fd, const void* data, std::size_t size, long long offset) {
   if (!allowed()) return -1;
   const long written = static_cast<long>(::pwrite(fd, data, size, static_cast<off_t>(offset)));
   if (written > 0) counts.bytes_written += written;
+  if (written > 0 && disk_recorder()) {
+    DiskCall call;
+    call.kind = DiskCall::Kind::write;
+    call.fd = fd;
+    call.at = offset;
+    call.bytes.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + written);
+    disk_recorder()(call);
+  }
   return written;
 }
 
-bool truncate(int fd, long long size) { return allowed() && ::ftruncate(fd, static_cast<off_t>(size)) == 0; }
+bool truncate(int fd, long long size) {
+  if (!allowed() || ::ftruncate(fd, static_cast<off_t>(size)) != 0) return false;
+  if (disk_recorder()) {
+    DiskCall call;
+    call.kind = DiskCall::Kind::truncate;
+    call.fd = fd;
+    call.at = size;
+    disk_recorder()(call);
+  }
+  return true;
+}
 
 bool fsync(int fd) {
   if (!allowed()) return false;
   ++counts.flushes;
-  return ::fsync(fd) == 0;
+  if (::fsync(fd) != 0) return false;
+  record(DiskCall::Kind::flush, fd);
+  return true;
 }
 
 bool fdatasync(int fd) {
   if (!allowed()) return false;
   ++counts.flushes;
-  return ::fdatasync(fd) == 0;
-}
-
-bool syncfs(int fd) {
-  if (!allowed()) return false;
-  ++counts.flushes;
-  return ::syncfs(fd) == 0;
+  if (::fdatasync(fd) != 0) return false;
+  record(DiskCall::Kind::flush, fd);
+  return true;
 }
 
 bool rename(const std::string& from, const std::string& to) {
   if (refused_write(from) || refused_write(to)) return false;
   names_changed();
-  return allowed() && ::rename(from.c_str(), to.c_str()) == 0;
+  if (!allowed() || ::rename(from.c_str(), to.c_str()) != 0) return false;
+  record(DiskCall::Kind::rename, -1, from, to);
+  return true;
 }
 
 bool unlink(const std::string& path) {
   names_changed();
-  return !refused_write(path) && allowed() && ::unlink(path.c_str()) == 0;
+  if (refused_write(path) || !allowed() || ::unlink(path.c_str()) != 0) return false;
+  record(DiskCall::Kind::unlink, -1, path);
+  return true;
 }
 
 bool mkdir(const std::string& path) {
   names_changed();
-  return !refused_write(path) && allowed() && ::mkdir(path.c_str(), 0777) == 0;
+  if (refused_write(path) || !allowed() || ::mkdir(path.c_str(), 0777) != 0) return false;
+  record(DiskCall::Kind::mkdir, -1, path);
+  return true;
 }
 
 bool stamp(int fd, const void* times) {
@@ -317,10 +363,19 @@ bool stamp_as_ours(int fd) {
   return disk::stamp(fd, times);
 }
 
-void close_fd(FileImage& image) {
-  if (image.fd >= 0) ::close(image.fd);
+// Closes the image's descriptor. A descriptor the game wrote through that
+// fails to close may not have its writes on the disk: false, and the bytes
+// are read afresh at the next look.
+bool close_fd(FileImage& image) {
+  bool closed = true;
+  if (image.fd >= 0 && ::close(image.fd) != 0 && image.writable) {
+    closed = false;
+    image.trusted = false;
+    image.identity = {};
+  }
   image.fd = -1;
   image.writable = false;
+  return closed;
 }
 
 // The whole file behind fd into bytes; st describes it afterwards.
@@ -584,9 +639,10 @@ std::shared_ptr<FileImage> open_image(const std::string& path) {
   return image;
 }
 
-void close_image(const std::shared_ptr<FileImage>& image) {
-  if (!image || image->users == 0) return;
-  if (--image->users == 0) close_fd(*image);
+bool close_image(const std::shared_ptr<FileImage>& image) {
+  if (!image || image->users == 0) return true;
+  if (--image->users == 0) return close_fd(*image);
+  return true;
 }
 
 bool refresh_image(FileImage& image) {
@@ -627,8 +683,23 @@ const std::vector<uint8_t>* current_bytes(const std::string& path) {
   return &image->bytes;
 }
 
+long long current_length(const std::string& path) {
+  if (const auto known = images().find(path); known != images().end()) {
+    if (known->second->held) return known->second->removed ? -1 : static_cast<long long>(known->second->bytes.size());
+    if (looked_at_in_this_hold(*known->second)) return static_cast<long long>(known->second->bytes.size());
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
 bool write_image(FileImage& image, std::size_t offset, std::span<const uint8_t> bytes) {
   if (image.held || is_held(image.path)) {
+    // Bytes written as they stand change nothing (a screen writing back the
+    // record it shows).
+    if (offset <= image.bytes.size() && bytes.size() <= image.bytes.size() - offset &&
+        std::equal(bytes.begin(), bytes.end(), image.bytes.begin() + static_cast<std::ptrdiff_t>(offset)))
+      return true;
     const std::size_t old_size = image.bytes.size();
     change_in_memory(image, offset, bytes);
     // A gap a write past the end leaves is written out with it.
@@ -684,14 +755,6 @@ bool flush_folder_of(const std::string& path) {
   const int fd = disk::open(folder_of(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool flushed = disk::fsync(fd);
-  ::close(fd);
-  return flushed;
-}
-
-bool flush_file_system_of(const std::string& folder) {
-  const int fd = disk::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = disk::syncfs(fd);
   ::close(fd);
   return flushed;
 }
@@ -830,6 +893,39 @@ void held_writes_done() {
       image.trusted = image.bytes.size() == static_cast<std::size_t>(st.st_size);
     }
     ++it;
+  }
+}
+
+bool held_writes_change_disk() {
+  std::vector<uint8_t> stored;
+  for (const auto& [path, image] : images()) {
+    if (!image->held) continue;
+    if (image->removed) return true;
+    const int fd = disk::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<std::size_t>(st.st_size) == image->bytes.size();
+    const auto ranges = image->whole ? decltype(image->changed){{0, image->bytes.size()}} : image->changed;
+    for (auto [at, length] : ranges) {
+      if (!same || at >= image->bytes.size()) break;
+      length = std::min(length, image->bytes.size() - at);
+      stored.resize(length);
+      same = disk::pread(fd, stored.data(), length, static_cast<long long>(at)) == static_cast<long>(length) &&
+             std::equal(stored.begin(), stored.end(), image->bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    ::close(fd);
+    if (!same) return true;
+  }
+  return false;
+}
+
+void held_writes_unneeded() {
+  held_slot.clear();
+  for (const auto& [path, image] : images()) {
+    if (!image->held) continue;
+    image->held = image->whole = false;
+    image->changed.clear();
   }
 }
 

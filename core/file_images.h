@@ -88,8 +88,10 @@ struct FileImage {
 // reading nor created. The file is opened for reading only; it is opened
 // for writing at its first change, so read-only files read as any other.
 std::shared_ptr<FileImage> open_image(const std::string& path);
-// One user fewer; the last one closes the file.
-void close_image(const std::shared_ptr<FileImage>& image);
+// One user fewer; the last one closes the file. False when the file was
+// written through and its close failed: its writes may not have reached the
+// disk (a failed write).
+bool close_image(const std::shared_ptr<FileImage>& image);
 // Looks at the disk again for an open image, and reads the file afresh when
 // it changed there. False when it can no longer be read (the image is kept).
 bool refresh_image(FileImage& image);
@@ -110,6 +112,10 @@ std::span<const std::pair<int16_t, int32_t>> entries_with_id(FileImage& image, i
 // The bytes of the file at `path` as they are on disk now, without creating
 // it or taking a user; nullptr when there is no such file or it cannot be read.
 const std::vector<uint8_t>* current_bytes(const std::string& path);
+
+// The length of the file at `path` as the game sees it (held changes
+// included), without reading it; -1 when there is no such plain file.
+long long current_length(const std::string& path);
 
 // Writes `bytes` at `offset` of an open image and of its file; a gap past
 // the end of the file is filled with zeros. False when the disk refused: the
@@ -161,13 +167,16 @@ std::vector<std::shared_ptr<FileImage>> held_images();
 // The held changes are on the disk now: the images take the files' identity
 // and nothing is held any more.
 void held_writes_done();
+// Whether the held changes would change the disk: false when they leave
+// every file as the disk has it (checked on the disk, range by range); true
+// when any differs, and when the disk cannot tell.
+bool held_writes_change_disk();
+// The held changes are not written: the disk has them already, and the
+// images, which hold the same bytes, are the files' again.
+void held_writes_unneeded();
 // The held changes are dropped: the images forget them and are read afresh
 // from the disk.
 void drop_held_writes();
-
-// Flushes to the disk every change of the file system holding `folder`, in
-// one call (a flush of the day's changed files whatever their number).
-bool flush_file_system_of(const std::string& folder);
 
 // ---- The disk's operations -------------------------------------------------
 
@@ -191,10 +200,27 @@ void refuse_writes_to(const std::string& name, int error);
 bool disk_stopped();
 struct DiskCounts {
   long operations = 0;
-  long flushes = 0;  // fsync, fdatasync, syncfs
+  long flushes = 0;  // fsync, fdatasync
   long long bytes_written = 0;
 };
 DiskCounts disk_counts();
+// A record of every call that changed the disk, in order, as it was made
+// (only calls that succeeded): what a test needs to rebuild what a power cut
+// at any moment could leave. `path` is what open, unlink and mkdir name
+// (rename's first name, `to` its second); `fd` what open returned, or the
+// file written, truncated or flushed; `at` a write's offset or a truncation's
+// length; `flags` an open's flags.
+struct DiskCall {
+  enum class Kind { open, write, truncate, flush, rename, unlink, mkdir };
+  Kind kind = Kind::open;
+  std::string path, to;
+  int fd = -1;
+  int flags = 0;
+  long long at = 0;
+  std::vector<uint8_t> bytes;
+};
+// Every later call is handed to `recorder` (none: nothing is recorded).
+void set_disk_recorder(std::function<void(const DiskCall&)> recorder);
 // Changes with every name the game makes, removes or renames on the disk (a
 // file or a folder made, a file removed or renamed) and with every hold
 // begun: what was read of a held slot's folder (its names) stays true while
@@ -239,7 +265,6 @@ long pwrite(int fd, const void* data, std::size_t size, long long offset);
 bool truncate(int fd, long long size);
 bool fsync(int fd);
 bool fdatasync(int fd);
-bool syncfs(int fd);
 bool rename(const std::string& from, const std::string& to);
 bool unlink(const std::string& path);
 bool mkdir(const std::string& path);

@@ -23,14 +23,11 @@ void add_mail(std::string_view sender, std::string_view text, std::string_view p
 }
 
 bool count_mail() {
-  // Counting opens nothing that is not there: a slot without an inbox file
-  // gets one with its first mail, not when its game is loaded.
-  if (current_bytes(resolve_path(data_path(news_stem.file_name))) == nullptr) {
-    news_count = 0;
-    return true;
-  }
-  open_file(news_stem);
-  if (news_file != 0) close_file(news_stem);
+  // Counted from the inbox's length, without reading it (a short last
+  // record counts); nothing is opened or made: a slot without an inbox file
+  // gets one with its first mail.
+  const long long length = current_length(resolve_path(data_path(news_stem.file_name)));
+  news_count = length <= 0 ? 0 : records_stored(static_cast<std::size_t>(length), MailRecord::length);
   return news_count == 0;
 }
 

@@ -230,9 +230,10 @@ bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
 void raw_close(int16_t file) {
   OpenFile* f = find_open(file);
   if (f == nullptr) return;
-  close_image(f->image);
+  const std::shared_ptr<FileImage> image = f->image;
   *f = OpenFile{};
   --open_count;
+  if (!close_image(image)) report_file_error("written", image->path);
 }
 
 std::string raw_path(int16_t file) {

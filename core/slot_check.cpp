@@ -63,6 +63,10 @@ std::string file_damage(const std::string& folder, std::string_view name, Need n
   const std::size_t whole = bytes.size() / length;
   if (bytes.size() % length != 0)
     return "the file " + quoted(name) + " ends in the middle of record " + std::to_string(whole + 1) + ".";
+  // A file as the game's last commit left it holds the records the game
+  // wrote: they need no look one by one (a large inbox loads as fast as an
+  // empty one).
+  if (sums != nullptr && sums->find(name) != sums->end()) return summed_damage(name, sums, there, bytes);
   if constexpr (MarkedRecord<Rec>) {
     for (std::size_t i = 0; i < whole; ++i) {
       const auto rec = decode_stored_record<Rec>(std::span<const uint8_t>(bytes).subspan(i * length, length));

@@ -38,7 +38,7 @@ struct SumRecord {
 void encode(const SumRecord& record, uint8_t* out) {
   for (std::size_t i = 0; i < name_width; ++i) out[i] = i < record.name.size() ? static_cast<uint8_t>(record.name[i]) : ' ';
   store64(out + name_width, static_cast<uint64_t>(record.sum.length));
-  store64(out + name_width + 8, record.sum.sum);
+  store64(out + name_width + 8, record.name == slot_sums_file ? static_cast<uint64_t>(record.sum.format) : record.sum.sum);
   store64(out + name_width + 16, content_sum(std::span<const uint8_t>(out, name_width + 16)));
 }
 
@@ -55,11 +55,72 @@ bool decode(std::span<const uint8_t> bytes, std::vector<SumRecord>& records) {
     if (name.empty() || length < FileSum::absent) return false;
     records.push_back({std::move(name), {length, load64(record + name_width + 8)}});
   }
-  const SumRecord& head = records.front();
-  return head.name == slot_sums_file && head.sum.length == static_cast<long long>(records.size() - 1);
+  SumRecord& head = records.front();
+  if (head.name != slot_sums_file || head.sum.length != static_cast<long long>(records.size() - 1)) return false;
+  if (head.sum.sum != static_cast<uint64_t>(SumFormat::whole_files) && head.sum.sum != static_cast<uint64_t>(SumFormat::blocks))
+    return false;
+  head.sum.format = static_cast<SumFormat>(head.sum.sum);
+  for (SumRecord& record : records) record.sum.format = head.sum.format;
+  return true;
 }
 
-FileSum sum_of(std::span<const uint8_t> bytes) { return {static_cast<long long>(bytes.size()), content_sum(bytes)}; }
+FileSum sum_of(std::span<const uint8_t> bytes) { return {static_cast<long long>(bytes.size()), file_sum(bytes)}; }
+
+std::size_t blocks_in(std::size_t size) { return (size + sum_block - 1) / sum_block; }
+
+uint64_t block_sum(std::span<const uint8_t> bytes, std::size_t block) {
+  const std::size_t at = block * sum_block;
+  return content_sum(bytes.subspan(at, std::min(sum_block, bytes.size() - at)));
+}
+
+uint64_t joined_sum(std::size_t size, const std::vector<uint64_t>& blocks) {
+  std::vector<uint8_t> raw(8 * (blocks.size() + 1));
+  store64(raw.data(), static_cast<uint64_t>(size));
+  for (std::size_t b = 0; b < blocks.size(); ++b) store64(raw.data() + 8 * (b + 1), blocks[b]);
+  return content_sum(raw);
+}
+
+// The sums of the blocks of files as the disk holds them after the last
+// commit, by path, with the identity the file had then: a commit that finds
+// a held file's disk identity unchanged sums only the blocks it changed.
+struct DiskBlocks {
+  FileImage::Identity identity;
+  std::vector<uint64_t> blocks;
+};
+std::map<std::string, DiskBlocks>& disk_blocks() {
+  static auto* known = new std::map<std::string, DiskBlocks>;
+  return *known;
+}
+// The block sums of the files of the commit being made, kept once it is written.
+std::vector<std::pair<std::shared_ptr<FileImage>, std::vector<uint64_t>>>& blocks_committed() {
+  static auto* committed = new std::vector<std::pair<std::shared_ptr<FileImage>, std::vector<uint64_t>>>;
+  return *committed;
+}
+
+// The sum of a held image's bytes, from the sums of the blocks its disk
+// copy had at the last commit where they are the same.
+FileSum held_sum(const std::shared_ptr<FileImage>& image) {
+  const std::vector<uint8_t>& bytes = image->bytes;
+  const std::size_t count = blocks_in(bytes.size());
+  const auto known = disk_blocks().find(image->path);
+  const bool base = !image->whole && known != disk_blocks().end() && image->identity.size >= 0 &&
+                    known->second.identity == image->identity;
+  std::vector<bool> again(count, !base);
+  if (base) {
+    const auto disk_size = static_cast<std::size_t>(image->identity.size);
+    const std::size_t whole_blocks = std::min(disk_size, bytes.size()) / sum_block;
+    for (std::size_t b = std::min(whole_blocks, known->second.blocks.size()); b < count; ++b) again[b] = true;
+    for (auto [at, length] : image->changed) {
+      if (length == 0) continue;
+      for (std::size_t b = at / sum_block; b < count && b * sum_block < at + length; ++b) again[b] = true;
+    }
+  }
+  std::vector<uint64_t> blocks(count);
+  for (std::size_t b = 0; b < count; ++b) blocks[b] = again[b] ? block_sum(bytes, b) : known->second.blocks[b];
+  const uint64_t sum = joined_sum(bytes.size(), blocks);
+  blocks_committed().emplace_back(image, std::move(blocks));
+  return {static_cast<long long>(bytes.size()), sum};
+}
 
 // A file as the slot now holds it, held changes included; false when it is
 // there and cannot be read.
@@ -113,6 +174,12 @@ uint64_t content_sum(std::span<const uint8_t> bytes) {
   return hash ^ (hash >> 33);
 }
 
+uint64_t file_sum(std::span<const uint8_t> bytes) {
+  std::vector<uint64_t> blocks(slot_sums_parts::blocks_in(bytes.size()));
+  for (std::size_t b = 0; b < blocks.size(); ++b) blocks[b] = slot_sums_parts::block_sum(bytes, b);
+  return slot_sums_parts::joined_sum(bytes.size(), blocks);
+}
+
 int read_slot_sums(const std::string& folder, SlotSums& sums) {
   sums.clear();
   const std::string path = resolve_path(folder + std::string(slot_sums_file));
@@ -126,13 +193,15 @@ int read_slot_sums(const std::string& folder, SlotSums& sums) {
 }
 
 std::string sum_damage(std::string_view name, const FileSum& kept, bool there, std::span<const uint8_t> bytes) {
-  if (kept.length == FileSum::absent) return "";
+  if (kept.length == FileSum::absent)
+    return there ? "the file " + slot_sums_parts::quoted(name) + " is there, but the game had removed it." : "";
   if (!there) return "the file " + slot_sums_parts::quoted(name) + " is missing.";
   const std::string not_as_saved = "the file " + slot_sums_parts::quoted(name) + " is not as the game saved it";
   if (static_cast<long long>(bytes.size()) != kept.length)
     return not_as_saved + " (" + std::to_string(bytes.size()) + " bytes where the game left " +
            std::to_string(kept.length) + ").";
-  if (content_sum(bytes) != kept.sum) return not_as_saved + " (its contents have changed).";
+  const uint64_t sum = kept.format == SumFormat::whole_files ? content_sum(bytes) : file_sum(bytes);
+  if (sum != kept.sum) return not_as_saved + " (its contents have changed).";
   return "";
 }
 
@@ -143,20 +212,22 @@ bool hold_slot_sums(const std::string& slot, std::string& unread) {
   // and in this order, else whole.
   std::vector<slot_sums_parts::SumRecord> kept;
   const std::vector<uint8_t>* stored = current_bytes(path);
-  bool whole = stored == nullptr || !slot_sums_parts::decode(*stored, kept) || kept.size() != names.size() + 1;
+  bool whole = stored == nullptr || !slot_sums_parts::decode(*stored, kept) || kept.size() != names.size() + 1 ||
+               kept.front().sum.format != SumFormat::blocks;
   for (std::size_t i = 0; !whole && i < names.size(); ++i) whole = kept[i + 1].name != names[i];
 
-  std::map<std::string, const FileImage*> held;
-  const auto images = held_images();
-  for (const auto& image : images) held[image->path] = image.get();
+  std::map<std::string, std::shared_ptr<FileImage>> held;
+  for (const auto& image : held_images()) held[image->path] = image;
+  slot_sums_parts::blocks_committed().clear();
   std::vector<uint8_t> bytes((names.size() + 1) * slot_sums_parts::sum_record);
-  slot_sums_parts::encode({std::string(slot_sums_file), {static_cast<long long>(names.size()), 0}}, bytes.data());
+  slot_sums_parts::encode({std::string(slot_sums_file), {static_cast<long long>(names.size()), 0, SumFormat::blocks}},
+                          bytes.data());
   std::vector<bool> changed(names.size(), whole);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string file = slot + "/" + std::string(names[i]);
     FileSum now;
     if (const auto it = held.find(file); it != held.end()) {
-      now = it->second->removed ? FileSum{} : slot_sums_parts::sum_of(it->second->bytes);
+      now = it->second->removed ? FileSum{} : slot_sums_parts::held_sum(it->second);
     } else if (!whole) {
       now = kept[i + 1].sum;
     } else if (!slot_sums_parts::current_sum(file, now)) {
@@ -193,6 +264,16 @@ void drop_slot_sums_for(const std::string& changed_path) {
   const std::string sums = changed_path.substr(0, slash == std::string::npos ? 0 : slash + 1) + std::string(slot_sums_file);
   struct stat st {};
   if (::lstat(sums.c_str(), &st) == 0) remove_file(sums);
+}
+
+void slot_sums_written() {
+  for (auto& [image, blocks] : slot_sums_parts::blocks_committed()) {
+    if (image->identity.size == static_cast<long long>(image->bytes.size()) && !image->held)
+      slot_sums_parts::disk_blocks()[image->path] = {image->identity, std::move(blocks)};
+    else
+      slot_sums_parts::disk_blocks().erase(image->path);
+  }
+  slot_sums_parts::blocks_committed().clear();
 }
 
 }  // namespace core

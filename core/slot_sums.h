@@ -13,9 +13,12 @@
 // padded with spaces, the file's length (8 bytes; -1 when the file is not
 // there), its checksum
 // (8 bytes) and a check of the record's first 32 bytes (8 bytes). The first
-// record names "checksum.dat" itself and gives the number of records after
-// it as its length; one record follows for each file of the saved game, in a
-// fixed order, so a commit rewrites only the records of the files it changed.
+// record names "checksum.dat" itself, gives the number of records after it
+// as its length and the format of the checksums (SumFormat) as its checksum;
+// one record follows for each file of the saved game, in a fixed order, so a
+// commit rewrites only the records of the files it changed. A slot whose
+// checksums are of the first format loads checked by them; its next commit
+// sums every file again in the current one.
 #pragma once
 
 #include <cstdint>
@@ -32,13 +35,25 @@ inline constexpr std::string_view slot_sums_file = "checksum.dat";
 // The files of a saved game that the checksums cover, in their order.
 const std::vector<std::string_view>& summed_slot_files();
 
-// The checksum of a file's bytes.
+// The checksum of a run of bytes.
 uint64_t content_sum(std::span<const uint8_t> bytes);
+
+// The checksum of a file: its length and the checksums of its blocks of
+// sum_block bytes (the last one may be shorter), so a commit that changes a
+// few blocks of a large file (a mail added to the inbox) sums only those and
+// keeps the sums of the rest from its last commit.
+inline constexpr std::size_t sum_block = 16384;
+uint64_t file_sum(std::span<const uint8_t> bytes);
+
+// How the checksums of a checksum file were made: each file summed whole by
+// content_sum (the first checksum files), or by file_sum.
+enum class SumFormat : int { whole_files = 0, blocks = 1 };
 
 struct FileSum {
   static constexpr long long absent = -1;
   long long length = absent;
   uint64_t sum = 0;
+  SumFormat format = SumFormat::blocks;
   bool operator==(const FileSum&) const = default;
 };
 using SlotSums = std::map<std::string, FileSum, std::less<>>;
@@ -67,5 +82,9 @@ bool hold_slot_sums(const std::string& slot, std::string& unread);
 // longer match, so the slot's checksums are dropped, and the slot loads as
 // one saved before them until its next commit sums it again.
 void drop_slot_sums_for(const std::string& changed_path);
+
+// The commit whose checksums hold_slot_sums made is on the disk: the sums of
+// the blocks of the files it wrote are kept for the next commit.
+void slot_sums_written();
 
 }  // namespace core

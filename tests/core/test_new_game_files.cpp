@@ -158,9 +158,20 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
       {"zero-length feud slots", [&] { cut_to(slot / "feudinfo.dat", 0); }, "the file \"feudinfo.dat\" is empty."},
       {"zero-length promotions", [&] { cut_to(slot / "promos.dat", 0); }, "the file \"promos.dat\" is empty."},
       {"zero-length staff", [&] { cut_to(slot / "staff.dat", 0); }, "the file \"staff.dat\" is empty."},
+      // Records are looked at one by one in a slot saved before checksums;
+      // with them the change is found by its checksum.
       {"bad version mark on a later record",
-       [&] { set_byte(slot / "wrestler.dat", static_cast<std::streamoff>(2 * WrestlerRecord::length), '3'); },
+       [&] {
+         fs::remove(slot / "checksum.dat");
+         set_byte(slot / "wrestler.dat", static_cast<std::streamoff>(2 * WrestlerRecord::length), '3');
+       },
        "record 3 of \"wrestler.dat\" is not from version 4.0."},
+      {"bad version mark, checksums kept",
+       [&] { set_byte(slot / "wrestler.dat", static_cast<std::streamoff>(2 * WrestlerRecord::length), '3'); },
+       "the file \"wrestler.dat\" is not as the game saved it (its contents have changed)."},
+      {"a file the game had removed",
+       [&] { std::ofstream(slot / "incident.tmp", std::ios::binary) << ""; },
+       "the file \"incident.tmp\" is there, but the game had removed it."},
       {"a folder in its place",
        [&] {
          fs::remove(slot / "belt.dat");

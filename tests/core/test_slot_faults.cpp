@@ -4,7 +4,12 @@
 // nothing outside the slot touched. A change costs what it changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <span>
 #include <fstream>
 #include <sys/stat.h>
 #include <string>
@@ -16,8 +21,10 @@
 #include "core/game_state.h"
 #include "core/mail.h"
 #include "core/record_file.h"
+#include "core/slot_sums.h"
 #include "core/text.h"
 #include "tests/core/data_folder_fixture.h"
+#include "tests/support/crash_states.h"
 #include "tests/support/disk_faults.h"
 
 namespace test_slot_faults {
@@ -118,8 +125,8 @@ TEST_F(SlotFaultTest, AFailedChangeIsPutBackWithoutTheDisk) {
 
 // A change of one record of a large file writes that record and little
 // more: the journal holds the changed part and the file's new checksum, and
-// the day flushes three times. (The slot's first change sums every file
-// once.)
+// the day flushes four times: the journal, its commit, and each of the two
+// files it wrote. (The slot's first change sums every file once.)
 TEST_F(SlotFaultTest, AChangeCostsWhatItChangedNotTheSlotsSize) {
   reset();
   const auto set_morale = [](int16_t morale) {
@@ -135,13 +142,268 @@ TEST_F(SlotFaultTest, AChangeCostsWhatItChangedNotTheSlotsSize) {
   const DiskCounts before = disk_counts();
   ASSERT_TRUE(set_morale(77));
   const DiskCounts after = disk_counts();
-  EXPECT_EQ(after.flushes - before.flushes, 3);
+  EXPECT_EQ(after.flushes - before.flushes, 4);
   // The record and its file's checksum record twice (journal and file), and
   // the journal's frame.
   const long long changed = WrestlerRecord::length + 40;
   EXPECT_LT(after.bytes_written - before.bytes_written, 2 * changed + 200);
   EXPECT_GT(after.bytes_written - before.bytes_written, 2 * changed - 1);
   EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(1499).morale, 77);
+}
+
+// A change whose writes leave every byte as the disk has it commits
+// nothing: no journal, no flush, not a byte written. That holds for a record
+// written back as it stands and for one changed and then changed back.
+TEST_F(SlotFaultTest, AChangeThatChangesNoByteCommitsNothing) {
+  reset();
+  ASSERT_TRUE(change());  // the slot keeps checksums from here on
+  const auto set_morale = [](std::vector<int16_t> values) {
+    return change_slot(data_folder, [values] {
+      if (!open_file(wres_stem) || !read_record(wres_stem, 1500)) return false;
+      bool written = true;
+      for (int16_t value : values) {
+        if (value >= 0) wres_rec.morale = value;
+        written = written && write_record(wres_stem, 1500);
+      }
+      close_file(wres_stem);
+      return written;
+    });
+  };
+  const int16_t morale = read_file<WrestlerRecord>("s1/wrestler.dat").at(1499).morale;
+  const auto end = disk_faults::files_of(slot_);
+  for (const std::vector<int16_t>& writes : {std::vector<int16_t>{-1}, {static_cast<int16_t>(morale + 1), morale}}) {
+    const DiskCounts before = disk_counts();
+    EXPECT_TRUE(set_morale(writes));
+    const DiskCounts after = disk_counts();
+    EXPECT_EQ(after.flushes, before.flushes);
+    EXPECT_EQ(after.bytes_written, before.bytes_written);
+    EXPECT_FALSE(day_unfinished(data_folder));
+    EXPECT_EQ(disk_faults::files_of(slot_), end);
+  }
+  // A real change after them is written as ever.
+  ASSERT_TRUE(set_morale({static_cast<int16_t>(morale + 1)}));
+  forget_running_day();
+  EXPECT_EQ(read_file<WrestlerRecord>("s1/wrestler.dat").at(1499).morale, morale + 1);
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A commit flushes each file it wrote once its last write and its length
+// are there, and the slot folder once files were made or removed, all
+// before the journal goes: only then is the change on the disk without it.
+TEST_F(SlotFaultTest, ACommitFlushesEachFileItWroteBeforeTheJournalGoes) {
+  reset();
+  crash_states::Recording recording;
+  ASSERT_TRUE(change());
+  const auto& calls = recording.calls;
+  const std::string slot = fs::canonical(slot_).string();
+  const std::string journal = fs::canonical(game_).string() + "/s1.journal";
+  const auto gone = std::find_if(calls.begin(), calls.end(), [&](const DiskCall& c) {
+    return c.kind == DiskCall::Kind::unlink && c.path == journal;
+  });
+  ASSERT_NE(gone, calls.end()) << "the journal was not removed";
+  const auto commit = std::find_if(calls.begin(), calls.end(), [&](const DiskCall& c) {
+    return c.kind == DiskCall::Kind::rename && c.to == journal;
+  });
+  ASSERT_LT(commit, gone);
+  std::map<int, std::string> open;
+  std::map<std::string, bool> unflushed;  // the slot's files written since their last flush
+  bool names_unflushed = false;
+  for (auto call = commit; call != gone; ++call) {
+    const bool in_slot = fs::path(call->path).parent_path().string() == slot;
+    switch (call->kind) {
+      case DiskCall::Kind::open:
+        open[call->fd] = call->path;
+        if (in_slot && (call->flags & O_CREAT) != 0) names_unflushed = true;  // made, or perhaps made
+        break;
+      case DiskCall::Kind::write:
+      case DiskCall::Kind::truncate:
+        if (fs::path(open[call->fd]).parent_path().string() == slot) unflushed[open[call->fd]] = true;
+        break;
+      case DiskCall::Kind::flush:
+        if (open[call->fd] == slot) names_unflushed = false;
+        unflushed[open[call->fd]] = false;
+        break;
+      case DiskCall::Kind::unlink:
+      case DiskCall::Kind::rename:
+        if (in_slot) names_unflushed = true;
+        break;
+      default:
+        break;
+    }
+  }
+  std::set<std::string> written;
+  for (const auto& [path, waiting] : unflushed) {
+    if (path.rfind(slot + "/", 0) == 0) written.insert(fs::path(path).filename().string());
+    EXPECT_FALSE(waiting) << path << " was not flushed before the journal went";
+  }
+  EXPECT_EQ(written, (std::set<std::string>{"checksum.dat", "incident.tmp", "news.dat", "wrestler.dat"}));
+  EXPECT_FALSE(names_unflushed) << "the slot folder was not flushed before the journal went";
+}
+
+// Every state a power cut could leave during a change (after any disk call,
+// with any of the bytes and names not yet flushed lost or kept) loads as the
+// slot before the change or after it, every file whole and as its checksum
+// says: for a slot without checksums (its first change sums it) and for one
+// with them.
+TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesLoadsAsBeforeOrAfter) {
+  reset();
+  const std::vector<fs::path> folders = {fs::canonical(game_), fs::canonical(slot_)};
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("change " + std::to_string(run));
+    forget_running_day();
+    const crash_states::Disk start = crash_states::read_disk(folders);
+    const auto before = disk_faults::files_of(slot_);
+    std::vector<DiskCall> calls;
+    {
+      crash_states::Recording recording;
+      ASSERT_TRUE(run == 1 ? change() : change_slot(data_folder, [] {
+        add_mail("Owner", "Another word.", "None");
+        return write_incident_list({});
+      }));
+      calls = recording.calls;
+    }
+    forget_running_day();
+    const auto after = disk_faults::files_of(slot_);
+    const crash_states::Disk end = crash_states::read_disk(folders);
+    std::map<bool, int> loads;  // by whether the change was found made
+    crash_states::for_each_state(start, calls, [&](std::size_t made, const crash_states::Disk& disk) {
+      SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
+      forget_running_day();
+      crash_states::write_disk(disk);
+      const auto loaded = as_loaded();
+      EXPECT_TRUE(loaded == before || loaded == after) << "the slot is half changed";
+      ++loads[loaded == after];
+      SlotSums sums;
+      if (read_slot_sums(data_folder, sums) > 0) {
+        for (const auto& [name, kept] : sums) {
+          const auto file = loaded.find(name);
+          const std::string bytes = file == loaded.end() ? "" : file->second;
+          EXPECT_EQ(sum_damage(name, kept, file != loaded.end(),
+                               std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+                    "");
+        }
+      }
+    });
+    EXPECT_GT(loads[false], 0);
+    EXPECT_GT(loads[true], 0);
+    forget_running_day();
+    crash_states::write_disk(end);
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+// The checksums a commit records match the files it leaves, however it
+// reached them: the blocks a change left alone keep their sums from the
+// last commit, the rest are summed again, and a file changed behind the
+// game's back is summed whole.
+TEST_F(SlotFaultTest, ChecksumsKeptInBlocksMatchTheFilesLeft) {
+  reset();
+  const auto expect_sums_match = [&] {
+    SlotSums sums;
+    ASSERT_EQ(read_slot_sums(data_folder, sums), 1);
+    const auto files = disk_faults::files_of(slot_);
+    for (const auto& [name, kept] : sums) {
+      SCOPED_TRACE(name);
+      const auto file = files.find(name);
+      if (file == files.end()) {
+        EXPECT_EQ(kept.length, FileSum::absent);
+        continue;
+      }
+      const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->second.data()), file->second.size());
+      EXPECT_EQ(kept, (FileSum{static_cast<long long>(bytes.size()), file_sum(bytes), SumFormat::blocks}));
+    }
+  };
+  const auto mails = [](int count) {
+    return change_slot(data_folder, [count] {
+      for (int k = 0; k < count; ++k) add_mail("Owner", "Word " + std::to_string(k), "None");
+      return true;
+    });
+  };
+  const std::function<bool()> changes[] = {
+      [] { return change(); },
+      [&] { return mails(1); },
+      [&] { return mails(80); },  // across several blocks
+      [] {
+        return change_slot(data_folder, [] {
+          if (!open_file(wres_stem) || !read_record(wres_stem, 700)) return false;
+          wres_rec.morale = 5;
+          const bool written = write_record(wres_stem, 700);
+          close_file(wres_stem);
+          return written;
+        });
+      },
+      [&] {
+        // Another program adds to the inbox; the game's next mail follows it.
+        std::ofstream(slot_ / "news.dat", std::ios::binary | std::ios::app) << std::string(MailRecord::length, 'x');
+        return mails(1);
+      },
+      [&] {
+        return change_slot(data_folder, [] {
+          return delete_file(data_path("news.dat")) && (add_mail("Owner", "A fresh inbox.", "None"), true);
+        });
+      },
+  };
+  for (std::size_t k = 0; k < std::size(changes); ++k) {
+    SCOPED_TRACE("change " + std::to_string(k + 1));
+    ASSERT_TRUE(changes[k]());
+    expect_sums_match();
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A slot whose checksums were made by content_sum over each whole file
+// (before they were kept in blocks) is checked by them as it is, and its
+// next commit sums it again in blocks.
+TEST_F(SlotFaultTest, ChecksumsOfTheFirstFormatStillCheckTheSlot) {
+  reset();
+  const auto files = disk_faults::files_of(slot_);
+  std::string sums;
+  const auto add = [&](const std::string& name, long long length, uint64_t sum) {
+    uint8_t record[40];
+    for (std::size_t i = 0; i < 16; ++i) record[i] = i < name.size() ? static_cast<uint8_t>(name[i]) : ' ';
+    for (int b = 0; b < 8; ++b) {
+      record[16 + b] = static_cast<uint8_t>(static_cast<uint64_t>(length) >> (8 * b));
+      record[24 + b] = static_cast<uint8_t>(sum >> (8 * b));
+    }
+    const uint64_t check = content_sum(std::span<const uint8_t>(record, 32));
+    for (int b = 0; b < 8; ++b) record[32 + b] = static_cast<uint8_t>(check >> (8 * b));
+    sums.append(reinterpret_cast<const char*>(record), 40);
+  };
+  add("checksum.dat", static_cast<long long>(summed_slot_files().size()), 0);
+  for (std::string_view name : summed_slot_files()) {
+    const auto file = files.find(std::string(name));
+    if (file == files.end()) {
+      add(std::string(name), FileSum::absent, 0);
+      continue;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->second.data()), file->second.size());
+    add(std::string(name), static_cast<long long>(bytes.size()), content_sum(bytes));
+  }
+  std::ofstream(slot_ / "checksum.dat", std::ios::binary) << sums;
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "after a change" : "as saved");
+    SlotSums kept;
+    ASSERT_EQ(read_slot_sums(data_folder, kept), 1);
+    const auto now = disk_faults::files_of(slot_);
+    for (const auto& [name, sum] : kept) {
+      EXPECT_EQ(sum.format, changed ? SumFormat::blocks : SumFormat::whole_files);
+      const auto file = now.find(name);
+      const std::string bytes = file == now.end() ? "" : file->second;
+      EXPECT_EQ(sum_damage(name, sum, file != now.end(),
+                           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+                "");
+    }
+    // A changed byte is still found.
+    if (!changed) {
+      std::string worker = now.at("wrestler.dat");
+      worker[100] ^= 1;
+      EXPECT_NE(sum_damage("wrestler.dat", kept.at("wrestler.dat"), true,
+                           std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(worker.data()), worker.size())),
+                "");
+      ASSERT_TRUE(change());
+    }
+  }
 }
 
 // A journal left by a day cut short after its commit is checked whole before

@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "mainscreen/frmBreakaway.h"
 #include "mainscreen/frmMainScreen.h"
+#include "core/file_images.h"
 #include "mainscreen/frmUser.h"
 #include "market/frmShortlist.h"
 #include "tests/support/career_fixture.h"
@@ -66,6 +67,15 @@ TEST_F(CareerTest, ThePlayersNameOpensTheCareerAndBackStoresTheTitle) {
   EXPECT_TRUE(main.enabled());
   EXPECT_EQ(stored_info().save_name, "A Very Long Title For This    ");
   EXPECT_EQ(open_file_count(), 0);
+
+  // Opened again and left as it is, Back writes nothing.
+  const long flushes = disk_counts().flushes;
+  main.txtname.click();
+  ASSERT_TRUE(forms::is_loaded<frmUser>());
+  forms::instance<frmUser>().cmdback.click();
+  EXPECT_FALSE(forms::is_loaded<frmUser>());
+  EXPECT_EQ(disk_counts().flushes, flushes);
+  EXPECT_EQ(stored_info().save_name, "A Very Long Title For This    ");
 }
 
 // Any text is a title, an empty one too.

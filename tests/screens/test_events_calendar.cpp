@@ -21,6 +21,7 @@
 #include "core/record_file.h"
 #include "core/text.h"
 #include "events/event_calendar.h"
+#include "core/file_images.h"
 #include "events/frmAddEvent.h"
 #include "events/frmEvent.h"
 #include "events/frmEventDate.h"
@@ -687,6 +688,16 @@ TEST_F(AddEventTest, ANewMonthlyEventIsAddedAfterTheLastRecord) {
   EXPECT_EQ(after[2], event(player, 6, make_date(2003, 6, 29), "Summer Smash", 2));
   EXPECT_EQ(calendar_->event_name[5].caption(), "Summer Smash");
   EXPECT_EQ(calendar_->month_label(5).caption(), "29 June");
+  // Done again without a change writes nothing.
+  const long flushes = disk_counts().flushes;
+  calendar_->cmdalter[5].click();
+  ASSERT_TRUE(forms::is_loaded<frmAddEvent>());
+  forms::instance<frmAddEvent>().txtname.set_text("Summer Smash");
+  forms::instance<frmAddEvent>().cmbsize.set_text("Large");
+  forms::instance<frmAddEvent>().cmddone.click();
+  EXPECT_FALSE(forms::is_loaded<frmAddEvent>());
+  EXPECT_EQ(stored_events(), after);
+  EXPECT_EQ(disk_counts().flushes, flushes);
 }
 
 TEST_F(AddEventTest, ANewEventInTheCurrentMonthIsHeldTodayAndOpensTheCardToday) {

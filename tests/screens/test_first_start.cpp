@@ -47,11 +47,12 @@ class FirstStartTest : public ::testing::Test {
   std::map<std::string, std::string> shipped_;
 };
 
-TEST_F(FirstStartTest, EveryFileIsCopiedWithOneFlushAndTheFolderMarkedComplete) {
+TEST_F(FirstStartTest, EveryFileIsCopiedFlushedAndTheFolderMarkedComplete) {
   const long flushes = core::disk_counts().flushes;
   std::string failed;
   ASSERT_TRUE(start(failed)) << failed;
-  EXPECT_EQ(core::disk_counts().flushes - flushes, 1);
+  // Each copy is flushed before it takes its name, and nothing else is.
+  EXPECT_EQ(core::disk_counts().flushes - flushes, static_cast<long>(shipped_.size()));
   std::map<std::string, std::string> expected = shipped_;
   expected[app::copied_marker] = "";
   EXPECT_EQ(tree_of("home/tarnvale"), expected);

@@ -2,6 +2,7 @@
 // the layout of the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "mainscreen/frmTheEnd.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
+#include "tests/support/crash_states.h"
 #include "tests/support/disk_faults.h"
 #include "tests/support/quiet_day_steps.h"
 #include "tests/support/scripted_dialogs.h"
@@ -326,9 +328,9 @@ TEST_F(MainScreenTest, WorkersWithoutAnIdEachGetAFreshOne) {
 }
 
 // A day with incidents costs one change of the slot per incident answered
-// (three flushes each) on top of the plain day's three, and nothing more for
-// an empty queue: an incident's report, its answer and its leaving the queue
-// are one change, and the change that takes the last one removes the queue.
+// (one commit each) on top of the plain day's, and nothing more for an empty
+// queue: an incident's report, its answer and its leaving the queue are one
+// change, and the change that takes the last one removes the queue.
 TEST_F(MainScreenTest, NextDayThroughTheIncidentWindowCostsOneChangePerIncident) {
   std::vector<WrestlerRecord> ours;
   for (int16_t id = 1; id <= 2; ++id) {
@@ -346,15 +348,20 @@ TEST_F(MainScreenTest, NextDayThroughTheIncidentWindowCostsOneChangePerIncident)
       for (int k = 0; k < queued; ++k) list.push_back({incident_kind::found_religion, static_cast<int16_t>(k + 1)});
       return write_incident_list(list);
     };
-    const long before = disk_counts().flushes;
+    crash_states::Recording recording;
+    const auto commits = [&] {
+      return std::count_if(recording.calls.begin(), recording.calls.end(), [](const DiskCall& call) {
+        return call.kind == DiskCall::Kind::rename && call.to.ends_with("s1.journal");
+      });
+    };
     main.cmdnext.click();
-    const long plain_day = disk_counts().flushes - before;
+    const long plain_day = commits();
     if (main.cmdnext.caption() == "View Incident!") main.cmdnext.click();
     int answered = 0;
     for (; forms::is_loaded<frmIncident>() && answered <= queued; ++answered) forms::instance<frmIncident>().cmdok.click();
     EXPECT_EQ(answered, queued);
-    EXPECT_EQ(plain_day, 3);
-    EXPECT_EQ(disk_counts().flushes - before, 3 + 3 * queued);
+    EXPECT_EQ(plain_day, 1);
+    EXPECT_EQ(commits(), 1 + queued);
     EXPECT_EQ(std::filesystem::exists(game_.path() / "s1" / "incident.tmp"), queued == 0);
     EXPECT_EQ(main.cmdnext.caption(), "Next Day");
   }

@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "booking/frmBooking.h"
 #include "booking/frmPPVBooking.h"
+#include "core/file_images.h"
 #include "forms/forms.h"
 #include "games/frmNotepad.h"
 #include "games/frmOptions.h"
@@ -82,9 +83,11 @@ TEST_F(NotepadTest, NotesLeftAloneGoBackByteForByte) {
     SCOPED_TRACE(text);
     game_.make_file("s2/notes.dat", text);
     frmNotepad& notepad = forms::load<frmNotepad>();
+    const long flushes = core::disk_counts().flushes;
     notepad.cmdback.click();
     EXPECT_FALSE(forms::is_loaded<frmNotepad>());
     EXPECT_EQ(file_bytes("s2/notes.dat"), text);
+    EXPECT_EQ(core::disk_counts().flushes, flushes) << "nothing changed, yet the slot was written";
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/japan.h"
 #include "core/record_file.h"
@@ -15,7 +17,9 @@
 #include "games/frmNotepad.h"
 #include "games/frmPicView.h"
 #include "games/frmRosterPic.h"
+#include "roster/frmAltRoster.h"
 #include "roster/frmRelations.h"
+#include "roster/frmWresContract.h"
 #include "roster/frmRosterAttr.h"
 #include "mainscreen/frmMainScreen.h"
 #include "roster/frmRoster.h"
@@ -550,6 +554,34 @@ TEST_F(RosterTest, TheAttributeAndRelationshipScreensOpenOverTheRosterOnTheWorke
   EXPECT_EQ(wres_rec.id, 1);
   roster.cmdback.click();
   EXPECT_EQ(open_file_count(), 0);
+}
+
+
+// Looking changes nothing, so it costs no flush: clicking through the
+// roster list and back, the contract's window, the quick roster's reset of
+// splits nobody has, each writes the shown records back as they stand.
+TEST_F(RosterTest, LookingThroughTheRosterFlushesNothing) {
+  frmRoster& roster = open_roster({worker(1, "Zed Quarry"), worker(2, "Abel Stone"), worker(3, "Mira Vale")});
+  const long flushes = disk_counts().flushes;
+  const auto wrestlers = read_file<WrestlerRecord>("wrestler.dat");
+  for (const char* name : {"Mira Vale", "Zed Quarry", "Abel Stone", "Mira Vale"}) select(roster, name);
+  // She will not talk, but the click writes the shown worker back first.
+  dialogs_.answer_next(forms::Answer::ok);
+  roster.cmdcontract.click();
+  EXPECT_EQ(dialogs_.remaining(), 0u);
+  if (forms::is_loaded<frmWresContract>()) forms::instance<frmWresContract>().cmdback.click();
+  select(roster, "Zed Quarry");
+  roster.cmdback.click();
+  EXPECT_EQ(disk_counts().flushes, flushes);
+  main_->cmdquickroster.click();
+  ASSERT_TRUE(forms::is_loaded<frmAltRoster>());
+  dialogs_.answer_next(forms::Answer::yes).answer_next(forms::Answer::ok);
+  forms::instance<frmAltRoster>().cmdnosplit.click();
+  EXPECT_EQ(dialogs_.remaining(), 0u);
+  forms::instance<frmAltRoster>().cmdback.click();
+  EXPECT_EQ(disk_counts().flushes, flushes);
+  EXPECT_EQ(read_file<WrestlerRecord>("wrestler.dat"), wrestlers);
+  EXPECT_FALSE(day_unfinished("s1/"));
 }
 
 }  // namespace
