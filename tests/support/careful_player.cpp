@@ -155,6 +155,27 @@ constexpr int written_standing = 299;
 // A signing's wage is paid while the money carries it this many months.
 constexpr int64_t signing_reserve_months = 24;
 
+bool counted_at_the_top(int16_t position) {
+  return position == card_position::main_event || position == card_position::upper_midcard ||
+         position == card_position::non_wrestler || position == card_position::manager;
+}
+
+// The mean popularity of the player's main eventers, upper midcarders,
+// non-wrestlers and managers.
+int top_card_popularity() {
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) return 0;
+  int64_t sum = 0;
+  int counted = 0;
+  for (const WrestlerRecord& w : workers) {
+    wres_rec = w;
+    if (!works_for_player() || !counted_at_the_top(slot_position(player_fed_id))) continue;
+    sum += w.over;
+    ++counted;
+  }
+  return counted > 0 ? static_cast<int>(sum / counted) : 0;
+}
+
 // The signing dialog's offer to a free worker: a year, the place he expects,
 // his own disposition; a written contract (at the fifth more it costs, and
 // with the creative control he wants) where the promotion's standing gets
@@ -171,6 +192,9 @@ bool sign_free_worker(const PromotionRecord& fed, std::size_t at, WrestlerRecord
   const int wage = written ? worker_signing::times(asking, 1.2) : asking;
   if (int64_t{fed.money} < signing_reserve_months * wage * 1000) return false;
   const int16_t expected = worker_signing::expected_position(w, size);
+  // At the top the fans weigh the popularity of the top of the card: he
+  // signs nobody there who would lower it.
+  if ((size == 1 || size == 2) && counted_at_the_top(expected) && w.over < top_card_popularity()) return false;
   const worker_signing::SigningOffer offer{.written = written, .length = "1 Year", .wage = wage, .position = expected,
                                            .creative = w.creative_control == flag_true};
   if (worker_signing::offer_refusal(w, offer, asking, expected, feds)) return false;
@@ -356,6 +380,7 @@ Levels careful_levels() {
   // none near the top of his level when his card would not hold the level
   // above (a promotion that rises starts there at a low image, and one that
   // falls may cost him his job).
+  promo_rec = fed;  // the ideal level is the player's promotion's
   const int16_t ideal = ideal_advertising();
   if (fed.size > 1 && fed.image >= hold_back_image &&
       image_change_by_rating(static_cast<int16_t>(fed.size - 1), expected_show_rating(fed.id), false) < climbing_gain)
