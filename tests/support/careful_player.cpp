@@ -37,6 +37,8 @@ constexpr int renewed_months = 12;
 // Advertising a point above the ideal level (which wins a point of image a
 // week) while the money pays for it this many months.
 constexpr int32_t advertising_reserve_months = 6;
+// At the ideal level (which costs no image) while it carries a quarter.
+constexpr int32_t ideal_reserve_months = 3;
 
 void fill_sponsor_slots(Care& care) {
   if (!fed_office::read_player_promotion()) return;
@@ -388,6 +390,8 @@ Levels careful_levels() {
   const auto above = static_cast<int16_t>(std::min(100, ideal + 1));
   if (int64_t{fed.money} >= int64_t{advertising_reserve_months} * level_cost(above, false)) {
     levels.advertising = above;
+  } else if (int64_t{fed.money} >= int64_t{ideal_reserve_months} * level_cost(ideal, false)) {
+    levels.advertising = ideal;
   } else {
     const MonthFinance& last = fed.finance[1];
     const int64_t income = int64_t{last.ticket_sales} + last.merch_sales + last.ppv_revenue + last.sponsor_money;
