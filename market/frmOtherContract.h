@@ -83,9 +83,6 @@ class frmOtherContract : public ContractOfferForm {
   // The offer as the controls hold it.
   worker_signing::SigningOffer current_offer() const;
   void accept_signing();
-  // The player's workers related to the signed worker take the news; false
-  // after a reported file failure.
-  bool signing_reactions(int16_t signed_id, const std::string& name);
   void set_market_enabled(bool enabled);
 
   int16_t player_size_ = 0;

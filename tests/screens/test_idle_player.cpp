@@ -23,6 +23,7 @@
 #include "forms/forms.h"
 #include "games/frmWait.h"
 #include "mainscreen/incident_actions.h"
+#include "market/worker_signing.h"
 #include "mainscreen/next_day.h"
 #include "simulation/day_advance.h"
 #include "simulation/month_money.h"
@@ -399,6 +400,72 @@ TEST_F(IdlePlayerTest, TheCarefulOwnerSignsTheBestSponsorsThatTakeHimRunsLevelsH
   EXPECT_EQ(care.events_added, 12);
   // A month later nothing is left to do.
   EXPECT_EQ(careful::take_care({}).sponsors_signed + careful::take_care({}).events_added, 0);
+}
+
+// The careful owner's roster: short of its ideal size, it takes the free
+// workers who will talk to him, the most popular first, at what they ask (a
+// written contract for a year, at the fifth more it costs, once his standing
+// gets one; an open one below it); a worker who thinks little of him, one
+// too popular for a Regional promotion and a rival's worker stay where they
+// are.
+TEST_F(IdlePlayerTest, TheCarefulOwnerFillsAShortRosterFromTheFreeWorkersWhoWillSign) {
+  struct Case {
+    int16_t size;
+    const char* contract;
+    double wage_factor;
+    int16_t months;
+  };
+  for (const Case& c : {Case{promotion_size::regional, "Opn", 1.0, 0}, Case{promotion_size::cult, "Wri", 1.2, 12}}) {
+    SCOPED_TRACE(c.size);
+    start_on(make_date(2005, 1, 13));
+    PromotionRecord mine = card_promotion(player_fed, c.size);
+    mine.image = 60;
+    mine.money = 5'000'000;
+    store_with_rival(mine);
+    std::vector<WrestlerRecord> workers = all_records(wres_stem);
+    workers.resize(12);
+    const auto free_worker = [](int16_t id, int16_t over, int16_t opinion) {
+      WrestlerRecord w = card_worker(id, 0);
+      w.over = over;
+      w.player_opinion = opinion;
+      w.wage = 10;
+      w.disposition[0] = "H";
+      return w;
+    };
+    // 13 and 14 sign; 15 thinks too little of him, 16 is too
+    // popular for a Regional promotion (not for a Cult one), 17 is the
+    // rival's.
+    workers.push_back(free_worker(13, 40, 60));
+    workers.push_back(free_worker(14, 55, 60));
+    workers.push_back(free_worker(15, 50, 39));
+    workers.push_back(free_worker(16, 75, 60));
+    WrestlerRecord rivals = free_worker(17, 65, 60);
+    rivals.employer[0] = rival_fed;
+    workers.push_back(rivals);
+    ASSERT_TRUE(rewrite_file(wres_stem, workers));
+
+    const careful::Care care = careful::take_care({});
+    EXPECT_EQ(care.failures, std::vector<std::string>{});
+    const std::vector<WrestlerRecord> after = all_records(wres_stem);
+    ASSERT_EQ(after.size(), workers.size());
+    std::vector<int16_t> signed_ids;
+    for (std::size_t k = 12; k < after.size(); ++k) {
+      const WrestlerRecord& w = after[k];
+      if (w.employer[0] != player_fed) continue;
+      signed_ids.push_back(w.id);
+      EXPECT_EQ(trim(w.contract), c.contract) << w.id;
+      EXPECT_EQ(w.contract_months, c.months) << w.id;
+      EXPECT_EQ(w.wage, worker_signing::times(worker_signing::asking_wage(workers[k], c.size), c.wage_factor)) << w.id;
+      EXPECT_EQ(w.position[0], worker_signing::expected_position(workers[k], c.size)) << w.id;
+      EXPECT_EQ(trim(w.disposition[0]), "H") << w.id;
+    }
+    const std::vector<int16_t> expected =
+        c.size == promotion_size::cult ? std::vector<int16_t>{13, 14, 16} : std::vector<int16_t>{13, 14};
+    EXPECT_EQ(signed_ids, expected);
+    EXPECT_EQ(care.workers_signed, static_cast<int>(expected.size()));
+    EXPECT_EQ(after[16].employer, (std::array<int16_t, 3>{rival_fed, 0, 0}));
+    EXPECT_EQ(after[14].employer, (std::array<int16_t, 3>{0, 0, 0}));
+  }
 }
 
 // The idle player shows no message box (it links no window): a file error

@@ -90,10 +90,10 @@ int soak(int years, uint32_t seed, const std::string& promotion, bool keep_world
               1000.0 * spent.count() / static_cast<double>(days), player.restarts(), player.restarts() == 1 ? "" : "s",
               player.endings_taken_back(), player.endings_taken_back() == 1 ? "" : "s");
   if (careful) {
-    std::printf("the careful owner signed %d sponsor deal%s, extended %d TV deal%s, renewed %d contract%s, added %d event%s\n",
+    std::printf("the careful owner signed %d sponsor deal%s, extended %d TV deal%s, renewed %d contract%s, signed %d worker%s, added %d event%s\n",
                 player.sponsors_signed(), player.sponsors_signed() == 1 ? "" : "s", player.tv_deals_extended(),
                 player.tv_deals_extended() == 1 ? "" : "s", player.contracts_renewed(),
-                player.contracts_renewed() == 1 ? "" : "s", player.events_added(), player.events_added() == 1 ? "" : "s");
+                player.contracts_renewed() == 1 ? "" : "s", player.workers_signed(), player.workers_signed() == 1 ? "" : "s", player.events_added(), player.events_added() == 1 ? "" : "s");
   }
   return 0;
 }

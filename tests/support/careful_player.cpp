@@ -14,8 +14,13 @@
 #include "core/text.h"
 #include "core/value_tables.h"
 #include "events/event_calendar.h"
+#include "market/signing_reactions.h"
+#include "market/worker_signing.h"
+#include "core/random.h"
 #include "roster/worker_terms.h"
+#include "simulation/day_advance.h"
 #include "simulation/month_money.h"
+#include "simulation/show_day.h"
 
 using namespace core;
 
@@ -32,6 +37,8 @@ constexpr int renewed_months = 12;
 // Advertising a point above the ideal level (which wins a point of image a
 // week) while the money pays for it this many months.
 constexpr int32_t advertising_reserve_months = 6;
+// At the ideal level (which costs no image) while it carries a quarter.
+constexpr int32_t ideal_reserve_months = 3;
 
 void fill_sponsor_slots(Care& care) {
   if (!fed_office::read_player_promotion()) return;
@@ -127,6 +134,130 @@ void renew_contracts(const std::set<std::string>& booked, Care& care) {
   }
 }
 
+// The market's written contracts are for a year.
+constexpr int signed_months = 12;
+// The roster is kept this many workers above its ideal size, for the ones
+// who leave in a month ...
+constexpr std::size_t roster_margin = 3;
+// ... and a free worker more popular than the weakest of the show's crew is
+// signed while the roster is no more than this far above it.
+constexpr std::size_t roster_room = 12;
+// From this image on he stops advertising when his card would not gain image
+// at the level above, a show there earning less than this.
+constexpr int16_t hold_back_image = 85;
+constexpr int climbing_gain = 2;
+// The staff booker's crew, and what his show's rating adds to the crew's
+// mean popularity on average (the assistant's 1-15 and a Normal game's 1-5,
+// less the 18 every staff-booked show starts below).
+constexpr std::size_t crew = 10;
+constexpr int staff_show_allowance = 8 + 3 - 18;
+// The standing a promotion needs for a market worker to sign a written
+// contract with it.
+constexpr int written_standing = 299;
+// A signing's wage is paid while the money carries it this many months.
+constexpr int64_t signing_reserve_months = 24;
+
+bool counted_at_the_top(int16_t position) {
+  return position == card_position::main_event || position == card_position::upper_midcard ||
+         position == card_position::non_wrestler || position == card_position::manager;
+}
+
+// The mean popularity of the player's main eventers, upper midcarders,
+// non-wrestlers and managers.
+int top_card_popularity() {
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) return 0;
+  int64_t sum = 0;
+  int counted = 0;
+  for (const WrestlerRecord& w : workers) {
+    wres_rec = w;
+    if (!works_for_player() || !counted_at_the_top(slot_position(player_fed_id))) continue;
+    sum += w.over;
+    ++counted;
+  }
+  return counted > 0 ? static_cast<int>(sum / counted) : 0;
+}
+
+// The signing dialog's offer to a free worker: a year, the place he expects,
+// his own disposition; a written contract (at the fifth more it costs, and
+// with the creative control he wants) where the promotion's standing gets
+// one, else an open one at his asking wage. Stored as one change with his
+// friends' and enemies' answers.
+bool sign_free_worker(const PromotionRecord& fed, std::size_t at, WrestlerRecord w, Care& care) {
+  const int16_t size = fed.size;
+  if (worker_signing::unwilling_text(w, size)) return false;
+  const int asking = worker_signing::asking_wage(w, size);
+  worker_signing::SigningPromotions feds;
+  feds.player_size = size;
+  feds.player_standing = worker_terms::standing(fed);
+  const bool written = feds.player_standing >= written_standing;
+  const int wage = written ? worker_signing::times(asking, 1.2) : asking;
+  if (int64_t{fed.money} < signing_reserve_months * wage * 1000) return false;
+  const int16_t expected = worker_signing::expected_position(w, size);
+  // At the top the fans weigh the popularity of the top of the card: he
+  // signs nobody there who would lower it.
+  if ((size == 1 || size == 2) && counted_at_the_top(expected) && w.over < top_card_popularity()) return false;
+  const worker_signing::SigningOffer offer{.written = written, .length = "1 Year", .wage = wage, .position = expected,
+                                           .creative = w.creative_control == flag_true};
+  if (worker_signing::offer_refusal(w, offer, asking, expected, feds)) return false;
+  const int16_t signed_id = w.id;
+  const std::string name = trim(w.name);
+  w.debuted = 0;
+  w.turn_prepared = 0;
+  worker_signing::sign_worker(w, offer, trim(w.disposition[0]), player_fed_id, signed_months, {});
+  const int first = random_number(5);
+  const int second = random_number(300);
+  w.gimmick_freshness = worker_signing::gimmick_freshness(first, second, w.gender);
+  const bool stored = change_slot_or_put_back(data_folder, [&] {
+    if (!open_file(wres_stem)) return false;
+    wres_rec = w;
+    const bool written = write_record(wres_stem, static_cast<int32_t>(at + 1)) && market::store_signing_reactions(signed_id, name);
+    close_file(wres_stem);
+    return written;
+  }, {});
+  if (!stored) {
+    care.failures.push_back("the signing of " + name + " could not be stored");
+    return false;
+  }
+  ++care.workers_signed;
+  return true;
+}
+
+// Free workers signed, the most popular first: while the roster is short of
+// its ideal size (and a margin), and while one would lift the show's crew.
+void sign_workers(Care& care) {
+  if (!fed_office::read_player_promotion()) return;
+  PromotionRecord fed = promo_rec;
+  if (fed.size < 1 || fed.size > 6) return;
+  std::vector<WrestlerRecord> workers;
+  if (!read_all_records(wres_stem, workers)) return;
+  std::vector<int16_t> roster_over;
+  std::vector<std::size_t> free;
+  for (std::size_t k = 0; k < workers.size(); ++k) {
+    const WrestlerRecord& w = workers[k];
+    wres_rec = w;
+    if (works_for_player()) roster_over.push_back(w.over);
+    else if (w.employer[0] == 0 && w.employer[1] == 0 && w.employer[2] == 0) free.push_back(k);
+  }
+  std::stable_sort(free.begin(), free.end(), [&](std::size_t a, std::size_t b) { return workers[a].over > workers[b].over; });
+  std::sort(roster_over.begin(), roster_over.end(), std::greater<>());
+  const std::size_t ideal = static_cast<std::size_t>(std::max<int16_t>(0, wres_amount(fed.size, fed.image)));
+  for (std::size_t k : free) {
+    const std::size_t roster = roster_over.size();
+    const int16_t weakest_of_crew = roster >= 10 ? roster_over[9] : 0;
+    const bool short_handed = roster < ideal + roster_margin;
+    const bool lifts_crew = workers[k].over > weakest_of_crew && roster < ideal + roster_room;
+    if (!short_handed && !lifts_crew) continue;
+    if (!sign_free_worker(fed, k, workers[k], care)) {
+      if (!care.failures.empty()) return;
+      continue;
+    }
+    if (!fed_office::read_player_promotion()) return;
+    fed = promo_rec;
+    roster_over.insert(std::upper_bound(roster_over.begin(), roster_over.end(), workers[k].over, std::greater<>()), workers[k].over);
+  }
+}
+
 void set_levels(Care& care) {
   if (!fed_office::read_player_promotion()) return;
   const Levels levels = careful_levels();
@@ -192,6 +323,24 @@ void schedule_events(Care& care) {
   care.events_added += static_cast<int>(added.size());
 }
 
+// The staff booker's show with the ten most popular workers of the
+// promotion: their mean popularity less the booker's start, plus what the
+// assistant and a Normal game add on average.
+int expected_show_rating(int16_t fed_id) {
+  std::vector<WrestlerRecord> workers;
+  std::vector<int> over;
+  if (!read_all_records(wres_stem, workers)) return 0;
+  for (const WrestlerRecord& w : workers) {
+    if (std::find(w.employer.begin(), w.employer.end(), fed_id) != w.employer.end()) over.push_back(w.over);
+  }
+  std::sort(over.begin(), over.end(), std::greater<>());
+  over.resize(std::min<std::size_t>(over.size(), crew));
+  if (over.empty()) return 0;
+  int sum = 0;
+  for (int o : over) sum += o;
+  return sum / static_cast<int>(crew) + staff_show_allowance;
+}
+
 }  // namespace
 
 Levels careful_levels() {
@@ -215,12 +364,34 @@ Levels careful_levels() {
         if (n.id == show.net_id) levels.production = std::max(levels.production, n.production);
     }
   }
+  // At the top of the industry the fans weigh his production against his
+  // rivals' of the same level every week: he matches the best of them while
+  // his money carries it half a year.
+  if (fed.size == 1 || fed.size == 2) {
+    std::vector<PromotionRecord> promotions;
+    if (read_all_records(promo_stem, promotions)) {
+      for (const PromotionRecord& rival : promotions) {
+        if (rival.id == fed.id || rival.size != fed.size || rival.production <= levels.production) continue;
+        if (int64_t{fed.money} >= int64_t{advertising_reserve_months} * production_cost(rival.production) * 1000)
+          levels.production = rival.production;
+      }
+    }
+  }
   // Advertising: a point above the ideal level while the money carries it
-  // half a year, else what last month's surplus pays, never above the ideal.
+  // half a year, else what last month's surplus pays, never above the ideal;
+  // none near the top of his level when his card would not hold the level
+  // above (a promotion that rises starts there at a low image, and one that
+  // falls may cost him his job).
+  promo_rec = fed;  // the ideal level is the player's promotion's
   const int16_t ideal = ideal_advertising();
+  if (fed.size > 1 && fed.image >= hold_back_image &&
+      image_change_by_rating(static_cast<int16_t>(fed.size - 1), expected_show_rating(fed.id), false) < climbing_gain)
+    return levels;
   const auto above = static_cast<int16_t>(std::min(100, ideal + 1));
   if (int64_t{fed.money} >= int64_t{advertising_reserve_months} * level_cost(above, false)) {
     levels.advertising = above;
+  } else if (int64_t{fed.money} >= int64_t{ideal_reserve_months} * level_cost(ideal, false)) {
+    levels.advertising = ideal;
   } else {
     const MonthFinance& last = fed.finance[1];
     const int64_t income = int64_t{last.ticket_sales} + last.merch_sales + last.ppv_revenue + last.sponsor_money;
@@ -237,6 +408,7 @@ Care take_care(const std::set<std::string>& booked) {
   fill_sponsor_slots(care);
   if (care.failures.empty()) extend_tv_deals(care);
   if (care.failures.empty()) renew_contracts(booked, care);
+  if (care.failures.empty()) sign_workers(care);
   if (care.failures.empty()) set_levels(care);
   if (care.failures.empty()) schedule_events(care);
   return care;

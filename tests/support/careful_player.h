@@ -26,6 +26,7 @@ struct Care {
   int sponsors_signed = 0;
   int tv_deals_extended = 0;
   int contracts_renewed = 0;
+  int workers_signed = 0;
   int events_added = 0;
   bool levels_changed = false;
   // What could not be stored; the run must stop.

@@ -196,7 +196,9 @@ Day Player::play_day() {
   if (game_over()) return day;
   // What an earlier day left (a game loaded with incidents pending).
   answer_incidents(day);
-  if (last_new_game_.careful && (!cared_ || format_date(game_date, "dd") == "01")) {
+  // The careful owner looks after his promotion on the 1st, and on the day
+  // the mail tells him it has risen or fallen a level.
+  if (last_new_game_.careful && (!cared_ || format_date(game_date, "dd") == "01" || player_fed_size != cared_size_)) {
     take_care();
     if (!failures_.empty()) return day;
   }
@@ -239,10 +241,12 @@ void Player::take_care() {
   cared_ = true;
   const careful::Care care = careful::take_care(booked_);
   booked_.clear();
+  cared_size_ = player_fed_size;
   failures_.insert(failures_.end(), care.failures.begin(), care.failures.end());
   sponsors_signed_ += care.sponsors_signed;
   tv_deals_extended_ += care.tv_deals_extended;
   contracts_renewed_ += care.contracts_renewed;
+  workers_signed_ += care.workers_signed;
   events_added_ += care.events_added;
 }
 

@@ -99,6 +99,7 @@ class Player {
   int sponsors_signed() const { return sponsors_signed_; }
   int tv_deals_extended() const { return tv_deals_extended_; }
   int contracts_renewed() const { return contracts_renewed_; }
+  int workers_signed() const { return workers_signed_; }
   int events_added() const { return events_added_; }
 
  private:
@@ -114,8 +115,9 @@ class Player {
   int endings_taken_back_ = 0;
   int16_t end_code_ = 0;
   bool cared_ = false;                 // the careful owner has had his first day
+  int16_t cared_size_ = 0;             // the size level he last looked after
   std::set<std::string> booked_;       // workers the shows used since his last care
-  int sponsors_signed_ = 0, tv_deals_extended_ = 0, contracts_renewed_ = 0, events_added_ = 0;
+  int sponsors_signed_ = 0, tv_deals_extended_ = 0, contracts_renewed_ = 0, workers_signed_ = 0, events_added_ = 0;
 };
 
 // ---- Timing the steps -----------------------------------------------------------
