@@ -302,14 +302,31 @@ void BM_DayWithInbox(benchmark::State& state) {
     return;
   }
   restore_day_steps();
+  const double cpu_start = bench::process_cpu_ms();
   for (auto _ : state) {
     bool show_cancelled = false;
     advance_day(show_cancelled);
   }
+  if (state.iterations() > 0)
+    state.counters["cpu_per_day_ms"] = (bench::process_cpu_ms() - cpu_start) / static_cast<double>(state.iterations());
   forms::unload_all();
   if (folder.errors != 0) state.SkipWithError("errors were reported");
 }
 BENCHMARK(BM_DayWithInbox)->Arg(0)->Arg(6700)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
+
+[[maybe_unused]] const bool inbox_targets_added = bench::add_targets({
+    {"BM_LoadGame/6700", "a load of a game with a five-year inbox", 30},
+});
+
+// A day must cost the same whatever the size of the inbox.
+[[maybe_unused]] const bool inbox_summary_added = bench::add_summary([](const bench::Reporter& reporter) {
+  const auto fresh = reporter.counter("BM_DayWithInbox/0", "cpu_per_day_ms");
+  const auto grown = reporter.counter("BM_DayWithInbox/6700", "cpu_per_day_ms");
+  if (!fresh || !grown || *fresh <= 0) return;
+  const double more = (*grown / *fresh - 1) * 100;
+  std::printf("\nA day with a five-year inbox: %.2f ms against %.2f ms with a new one (%+.1f%%, within 5%%: %s)\n",
+              *grown, *fresh, more, more <= 5 ? "yes" : "no");
+});
 
 // Days played by the idle player from a new game of the shipped database
 // (its first promotion, Medium), the same seed on every run. The game is made
