@@ -26,6 +26,7 @@
 #include "mainscreen/next_day.h"
 #include "mainscreen/wait_progress.h"
 #include "simulation/day_advance.h"
+#include "tests/support/crash_states.h"
 #include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
@@ -700,6 +701,48 @@ TEST_F(DayTransactionTest, AFaultAtAnyDiskCallOfTheDayLosesNothing) {
   for (const auto& box : dialogs_.shown()) EXPECT_EQ(box.text, day_not_finished_message + "Sunday, 30 November 2003.");
   // The answer kept ready for a run whose day failed without a box.
   if (dialogs_.remaining() > 0) forms::msg_box("", forms::Buttons::ok, forms::Icon::information, "");
+}
+
+// Every state a power cut could leave during a day (after any disk call,
+// with any of the bytes and names not yet flushed lost or kept) loads as the
+// slot at the start of the day or at its end, never a mix of the two.
+TEST_F(DayTransactionTest, EveryStateAPowerCutLeavesDuringADayLoadsAsItsStartOrItsEnd) {
+  const std::filesystem::path slot = game_.path() / "s1";
+  const std::vector<std::filesystem::path> folders = {std::filesystem::canonical(game_.path()),
+                                                      std::filesystem::canonical(slot)};
+  const crash_states::Disk start = crash_states::read_disk(folders);
+  std::vector<DiskCall> calls;
+  {
+    crash_states::Recording recording;
+    advance();
+    calls = recording.calls;
+  }
+  // The game names the slot's files from the game folder, its working folder.
+  const auto whole = [](std::string& path) {
+    if (!path.empty()) path = std::filesystem::weakly_canonical(std::filesystem::absolute(path)).string();
+  };
+  for (DiskCall& call : calls) {
+    whole(call.path);
+    whole(call.to);
+  }
+  forget_running_day();
+  const auto end = files_of(slot);
+  ASSERT_NE(end, before_);
+  std::map<bool, int> loads;  // by whether the day was found played
+  crash_states::for_each_state(start, calls, [&](std::size_t made, const crash_states::Disk& disk) {
+    SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
+    forget_running_day();
+    crash_states::write_disk(disk);
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));  // as the slot's next load does
+    }
+    EXPECT_FALSE(day_unfinished("s1/"));
+    const auto loaded = files_of(slot);
+    EXPECT_TRUE(loaded == before_ || loaded == end) << "the slot is half a day";
+    ++loads[loaded == end];
+  });
+  EXPECT_GT(loads[false], 0);
+  EXPECT_GT(loads[true], 0);
 }
 
 // A committed day is done: when neither its writing out nor the roll
