@@ -285,13 +285,9 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // still found too narrow (take it off the list once it is widened), and
   // no other is.
   still_narrow_ = {
-      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2", "frmEditAlterEgo.lstnames",
-      "frmEditBelt.lstbelts", "frmEditBelt.lstholder1", "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd",
-      "frmEditStable.cmbleader", "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1",
-      "frmEditTeam.lstwres2", "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmNet2.lblstory2", "frmNet4.lsttopten", "frmNewGame.lstbelts",
+      "frmFedSponsor.txtname", "frmNewGame.lstbelts",
       "frmNewGame.lstwres", "frmOtherFed.txttop51", "frmOtherFed.txttop52",
-      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmProfile.lblheader", "frmRelations.lblwho",
-      "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmTalk.lstcomments",
+      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmTalk.lstcomments",
       };
   widen_names(game_.path());
   tour_every_screen(true);
