@@ -285,9 +285,8 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // still found too narrow (take it off the list once it is widened), and
   // no other is.
   still_narrow_ = {
-      "frmFedSponsor.txtname", "frmNewGame.lstbelts",
-      "frmNewGame.lstwres", "frmOtherFed.txttop51", "frmOtherFed.txttop52",
-      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmTalk.lstcomments",
+      "frmNewGame.lstbelts",
+      "frmNewGame.lstwres", "frmRosterPic.lbltitle", "frmTalk.lstcomments",
       };
   widen_names(game_.path());
   tour_every_screen(true);
