@@ -286,7 +286,7 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // no other is.
   still_narrow_ = {
       "frmNewGame.lstbelts",
-      "frmNewGame.lstwres", "frmRosterPic.lbltitle", "frmTalk.lstcomments",
+      "frmNewGame.lstwres", "frmTalk.lstcomments",
       };
   widen_names(game_.path());
   tour_every_screen(true);
