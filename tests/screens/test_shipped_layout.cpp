@@ -286,7 +286,8 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // no other is.
   still_narrow_ = {
       "frmNewGame.lstbelts",
-      "frmNewGame.lstwres", };
+      "frmNewGame.lstwres",
+  };
   widen_names(game_.path());
   tour_every_screen(true);
   for (const std::string& control : still_narrow_) {
