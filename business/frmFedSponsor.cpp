@@ -27,7 +27,7 @@ constexpr int spo_left = 240;
 constexpr int spo_slot_value = 2400;
 constexpr int spo_detail_left = 6240;
 constexpr int spo_detail_value = 8280;
-constexpr int spo_criteria_left = 10200;
+constexpr int spo_criteria_left = 11400;
 constexpr int spo_row(int n) { return 1140 + n * 360; }
 
 constexpr const char* spo_offer_main = "Offer Main Sponsorship";
@@ -53,10 +53,10 @@ bool spo_yes(const std::string& text, const char* title) {
 frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
   set_caption("Tarnvale : Sponsors");
   // A slot and the list hold a sponsor name of 20 wide letters.
-  set_size(13560, 6840);
+  set_size(14760, 6840);
   //  control              left   top  width  height
-  imgback.place(0, 0, 13560, 6840);
-  lbltitle.place(240, 180, 13080, 480);
+  imgback.place(0, 0, 14760, 6840);
+  lbltitle.place(240, 180, 14280, 480);
   lbldividor.place(spo_left, 780, 5760, 300);
   lblsmain.place(spo_left, spo_row(0), 2040, 300);
   txtsmain.place(spo_slot_value, spo_row(0), 3600, 300);
@@ -68,18 +68,18 @@ frmFedSponsor::frmFedSponsor() : Form("frmFedSponsor") {
   txts3.place(spo_slot_value, spo_row(3), 3600, 300);
   lstsponsor.place(spo_left, spo_row(4) + 120, 5760, 3480);
 
-  txtname.place(spo_detail_left, 780, 3720, 360);
-  txtslogan.place(spo_detail_left, spo_row(0) + 60, 3720, 600);
+  txtname.place(spo_detail_left, 780, 4920, 360);
+  txtslogan.place(spo_detail_left, spo_row(0) + 60, 4920, 600);
   lblfed.place(spo_detail_left, spo_row(2), 1920, 300);
-  txtfed.place(spo_detail_value, spo_row(2), 1680, 300);
+  txtfed.place(spo_detail_value, spo_row(2), 2880, 300);
   lblfor.place(spo_detail_left, spo_row(3), 1920, 300);
-  txtfor.place(spo_detail_value, spo_row(3), 1680, 300);
+  txtfor.place(spo_detail_value, spo_row(3), 2880, 300);
   lblmoney.place(spo_detail_left, spo_row(4), 1920, 300);
-  txtmoney.place(spo_detail_value, spo_row(4), 1680, 300);
+  txtmoney.place(spo_detail_value, spo_row(4), 2880, 300);
   lblmorality.place(spo_detail_left, spo_row(5), 1920, 300);
-  txtmorality.place(spo_detail_value, spo_row(5), 1680, 300);
-  cmd1.place(spo_detail_left, spo_row(7), 3720, 480);
-  cmd2.place(spo_detail_left, spo_row(7) + 600, 3720, 480);
+  txtmorality.place(spo_detail_value, spo_row(5), 2880, 300);
+  cmd1.place(spo_detail_left, spo_row(7), 4920, 480);
+  cmd2.place(spo_detail_left, spo_row(7) + 600, 4920, 480);
 
   lblcriteria.place(spo_criteria_left, 780, 3120, 300);
   lblmin.place(spo_criteria_left, spo_row(0), 3120, 300);

@@ -19,17 +19,17 @@ constexpr int16_t manager_position = 50;
 
 frmWages::frmWages() : Form("frmWages") {
   set_caption("Tarnvale : Wages");
-  set_size(10080, 6960);
+  set_size(14160, 6960);
   //  control          left   top  width  height
-  imgback.place(0, 0, 10080, 6960);
-  lbltitle.place(240, 180, 9600, 480);
-  lblwres.place(240, 840, 4680, 300);
-  lstwages.place(240, 1200, 4680, 4320);
-  lblstaff.place(5160, 840, 4680, 300);
-  lststaff.place(5160, 1200, 4680, 4320);
+  imgback.place(0, 0, 14160, 6960);
+  lbltitle.place(240, 180, 13680, 480);
+  lblwres.place(240, 840, 6720, 300);
+  lstwages.place(240, 1200, 6720, 4320);
+  lblstaff.place(7200, 840, 6720, 300);
+  lststaff.place(7200, 1200, 6720, 4320);
   lbltotal.place(240, 5760, 2640, 300);
   txttotal.place(2940, 5760, 2400, 300);
-  cmdback.place(7440, 5700, 2400, 480);
+  cmdback.place(11520, 5700, 2400, 480);
 
   lbltitle.set_caption("Company Wages");
   set_title_style(lbltitle, 16);

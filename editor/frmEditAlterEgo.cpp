@@ -10,7 +10,7 @@ using namespace core;
 
 namespace frmEditAlterEgo_screen {
 
-constexpr int form_width = 9000;
+constexpr int form_width = 10440;
 constexpr int form_height = 7200;
 constexpr int name_width = 25;
 constexpr int row_top(int index) { return 1200 + index * 480; }
@@ -23,13 +23,13 @@ frmEditAlterEgo::frmEditAlterEgo() : Form("frmEditAlterEgo") {
   set_size(form_width, form_height);
   //  control                  left   top  width  height
   imgback.place(0, 0, form_width, form_height);
-  lblexp.place(240, 240, 8520, 540);
-  lblbar.place(240, 900, 8520, 30);
-  lstnames.place(240, 1200, 3360, 4740);
-  lblrecnum.place(240, 6000, 3360, 300);
+  lblexp.place(240, 240, 9960, 540);
+  lblbar.place(240, 900, 9960, 30);
+  lstnames.place(240, 1200, 4800, 4740);
+  lblrecnum.place(240, 6000, 4800, 300);
   for (int i = 0; i < 10; ++i) {
-    lblname[i].place(3840, row_top(i) + 30, 1560, 270);
-    txtname[i].place(5460, row_top(i), 3300, 330);
+    lblname[i].place(5280, row_top(i) + 30, 1560, 270);
+    txtname[i].place(6900, row_top(i), 3300, 330);
     record_editor::field_label(lblname[i], i == 0 ? "Primary Name" : "Alter Ego",
                                i == 0 ? "This is the key name, and must be unique"
                                       : "A previous gimmick \\ different spelling of the workers name");

@@ -13,13 +13,13 @@ using record_editor::number_text;
 
 namespace frmEditSponsor_screen {
 
-constexpr int form_width = 10800;
+constexpr int form_width = 11760;
 constexpr int form_height = 7680;
 constexpr int slogan_width = 40;
 
 
 // The analysis grid: a column of row heads, then five pay columns.
-constexpr int cell_left(int column) { return 2160 + (column - 1) * 1680; }
+constexpr int cell_left(int column) { return 2160 + (column - 1) * 1920; }
 constexpr int cell_width = 1560;
 constexpr int row_top(int row) { return 6300 + row * 390; }
 
@@ -51,29 +51,29 @@ frmEditSponsor::frmEditSponsor() : Form("frmEditSponsor") {
   set_size(form_width, form_height);
   //  control                  left   top  width  height
   imgback.place(0, 0, form_width, form_height);
-  lstsponsors.place(360, 360, 3000, 3540);
-  txtrecnum.place(360, 3960, 3000, 300);
-  lblname.place(3720, 360, 3000, 270);
-  txtname.place(3720, 660, 3480, 330);
-  txtuid.place(7440, 690, 1200, 270);
-  lblslogan.place(3720, 1140, 3000, 270);
-  txtslogan.place(3720, 1440, 6720, 330);
-  lblmorals.place(3720, 1980, 3000, 270);
-  HSMorality.place(3720, 2280, 5280, 270);
-  txtmorality.place(9240, 2280, 1200, 270);
-  lblpay.place(3720, 2760, 3000, 270);
-  HSPay.place(3720, 3060, 5280, 270);
-  txtpay.place(9240, 3060, 1200, 270);
+  lstsponsors.place(360, 360, 3960, 3540);
+  txtrecnum.place(360, 3960, 3960, 300);
+  lblname.place(4680, 360, 3000, 270);
+  txtname.place(4680, 660, 3960, 330);
+  txtuid.place(8760, 690, 1200, 270);
+  lblslogan.place(4680, 1140, 3000, 270);
+  txtslogan.place(4680, 1440, 6720, 330);
+  lblmorals.place(4680, 1980, 3000, 270);
+  HSMorality.place(4680, 2280, 5280, 270);
+  txtmorality.place(10200, 2280, 1200, 270);
+  lblpay.place(4680, 2760, 3000, 270);
+  HSPay.place(4680, 3060, 5280, 270);
+  txtpay.place(10200, 3060, 1200, 270);
   frame.place_buttons(360, 4500, 1320, 420, 1440);
-  lblbar.place(360, 5130, 10080, 30);
-  lblanalysis.place(360, 5250, 10080, 330);
-  lblmoney.place(cell_left(1), 5580, 8280, 270);
+  lblbar.place(360, 5130, 11040, 30);
+  lblanalysis.place(360, 5250, 11040, 330);
+  lblmoney.place(cell_left(1), 5580, 9240, 270);
   lblbracket1.place(cell_left(1), 5850, cell_width, 420);
   lblbracket2.place(cell_left(2), 5850, cell_width, 420);
   lblbracket3.place(cell_left(3), 5850, cell_width, 420);
   lblbracket4.place(cell_left(4), 5850, cell_width, 420);
   lblbracket5.place(cell_left(5), 5850, cell_width, 420);
-  lblborder.place(360, 6270, 10080, 15);
+  lblborder.place(360, 6270, 11040, 15);
   Label1.place(2040, 5850, 15, 1560);
   lblhigh.place(360, row_top(0), 1620, 300);
   lblnormal.place(360, row_top(1), 1620, 300);

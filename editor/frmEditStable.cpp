@@ -16,7 +16,7 @@ using record_editor::select_entry;
 
 namespace frmEditStable_screen {
 
-constexpr int form_width = 9600;
+constexpr int form_width = 14040;
 constexpr int form_height = 6600;
 constexpr const char* none_entry = "None";
 constexpr const char* nobody_entry = "Nobody available";
@@ -48,17 +48,17 @@ frmEditStable::frmEditStable() : Form("frmEditStable") {
   lblname.place(3120, 360, 2400, 270);
   txtname.place(3120, 660, 3000, 330);
   lblfed.place(3120, 1140, 2400, 270);
-  cmbfed.place(3120, 1440, 3360, 330);
+  cmbfed.place(3120, 1440, 4920, 330);
   lblleader.place(3120, 1920, 2400, 270);
-  cmbleader.place(3120, 2220, 3000, 330);
+  cmbleader.place(3120, 2220, 4920, 330);
   lbladd.place(3120, 2700, 2400, 270);
-  cmbadd.place(3120, 3000, 3000, 330);
-  cmdadd.place(6240, 2985, 600, 360);
+  cmbadd.place(3120, 3000, 4920, 330);
+  cmdadd.place(8160, 2985, 600, 360);
   lblremove.place(3120, 3480, 2400, 270);
-  cmbremove.place(3120, 3780, 3000, 330);
-  cmdremove.place(6240, 3765, 600, 360);
-  lblmembers.place(6960, 360, 2400, 270);
-  lstmembers.place(6960, 660, 2400, 4620);
+  cmbremove.place(3120, 3780, 4920, 330);
+  cmdremove.place(8160, 3765, 600, 360);
+  lblmembers.place(9000, 360, 4800, 270);
+  lstmembers.place(9000, 660, 4800, 4620);
   frame.place_buttons(240, 5880, 1200, 420, 1320);
 
   lststables.set_tool_tip("A list of stables currently in the database. Click to view.");

@@ -13,7 +13,7 @@ using record_editor::read_records;
 
 namespace frmEditTeam_screen {
 
-constexpr int form_width = 9600;
+constexpr int form_width = 13680;
 constexpr int form_height = 6600;
 constexpr int finisher_width = 25;
 
@@ -73,16 +73,16 @@ frmEditTeam::frmEditTeam() : Form("frmEditTeam") {
   lblrecnum.place(240, 5340, 3120, 300);
   lblname.place(3600, 360, 2400, 270);
   txtname.place(3600, 660, 3000, 330);
-  txtwres1.place(3600, 1140, 2760, 270);
-  lstwres1.place(3600, 1440, 2760, 2280);
-  txtwres2.place(6600, 1140, 2760, 270);
-  lstwres2.place(6600, 1440, 2760, 2280);
+  txtwres1.place(3600, 1140, 4800, 270);
+  lstwres1.place(3600, 1440, 4800, 2280);
+  txtwres2.place(8640, 1140, 4800, 270);
+  lstwres2.place(8640, 1440, 4800, 2280);
   lblfinisher.place(3600, 3900, 2400, 270);
   cmbfinisher.place(3600, 4200, 3000, 330);
   lblexp.place(3600, 4680, 2400, 270);
   hsexp.place(3600, 4980, 3000, 270);
   txtexp.place(6720, 4980, 720, 270);
-  chkactive.place(3600, 5400, 5760, 300);
+  chkactive.place(3600, 5400, 9840, 300);
   frame.place_buttons(240, 5880, 1200, 420, 1320);
 
   lstteams.set_tool_tip("A list of teams currently in the database. Click to view.");

@@ -21,7 +21,7 @@ using record_editor::select_entry;
 
 namespace frmEditWrestlers_screen {
 
-constexpr int form_width = 11400;
+constexpr int form_width = 13080;
 constexpr int form_height = 7800;
 
 constexpr const char* everyone = "Everyone";
@@ -108,52 +108,52 @@ frmEditWrestlers::frmEditWrestlers() : Form("frmEditWrestlers") {
   set_size(form_width, form_height);
   //  control                    left   top  width  height
   imgback.place(0, 0, form_width, form_height);
-  lblfilter.place(240, 240, 3120, 270);
-  cmbfedmask.place(240, 540, 3120, 330);
-  lstwrestlers.place(240, 960, 3120, 5520);
+  lblfilter.place(240, 240, 4800, 270);
+  cmbfedmask.place(240, 540, 4800, 330);
+  lstwrestlers.place(240, 960, 4800, 5520);
   lblrecnum.place(240, 6540, 1800, 300);
-  lbluid.place(2160, 6540, 1200, 300);
+  lbluid.place(3840, 6540, 1200, 300);
 
-  lblpersonal.place(3600, 240, 3600, 300);
-  lblname.place(3600, 600, 3600, 270);
-  txtname.place(3600, 870, 3600, 330);
-  lblshort.place(3600, 1290, 3600, 270);
-  txtshort.place(3600, 1560, 3600, 330);
-  lblmonth.place(3600, 1980, 1740, 270);
-  cmbmonth.place(3600, 2250, 1740, 330);
-  lblgender.place(5460, 1980, 1740, 270);
-  cmbgender.place(5460, 2250, 1740, 330);
-  lblagecap.place(3600, 2670, 1200, 270);
-  hsage.place(3600, 2940, 3000, 270);
-  lblage.place(6720, 2940, 480, 270);
-  lblnationality.place(3600, 3330, 3600, 270);
-  cmbnationality.place(3600, 3600, 3600, 330);
-  lblpiccap.place(3600, 4020, 3600, 270);
-  txtpic.place(3600, 4320, 3000, 300);
-  cmdpic.place(6720, 4290, 480, 360);
+  lblpersonal.place(5280, 240, 3600, 300);
+  lblname.place(5280, 600, 3600, 270);
+  txtname.place(5280, 870, 3600, 330);
+  lblshort.place(5280, 1290, 3600, 270);
+  txtshort.place(5280, 1560, 3600, 330);
+  lblmonth.place(5280, 1980, 1740, 270);
+  cmbmonth.place(5280, 2250, 1740, 330);
+  lblgender.place(7140, 1980, 1740, 270);
+  cmbgender.place(7140, 2250, 1740, 330);
+  lblagecap.place(5280, 2670, 1200, 270);
+  hsage.place(5280, 2940, 3000, 270);
+  lblage.place(8400, 2940, 480, 270);
+  lblnationality.place(5280, 3330, 3600, 270);
+  cmbnationality.place(5280, 3600, 3600, 330);
+  lblpiccap.place(5280, 4020, 3600, 270);
+  txtpic.place(5280, 4320, 3000, 300);
+  cmdpic.place(8400, 4290, 480, 360);
 
-  lblpro.place(7440, 240, 3720, 300);
-  lblweight.place(7440, 600, 1800, 270);
-  cmbweight.place(7440, 870, 1800, 330);
-  lblspeaks.place(9360, 600, 1800, 270);
-  cmbspeaks.place(9360, 870, 1800, 330);
-  lblwagecap.place(7440, 1290, 1200, 270);
-  hswage.place(7440, 1560, 2640, 270);
-  lblwage.place(10200, 1560, 960, 270);
-  lblfin1.place(7440, 1980, 3720, 270);
-  txtfin1.place(7440, 2250, 3720, 330);
-  cmbfin1.place(7440, 2640, 3720, 330);
-  lblfin2.place(7440, 3060, 3720, 270);
-  txtfin2.place(7440, 3330, 3720, 330);
-  cmbfin2.place(7440, 3720, 3720, 330);
+  lblpro.place(9120, 240, 3720, 300);
+  lblweight.place(9120, 600, 1800, 270);
+  cmbweight.place(9120, 870, 1800, 330);
+  lblspeaks.place(11040, 600, 1800, 270);
+  cmbspeaks.place(11040, 870, 1800, 330);
+  lblwagecap.place(9120, 1290, 1200, 270);
+  hswage.place(9120, 1560, 2640, 270);
+  lblwage.place(11880, 1560, 960, 270);
+  lblfin1.place(9120, 1980, 3720, 270);
+  txtfin1.place(9120, 2250, 3720, 330);
+  cmbfin1.place(9120, 2640, 3720, 330);
+  lblfin2.place(9120, 3060, 3720, 270);
+  txtfin2.place(9120, 3330, 3720, 330);
+  cmbfin2.place(9120, 3720, 3720, 330);
 
-  lblother.place(3600, 4800, 7560, 300);
-  lblstable.place(3600, 5130, 3600, 270);
-  cmbstable.place(3600, 5400, 3600, 330);
-  lbltagteam.place(7440, 5130, 3720, 270);
-  cmbtagteam.place(7440, 5400, 3720, 330);
-  cmdattributes.place(3600, 5940, 3600, 420);
-  cmdemployee.place(7440, 5940, 3720, 420);
+  lblother.place(5280, 4800, 7560, 300);
+  lblstable.place(5280, 5130, 3600, 270);
+  cmbstable.place(5280, 5400, 3600, 330);
+  lbltagteam.place(9120, 5130, 3720, 270);
+  cmbtagteam.place(9120, 5400, 3720, 330);
+  cmdattributes.place(5280, 5940, 3600, 420);
+  cmdemployee.place(9120, 5940, 3720, 420);
   frame.place_buttons(240, 7020, 1440, 420, 1560);
 
   field_label(lblfilter, "Show");

@@ -17,9 +17,19 @@ constexpr std::size_t picture_width = 20;
 }  // namespace
 
 frmRosterPic::frmRosterPic() : PicturePicker("frmRosterPic", "Tarnvale : Edit Picture", "pics/") {
+  // Wider than the other pickers: the title is a worker's name at its full
+  // length.
+  set_size(9120, 5640);
   //  control          left   top  width  height
-  imgpic.place(4590, 1155, 1800, 2250);
+  imgback.place(0, 0, 9120, 5640);
+  lbltitle.place(240, 150, 8640, 480);
+  imgpic.place(5280, 1155, 1800, 2250);
+  lblwarn.place(240, 3900, 8640, 300);
+  cmdset.place(240, 4860, 2800, 480);
+  cmdno.place(3160, 4860, 2800, 480);
+  cmdback.place(6080, 4860, 2800, 480);
   pics_folder_note(lblwarn2);
+  lblwarn2.set_width(8640);
 }
 
 std::string frmRosterPic::title() const { return wrestler ? wres_rec.name : staff_rec.name; }
@@ -37,14 +47,14 @@ void frmRosterPic::use_picture(const std::string& picked) {
   }
   store_picture(name);
   // The opener shows the photo: its imgpic visible, lblname and lbldetails
-  // 6855 twips wide on the staff screen, 6135 wide from left 4080 on the roster.
+  // 6855 twips wide on the staff screen, 7800 wide from left 6240 on the roster.
   show_in_opener();
 }
 
 void frmRosterPic::use_no_picture() {
   store_picture(std::string(none_text));
   // The opener hides its imgpic: lblname and lbldetails 8055 twips wide on the
-  // staff screen, 7335 wide from left 2880 on the roster.
+  // staff screen, 9000 wide from left 5040 on the roster.
   show_in_opener();
 }
 

@@ -23,16 +23,16 @@ constexpr int left_column = 240, column_width = 3480;
 constexpr int talk_top = 1140, talk_step = 450, talk_height = 400;
 constexpr int list_top = 4680, list_step = 420, list_height = 380;
 // The remarks on the right.
-constexpr int right_column = 3900, right_width = 7860;
+constexpr int right_column = 3900, right_width = 9660;
 
 }  // namespace
 
 frmTalk::frmTalk() : Form("frmTalk") {
   set_caption("Tarnvale : Talk To Staff");
-  set_size(12000, 9000);
+  set_size(13800, 9000);
   //  control              left           top                       width         height
-  imgback.place(0, 0, 12000, 9000);
-  lbltitle.place(0, 180, 12000, 560);
+  imgback.place(0, 0, 13800, 9000);
+  lbltitle.place(0, 180, 13800, 560);
   lblheads.place(left_column, 800, column_width, 300);
   cmdpa.place(left_column, talk_top + 0 * talk_step, column_width, talk_height);
   cmdfinance.place(left_column, talk_top + 1 * talk_step, column_width, talk_height);

@@ -22,20 +22,20 @@ namespace frmOtherBio_screen {
 
 // The list on the left, the panel and its buttons on the right.
 constexpr int list_left = 120;
-constexpr int list_width = 2640;
+constexpr int list_width = 4800;
 constexpr int label_width = 1800;
 constexpr int value_left = market::WorkerPanel::panel_left + 1860;
 constexpr int value_width = 6195;
 constexpr int row_height = 300;
-constexpr int second_label_left = 7200;
+constexpr int second_label_left = 9360;
 constexpr int second_value_left = second_label_left + 1860;
 constexpr int skill_width = 900;
-constexpr int button_width = 2700;
+constexpr int button_width = 2920;
 constexpr int button_height = 540;
-constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 2820; }
+constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 3040; }
 constexpr int row(int n) { return market::WorkerPanel::panel_row(n); }
 constexpr int controls_top = row(10) + 120;
-constexpr int form_width = 11400;
+constexpr int form_width = 14160;
 constexpr int form_height = controls_top + 1680;
 
 // The rival promotions office, by its form name.

@@ -20,17 +20,17 @@ using namespace core;
 frmOtherStaff::frmOtherStaff() : ProfileForm("frmOtherStaff") {
   // The list on the left; the profile and its buttons on the right.
   constexpr int list_left = 120;
-  constexpr int list_width = 2640;
+  constexpr int list_width = 4800;
   constexpr int label_width = 1800;
   constexpr int value_left = panel_left + 1860;
   constexpr int value_width = 6195;
   constexpr int row_height = 300;
   constexpr int controls_top = panel_row(4) + 120;
   constexpr int buttons_top = controls_top + 360;
-  constexpr int button_width = 2580;
+  constexpr int button_width = 2920;
   constexpr int button_height = 540;
-  const auto button_column = [](int n) { return panel_left + n * 2700; };
-  constexpr int form_width = 11160;
+  const auto button_column = [](int n) { return panel_left + n * 3040; };
+  constexpr int form_width = 14160;
   constexpr int form_height = buttons_top + button_height + 240;
   set_caption("Tarnvale : Other Staff");
   set_size(form_width, form_height);

@@ -25,10 +25,10 @@ namespace {
 
 // The list and the searches on the left, the panel and its buttons on the right.
 constexpr int list_left = 120;
-constexpr int list_width = 2640;
-constexpr int button_width = 2700;
+constexpr int list_width = 4800;
+constexpr int button_width = 2920;
 constexpr int button_height = 540;
-constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 2820; }
+constexpr int button_column(int n) { return market::WorkerPanel::panel_left + n * 3040; }
 constexpr int controls_top = market::WorkerPanel::panel_row(8) + 120;
 constexpr int search_top = controls_top + 1680;
 
@@ -39,9 +39,9 @@ constexpr const char* no_wrestler = "No Wrestler Available";
 
 frmOtherWres::frmOtherWres() : WorkerPanel("frmOtherWres") {
   set_caption("Tarnvale : Other Workers");
-  set_size(11400, search_top + 1440);
+  set_size(14160, search_top + 1440);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11400, search_top + 1440);
+  imgback.place(0, 0, 14160, search_top + 1440);
   lbltitle.place(list_left, 120, list_width, 420);
   lblwres.place(list_left, 660, list_width, 300);
   lstwres.place(list_left, 960, list_width, search_top - 960);

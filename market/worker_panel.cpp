@@ -24,7 +24,7 @@ constexpr int value_left = WorkerPanel::panel_left + 1860;
 constexpr int value_width = 6195;
 constexpr int row_height = 300;
 // The skills stand in two columns.
-constexpr int second_label_left = 7200;
+constexpr int second_label_left = 9360;
 constexpr int second_value_left = second_label_left + 1860;
 constexpr int skill_width = 900;
 
@@ -104,7 +104,7 @@ ProfileForm::ProfileForm(std::string name) : Form(std::move(name)) {
   //  control              left   top  width  height
   lblname.place(panel_left, 120, wide_name, 480);
   lbldetails.place(panel_left, 660, wide_name, 300);
-  imgpic.place(9855, 120, 1080, 1350);
+  imgpic.place(panel_left + narrow_name + 120, 120, 1080, 1350);
 
   lblname.set_caption("Name");
   lblname.set_tool_tip("Their name.");

@@ -76,13 +76,13 @@ class ProfileForm : public forms::Form {
 
   // Where the profile lies: its left edge, the first row below the name
   // lines, and the space of one row.
-  static constexpr int panel_left = 2880;
+  static constexpr int panel_left = 5040;
   static constexpr int panel_top = 1560;
   static constexpr int row_step = 360;
   static constexpr int panel_row(int n) { return panel_top + n * row_step; }
   // The name lines without the picture and beside it.
-  static constexpr int wide_name = 8055;
-  static constexpr int narrow_name = 6855;
+  static constexpr int wide_name = 9000;
+  static constexpr int narrow_name = 7800;
 
  protected:
   void set_name_width(int width);

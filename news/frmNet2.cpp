@@ -27,8 +27,8 @@ frmNet2::frmNet2() : Form("frmNet2") {
   lblmainstory.place(240, 1890, 9120, 1500);
   lbldiv1.place(240, 3480, 9120, 15);
   lbltitle2.place(240, 3600, 9120, 330);
-  lblstory2.place(240, 3960, 9120, 1230);
-  lblreport2.place(240, 5220, 9120, 270);
+  lblstory2.place(240, 3960, 9120, 1290);
+  lblreport2.place(240, 5265, 9120, 270);
   lbldiv2.place(240, 5580, 9120, 15);
   lbltitle3.place(240, 5700, 9120, 330);
   lblstory3.place(240, 6060, 9120, 1350);

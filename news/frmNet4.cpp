@@ -40,11 +40,11 @@ frmNet4::frmNet4() : Form("frmNet4") {
   lblmainstory.place(page_left, 2070, page_width, 330);
   txtmainstory.place(page_left, 2430, page_width, 1530);
   lbldiv2.place(page_left, 4050, page_width, 15);
-  lbltoday.place(page_left, 4170, 3000, 330);
-  lbltopten.place(page_left, 4500, 3000, 300);
-  lsttopten.place(page_left, 4830, 3000, 2490);
-  lblother.place(3480, 4170, 5880, 330);
-  txtother.place(3480, 4500, 5880, 2820);
+  lbltoday.place(page_left, 4170, 4920, 330);
+  lbltopten.place(page_left, 4500, 4920, 300);
+  lsttopten.place(page_left, 4830, 4920, 2490);
+  lblother.place(5400, 4170, 3960, 450);
+  txtother.place(5400, 4830, 3960, 2490);
   lbldiv3.place(page_left, 7440, page_width, 15);
   lblreport.place(page_left, 7560, 7080, 480);
   cmdreport.place(7500, 7560, 1860, 450);

@@ -31,7 +31,7 @@ constexpr int of_row_step = 330;
 constexpr int of_row(int n) { return 1500 + n * of_row_step; }
 constexpr int of_name_width = 6375;
 constexpr int of_name_width_logo = 4455;
-constexpr int of_controls_left = 10560;
+constexpr int of_controls_left = 12000;
 constexpr int of_button_step = 540;
 constexpr int of_lower_top = 4260;
 
@@ -61,10 +61,10 @@ std::string code_or_nothing(const std::array<CodeText, N>& table, int16_t code) 
 
 frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
   set_caption("Tarnvale : Other Promotions");
-  set_size(12960, 7680);
+  set_size(14400, 7680);
   //  control              left   top  width  height
-  imgback.place(0, 0, 12960, 7680);
-  lbltitle.place(240, 180, 12480, 480);
+  imgback.place(0, 0, 14400, 7680);
+  lbltitle.place(240, 180, 13920, 480);
   lblcompetition.place(240, 780, 3600, 300);
   lblview.place(240, 1170, 720, 300);
   cmbview.place(960, 1140, 2880, 315);
@@ -101,14 +101,14 @@ frmOtherFed::frmOtherFed() : Form("frmOtherFed") {
   }
   imgpic1.place(9000, of_row(2), 1440, 1800);
 
-  lbltop5.place(of_panel_left, of_lower_top, 3000, 300);
+  lbltop5.place(of_panel_left, of_lower_top, 4440, 300);
   forms::Label* places[] = {&txttop51, &txttop52, &txttop53, &txttop54, &txttop55};
   for (int i = 0; i < 5; ++i) {
-    places[i]->place(of_panel_left, of_lower_top + 360 + i * 300, 3000, 300);
+    places[i]->place(of_panel_left, of_lower_top + 360 + i * 300, 4440, 300);
     places[i]->set_fore_color(light_text);
   }
-  lblsponsor.place(7320, of_lower_top, 3120, 300);
-  txtsponsor.place(7320, of_lower_top + 360, 3120, 1920);
+  lblsponsor.place(8760, of_lower_top, 3120, 300);
+  txtsponsor.place(8760, of_lower_top + 360, 3120, 1920);
 
   lblcontrols.place(of_controls_left, 780, 2160, 300);
   {

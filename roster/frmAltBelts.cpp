@@ -10,15 +10,15 @@ using namespace core;
 
 frmAltBelts::frmAltBelts() : Form("frmAltBelts") {
   set_caption("Tarnvale : Titles");
-  set_size(7200, 5400);
+  set_size(10680, 5400);
   //  control              left   top  width  height
-  imgback.place(0, 0, 7200, 5400);
-  lbltitle.place(240, 180, 6720, 420);
-  lstbelts.place(240, 780, 3480, 3720);
-  lblcurrent.place(3960, 780, 3000, 300);
-  txtcurrent.place(3960, 1140, 3000, 300);
-  lblpartner.place(3960, 1500, 3000, 300);
-  cmdback.place(2400, 4740, 2400, 450);
+  imgback.place(0, 0, 10680, 5400);
+  lbltitle.place(240, 180, 10200, 420);
+  lstbelts.place(240, 780, 5400, 3720);
+  lblcurrent.place(5880, 780, 4560, 300);
+  txtcurrent.place(5880, 1140, 4560, 300);
+  lblpartner.place(5880, 1500, 4560, 300);
+  cmdback.place(4140, 4740, 2400, 450);
 
   lbltitle.set_caption("Your Titles");
   set_title_style(lbltitle);

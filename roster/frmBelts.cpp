@@ -30,38 +30,39 @@ std::string belt_date_text(double date) {
 
 frmBelts::frmBelts() : Form("frmBelts") {
   set_caption("Tarnvale : Titles");
-  set_size(13440, 7560);
-  // The list holds a title name of 30 wide letters.
+  set_size(14880, 7920);
+  // The list holds a title name of 30 wide letters; the two holders of a
+  // tag title stand one above the other.
   //  control              left   top  width  height
-  imgback.place(0, 0, 13440, 7560);
-  lbltitle.place(240, 180, 12960, 420);
-  lstbelts.place(240, 780, 5760, 4860);
-  lblborder.place(6240, 780, 6960, 15);
-  lblname.place(6240, 900, 1200, 300);
-  txtname.place(7560, 900, 5640, 300);
-  lblholder.place(6240, 1260, 1200, 300);
-  txtholder1.place(7560, 1260, 2760, 300);
-  txtholder2.place(10440, 1260, 2760, 300);
-  lblheat.place(6240, 1620, 1200, 300);
-  txtheat.place(7560, 1620, 1200, 300);
-  lbldetails.place(6240, 1980, 6960, 300);
-  lblprev.place(6240, 2460, 6960, 300);
-  lblwho.place(6240, 2820, 3360, 300);
-  lblfrom.place(9720, 2820, 1680, 300);
-  lblto.place(11520, 2820, 1680, 300);
+  imgback.place(0, 0, 14880, 7920);
+  lbltitle.place(240, 180, 14400, 420);
+  lstbelts.place(240, 780, 5400, 5220);
+  lblborder.place(5880, 780, 8760, 15);
+  lblname.place(5880, 900, 1200, 300);
+  txtname.place(7200, 900, 7440, 300);
+  lblholder.place(5880, 1260, 1200, 300);
+  txtholder1.place(7200, 1260, 7440, 300);
+  txtholder2.place(7200, 1620, 7440, 300);
+  lblheat.place(5880, 1980, 1200, 300);
+  txtheat.place(7200, 1980, 1200, 300);
+  lbldetails.place(5880, 2340, 8760, 300);
+  lblprev.place(5880, 2820, 8760, 300);
+  lblwho.place(5880, 3180, 4560, 300);
+  lblfrom.place(10560, 3180, 1980, 300);
+  lblto.place(12660, 3180, 1980, 300);
   for (int row = 0; row < 10; ++row) {
-    const int top = 3150 + row * 300;
-    lblholders[row].place(6240, top, 3360, 285);
-    lblfroms[row].place(9720, top, 1680, 285);
-    lbltos[row].place(11520, top, 1680, 285);
+    const int top = 3510 + row * 300;
+    lblholders[row].place(5880, top, 4560, 285);
+    lblfroms[row].place(10560, top, 1980, 285);
+    lbltos[row].place(12660, top, 1980, 285);
   }
-  cmdsuspend.place(240, 6240, 2400, 480);
-  cmdvacate.place(2760, 6240, 2400, 480);
-  cmddel.place(5280, 6240, 2400, 480);
-  cmdstaff.place(10440, 6240, 2760, 480);
-  cmdrename.place(240, 6840, 2400, 480);
-  cmdadd.place(2760, 6840, 2400, 480);
-  cmdback.place(10440, 6840, 2760, 480);
+  cmdsuspend.place(240, 6600, 2400, 480);
+  cmdvacate.place(2760, 6600, 2400, 480);
+  cmddel.place(5280, 6600, 2400, 480);
+  cmdstaff.place(11880, 6600, 2760, 480);
+  cmdrename.place(240, 7200, 2400, 480);
+  cmdadd.place(2760, 7200, 2400, 480);
+  cmdback.place(11880, 7200, 2760, 480);
 
   lbltitle.set_caption("Titles");
   set_title_style(lbltitle);

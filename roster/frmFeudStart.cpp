@@ -40,18 +40,18 @@ void set_feuds_enabled(bool enabled) {
 
 frmFeudStart::frmFeudStart() : Form("frmFeudStart") {
   set_caption("Tarnvale : Feud Wizard");
-  set_size(7200, 6300);
+  set_size(10320, 6300);
   //  control          left   top  width  height
-  imgback.place(0, 0, 7200, 6300);
+  imgback.place(0, 0, 10320, 6300);
   chksingles.place(240, 240, 3240, 330);
-  lstwres1.place(240, 720, 3240, 2160);
-  lstwres2.place(3720, 720, 3240, 2160);
-  lstwres3.place(240, 3000, 3240, 2160);
-  lstwres4.place(3720, 3000, 3240, 2160);
-  lbldiv.place(240, 5280, 6720, 300);
-  cmdstart.place(240, 5640, 2160, 450);
-  cmdroster.place(2520, 5640, 2160, 450);
-  cmdback.place(4800, 5640, 2160, 450);
+  lstwres1.place(240, 720, 4800, 2160);
+  lstwres2.place(5280, 720, 4800, 2160);
+  lstwres3.place(240, 3000, 4800, 2160);
+  lstwres4.place(5280, 3000, 4800, 2160);
+  lbldiv.place(240, 5280, 9840, 300);
+  cmdstart.place(240, 5640, 3120, 450);
+  cmdroster.place(3600, 5640, 3120, 450);
+  cmdback.place(6960, 5640, 3120, 450);
 
   chksingles.set_caption("Singles Feud");
   chksingles.set_tool_tip("If this box is checked, the feud is a singles feud, otherwise it is a tag team feud.");

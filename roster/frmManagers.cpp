@@ -13,15 +13,15 @@ using namespace core;
 
 frmManagers::frmManagers() : Form("frmManagers") {
   set_caption("Tarnvale : Managers");
-  set_size(7200, 6000);
+  set_size(10320, 6000);
   //  control              left   top  width  height
-  imgback.place(0, 0, 7200, 6000);
-  lbltitle.place(240, 180, 6720, 420);
-  lblmanagers.place(240, 780, 3240, 300);
-  lstmanagers.place(240, 1140, 3240, 3960);
-  lblclients.place(3720, 780, 3240, 300);
-  lstclients.place(3720, 1140, 3240, 3960);
-  cmdback.place(2400, 5280, 2400, 450);
+  imgback.place(0, 0, 10320, 6000);
+  lbltitle.place(240, 180, 9840, 420);
+  lblmanagers.place(240, 780, 4800, 300);
+  lstmanagers.place(240, 1140, 4800, 3960);
+  lblclients.place(5280, 780, 4800, 300);
+  lstclients.place(5280, 1140, 4800, 3960);
+  cmdback.place(3960, 5280, 2400, 450);
 
   lbltitle.set_caption("Your Managers");
   set_title_style(lbltitle);

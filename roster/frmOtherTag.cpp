@@ -27,10 +27,10 @@ std::vector<int16_t> player_ids() {
 
 frmOtherTag::frmOtherTag() : Form("frmOtherTag") {
   set_caption("Tarnvale : Other Tag Teams");
-  set_size(10200, 7080);
+  set_size(13680, 7080);
   //  control               left   top  width  height
-  imgback.place(0, 0, 10200, 7080);
-  lbltitle.place(240, 150, 9720, 450);
+  imgback.place(0, 0, 13680, 7080);
+  lbltitle.place(240, 150, 13200, 450);
   lblcriteria.place(360, 840, 3960, 300);
   lblmin.place(360, 1260, 3960, 300);
   hsmin.place(360, 1560, 3960, 255);
@@ -39,9 +39,9 @@ frmOtherTag::frmOtherTag() : Form("frmOtherTag") {
   chkactive.place(360, 2580, 3960, 300);
   cmdsearch.place(360, 2940, 3960, 420);
   lstother.place(360, 3480, 3960, 2460);
-  lblcurrent.place(4560, 600, 4320, 240);
+  lblcurrent.place(4560, 600, 8880, 240);
   panel_.lay_out(4560);
-  cmdback.place(4020, 6240, 2160, 450);
+  cmdback.place(5760, 6240, 2160, 450);
 
   lbltitle.set_caption("Other Tag Teams");
   set_title_style(lbltitle, 16);

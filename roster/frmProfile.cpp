@@ -27,14 +27,14 @@ constexpr std::string_view profile_openers[] = {"", "frmNet1", "frmOtherWres", "
 
 frmProfile::frmProfile() : Form("frmProfile") {
   set_caption("Tarnvale : Profile");
-  set_size(7200, compact_height);
+  set_size(8280, compact_height);
   //  control              left   top  width  height
-  imgback.place(0, 0, 7200, compact_height);
-  lblpresents.place(240, 120, 6720, 300);
-  lblheader.place(240, 480, 6720, 420);
-  imgpic.place(3120, 960, 960, 1200);  // a photo's shape (4 by 5)
-  lbldesc.place(240, 1020, 6720, 2160);
-  cmdback.place(2400, 3240, 2400, 450);
+  imgback.place(0, 0, 8280, compact_height);
+  lblpresents.place(240, 120, 7800, 300);
+  lblheader.place(240, 480, 7800, 420);
+  imgpic.place(3660, 960, 960, 1200);  // a photo's shape (4 by 5)
+  lbldesc.place(240, 1020, 7800, 2160);
+  cmdback.place(2940, 3240, 2400, 450);
 
   lblpresents.set_caption("From the news desk: worker profiles of the wrestling world");
   lblpresents.set_alignment(forms::Align::center);

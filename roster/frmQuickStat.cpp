@@ -16,13 +16,13 @@ using namespace core;
 
 frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
   set_caption("Tarnvale : Quick Stats");
-  set_size(8400, 6000);
+  set_size(12120, 6000);
   //  control              left   top  width  height
-  imgback.place(0, 0, 8400, 6000);
-  lbltitle.place(240, 180, 7920, 420);
-  lstwrestlers.place(240, 780, 3000, 4320);
-  lblname.place(3480, 780, 4680, 360);
-  lblstats.place(3480, 1170, 4680, 300);
+  imgback.place(0, 0, 12120, 6000);
+  lbltitle.place(240, 180, 11640, 420);
+  lstwrestlers.place(240, 780, 4800, 4320);
+  lblname.place(5280, 780, 6600, 360);
+  lblstats.place(5280, 1170, 6600, 300);
   struct Row {
     forms::Label* label;
     forms::Label* value;
@@ -35,14 +35,14 @@ frmQuickStat::frmQuickStat() : Form("frmQuickStat") {
                       {&lblgimmick, &txtgimmick, "Gimmick"},  {&lblcontract, &txtcontract, "Contract"}};
   int top = 1620;
   for (const Row& r : rows) {
-    r.label->place(3480, top, 1560, 300);
-    r.value->place(5160, top, 3000, 300);
+    r.label->place(5280, top, 1560, 300);
+    r.value->place(6960, top, 4920, 300);
     r.label->set_caption(r.caption);
     set_heading_style(*r.label);
     r.value->set_fore_color(light_text);
     top += 345;
   }
-  cmdback.place(3000, 5280, 2400, 450);
+  cmdback.place(4860, 5280, 2400, 450);
 
   lbltitle.set_caption("Quick Stats");
   set_title_style(lbltitle);

@@ -29,13 +29,13 @@ std::string relation_prefix(int16_t kind) {
 
 frmRelations::frmRelations() : Form("frmRelations") {
   set_caption("Tarnvale : Relationships");
-  set_size(5400, 6300);
+  set_size(6720, 6300);
   //  control          left   top  width  height
-  imgback.place(0, 0, 5400, 6300);
-  lbltitle.place(240, 180, 4920, 420);
-  lblwho.place(240, 660, 4920, 360);
-  lstrel.place(360, 1140, 4680, 4200);
-  cmdback.place(1740, 5580, 1920, 450);
+  imgback.place(0, 0, 6720, 6300);
+  lbltitle.place(240, 180, 6240, 420);
+  lblwho.place(240, 660, 6240, 360);
+  lstrel.place(360, 1140, 6000, 4200);
+  cmdback.place(2400, 5580, 1920, 450);
 
   lbltitle.set_caption("Relationships");
   set_title_style(lbltitle);

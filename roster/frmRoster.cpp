@@ -40,19 +40,21 @@ using namespace core;
 namespace {
 
 // The name lines beside the photo, and without it.
-constexpr int wide_left = 3240;
-constexpr int wide_width = 7335;
-constexpr int narrow_left = 4440;
-constexpr int narrow_width = 6135;
+constexpr int wide_left = 5040;
+constexpr int wide_width = 9000;
+constexpr int narrow_left = 6240;
+constexpr int narrow_width = 7800;
+// The details line stops short of the name change button at its end.
+constexpr int details_short = 1200;
 
 // Rows of the panel.
 constexpr int panel_top = 1560;
 constexpr int panel_step = 345;
 constexpr int panel_row_height = 300;
 constexpr int panel_row(int n) { return panel_top + n * panel_step; }
-constexpr int label_left = 3240;
+constexpr int label_left = 5040;
 constexpr int label_width = 1800;
-constexpr int value_left = 5100;
+constexpr int value_left = 6900;
 
 constexpr const char* no_worker = "?????";
 constexpr int finisher_width = 25;  // as "wrestler.dat" keeps a finisher
@@ -72,18 +74,18 @@ bool read_other(int32_t p, WrestlerRecord& other) {
 
 frmRoster::frmRoster() : Form("frmRoster") {
   set_caption("Tarnvale : Roster");
-  set_size(11880, 9180);
+  set_size(14160, 9180);
   //  control              left   top  width  height
-  imgback.place(0, 0, 11880, 9180);
-  lstroster.place(120, 120, 3000, 7140);
+  imgback.place(0, 0, 14160, 9180);
+  lstroster.place(120, 120, 4800, 7140);
   lblname.place(wide_left, 120, wide_width, 480);
-  lbldetails.place(wide_left, 660, wide_width, 300);
-  imgpic.place(3240, 120, 1080, 1350);
-  cmdnamechange.place(10680, 120, 1080, 420);
+  lbldetails.place(wide_left, 660, wide_width - details_short, 300);
+  imgpic.place(5040, 120, 1080, 1350);
+  cmdnamechange.place(12960, 600, 1080, 420);
 
   lblcontract.place(label_left, panel_row(0), label_width, panel_row_height);
   txtcontract.place(value_left, panel_row(0), 4320, panel_row_height);
-  cmdcontract.place(9480, panel_row(0) - 30, 2280, 360);
+  cmdcontract.place(11760, panel_row(0) - 30, 2280, 360);
   lblposition.place(label_left, panel_row(1), label_width, panel_row_height);
   txtposition.place(value_left, panel_row(1), 6660, panel_row_height);
   lblstatus.place(label_left, panel_row(2), label_width, panel_row_height);
@@ -92,7 +94,7 @@ frmRoster::frmRoster() : Form("frmRoster") {
   txtalso.place(value_left, panel_row(3), 6660, panel_row_height);
   lblgimmick.place(label_left, panel_row(4), label_width, panel_row_height);
   txtgimmick.place(value_left, panel_row(4), 4320, panel_row_height);
-  cmdgimmickchange.place(9480, panel_row(4) - 30, 2280, 360);
+  cmdgimmickchange.place(11760, panel_row(4) - 30, 2280, 360);
 
   lblbrawl.place(label_left, panel_row(5), label_width, panel_row_height);
   txtbrawl.place(value_left, panel_row(5), 900, panel_row_height);
@@ -104,48 +106,48 @@ frmRoster::frmRoster() : Form("frmRoster") {
   txtover.place(value_left, panel_row(8), 900, panel_row_height);
   lblcharisma.place(label_left, panel_row(9), label_width, panel_row_height);
   txtcharisma.place(value_left, panel_row(9), 900, panel_row_height);
-  lbldispo.place(6240, panel_row(5), 1500, panel_row_height);
-  txtdispo.place(7860, panel_row(5), 1500, panel_row_height);
-  lblmorale.place(6240, panel_row(6), 1500, panel_row_height);
-  txtmorale.place(7860, panel_row(6), 1500, panel_row_height);
-  lblcondition.place(6240, panel_row(7), 1500, panel_row_height);
-  txtcondition.place(7860, panel_row(7), 1500, panel_row_height);
-  lblspeaks.place(6240, panel_row(8), 1500, panel_row_height);
-  txtspeaks.place(7860, panel_row(8), 1500, panel_row_height);
-  lblcreative.place(6240, panel_row(9), 3000, panel_row_height);
+  lbldispo.place(8040, panel_row(5), 1500, panel_row_height);
+  txtdispo.place(9660, panel_row(5), 1500, panel_row_height);
+  lblmorale.place(8040, panel_row(6), 1500, panel_row_height);
+  txtmorale.place(9660, panel_row(6), 1500, panel_row_height);
+  lblcondition.place(8040, panel_row(7), 1500, panel_row_height);
+  txtcondition.place(9660, panel_row(7), 1500, panel_row_height);
+  lblspeaks.place(8040, panel_row(8), 1500, panel_row_height);
+  txtspeaks.place(9660, panel_row(8), 1500, panel_row_height);
+  lblcreative.place(8040, panel_row(9), 3000, panel_row_height);
 
   lblmanager.place(label_left, panel_row(10) + 60, label_width, panel_row_height);
-  cmbmanager.place(value_left, panel_row(10) + 30, 3600, 330);
-  cmdclients.place(8820, panel_row(10) + 15, 1320, 360);
+  cmbmanager.place(value_left, panel_row(10) + 30, 5040, 330);
+  cmdclients.place(12060, panel_row(10) + 15, 1320, 360);
   lblstable.place(label_left, panel_row(11) + 60, label_width, panel_row_height);
-  cmbstable.place(value_left, panel_row(11) + 30, 3600, 330);
+  cmbstable.place(value_left, panel_row(11) + 30, 5040, 330);
   lblteam.place(label_left, panel_row(12) + 60, label_width, panel_row_height);
   cmbteam.place(value_left, panel_row(12) + 30, 5040, 330);
   lblsplit.place(label_left, panel_row(13) + 60, label_width, panel_row_height);
   cmbsplit.place(value_left, panel_row(13) + 30, 2400, 330);
   lblfinisher.place(label_left, panel_row(14) + 90, label_width, panel_row_height);
   txtfin1.place(value_left, panel_row(14) + 60, 3120, 330);
-  cmbfin1.place(8340, panel_row(14) + 60, 2400, 330);
+  cmbfin1.place(10140, panel_row(14) + 60, 2400, 330);
   lblfinisher2.place(label_left, panel_row(15) + 120, label_width, panel_row_height);
   txtfin2.place(value_left, panel_row(15) + 90, 3120, 330);
-  cmbfin2.place(8340, panel_row(15) + 90, 2400, 330);
+  cmbfin2.place(10140, panel_row(15) + 90, 2400, 330);
   txtfin1.set_max_length(finisher_width);
   txtfin2.set_max_length(finisher_width);
 
-  lblcontrol.place(label_left, 7200, 8520, 300);
-  cmdup.place(3240, 7560, 2760, 480);
-  cmddown.place(6120, 7560, 2760, 480);
-  cmdstate.place(9000, 7560, 2760, 480);
-  cmdturn.place(3240, 8100, 2760, 480);
-  cmdsuspend.place(6120, 8100, 2760, 480);
-  cmddevelopment.place(9000, 8100, 2760, 480);
-  cmdattributes.place(3240, 8640, 2760, 480);
-  cmdrelations.place(6120, 8640, 2760, 480);
-  cmdpicture.place(9000, 8640, 2760, 480);
+  lblcontrol.place(label_left, 7200, 9000, 300);
+  cmdup.place(5040, 7560, 2920, 480);
+  cmddown.place(8080, 7560, 2920, 480);
+  cmdstate.place(11120, 7560, 2920, 480);
+  cmdturn.place(5040, 8100, 2920, 480);
+  cmdsuspend.place(8080, 8100, 2920, 480);
+  cmddevelopment.place(11120, 8100, 2920, 480);
+  cmdattributes.place(5040, 8640, 2920, 480);
+  cmdrelations.place(8080, 8640, 2920, 480);
+  cmdpicture.place(11120, 8640, 2920, 480);
 
-  cmdcriteria.place(120, 7560, 3000, 480);
-  cmdnotepad.place(120, 8100, 3000, 480);
-  cmdback.place(120, 8640, 3000, 480);
+  cmdcriteria.place(120, 7560, 4800, 480);
+  cmdnotepad.place(120, 8100, 4800, 480);
+  cmdback.place(120, 8640, 4800, 480);
 
   lstroster.set_sorted(true);
   lstroster.set_tool_tip("A list of current wrestlers");
@@ -711,7 +713,7 @@ void frmRoster::cmdclients_Click() {
 void frmRoster::set_name_layout(bool narrow) {
   for (forms::Label* line : {&lblname, &lbldetails}) {
     line->set_left(narrow ? narrow_left : wide_left);
-    line->set_width(narrow ? narrow_width : wide_width);
+    line->set_width((narrow ? narrow_width : wide_width) - (line == &lbldetails ? details_short : 0));
   }
 }
 

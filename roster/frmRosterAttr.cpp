@@ -22,20 +22,20 @@ void show_flag(forms::CheckBox& box, int16_t flag) { box.set_value(flag == flag_
 
 frmRosterAttr::frmRosterAttr() : Form("frmRosterAttr") {
   set_caption("Tarnvale: Wrestler Attributes");
-  set_size(7200, 3420);
+  set_size(8400, 3720);
   //  control              left   top  width  height
-  imgback.place(0, 0, 7200, 3420);
-  lblheader.place(240, 180, 6720, 420);
-  chkhigh.place(360, 900, 2160, 360);
-  chkshooter.place(2640, 900, 2160, 360);
-  chkfonz.place(4920, 900, 2040, 360);
-  chklook.place(360, 1380, 2160, 360);
-  chklooks.place(2640, 1380, 2160, 360);
-  chkMenacing.place(4920, 1380, 2040, 360);
-  chkannounce.place(360, 1860, 2160, 360);
-  chkbooker.place(2640, 1860, 2160, 360);
-  chktrainer.place(4920, 1860, 2040, 360);
-  cmdback.place(2640, 2640, 1920, 450);
+  imgback.place(0, 0, 8400, 3720);
+  lblheader.place(240, 180, 7920, 720);
+  chkhigh.place(360, 1200, 2400, 360);
+  chkshooter.place(3000, 1200, 2400, 360);
+  chkfonz.place(5640, 1200, 2400, 360);
+  chklook.place(360, 1680, 2400, 360);
+  chklooks.place(3000, 1680, 2400, 360);
+  chkMenacing.place(5640, 1680, 2400, 360);
+  chkannounce.place(360, 2160, 2400, 360);
+  chkbooker.place(3000, 2160, 2400, 360);
+  chktrainer.place(5640, 2160, 2400, 360);
+  cmdback.place(3240, 2940, 1920, 450);
 
   lblheader.set_caption("Attributes");
   set_title_style(lblheader);

@@ -76,23 +76,23 @@ bool free_stale_members() {
 
 frmStables::frmStables() : Form("frmStables") {
   set_caption("Tarnvale : Stables");
-  set_size(9480, 7200);  // the members list holds a name of 25 wide letters
+  set_size(10860, 7200);  // the members list holds a name of 25 wide letters
   //  control               left   top  width  height
-  imgback.place(0, 0, 9480, 7200);
-  lbltitle.place(240, 180, 9000, 480);
+  imgback.place(0, 0, 10860, 7200);
+  lbltitle.place(240, 180, 10380, 480);
   lblcurrent.place(360, 840, 3840, 300);
   lststables.place(360, 1200, 3840, 4560);
-  lblname.place(4560, 840, 4560, 300);
-  lstwres.place(4560, 1200, 4560, 3360);
+  lblname.place(4560, 840, 6060, 300);
+  lstwres.place(4560, 1200, 6060, 3360);
   lblleader.place(4560, 4680, 1080, 330);
-  txtleader.place(5700, 4680, 3420, 330);
+  txtleader.place(5700, 4680, 4920, 330);
   cmdaddstable.place(360, 5940, 1860, 420);
   cmddelstable.place(2340, 5940, 1860, 420);
-  cmdaddmember.place(4560, 5160, 2220, 420);
-  cmddelmember.place(6900, 5160, 2220, 420);
-  cmdleader.place(4560, 5700, 2220, 420);
-  cmdwriters.place(6900, 5700, 2220, 420);
-  cmdback.place(3660, 6540, 2160, 450);
+  cmdaddmember.place(4560, 5160, 2970, 420);
+  cmddelmember.place(7650, 5160, 2970, 420);
+  cmdleader.place(4560, 5700, 2970, 420);
+  cmdwriters.place(7650, 5700, 2970, 420);
+  cmdback.place(4350, 6540, 2160, 450);
 
   lbltitle.set_caption("Your Stables");
   set_title_style(lbltitle, 16);

@@ -17,24 +17,24 @@ using namespace core;
 
 frmTagTeams::frmTagTeams() : Form("frmTagTeams") {
   set_caption("Tarnvale : Tag Teams");
-  set_size(10200, 7680);
+  set_size(13680, 7680);
   //  control               left   top  width  height
-  imgback.place(0, 0, 10200, 7680);
-  lbltitle.place(240, 180, 9720, 480);
+  imgback.place(0, 0, 13680, 7680);
+  lbltitle.place(240, 180, 13200, 480);
   lblcurrent.place(360, 840, 3960, 300);
   lstteams.place(360, 1200, 3960, 3900);
   lstwres.place(360, 1200, 1200, 600);
   chkboth.place(360, 5220, 3960, 300);
   chkactive.place(360, 5580, 3960, 300);
   panel_.lay_out(4560);
-  cmdchangename.place(8940, 825, 960, 390);
-  cmdchangefin.place(8940, tag_teams::compact_rows.finisher, 960, 390);
-  chkactive2.place(4560, tag_teams::compact_rows.active, 5280, 300);
-  cmdsplit.place(360, 6060, 2280, 480);
-  cmdadd.place(2760, 6060, 2280, 480);
-  cmdother.place(5160, 6060, 2280, 480);
-  cmdwriters.place(7560, 6060, 2280, 480);
-  cmdback.place(4020, 6720, 2160, 450);
+  cmdchangename.place(12360, 825, 960, 390);
+  cmdchangefin.place(12360, tag_teams::compact_rows.finisher, 960, 390);
+  chkactive2.place(4560, tag_teams::compact_rows.active, 8880, 300);
+  cmdsplit.place(360, 6060, 3150, 480);
+  cmdadd.place(3630, 6060, 3150, 480);
+  cmdother.place(6900, 6060, 3150, 480);
+  cmdwriters.place(10170, 6060, 3150, 480);
+  cmdback.place(5760, 6720, 2160, 450);
 
   lbltitle.set_caption("Your Tag Teams");
   set_title_style(lbltitle, 16);

@@ -99,14 +99,14 @@ void frmAddStable::cmdback_Click() { stable_dialogs::close_dialog(*this); }
 
 frmAddLeader::frmAddLeader() : Form("frmAddLeader") {
   set_caption("Tarnvale : Add Leader");
-  set_size(5400, 2880);
+  set_size(6780, 2880);
   //  control               left   top  width  height
-  imgback.place(0, 0, 5400, 2880);
-  lbltitle.place(360, 240, 4680, 420);
+  imgback.place(0, 0, 6780, 2880);
+  lbltitle.place(360, 240, 6060, 420);
   lblwho.place(360, 960, 1080, 330);
-  cmbleader.place(1500, 900, 3540, 375);
-  cmddone.place(600, 1800, 1920, 450);
-  cmdback.place(2880, 1800, 1920, 450);
+  cmbleader.place(1500, 900, 4920, 375);
+  cmddone.place(1290, 1800, 1920, 450);
+  cmdback.place(3570, 1800, 1920, 450);
 
   lbltitle.set_caption("New Stable Leader");
   lbltitle.set_font_size(12);

@@ -74,20 +74,20 @@ std::optional<int> morale_of_pairing(int16_t id1, int16_t id2) {
 
 frmAddTeam::frmAddTeam() : Form("frmAddTeam") {
   set_caption("Tarnvale : Add Team");
-  set_size(7200, 6720);
+  set_size(10560, 6720);
   //  control               left   top  width  height
-  imgback.place(0, 0, 7200, 6720);
-  lbltitle.place(240, 180, 6720, 480);
+  imgback.place(0, 0, 10560, 6720);
+  lbltitle.place(240, 180, 10080, 480);
   lblname.place(360, 840, 960, 300);
-  txtname.place(1380, 800, 5460, 375);
-  lblmember1.place(360, 1440, 3120, 300);
-  lstwres1.place(360, 1800, 3120, 3000);
-  lblmember2.place(3720, 1440, 3120, 300);
-  lstwres2.place(3720, 1800, 3120, 3000);
+  txtname.place(1380, 800, 8820, 375);
+  lblmember1.place(360, 1440, 4800, 300);
+  lstwres1.place(360, 1800, 4800, 3000);
+  lblmember2.place(5400, 1440, 4800, 300);
+  lstwres2.place(5400, 1800, 4800, 3000);
   lblfinisher.place(360, 5040, 960, 300);
-  cmbfinisher.place(1380, 5000, 5460, 375);
-  cmdadd.place(960, 5760, 2280, 450);
-  cmdback.place(3960, 5760, 2280, 450);
+  cmbfinisher.place(1380, 5000, 8820, 375);
+  cmdadd.place(2640, 5760, 2280, 450);
+  cmdback.place(5640, 5760, 2280, 450);
 
   lbltitle.set_caption("Add Tag Team");
   txtname.set_max_length(static_cast<int>(TeamRecord{}.name.size()));

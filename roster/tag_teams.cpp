@@ -60,11 +60,11 @@ bool move_morale_of(const std::vector<int32_t>& records, int change) {
 
 void Panel::lay_out(int left) {
   //  control                left        top  width  height
-  lblname.place(left, 840, 4320, 360);
-  lblmember1.place(left, 1440, 2640, 300);
-  lblmember2.place(left + 2640, 1440, 2640, 300);
-  imgpic1.place(left + 420, 1800, 1800, 2250);
-  imgpic2.place(left + 3060, 1800, 1800, 2250);
+  lblname.place(left, 840, 7740, 360);
+  lblmember1.place(left, 1440, 4440, 300);
+  lblmember2.place(left + 4440, 1440, 4440, 300);
+  imgpic1.place(left + 1320, 1800, 1800, 2250);
+  imgpic2.place(left + 5760, 1800, 1800, 2250);
   lblexp.place(left, compact_rows.experience, 1440, 300);
   txtexp.place(left + 1500, compact_rows.experience, 1200, 300);
   lblfinisher.place(left, compact_rows.finisher, 1440, 300);

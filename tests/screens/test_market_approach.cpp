@@ -179,12 +179,12 @@ TEST_F(MarketTest, APictureFoundWhateverItsLetterCaseNarrowsTheNameLines) {
   lost.picture = fixed_text("gone.jpg", 20);
   frmOtherWres& market = open_market({star, lost, free_agent(3, "No Photo")});
   EXPECT_TRUE(market.imgpic.visible());
-  EXPECT_EQ(market.lblname.width(), 6855);
-  EXPECT_EQ(market.lbldetails.width(), 6855);
+  EXPECT_EQ(market.lblname.width(), market::ProfileForm::narrow_name);
+  EXPECT_EQ(market.lbldetails.width(), market::ProfileForm::narrow_name);
   for (const char* name : {"Lost Photo", "No Photo"}) {
     select(market, name);
     EXPECT_FALSE(market.imgpic.visible()) << name;
-    EXPECT_EQ(market.lblname.width(), 8055) << name;
+    EXPECT_EQ(market.lblname.width(), market::ProfileForm::wide_name) << name;
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(MarketTest, ASearchThatListsNobodyLeavesTheEmptyPanelWithEveryActionDisab
     EXPECT_FALSE(button->enabled()) << button->name();
   }
   EXPECT_FALSE(market.imgpic.visible());
-  EXPECT_EQ(market.lblname.width(), 8055);
+  EXPECT_EQ(market.lblname.width(), market::ProfileForm::wide_name);
 }
 
 // ---- Objections before contract negotiations ------------------------------------------

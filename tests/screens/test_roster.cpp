@@ -499,7 +499,7 @@ TEST_F(RosterTest, APictureStoredWithOtherCapitalsIsFoundAndOpensTheViewer) {
   frmRoster& roster = open_roster({w});
   EXPECT_TRUE(roster.imgpic.visible());
   EXPECT_GE(roster.lblname.left(), roster.imgpic.left() + roster.imgpic.width()) << "the name stands beside the picture";
-  EXPECT_EQ(roster.lblname.width(), 6135);
+  EXPECT_EQ(roster.lblname.width(), 7800);
   EXPECT_NE(roster.imgpic.picture().find("Star_Photo.JPG"), std::string::npos);
   roster.imgpic.click();
   ASSERT_TRUE(forms::is_loaded<frmPicView>());

@@ -285,20 +285,8 @@ TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
   // still found too narrow (take it off the list once it is widened), and
   // no other is.
   still_narrow_ = {
-      "frmAddLeader.cmbleader", "frmAddTeam.lstwres1", "frmAddTeam.lstwres2", "frmAltBelts.lstbelts", "frmAltBelts.txtcurrent", "frmAltRoster.lstface", "frmAltRoster.lstheel",
-      "frmAltRoster.lsttweener", "frmBelts.lblholders(0)", "frmBelts.txtholder1", "frmEditAlterEgo.lstnames",
-      "frmEditBelt.lstbelts", "frmEditBelt.lstholder1", "frmEditSponsor.lstsponsors", "frmEditStable.cmbadd",
-      "frmEditStable.cmbleader", "frmEditStable.cmbremove", "frmEditStable.lstmembers", "frmEditTeam.lstwres1",
-      "frmEditTeam.lstwres2", "frmEditWrestlers.lstwrestlers", "frmFedSponsor.txtname", "frmFeudStart.lstwres1",
-      "frmFeudStart.lstwres2", "frmFeudStart.lstwres3", "frmFeudStart.lstwres4", "frmManagers.lstclients",
-      "frmManagers.lstmanagers", "frmNet2.lblstory2", "frmNet4.lsttopten", "frmNewGame.lstbelts",
-      "frmNewGame.lstwres", "frmOtherBio.lblname", "frmOtherBio.lstwres", "frmOtherFed.txttop51", "frmOtherFed.txttop52",
-      "frmOtherFed.txttop53", "frmOtherFed.txttop54", "frmOtherFed.txttop55", "frmOtherTag.lblmember1",
-      "frmOtherTag.lblmember2", "frmOtherWres.lblname", "frmOtherWres.lstwres", "frmProfile.lblheader", "frmQuickStat.lblname",
-      "frmQuickStat.lstwrestlers", "frmRelations.lblwho", "frmRoster.cmbmanager", "frmRoster.lblname",
-      "frmRoster.lstroster", "frmRosterAttr.lblheader", "frmRosterPic.lbltitle", "frmStables.txtleader",
-      "frmTagTeams.lblmember1", "frmTagTeams.lblmember2", "frmTalk.lstcomments",
-      "frmWages.lstwages",
+      "frmNewGame.lstbelts",
+      "frmNewGame.lstwres",
   };
   widen_names(game_.path());
   tour_every_screen(true);

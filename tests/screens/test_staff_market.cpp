@@ -182,7 +182,7 @@ TEST_F(StaffMarketTest, OpensFromTheMainScreenListingTheUnemployedNonOwnersWithi
   EXPECT_EQ(market.txtbooker.caption(), "No");
   EXPECT_TRUE(market.cmdcontract.enabled());
   EXPECT_FALSE(market.imgpic.visible());
-  EXPECT_EQ(market.lblname.width(), 8055);
+  EXPECT_EQ(market.lblname.width(), market::ProfileForm::wide_name);
   EXPECT_EQ(open_file_count(), 0);
 
   market.cmdback.click();
@@ -324,8 +324,8 @@ TEST_F(StaffMarketTest, ThePictureIsFoundWhateverItsCaseAndOpensTheViewer) {
   StaffRecord none = free_staff(2, "Bea None");
   frmOtherStaff& market = open_market({shown, none});
   EXPECT_TRUE(market.imgpic.visible());
-  EXPECT_EQ(market.lblname.width(), 6855);
-  EXPECT_EQ(market.lbldetails.width(), 6855);
+  EXPECT_EQ(market.lblname.width(), market::ProfileForm::narrow_name);
+  EXPECT_EQ(market.lbldetails.width(), market::ProfileForm::narrow_name);
   market.imgpic.click();
   ASSERT_TRUE(forms::is_loaded<frmPicView>());
   EXPECT_EQ(frmPicView::wherefrom, 5);
@@ -336,7 +336,7 @@ TEST_F(StaffMarketTest, ThePictureIsFoundWhateverItsCaseAndOpensTheViewer) {
 
   select(market, "Bea None");
   EXPECT_FALSE(market.imgpic.visible());
-  EXPECT_EQ(market.lblname.width(), 8055);
+  EXPECT_EQ(market.lblname.width(), market::ProfileForm::wide_name);
 }
 
 // ---- The criteria dialog -------------------------------------------------------------
