@@ -61,13 +61,12 @@ std::optional<std::string> roster_line(const WrestlerRecord& w, int16_t id) {
 
 frmNewGame::frmNewGame() : Form("frmNewGame") {
   set_caption("Tarnvale : New Game");
-  // Four lists side by side, each as wide as the longest line the database
-  // gives it (a staff member with his job, a show with its day, a title with
-  // its kind).
-  set_size(14880, 9000);
+  // The staff and the TV shows beside the promotion's details; the workers
+  // and the titles below, each wide enough for a name at its full length.
+  set_size(16080, 9000);
   //  control                left   top  width  height
-  imgback.place(0, 0, 14880, 9000);
-  lbltitle.place(240, 150, 14400, 540);
+  imgback.place(0, 0, 16080, 9000);
+  lbltitle.place(240, 150, 15600, 540);
   lblpromo.place(240, 960, 1440, 300);
   cmbPromo.place(1680, 900, 4320, 360);
   lblname.place(7440, 960, 1440, 300);
@@ -75,23 +74,23 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   lbldiff.place(240, 1500, 1440, 300);
   cmbdifficulty.place(1680, 1440, 2400, 360);
   chkAutoPos.place(7440, 1440, 5400, 360);
-  lbldetails.place(240, 2340, 14400, 420);
+  lbldetails.place(240, 2340, 15600, 420);
   imglogo.place(900, 3000, 2400, 1800);  // a logo's shape (4 by 3)
   // Size, money, image and owner rows: see lay_out_details.
+  lblnumstaff.place(8760, 3000, 2760, 300);
+  txtnumstaff.place(11520, 3000, 600, 300);
+  lststaff.place(8760, 3360, 3360, 1440);
+  lblnumtv.place(12360, 3000, 2640, 300);
+  txtnumtv.place(15120, 3000, 720, 300);
+  lsttv.place(12360, 3360, 3480, 1440);
   lblnumwres.place(240, 5100, 2520, 300);
-  txtnumwres.place(2760, 5100, 600, 300);
-  lstwres.place(240, 5460, 3120, 2580);
-  lblnumstaff.place(3600, 5100, 2880, 300);
-  txtnumstaff.place(6600, 5100, 600, 300);
-  lststaff.place(3600, 5460, 3600, 2580);
-  lblnumtv.place(7440, 5100, 2640, 300);
-  txtnumtv.place(10080, 5100, 720, 300);
-  lsttv.place(7440, 5460, 3360, 2580);
-  lblbelts.place(11040, 5100, 2880, 300);
-  txtbelts.place(14040, 5100, 600, 300);
-  lstbelts.place(11040, 5460, 3600, 2580);
+  txtnumwres.place(7320, 5100, 600, 300);
+  lstwres.place(240, 5460, 7680, 2580);
+  lblbelts.place(8160, 5100, 2880, 300);
+  txtbelts.place(15240, 5100, 600, 300);
+  lstbelts.place(8160, 5460, 7680, 2580);
   cmdback.place(240, 8280, 2160, 480);
-  cmdbegin.place(10320, 8280, 4320, 480);
+  cmdbegin.place(11520, 8280, 4320, 480);
   lay_out_details(true);
 
   lbltitle.set_caption("Start A New Game");
@@ -298,21 +297,21 @@ void frmNewGame::lay_out_details(bool with_logo) {
   //  control                left   top  width  height
   if (with_logo) {
     lblsize.place(4200, 3120, 1800, 300);
-    txtsize.place(6120, 3120, 2400, 300);
+    txtsize.place(6120, 3120, 2040, 300);
     lblmoney.place(4200, 3600, 1800, 300);
-    txtmoney.place(6120, 3600, 8520, 300);
+    txtmoney.place(6120, 3600, 2040, 300);
     lblimage.place(4200, 4080, 1800, 300);
-    txtimage.place(6120, 4080, 2400, 300);
+    txtimage.place(6120, 4080, 2040, 300);
     lblowner.place(4200, 4560, 1800, 300);
-    txtowner.place(6120, 4560, 8520, 300);
+    txtowner.place(6120, 4560, 2520, 300);
   } else {
     lblsize.place(240, 3120, 1800, 300);
     txtsize.place(2160, 3120, 1800, 300);
     lblmoney.place(4200, 3120, 1800, 300);
-    txtmoney.place(6120, 3120, 8520, 300);
+    txtmoney.place(6120, 3120, 2040, 300);
     lblimage.place(240, 3600, 1800, 300);
     txtimage.place(2160, 3600, 1800, 300);
     lblowner.place(4200, 3600, 1800, 300);
-    txtowner.place(6120, 3600, 8520, 300);
+    txtowner.place(6120, 3600, 2520, 300);
   }
 }

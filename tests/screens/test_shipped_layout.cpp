@@ -214,19 +214,11 @@ class ShippedLayout : public ::testing::Test {
     core::reset_globals();
   }
 
-  // Every fault of every window shown, each named once; a fault of a
-  // control still to be widened is only noted.
+  // Every fault of every window shown, each named once.
   void check(const std::string& step) {
-    for (forms::Form* form : forms::visible_forms()) {
-      for (const std::string& fault : forms::layout_faults(*form)) {
-        const std::string control = fault.substr(0, fault.find(' '));
-        if (still_narrow_.count(control)) {
-          narrow_seen_.insert(control);
-          continue;
-        }
+    for (forms::Form* form : forms::visible_forms())
+      for (const std::string& fault : forms::layout_faults(*form))
         if (faults_.insert(fault).second) ADD_FAILURE() << step << ": " << fault;
-      }
-    }
   }
 
   // A way to a screen from a fresh start.
@@ -272,8 +264,6 @@ class ShippedLayout : public ::testing::Test {
   TempGameFolder game_;
   LookingDialogs dialogs_;
   std::set<std::string> faults_;
-  std::set<std::string> still_narrow_;
-  std::set<std::string> narrow_seen_;
 };
 
 TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) { tour_every_screen(); }
@@ -281,18 +271,8 @@ TEST_F(ShippedLayout, EveryScreenHoldsTheShippedDatabasesLongestNames) { tour_ev
 // Names as long as their fields keep, of the widest letters: a list, combo
 // box or label that shows one shows it whole.
 TEST_F(ShippedLayout, EveryScreenHoldsNamesAtTheirFieldsFullLength) {
-  // The controls not yet wide enough for a name at its full length: each is
-  // still found too narrow (take it off the list once it is widened), and
-  // no other is.
-  still_narrow_ = {
-      "frmNewGame.lstbelts",
-      "frmNewGame.lstwres",
-  };
   widen_names(game_.path());
   tour_every_screen(true);
-  for (const std::string& control : still_narrow_) {
-    EXPECT_TRUE(narrow_seen_.count(control)) << control << " holds every name now: take it off the list";
-  }
 }
 
 void ShippedLayout::tour_every_screen(bool fill_sponsors) {
