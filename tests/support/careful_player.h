@@ -7,10 +7,15 @@
 //  - renews, for a year at the wage they ask, the written contracts of the
 //    workers his shows used that end within two months, when they would
 //    sign;
+//  - signs free workers through the market's rules while his roster is
+//    short of its ideal size, or when one would lift his shows' crew;
 //  - runs merchandising at the highest level whose sales pay for it,
-//    production at the lowest level his shows and networks need, and
-//    advertising a point above the ideal level (it wins image) when his
-//    money carries it half a year, else at what last month's surplus pays;
+//    production at the lowest level his shows and networks need (at the
+//    top of the industry, his best rival's of the same level when his money
+//    carries it), and advertising a point above the ideal level (it wins
+//    image) when his money carries it half a year, at the ideal level when
+//    it carries a quarter, else at what last month's surplus pays; none near
+//    the top of his level when his card would not hold the level above;
 //  - schedules an event of the size his board wants in every month of the
 //    coming year that has none.
 // Works on the player's promotion of the slot in data_folder.
