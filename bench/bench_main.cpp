@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   if (!bench::initialize(&argc, argv,
                          "usage: record_bench [benchmark options]\n"
                          "  times the record engine: new worlds, days, the idle player's month and year, a\n"
-                         "  world of 3,224 workers, the first start; then each target against its bound\n\n"))
+                         "  database scaled eightfold, the first start; then each target against its bound\n\n"))
     return 2;
   forms::init_application(argc, argv);
   FloorRatioReporter reporter;

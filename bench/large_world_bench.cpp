@@ -1,6 +1,6 @@
 // What a day costs as the world grows: a new game of the shipped database
 // (topped up to 750 workers as every new game is) beside one of the database
-// scaled eight times over (3,224 workers), each made once by the idle player.
+// scaled eight times over (about 3,800 workers), each made once by the idle player.
 // On each, a month of the idle player's days with the processor time of every
 // step, and days of the day advance alone, played the same way in a slot held
 // in memory (/dev/shm) and in one on the disk (a folder of the build), to
@@ -37,7 +37,7 @@ namespace {
 
 constexpr uint32_t bench_seed = 4242;
 constexpr int world_slot = 1;
-// The shipped database as it is, and scaled to 3,224 workers.
+// The shipped database as it is, and scaled eight times over.
 constexpr int shipped = 1;
 constexpr int scaled = 8;
 // Days of the day advance timed one by one in each place.
@@ -256,7 +256,7 @@ BENCHMARK(BM_WorldDay)
     ->Apply(bench::iterations<timed_days>);
 
 [[maybe_unused]] const bool targets_added = bench::add_targets({
-    {"BM_WorldDay/copies:8/place:0", "a day of 3,224 workers (median)", 5, "cpu_median_ms"},
+    {"BM_WorldDay/copies:8/place:0", "a day of the database scaled eightfold (median)", 5, "cpu_median_ms"},
 });
 
 // Each world's day on the disk beside the same day in memory.

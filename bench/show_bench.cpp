@@ -182,7 +182,7 @@ struct NewWorld {
 };
 
 // The new game of the default database (topped up to 750 workers), and the
-// same of the database scaled eight times over (3,224 workers).
+// same of the database scaled eight times over (about 3,800 workers).
 NewWorld& new_world() {
   static NewWorld world("new-world-bench", 1);
   return world;
@@ -264,7 +264,7 @@ void run_new_world_show(benchmark::State& state, NewWorld& world) {
 void BM_FullTvShowNewWorld(benchmark::State& state) { run_new_world_show(state, new_world()); }
 BENCHMARK(BM_FullTvShowNewWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
-// And on a world of 3,224 workers, where what grows with the roster shows.
+// And on the database scaled eight times over, where what grows with the roster shows.
 void BM_FullTvShowLargeWorld(benchmark::State& state) { run_new_world_show(state, large_world()); }
 BENCHMARK(BM_FullTvShowLargeWorld)->Unit(benchmark::kMillisecond)->Apply(bench::two_seconds);
 
@@ -345,14 +345,15 @@ BENCHMARK(BM_ReadDefaultDatabase)->Unit(benchmark::kMillisecond)->Apply(bench::o
 int main(int argc, char** argv) {
   if (!bench::initialize(&argc, argv,
                          "usage: show_bench [benchmark options]\n"
-                         "  times whole TV shows without a window (750 and 3,224 workers, the golden card in\n"
-                         "  each voice) and a read of the database; then each target against its bound\n\n"))
+                         "  times whole TV shows without a window (750 workers, the database scaled\n"
+                         "  eightfold, the golden card in each voice) and a read of the database; then\n"
+                         "  each target against its bound\n\n"))
     return 2;
   count_errors();
   bench::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_targets({{"BM_FullTvShowNewWorld", "a show of 11 segments, 750 workers", 5},
-                          {"BM_FullTvShowLargeWorld", "a show of 11 segments, 3,224 workers (median)", 3, "median_ms"}});
+                          {"BM_FullTvShowLargeWorld", "a show of 11 segments, the database scaled eightfold (median)", 3, "median_ms"}});
   reporter.print_summaries();
   benchmark::Shutdown();
   return reporter.exit_status();
