@@ -9,7 +9,7 @@ using namespace core;
 
 namespace frmnet3 {
 
-constexpr int form_width = 9600, form_height = 9120;
+constexpr int form_width = 9600, form_height = 9300;
 constexpr int column_width = 6360, glance_left = 6840, glance_width = 2520;
 
 }  // namespace frmnet3
@@ -29,10 +29,10 @@ frmNet3::frmNet3() : Form("frmNet3") {
   lbldiv3.place(240, 5040, column_width, 15);
   lblstory2.place(240, 5160, column_width, 1740);
   lbldiv4.place(240, 6960, column_width, 15);
-  lblstory3.place(240, 7080, column_width, 1380);
+  lblstory3.place(240, 7080, column_width, 1560);
   lblglance.place(glance_left, 1620, glance_width, 600);
   lblglancestory.place(glance_left, 2280, glance_width, 6180);
-  cmdback.place(3840, 8520, 1920, 450);
+  cmdback.place(3840, 8700, 1920, 450);
 
   imgtitle.set_stretch(true);
   lbltagline.set_caption("The Best Web Site On The Net For Wrestling Rumours And Information!!!");
