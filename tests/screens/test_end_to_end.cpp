@@ -98,7 +98,7 @@ class EndToEnd : public ::testing::Test {
     if (!copy_shipped_game_folder(game_.path())) GTEST_SKIP() << "no game folder was built";
     reset_globals();
     forms::reset_program_ended();
-    seed_random(3);
+    seed_random(1);
   }
   void TearDown() override {
     forms::unload_all();

@@ -94,15 +94,38 @@ TEST_F(ShippedWorldTest, EveryPromotionStartsWithAtLeastANewPromotionsMoney) {
   }
 }
 
-TEST_F(ShippedWorldTest, EveryRosterHoldsTheIdealSizeOfItsStanding) {
+// Neither short nor long: a promotion below its ideal size signs free workers
+// on the first day, and a rich one above it takes ten more as its ideal and
+// signs up to eleven (a small promotion's champion among them, his contract
+// an open one); a poor one above it lets workers go. The one exception is a
+// promotion whose ideal is below the eleven wrestlers a card needs (the
+// database tool refuses fewer, so the player can run it): it holds just those
+// eleven and its non-wrestlers, and is never rich enough for its first day to
+// sign anyone.
+TEST_F(ShippedWorldTest, EveryRosterHoldsExactlyTheIdealSizeOfItsStanding) {
+  constexpr long card_wrestlers = 11;
+  constexpr int64_t rich = 10'000'000;
   const std::vector<WrestlerRecord> workers = shipped<WrestlerRecord>("wrestler.dat");
   for (const PromotionRecord& p : promotions_) {
-    const auto roster = std::count_if(workers.begin(), workers.end(), [&p](const WrestlerRecord& w) {
-      return std::find(w.employer.begin(), w.employer.end(), p.id) != w.employer.end();
-    });
+    SCOPED_TRACE(trim(p.initials));
+    long roster = 0, wrestlers = 0;
+    for (const WrestlerRecord& w : workers) {
+      for (std::size_t k = 0; k < w.employer.size(); ++k) {
+        if (w.employer[k] != p.id) continue;
+        ++roster;
+        if (w.position[k] >= 1 && w.position[k] <= 6) ++wrestlers;
+        break;
+      }
+    }
     for (int16_t state : new_game_states) {
       gameinfo_rec.industry_state = state;
-      EXPECT_GE(roster, wres_amount(p.size, p.image)) << trim(p.initials) << " at industry state " << state;
+      const long ideal = wres_amount(p.size, p.image);
+      if (ideal >= card_wrestlers) {
+        EXPECT_EQ(roster, ideal) << "at industry state " << state;
+      } else {
+        EXPECT_EQ(wrestlers, card_wrestlers) << "at industry state " << state;
+        EXPECT_LE(p.money, rich);
+      }
     }
   }
 }
