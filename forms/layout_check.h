@@ -19,7 +19,7 @@ class Form;
 // control lying partly outside its form or frame, and a picture not shown
 // whole (cut by its box, or stretched out of its shape), and a window whose
 // client area does not fit the smallest screen the game is played on with
-// its frame (see smallest_client). Empty when all is well.
+// its frame (see smallest_client_width). Empty when all is well.
 std::vector<std::string> layout_faults(const Form& form);
 
 // The largest client area, in pixels, of a window that fits a 1024 x 768
