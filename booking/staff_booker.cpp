@@ -14,22 +14,24 @@ using namespace core;
 
 frmAutoBook::frmAutoBook() : Form("frmAutoBook") {
   set_caption("Tarnvale : Auto Booker");
-  // Each list holds a name of 25 wide letters beside its scroll bar.
-  set_size(16080, 7320);
+  // The booker and the explanation above; the workers to choose from and the
+  // crew side by side below, the arrows between them. Each list holds a name
+  // of 25 wide letters beside its scroll bar.
+  set_size(15120, 9120);
   //  control              left   top  width  height
-  imgback.place(0, 0, 16080, 7320);
-  lbltitle.place(240, 180, 15600, 540);
-  lblplease.place(240, 900, 4800, 300);
-  lstbookers.place(240, 1200, 4800, 4080);
-  lblroster.place(5280, 900, 4800, 300);
-  lstroster.place(5280, 1200, 4800, 4080);
-  cmdadd.place(10200, 2520, 720, 480);
-  cmdremove.place(10200, 3240, 720, 480);
-  lblcrew.place(11040, 900, 4800, 300);
-  lstcrew.place(11040, 1200, 4800, 4080);
-  lblexp.place(240, 5460, 15600, 780);
-  cmdbook.place(11280, 6480, 2160, 540);
-  cmdback.place(13680, 6480, 2160, 540);
+  imgback.place(0, 0, 15120, 9120);
+  lbltitle.place(240, 180, 14640, 540);
+  lblplease.place(240, 900, 6720, 300);
+  lstbookers.place(240, 1200, 6720, 1800);
+  lblexp.place(8160, 1200, 6720, 1800);
+  lblroster.place(240, 3240, 6720, 300);
+  lstroster.place(240, 3540, 6720, 4500);
+  cmdadd.place(7200, 5190, 720, 480);
+  cmdremove.place(7200, 5910, 720, 480);
+  lblcrew.place(8160, 3240, 6720, 300);
+  lstcrew.place(8160, 3540, 6720, 4500);
+  cmdbook.place(10320, 8340, 2160, 540);
+  cmdback.place(12720, 8340, 2160, 540);
 
   lbltitle.set_caption("Auto Booker");
   set_title_style(lbltitle, 18);

@@ -14,8 +14,8 @@ using record_editor::select_entry;
 
 namespace frmEditBelt_screen {
 
-constexpr int form_width = 16080;
-constexpr int form_height = 6600;
+constexpr int form_width = 15150;
+constexpr int form_height = 7920;
 constexpr int16_t highest_card_position = 6;
 constexpr int16_t non_wrestler_position = 25;
 constexpr int16_t manager_position = 50;
@@ -68,24 +68,27 @@ frmEditBelt::frmEditBelt() : Form("frmEditBelt") {
   set_size(form_width, form_height);
   //  control                  left   top  width  height
   imgback.place(0, 0, form_width, form_height);
-  lstbelts.place(240, 360, 5640, 4920);
-  lblrecnum.place(240, 5340, 5640, 300);
+  // The titles on the left; the shown title's fields beside them, its
+  // holder over its partner, and the flags that choose who may hold it
+  // beside the two.
+  lstbelts.place(240, 360, 5640, 6360);
+  lblrecnum.place(240, 6780, 5640, 300);
   lblname.place(6120, 360, 2400, 270);
   txtname.place(6120, 660, 4800, 330);
-  chksingle.place(11040, 660, 1920, 300);
+  chksingle.place(11160, 660, 1920, 300);
   lblowner.place(6120, 1140, 2400, 270);
   cmbowner.place(6120, 1440, 2400, 330);
   lblholder1.place(6120, 1920, 4800, 270);
-  lstholder1.place(6120, 2220, 4800, 2160);
-  lblholder2.place(11040, 1920, 4800, 270);
-  lstholder2.place(11040, 2220, 4800, 2160);
-  chklight.place(6120, 4500, 2160, 300);
-  chkwoman.place(8400, 4500, 1800, 300);
-  chksuspended.place(10320, 4500, 1560, 300);
-  lblimage.place(6120, 4980, 1200, 270);
-  hsimage.place(7320, 4980, 3600, 270);
-  txtimage.place(11040, 4980, 840, 270);
-  frame.place_buttons(240, 5880, 1200, 420, 1320);
+  lstholder1.place(6120, 2220, 4800, 2040);
+  lblholder2.place(6120, 4440, 4800, 270);
+  lstholder2.place(6120, 4740, 4800, 1980);
+  chklight.place(11160, 2220, 2160, 300);
+  chkwoman.place(11160, 2640, 1800, 300);
+  chksuspended.place(11160, 3060, 1560, 300);
+  lblimage.place(11160, 3600, 840, 270);
+  hsimage.place(12000, 3600, 2250, 270);
+  txtimage.place(14370, 3600, 540, 270);
+  frame.place_buttons(240, 7260, 1200, 420, 1320);
 
   lstbelts.set_tool_tip("Current titles in the database. Click to view.");
   lblrecnum.set_tool_tip("The record number.");

@@ -129,6 +129,12 @@ int text_width(std::string_view text) {
 
 std::vector<std::string> layout_faults(const Form& form) {
   std::vector<std::string> faults;
+  const QSize client(to_pixels(form.width()), to_pixels(form.height()));
+  if (client.width() > smallest_client_width || client.height() > smallest_client_height) {
+    faults.push_back(form.name() + " is " + size_text(client) + " pixels, more than the " +
+                     size_text(QSize(smallest_client_width, smallest_client_height)) +
+                     " a 1024x768 screen leaves inside a window's frame");
+  }
   for (const Control* control : form.controls()) {
     const QWidget* widget = control->widget();
     const QString text = widget ? [&] {

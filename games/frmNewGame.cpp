@@ -61,36 +61,38 @@ std::optional<std::string> roster_line(const WrestlerRecord& w, int16_t id) {
 
 frmNewGame::frmNewGame() : Form("frmNewGame") {
   set_caption("Tarnvale : New Game");
-  // The staff and the TV shows beside the promotion's details; the workers
-  // and the titles below, each wide enough for a name at its full length.
-  set_size(16080, 9000);
+  // Two columns: the promotion's details over its workers on the left; its
+  // staff, TV shows and titles on the right. Each list holds a name at its
+  // full length with the longest of its suffixes, and the window fits a
+  // 1024x768 screen.
+  set_size(15120, 10620);
   //  control                left   top  width  height
-  imgback.place(0, 0, 16080, 9000);
-  lbltitle.place(240, 150, 15600, 540);
+  imgback.place(0, 0, 15120, 10620);
+  lbltitle.place(240, 150, 14640, 540);
   lblpromo.place(240, 960, 1440, 300);
   cmbPromo.place(1680, 900, 4320, 360);
-  lblname.place(7440, 960, 1440, 300);
-  txtname.place(8880, 900, 3960, 360);
+  lblname.place(8280, 960, 1440, 300);
+  txtname.place(9720, 900, 3960, 360);
   lbldiff.place(240, 1500, 1440, 300);
   cmbdifficulty.place(1680, 1440, 2400, 360);
-  chkAutoPos.place(7440, 1440, 5400, 360);
-  lbldetails.place(240, 2340, 15600, 420);
+  chkAutoPos.place(8280, 1440, 5400, 360);
+  lbldetails.place(240, 2340, 14640, 420);
   imglogo.place(900, 3000, 2400, 1800);  // a logo's shape (4 by 3)
   // Size, money, image and owner rows: see lay_out_details.
-  lblnumstaff.place(8760, 3000, 2760, 300);
-  txtnumstaff.place(11520, 3000, 600, 300);
-  lststaff.place(8760, 3360, 3360, 1440);
-  lblnumtv.place(12360, 3000, 2640, 300);
-  txtnumtv.place(15120, 3000, 720, 300);
-  lsttv.place(12360, 3360, 3480, 1440);
-  lblnumwres.place(240, 5100, 2520, 300);
-  txtnumwres.place(7320, 5100, 600, 300);
-  lstwres.place(240, 5460, 7680, 2580);
-  lblbelts.place(8160, 5100, 2880, 300);
-  txtbelts.place(15240, 5100, 600, 300);
-  lstbelts.place(8160, 5460, 7680, 2580);
-  cmdback.place(240, 8280, 2160, 480);
-  cmdbegin.place(11520, 8280, 4320, 480);
+  lblnumstaff.place(8280, 3000, 2760, 300);
+  txtnumstaff.place(14280, 3000, 600, 300);
+  lststaff.place(8280, 3300, 6600, 1920);
+  lblnumwres.place(240, 5400, 2520, 300);
+  txtnumwres.place(7440, 5400, 600, 300);
+  lstwres.place(240, 5700, 7800, 3960);
+  lblnumtv.place(8280, 5400, 2640, 300);
+  txtnumtv.place(14280, 5400, 600, 300);
+  lsttv.place(8280, 5700, 6600, 900);
+  lblbelts.place(8280, 6840, 2880, 300);
+  txtbelts.place(14280, 6840, 600, 300);
+  lstbelts.place(8280, 7140, 6600, 2520);
+  cmdback.place(240, 9900, 2160, 480);
+  cmdbegin.place(10560, 9900, 4320, 480);
   lay_out_details(true);
 
   lbltitle.set_caption("Start A New Game");
@@ -291,27 +293,29 @@ int16_t frmNewGame::fed_name_to_id(const std::string& name) {
   return found == promotions.end() ? int16_t{0} : found->id;
 }
 
-// With a logo the size and money rows stand beside it, the image and owner
-// rows below them; without one the rows close up in two columns.
+// With a logo the size, money and image rows stand beside it and the owner
+// below it; without one the size and money share a row, the image below
+// them. The owner's row is as wide as the column, for a name at its full
+// length.
 void frmNewGame::lay_out_details(bool with_logo) {
   //  control                left   top  width  height
   if (with_logo) {
     lblsize.place(4200, 3120, 1800, 300);
-    txtsize.place(6120, 3120, 2040, 300);
+    txtsize.place(6120, 3120, 1920, 300);
     lblmoney.place(4200, 3600, 1800, 300);
-    txtmoney.place(6120, 3600, 2040, 300);
+    txtmoney.place(6120, 3600, 1920, 300);
     lblimage.place(4200, 4080, 1800, 300);
-    txtimage.place(6120, 4080, 2040, 300);
-    lblowner.place(4200, 4560, 1800, 300);
-    txtowner.place(6120, 4560, 2520, 300);
+    txtimage.place(6120, 4080, 1920, 300);
+    lblowner.place(240, 4920, 1800, 300);
+    txtowner.place(2160, 4920, 5880, 300);
   } else {
     lblsize.place(240, 3120, 1800, 300);
     txtsize.place(2160, 3120, 1800, 300);
     lblmoney.place(4200, 3120, 1800, 300);
-    txtmoney.place(6120, 3120, 2040, 300);
+    txtmoney.place(6120, 3120, 1920, 300);
     lblimage.place(240, 3600, 1800, 300);
     txtimage.place(2160, 3600, 1800, 300);
-    lblowner.place(4200, 3600, 1800, 300);
-    txtowner.place(6120, 3600, 2520, 300);
+    lblowner.place(240, 4080, 1800, 300);
+    txtowner.place(2160, 4080, 5880, 300);
   }
 }

@@ -59,24 +59,26 @@ bool confirmed(const std::string& question, const std::string& title) {
 
 frmAltRoster::frmAltRoster() : Form("frmAltRoster") {
   set_caption("Tarnvale : Roster");
-  set_size(15360, 7560);
+  // Three lists side by side, each wide enough for a name at its full length
+  // beside its scroll bar, inside a 1024x768 screen.
+  set_size(15150, 7560);
   //  control              left   top  width  height
-  imgback.place(0, 0, 15360, 7560);
-  lbltitle.place(240, 180, 14880, 420);
+  imgback.place(0, 0, 15150, 7560);
+  lbltitle.place(240, 180, 14670, 420);
   lblview.place(240, 840, 1080, 300);
   cmbview.place(1320, 780, 2640, 330);
   lblsplit.place(4200, 840, 1560, 300);
   cmbsplit.place(5760, 780, 2160, 330);
-  chktour.place(240, 1260, 14880, 330);
-  lblface.place(240, 1740, 4800, 300);
-  lstface.place(240, 2100, 4800, 4440);
-  lbltweener.place(5280, 1740, 4800, 300);
-  lsttweener.place(5280, 2100, 4800, 4440);
-  lblheel.place(10320, 1740, 4800, 300);
-  lstheel.place(10320, 2100, 4800, 4440);
-  cmdsplit.place(240, 6840, 4800, 480);
-  cmdnosplit.place(5280, 6840, 4800, 480);
-  cmdback.place(10320, 6840, 4800, 480);
+  chktour.place(240, 1260, 14670, 330);
+  lblface.place(240, 1740, 4770, 300);
+  lstface.place(240, 2100, 4770, 4440);
+  lbltweener.place(5190, 1740, 4770, 300);
+  lsttweener.place(5190, 2100, 4770, 4440);
+  lblheel.place(10140, 1740, 4770, 300);
+  lstheel.place(10140, 2100, 4770, 4440);
+  cmdsplit.place(240, 6840, 4770, 480);
+  cmdnosplit.place(5190, 6840, 4770, 480);
+  cmdback.place(10140, 6840, 4770, 480);
 
   lbltitle.set_caption("Roster Division");
   set_title_style(lbltitle);

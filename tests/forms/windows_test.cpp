@@ -725,6 +725,25 @@ std::string faults_of(const forms::Form& form) {
   return all;
 }
 
+// A window fits a 1024x768 screen with its frame: its client area is at most
+// 1014 by 728 pixels, one pixel more either way is too big.
+TEST(LayoutCheck, AWindowFitsASmallScreenWithItsFrame) {
+  struct Case {
+    int width, height;  // pixels
+    bool too_big;
+  };
+  for (const Case c : {Case{1014, 728, false}, Case{1015, 728, true}, Case{1014, 729, true}, Case{1015, 729, true},
+                       Case{640, 480, false}}) {
+    forms::Form form("frmWindow");
+    form.set_size(c.width * 15, c.height * 15);
+    const std::string faults = faults_of(form);
+    EXPECT_EQ(faults.find("frmWindow is " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                          " pixels") != std::string::npos,
+              c.too_big)
+        << c.width << "x" << c.height << "\n" << faults;
+  }
+}
+
 TEST(LayoutCheck, NamesEveryCutCaptionAndEveryControlOutsideItsHolder) {
   frmLayout form;
   std::string all;

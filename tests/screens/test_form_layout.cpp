@@ -1,7 +1,7 @@
 // Every window of the game, as its control table lays it out: each caption
 // fits its control in the control's own font, no control lies outside its
-// form, and the title-bar close button is offered exactly where the window
-// names a way out. New screens are listed by loading them anywhere in the
+// form, the window fits a 1024x768 screen with its frame, and the title-bar
+// close button is offered exactly where the window names a way out. New screens are listed by loading them anywhere in the
 // program, so they are held to the same rules without being named here.
 #include <gtest/gtest.h>
 
