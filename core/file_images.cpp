@@ -208,6 +208,20 @@ bool fdatasync(int fd) {
   return true;
 }
 
+bool syncfs(int fd) {
+  if (!allowed()) return false;
+  ++counts.flushes;
+  if (::syncfs(fd) != 0) return false;
+  if (disk_recorder()) {
+    DiskCall call;
+    call.kind = DiskCall::Kind::flush;
+    call.fd = fd;
+    call.whole_file_system = true;
+    disk_recorder()(call);
+  }
+  return true;
+}
+
 bool rename(const std::string& from, const std::string& to) {
   if (refused_write(from) || refused_write(to)) return false;
   names_changed();
