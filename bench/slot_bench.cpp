@@ -306,8 +306,8 @@ BENCHMARK(BM_ProgramStart)
   if (!first || !second || !flushes) return;
   const double ratio = *second > 0 ? *first / *second : 0.0;
   std::printf("\nThe program's start to its title window, wall time:\n");
-  std::printf("  a first start  %9.2f ms (%.0f flushes), a second start %9.2f ms: %.1f x\n", *first, *flushes, *second,
-              ratio);
+  std::printf("  a first start  %9.2f ms (%.0f flush%s), a second start %9.2f ms: %.1f x\n", *first, *flushes,
+              *flushes == 1 ? "" : "es", *second, ratio);
   std::printf("  %-46s %9.2f ms  under %6.0f ms: %s\n", "the first start", *first, 2000.0,
               *first < 2000.0 ? "met" : "NOT MET");
   std::printf("  %-46s %9.1f x   under %6.0f x:  %s\n", "the first start against the second", ratio, 3.0,
