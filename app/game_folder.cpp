@@ -18,7 +18,7 @@ namespace {
 
 // A file of the shipped folder on its way into the player's: written first
 // to `twin` beside its place, and given its name once every copy is on the
-// disk.
+// disk (one flush of the file system for them all).
 struct Copy {
   fs::path twin;
   fs::path target;
@@ -31,13 +31,23 @@ bool make_folder(const fs::path& folder) {
   return core::disk::mkdir(folder.string()) || (errno == EEXIST && fs::is_directory(folder, ec));
 }
 
-// Writes the bytes to a new file (replacing a stale one), flushed when
-// asked: a copy is whole on the disk before it takes its name.
-bool write_new(const fs::path& path, const std::vector<uint8_t>& bytes, bool flushed) {
+// Writes the bytes to a new file (replacing a stale one), not flushed.
+bool write_new(const fs::path& path, const std::vector<uint8_t>& bytes) {
   const int fd = core::disk::open(path.string(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = core::disk::write_at(fd, bytes, 0) && (!flushed || core::disk::fdatasync(fd));
+  const bool written = core::disk::write_at(fd, bytes, 0);
   return ::close(fd) == 0 && written;
+}
+
+// Flushes the file system that holds `folder`: every copy written into it
+// reaches the disk in one go, where a flush of each of the game folder's
+// 803 files took seconds. It is done once per install, so the unsaved data
+// of other programs it flushes too is no cost a day ever pays.
+bool flush_file_system_of(const fs::path& folder) {
+  const int fd = core::disk::open(folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = core::disk::syncfs(fd);
+  return ::close(fd) == 0 && flushed;
 }
 
 // Copies every file of `from` that `to` lacks into its twin in `to`, making
@@ -58,7 +68,7 @@ bool copy_to_twins(const fs::path& from, const fs::path& to, std::vector<Copy>& 
     }
     if (fs::exists(fs::symlink_status(target, entry_ec))) continue;
     const fs::path twin = target.string() + ".part";
-    if (!core::read_file_bytes(entry.path().string(), bytes) || !write_new(twin, bytes, true)) {
+    if (!core::read_file_bytes(entry.path().string(), bytes) || !write_new(twin, bytes)) {
       failed = target.string();
       return false;
     }
@@ -96,8 +106,13 @@ bool copy_missing(const fs::path& from, const fs::path& to, std::string& failed)
   if (!copy_to_twins(from, to, copies, failed)) return false;
   if (!copies.empty()) {
     // Every copy is on the disk before any takes its name, so a file under
-    // its own name is always whole, whenever the start was stopped. A
-    // stopped start leaves twins, which the next start writes again.
+    // its own name is always whole, whenever the start was stopped or the
+    // power cut. A stopped start leaves twins, which the next start writes
+    // again; a name given and lost with the power is given again then too.
+    if (!flush_file_system_of(to)) {
+      failed = to.string();
+      return false;
+    }
     for (const Copy& copy : copies) {
       if (!core::disk::rename(copy.twin.string(), copy.target.string())) {
         failed = copy.target.string();
@@ -106,7 +121,7 @@ bool copy_missing(const fs::path& from, const fs::path& to, std::string& failed)
     }
   }
   // The mark that a start made the folder whole.
-  if (!fs::exists(to / copied_marker, ec) && !write_new(to / copied_marker, {}, false)) {
+  if (!fs::exists(to / copied_marker, ec) && !write_new(to / copied_marker, {})) {
     failed = (to / copied_marker).string();
     return false;
   }

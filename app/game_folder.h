@@ -14,8 +14,8 @@ std::filesystem::path shipped_game_folder(const std::filesystem::path& executabl
 
 // Copy into `to` every file and folder of `from` that `to` does not have yet.
 // Nothing already in `to` is ever overwritten. The copies are flushed to the
-// disk together, once, before any takes its name; then the mark that the
-// folder is complete is put in `to`. Stopped at any moment, the start leaves
+// disk together, by one flush of the file system, before any takes its name;
+// then the mark that the folder is complete is put in `to`. Stopped at any moment, the start leaves
 // only whole files under their names, and the next start completes the
 // folder. Returns false (with `failed` naming the file) when something could
 // not be copied.

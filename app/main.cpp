@@ -12,6 +12,7 @@
 #include "app/game_folder.h"
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "forms/forms.h"
@@ -1003,6 +1004,9 @@ void smoke_walk(const std::string& folder) {
 }
 
 // Sets up the game folder, then opens the title screen and runs the game.
+// With TARNVALE_START_ONLY set (the record benchmark times a first and a
+// second start), the program ends once the title window is up, printing the
+// flushes its start made.
 int run_game(const char* argv0, bool smoke_run, const char* smoke) {
   const fs::path shipped = app::shipped_game_folder(executable_path(argv0));
   const fs::path game_folder = app::player_game_folder();
@@ -1028,6 +1032,11 @@ int run_game(const char* argv0, bool smoke_run, const char* smoke) {
 
   forms::load<frmTitleScreen>();
   if (forms::program_ended()) return 0;
+  if (const char* start_only = std::getenv("TARNVALE_START_ONLY"); start_only != nullptr && *start_only != '\0') {
+    forms::refresh(forms::instance<frmTitleScreen>());
+    std::cout << "flushes " << core::disk_counts().flushes << std::endl;
+    return 0;
+  }
   if (smoke_run) {
     smoke_walk(smoke);
     return 0;

@@ -1,4 +1,5 @@
-// What a whole save slot costs: the first start's copy of the game folder,
+// What a whole save slot costs: the first start's copy of the game folder
+// (and the program's first start against its second, to the title window),
 // making a new game's world from the shipped database (by itself and through
 // the new-game screens), advancing one day, a month and a year of days played
 // by the idle player, and, as the floor any of them is measured against,
@@ -10,6 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string_view>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -208,6 +214,105 @@ void BM_FirstStart(benchmark::State& state) {
   if (starts > 0) state.counters["flushes"] = static_cast<double>(disk_counts().flushes - flushes) / starts;
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::two_seconds);
+
+// The game program started as a player starts it, with its player's folder
+// in `home`, up to its title window (TARNVALE_START_ONLY). The wall time of
+// the whole process, in ms, and the flushes it made; false when it failed.
+bool start_program(const fs::path& home, double& wall_ms, double& flushes) {
+  int out[2];
+  if (::pipe(out) != 0) return false;
+  const std::string xdg = "XDG_DATA_HOME=" + home.string();
+  std::vector<std::string> settings = {xdg, "QT_QPA_PLATFORM=offscreen", "TARNVALE_START_ONLY=1"};
+  for (char** var = environ; *var != nullptr; ++var) {
+    const std::string_view setting = *var;
+    if (!setting.starts_with("XDG_DATA_HOME=") && !setting.starts_with("QT_QPA_PLATFORM=") &&
+        !setting.starts_with("TARNVALE_")) settings.emplace_back(setting);
+  }
+  std::vector<char*> env;
+  for (std::string& setting : settings) env.push_back(setting.data());
+  env.push_back(nullptr);
+  std::string program = TARNVALE_PROGRAM;
+  char* argv[] = {program.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto began = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  std::string printed;
+  char buffer[256];
+  for (long got; spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (got > 0) printed.append(buffer, static_cast<std::size_t>(got));
+    else if (errno != EINTR) break;
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid) return false;
+  wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+  const std::size_t at = printed.find("flushes ");
+  if (at == std::string::npos) return false;
+  flushes = std::stod(printed.substr(at + 8));
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The program from its start to its title window: a first start (an empty
+// player's folder: the game folder is copied and flushed) and a second one.
+void BM_ProgramStart(benchmark::State& state) {
+  const bool first = state.range(0) == 0;
+  const fs::path home = fs::temp_directory_path() / ("tarnvale-start-bench-" + std::to_string(::getpid()));
+  double wall_ms = 0, flushes = 0, total_ms = 0, total_flushes = 0;
+  long starts = 0;
+  fs::remove_all(home);
+  if (!first && !start_program(home, wall_ms, flushes)) state.SkipWithError("the program did not start");
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      fs::remove_all(home);
+      state.ResumeTiming();
+    }
+    if (!start_program(home, wall_ms, flushes)) {
+      state.SkipWithError("the program did not reach its title window");
+      break;
+    }
+    state.SetIterationTime(wall_ms / 1e3);
+    total_ms += wall_ms;
+    total_flushes += flushes;
+    ++starts;
+  }
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  if (starts == 0) return;
+  state.counters["wall_ms"] = total_ms / starts;
+  state.counters["flushes"] = total_flushes / starts;
+}
+BENCHMARK(BM_ProgramStart)
+    ->ArgName("second")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Apply(bench::two_seconds);
+
+// A first start against a second: a new player waits under 2 s for the
+// title window, and not three times what every later start costs.
+[[maybe_unused]] const bool start_summary_added = bench::add_summary([](const bench::Reporter& reporter) {
+  const auto first = reporter.counter("BM_ProgramStart/second:0", "wall_ms");
+  const auto second = reporter.counter("BM_ProgramStart/second:1", "wall_ms");
+  const auto flushes = reporter.counter("BM_ProgramStart/second:0", "flushes");
+  if (!first || !second || !flushes) return;
+  const double ratio = *second > 0 ? *first / *second : 0.0;
+  std::printf("\nThe program's start to its title window, wall time:\n");
+  std::printf("  a first start  %9.2f ms (%.0f flush%s), a second start %9.2f ms: %.1f x\n", *first, *flushes,
+              *flushes == 1 ? "" : "es", *second, ratio);
+  std::printf("  %-46s %9.2f ms  under %6.0f ms: %s\n", "the first start", *first, 2000.0,
+              *first < 2000.0 ? "met" : "NOT MET");
+  std::printf("  %-46s %9.1f x   under %6.0f x:  %s\n", "the first start against the second", ratio, 3.0,
+              ratio < 3.0 ? "met" : "NOT MET");
+});
 
 // With an argument, the inbox is first grown to that many bytes (copies of
 // its first mail): a day must cost the same with a large inbox.

@@ -192,21 +192,27 @@ bool truncate(int fd, long long size) {
   return true;
 }
 
-bool fsync(int fd) {
+namespace {
+// A flush by `flush` (fsync, fdatasync, syncfs): counted, failed when a
+// fault says so, and recorded once done.
+bool flush_by(int (*flush)(int), int fd, bool whole_file_system = false) {
   if (!allowed()) return false;
   ++counts.flushes;
-  if (::fsync(fd) != 0) return false;
-  record(DiskCall::Kind::flush, fd);
+  if (flush(fd) != 0) return false;
+  if (disk_recorder()) {
+    DiskCall call;
+    call.kind = DiskCall::Kind::flush;
+    call.fd = fd;
+    call.whole_file_system = whole_file_system;
+    disk_recorder()(call);
+  }
   return true;
 }
+}  // namespace
 
-bool fdatasync(int fd) {
-  if (!allowed()) return false;
-  ++counts.flushes;
-  if (::fdatasync(fd) != 0) return false;
-  record(DiskCall::Kind::flush, fd);
-  return true;
-}
+bool fsync(int fd) { return flush_by(::fsync, fd); }
+bool fdatasync(int fd) { return flush_by(::fdatasync, fd); }
+bool syncfs(int fd) { return flush_by(::syncfs, fd, true); }
 
 bool rename(const std::string& from, const std::string& to) {
   if (refused_write(from) || refused_write(to)) return false;

@@ -209,7 +209,8 @@ DiskCounts disk_counts();
 // at any moment could leave. `path` is what open, unlink and mkdir name
 // (rename's first name, `to` its second); `fd` what open returned, or the
 // file written, truncated or flushed; `at` a write's offset or a truncation's
-// length; `flags` an open's flags.
+// length; `flags` an open's flags. A flush of the whole file system that
+// holds `fd` (disk::syncfs) is a flush with `whole_file_system` set.
 struct DiskCall {
   enum class Kind { open, write, truncate, flush, rename, unlink, mkdir };
   Kind kind = Kind::open;
@@ -218,6 +219,7 @@ struct DiskCall {
   int flags = 0;
   long long at = 0;
   std::vector<uint8_t> bytes;
+  bool whole_file_system = false;
 };
 // Every later call is handed to `recorder` (none: nothing is recorded).
 void set_disk_recorder(std::function<void(const DiskCall&)> recorder);
@@ -265,6 +267,10 @@ long pwrite(int fd, const void* data, std::size_t size, long long offset);
 bool truncate(int fd, long long size);
 bool fsync(int fd);
 bool fdatasync(int fd);
+// Flushes every file and folder of the file system that holds fd, made or
+// changed by any program: once per install (the first start's copy of the
+// game folder), never for a change of a slot.
+bool syncfs(int fd);
 bool rename(const std::string& from, const std::string& to);
 bool unlink(const std::string& path);
 bool mkdir(const std::string& path);

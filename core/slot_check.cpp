@@ -108,13 +108,16 @@ std::string slot_damage(const std::string& folder) {
       {file_damage<IncidentRecord>, "incident.tmp", Need::optional},
       {plain_file_damage, "notes.dat", Need::optional},
   };
-  // The checksums of the slot's last commit; a slot saved before the game
-  // kept them is checked without.
+  // The checksums of the slot's last commit; a slot without them (saved
+  // before the game kept them) is checked without.
   SlotSums sums;
-  const int summed = read_slot_sums(folder, sums);
-  if (summed < 0) return "the file " + quoted(slot_sums_file) + " is damaged.";
+  std::vector<uint8_t> sum_bytes;
+  bool summed = false;
+  if (std::string damage = read_slot_file(folder, slot_sums_file, Need::optional, sum_bytes, summed); !damage.empty())
+    return damage;
+  if (summed && !decode_slot_sums(sum_bytes, sums)) return "the file " + quoted(slot_sums_file) + " is damaged.";
   for (const Entry& entry : entries) {
-    std::string damage = entry.check(folder, entry.name, entry.need, summed > 0 ? &sums : nullptr);
+    std::string damage = entry.check(folder, entry.name, entry.need, summed ? &sums : nullptr);
     if (!damage.empty()) return damage;
   }
   return "";
@@ -124,9 +127,30 @@ std::string game_info_damage(const std::string& folder) {
   return file_damage<GameInfoRecord>(folder, "gameinfo.dat", Need::required_not_empty, nullptr);
 }
 
-std::string damaged_slot_message(int slot, const std::string& damage) {
-  return "The saved game in slot " + std::to_string(slot) + " is damaged and cannot be loaded: " + damage +
-         " Nothing was changed.";
+std::string damaged_slot_message(int slot, const std::string& damage, LoadRepair done) {
+  std::string message = "The saved game in slot " + std::to_string(slot) + " is damaged and cannot be loaded: " + damage;
+  switch (done) {
+    case LoadRepair::none:
+      return message + " Nothing was changed.";
+    case LoadRepair::day_taken_back:
+      return message + " Its last day, cut short when the game was closed, was first put back to its start; nothing "
+                       "else was changed.";
+    case LoadRepair::save_completed:
+      return message + " Its last save, cut short when the game was closed, was first completed; nothing else was "
+                       "changed.";
+  }
+  return message;
+}
+
+bool slot_without_sums(const std::string& folder) {
+  struct stat st {};
+  return ::stat(resolve_path(folder + std::string(slot_sums_file)).c_str(), &st) != 0;
+}
+
+std::string unsummed_slot_message(int slot) {
+  return "The saved game in slot " + std::to_string(slot) + " has no checksums: the file " + quoted(slot_sums_file) +
+         " is not there (the game was saved before checksums were kept, or the file has been removed), so its files "
+         "cannot be checked for damage. The game is loaded as it is, and is checked again from its next save.";
 }
 
 }  // namespace core

@@ -186,10 +186,16 @@ int read_slot_sums(const std::string& folder, SlotSums& sums) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return 0;
   std::vector<uint8_t> bytes;
-  std::vector<slot_sums_parts::SumRecord> records;
-  if (!S_ISREG(st.st_mode) || !read_file_bytes(path, bytes) || !slot_sums_parts::decode(bytes, records)) return -1;
-  for (std::size_t i = 1; i < records.size(); ++i) sums[records[i].name] = records[i].sum;
+  if (!S_ISREG(st.st_mode) || !read_file_bytes(path, bytes) || !decode_slot_sums(bytes, sums)) return -1;
   return 1;
+}
+
+bool decode_slot_sums(std::span<const uint8_t> bytes, SlotSums& sums) {
+  sums.clear();
+  std::vector<slot_sums_parts::SumRecord> records;
+  if (!slot_sums_parts::decode(bytes, records)) return false;
+  for (std::size_t i = 1; i < records.size(); ++i) sums[records[i].name] = records[i].sum;
+  return true;
 }
 
 std::string sum_damage(std::string_view name, const FileSum& kept, bool there, std::span<const uint8_t> bytes) {

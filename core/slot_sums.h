@@ -59,9 +59,13 @@ struct FileSum {
 using SlotSums = std::map<std::string, FileSum, std::less<>>;
 
 // The checksums kept in the slot folder `folder` ("s1/"): 1 when they were
-// read, 0 when the slot has none (saved before checksums were kept), -1 when
-// the checksum file itself is damaged.
+// read, 0 when the slot has none (saved before checksums were kept, or the
+// file removed since), -1 when the checksum file cannot be read or is
+// damaged.
 int read_slot_sums(const std::string& folder, SlotSums& sums);
+// The checksums held in the bytes of a checksum file; false when they are
+// not whole.
+bool decode_slot_sums(std::span<const uint8_t> bytes, SlotSums& sums);
 
 // What is wrong with a file of the slot given its checksum ("" when it
 // matches). `bytes` are the file's bytes, `there` whether it exists.

@@ -83,17 +83,24 @@ void frmLoadGame::cmdload_Click(int index) {
   }
   // A day cut short by a crash is put right before anything else: back to
   // its start, or on to its end when it was committed.
+  LoadRepair repair = LoadRepair::none;
   if (day_unfinished(slot_folder(slot))) {
     const bool committed = day_committed(slot_folder(slot));
     if (!roll_back_day(slot_folder(slot))) return;
+    repair = committed ? LoadRepair::save_completed : LoadRepair::day_taken_back;
     if (!committed) forms::msg_box(unfinished_day_message, forms::Buttons::ok, forms::Icon::information, "Tarnvale");
   }
-  // A damaged slot is refused whole, before anything of it is read or made.
+  // A damaged slot is refused whole, before anything of it is read or made;
+  // the message says what putting the day right changed.
   const std::string damage = slot_damage(slot_folder(slot));
   if (!damage.empty()) {
-    forms::msg_box(damaged_slot_message(slot, damage), forms::Buttons::ok, forms::Icon::critical, "Error!");
+    forms::msg_box(damaged_slot_message(slot, damage, repair), forms::Buttons::ok, forms::Icon::critical, "Error!");
     return;
   }
+  // A slot without checksums could only be checked record by record: the
+  // player is told before it loads.
+  if (slot_without_sums(slot_folder(slot)))
+    forms::msg_box(unsummed_slot_message(slot), forms::Buttons::ok, forms::Icon::exclamation, "Tarnvale");
   data_folder = slot_folder(slot);
   read_slot_game_info(slot);
   skin_back = gameinfo_rec.skin_back;

@@ -7,6 +7,7 @@
 // afresh, and read the difference before keeping it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "core/dates.h"
 #include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/files.h"
 #include "core/game_state.h"
 #include "core/globals.h"
@@ -192,6 +194,17 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
          fs::create_directory(slot / "notes.dat");
        },
        "\"notes.dat\" is a folder where a file should be."},
+      // The checksums are told of as every other file: one that cannot be
+      // read is not called damaged.
+      {"a folder for the checksums",
+       [&] {
+         fs::remove(slot / "checksum.dat");
+         fs::create_directory(slot / "checksum.dat");
+       },
+       "\"checksum.dat\" is a folder where a file should be."},
+      {"cut checksums", [&] { cut_to(slot / "checksum.dat", 30); }, "the file \"checksum.dat\" is damaged."},
+      {"checksums that cannot be read", [] { inject_disk_fault({.at = 1, .error = EIO}); },
+       "the file \"checksum.dat\" cannot be read."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,6 +212,7 @@ TEST_F(NewGameFiles, ADamagedSlotIsRefusedNamingTheFile) {
     fs::copy(saved, slot, fs::copy_options::recursive);
     c.damage();
     const std::string damage = slot_damage("s1/");
+    clear_disk_fault();
     EXPECT_NE(damage.find(c.expected), std::string::npos) << damage;
     EXPECT_NE(damaged_slot_message(1, damage).find(damage), std::string::npos);
   }

@@ -1,13 +1,15 @@
 // The first start: the shipped game folder copied into the player's, flushed
-// once, marked complete; nothing of the player's overwritten, and a start
+// once (one flush of the file system), marked complete; nothing of the player's overwritten, and a start
 // stopped or failing at any disk call leaving only whole files, which the
 // next start completes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/game_folder.h"
 #include "core/file_images.h"
@@ -49,10 +51,37 @@ class FirstStartTest : public ::testing::Test {
 
 TEST_F(FirstStartTest, EveryFileIsCopiedFlushedAndTheFolderMarkedComplete) {
   const long flushes = core::disk_counts().flushes;
+  std::vector<core::DiskCall> calls;
+  core::set_disk_recorder([&calls](const core::DiskCall& call) { calls.push_back(call); });
   std::string failed;
-  ASSERT_TRUE(start(failed)) << failed;
-  // Each copy is flushed before it takes its name, and nothing else is.
-  EXPECT_EQ(core::disk_counts().flushes - flushes, static_cast<long>(shipped_.size()));
+  const bool started = start(failed);
+  core::set_disk_recorder({});
+  ASSERT_TRUE(started) << failed;
+  // The copies are flushed together, once, by a flush of the file system
+  // made after the last of them was written and before the first takes its
+  // name: a power cut leaves no name on a copy that is not whole.
+  EXPECT_EQ(core::disk_counts().flushes - flushes, 1);
+  const auto is_flush = [](const core::DiskCall& call) {
+    return call.kind == core::DiskCall::Kind::flush && call.whole_file_system;
+  };
+  const std::size_t flush = static_cast<std::size_t>(std::find_if(calls.begin(), calls.end(), is_flush) - calls.begin());
+  ASSERT_LT(flush, calls.size());
+  std::map<int, std::string> opened;
+  long writes = 0, renames = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const core::DiskCall& call = calls[i];
+    if (call.kind == core::DiskCall::Kind::open) opened[call.fd] = call.path;
+    if (call.kind == core::DiskCall::Kind::write && opened[call.fd].ends_with(".part")) {
+      EXPECT_LT(i, flush) << "written after the flush: " << opened[call.fd];
+      ++writes;
+    }
+    if (call.kind == core::DiskCall::Kind::rename) {
+      EXPECT_GT(i, flush) << "named before the flush: " << call.to;
+      ++renames;
+    }
+  }
+  EXPECT_EQ(writes, static_cast<long>(shipped_.size()));
+  EXPECT_EQ(renames, static_cast<long>(shipped_.size()));
   std::map<std::string, std::string> expected = shipped_;
   expected[app::copied_marker] = "";
   EXPECT_EQ(tree_of("home/tarnvale"), expected);

@@ -14,6 +14,7 @@
 #include "core/record_file.h"
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/slot_check.h"
 #include "core/text.h"
 #include "forms/forms.h"
 #include "games/frmGameMenu.h"
@@ -155,7 +156,12 @@ TEST_F(LoadGameTest, LoadingAGameRunsItFromItsSlotWithItsOwnSkin) {
   for (const char* picture : {"Night_Back.jpg", "Night_Button.jpg", "Night_Down.jpg", "Night_Off.jpg"})
     game_.make_file(std::string("gfx/") + picture);
   frmLoadGame& frm = open();
+  // Stored by hand, like a game saved before checksums were kept: it loads,
+  // after the player is told.
+  dialogs_.answer_next(forms::Answer::ok);
   frm.cmdload[7].click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].text, unsummed_slot_message(8));
   EXPECT_EQ(data_folder, "s8/");
   EXPECT_EQ(trim(gameinfo_rec.save_name), "Slot Eight");
   EXPECT_EQ(trim(skin_back), "Night_Back.jpg");
@@ -228,6 +234,51 @@ TEST_F(LoadGameTest, AFileChangedSinceTheGameSavedItIsRefusedNamingIt) {
   EXPECT_TRUE(forms::is_loaded<frmMainScreen>());
 }
 
+// A slot whose checksums were removed, like one saved before the game kept
+// them, loads only after the player is told, naming the file, and is
+// checked by its checksums again from its next save.
+TEST_F(LoadGameTest, ASlotWithoutChecksumsLoadsSayingSoAndIsCheckedAgainFromItsNextSave) {
+  store_whole(2, game("Unsummed", 2));
+  const auto save_a_day = [] {
+    return change_slot("s2/", [] {
+      data_folder = "s2/";
+      if (!open_file(gameinfo_stem) || !read_record(gameinfo_stem, 1)) return false;
+      gameinfo_rec.current_date += 1;
+      const bool written = write_record(gameinfo_stem, 1);
+      close_file(gameinfo_stem);
+      return written;
+    });
+  };
+  ASSERT_TRUE(save_a_day());
+  ASSERT_TRUE(fs::remove("s2/checksum.dat"));
+  data_folder = "data/";
+
+  dialogs_.answer_next(forms::Answer::ok);
+  open().cmdload[1].click();
+  ASSERT_EQ(dialogs_.shown().size(), 1u);
+  EXPECT_EQ(dialogs_.shown()[0].title, "Tarnvale");
+  EXPECT_EQ(dialogs_.shown()[0].text,
+            "The saved game in slot 2 has no checksums: the file \"checksum.dat\" is not there (the game was saved "
+            "before checksums were kept, or the file has been removed), so its files cannot be checked for damage. "
+            "The game is loaded as it is, and is checked again from its next save.");
+  ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
+  forms::unload_all();
+
+  // The next save sums every file: a byte changed after it is refused, and
+  // the load says nothing of missing checksums.
+  ASSERT_TRUE(save_a_day());
+  data_folder = "data/";
+  ASSERT_TRUE(fs::exists("s2/checksum.dat"));
+  std::fstream("s2/staff.dat", std::ios::binary | std::ios::in | std::ios::out).put('~');
+  dialogs_.answer_next(forms::Answer::ok);
+  open().cmdload[1].click();
+  ASSERT_EQ(dialogs_.shown().size(), 2u);
+  EXPECT_EQ(dialogs_.shown()[1].title, "Error!");
+  EXPECT_NE(dialogs_.shown()[1].text.find("the file \"staff.dat\" is not as the game saved it"), std::string::npos)
+      << dialogs_.shown()[1].text;
+  EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+}
+
 // A damaged game-info file, whatever became of it, is refused naming it, and
 // nothing is made in the slot.
 TEST_F(LoadGameTest, ADamagedGameInfoFileIsRefusedNamingIt) {
@@ -269,19 +320,34 @@ TEST_F(LoadGameTest, ADamagedGameInfoFileIsRefusedNamingIt) {
 // A day cut short leaves the slot as it was before the day, with the day's
 // mark beside it; one cut short after it was committed leaves its journal.
 // The load puts either right before anything else: back to the start of the
-// day (and says so), or on to its end.
+// day (and says so), or on to its end. A slot then found damaged is refused
+// with a message that says what was put right.
 TEST_F(LoadGameTest, ADayCutShortIsPutRightBeforeTheGameLoads) {
+  const std::string cut_promotions =
+      "The saved game in slot 1 is damaged and cannot be loaded: the file \"promos.dat\" ends in the middle of record 1.";
   struct Case {
     bool committed;
+    bool damaged;  // promos.dat, which the day does not write, cut short
     Date loads_on;
     bool history_made;
-    std::size_t boxes;
+    std::vector<std::string> boxes;
   };
-  const Case cases[] = {{false, make_date(2005, 6, 14), false, 1}, {true, make_date(2005, 7, 1), true, 0}};
+  const Case cases[] = {
+      // The day begun leaves the slot as stored here, without checksums.
+      {false, false, make_date(2005, 6, 14), false, {unfinished_day_message, unsummed_slot_message(1)}},
+      {true, false, make_date(2005, 7, 1), true, {}},
+      {false, true, make_date(2005, 6, 14), false,
+       {unfinished_day_message,
+        cut_promotions + " Its last day, cut short when the game was closed, was first put back to its start; "
+                         "nothing else was changed."}},
+      {true, true, make_date(2005, 7, 1), true,
+       {cut_promotions + " Its last save, cut short when the game was closed, was first completed; nothing else was "
+                         "changed."}},
+  };
   // The stopped program's failed writes are not the player's to see.
   set_error_reporter([](const std::string&) {});
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.committed ? "committed" : "begun");
+    SCOPED_TRACE(std::string(c.committed ? "committed" : "begun") + (c.damaged ? ", damaged" : ""));
     reset_globals();
     fs::remove_all("s1");
     fs::create_directories("s1");
@@ -310,22 +376,26 @@ TEST_F(LoadGameTest, ADayCutShortIsPutRightBeforeTheGameLoads) {
     forget_running_day();
     data_folder = "data/";
     ASSERT_TRUE(day_unfinished("s1/"));
+    if (c.damaged) fs::resize_file("s1/promos.dat", PromotionRecord::length - 5);
     frmLoadGame& frm = open();
     // Listed on the date it will load on.
     EXPECT_NE(frm.cmdload[0].tool_tip().find("current date " + format_date(c.loads_on, "mmmm yyyy")),
               std::string::npos)
         << frm.cmdload[0].tool_tip();
-    if (c.boxes > 0) dialogs_.answer_next(forms::Answer::ok);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) dialogs_.answer_next(forms::Answer::ok);
     const std::size_t boxes_before = dialogs_.shown().size();
     frm.cmdload[0].click();
-    ASSERT_EQ(dialogs_.shown().size() - boxes_before, c.boxes);
-    if (c.boxes > 0) {
-      EXPECT_EQ(dialogs_.shown().back().text, unfinished_day_message);
+    ASSERT_EQ(dialogs_.shown().size() - boxes_before, c.boxes.size());
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) EXPECT_EQ(dialogs_.shown()[boxes_before + i].text, c.boxes[i]);
+    EXPECT_FALSE(day_unfinished("s1/"));
+    EXPECT_EQ(fs::exists("s1/history.dat"), c.history_made);
+    if (c.damaged) {
+      EXPECT_FALSE(forms::is_loaded<frmMainScreen>());
+      forms::unload_all();
+      continue;
     }
     ASSERT_TRUE(forms::is_loaded<frmMainScreen>());
     EXPECT_EQ(game_date, c.loads_on);
-    EXPECT_FALSE(day_unfinished("s1/"));
-    EXPECT_EQ(fs::exists("s1/history.dat"), c.history_made);
     forms::unload_all();
   }
   set_error_reporter({});
