@@ -126,7 +126,7 @@ TEST_F(Finishes, DoubleTeamMoves) {
   const std::string first = told({{6, 1}}, [&] { return line_double_team(w1, w2, w3); }, 1);
   EXPECT_EQ(names_in(first), "F1 S3 S2");
   EXPECT_EQ(first.rfind("Full One scoops up Short3. Short2 bounces off the ropes", 0), 0u) << first;
-  EXPECT_EQ(first.substr(first.size() - 2), "! ");
+  EXPECT_EQ(first.substr(first.size() - 2), ". ");
 }
 
 TEST_F(Finishes, FinisherLinesByKindOnceAndThreeTimes) {
