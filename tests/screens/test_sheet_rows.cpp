@@ -507,7 +507,7 @@ TEST_F(SheetRowsTest, FinishRowOfSinglesTagAndMultiWayMatches) {
   }
 }
 
-TEST_F(SheetRowsTest, FinishRowOfTeamWarGamesAndHandicapMatches) {
+TEST_F(SheetRowsTest, FinishRowOfTeamCageSiegeAndHandicapMatches) {
   const FinishCase cases[] = {
       // 3 vs 3
       {7, 1, 1, "Finish = Clean"},
