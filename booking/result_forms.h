@@ -14,7 +14,7 @@
 //   frmBook3x2Winner         2 vs 2 vs 2 Triangle               winner, loser             yes
 //   frmBook3x1eWinner        1 vs 1 vs 1 Elimination            winner, two eliminated    no
 //   frmBook4x1eWinner        1 vs 1 vs 1 vs 1 Elimination       winner, three eliminated  no
-//   frmBook3x2oWinner        Ladder, TLC of three or four teams the winning team          yes
+//   frmBook3x2oWinner        Ladder, Ladder Chaos of 3 or 4 teams the winning team        yes
 //   frmBook3x2eWinner        2 vs 2 vs 2 Elimination            team, two eliminated      yes
 //   frmBook4x2eWinner        2 vs 2 vs 2 vs 2 Elimination       team, three eliminated    yes
 //   frmBookSurvivorWinner    4 vs 4 Survivor                    seven eliminations        yes

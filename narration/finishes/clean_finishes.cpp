@@ -69,7 +69,7 @@ constexpr std::array<std::string_view, 3> team_finishes{
 };
 
 constexpr std::array<std::string_view, 6> double_teams{
-    "{f1} scoops up {s3}. {s2} bounces off the ropes and flies in with the Timberfall, their flying clothesline! ",
+    "{f1} scoops up {s3}. {s2} bounces off the ropes and flies in with the Timberfall, their flying clothesline. ",
     "{t12} whip {s3} into the ropes and hit a double clothesline. ",
     "{t12} whip {s3} into the ropes and hit a double back elbow. ",
     "{t12} whip {s3} into the ropes and hit a double backdrop. ",

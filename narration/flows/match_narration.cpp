@@ -331,7 +331,7 @@ std::string told(const std::vector<Row>& rows, int code, const Cast& cast, Effec
 
 // Match types: 1 Singles, 2 Submission, 3 Iron Man, 4 Hardcore, 5 Cage, 6 Texas
 // Death, 7 Last Man Standing, 8 Falls Count Anywhere, 9 Ladder, 10 Tables, 11
-// Bra and Panties, 12 I Quit, 13 First Blood, 14 Inferno, 15 Hell In A Cell, 16
+// Bra and Panties, 12 I Quit, 13 First Blood, 14 Inferno, 15 Devil's Cage, 16
 // High Incident, 17 Barbed Wire, 18 Death Match, 19 Buck Naked, 20 Guest Referee.
 const std::vector<Row>& singles_flows() {
   static const std::vector<Row> rows{
@@ -624,7 +624,7 @@ const std::vector<Row>& three_way_endings() {
 }
 
 // Layout 4, three teams of two. Match types: 1 Elimination, 2 Triangle, 3
-// Ladder, 4 TLC; the finish code is not read.
+// Ladder, 4 Ladder Chaos; the finish code is not read.
 const std::vector<Row>& three_team_flows() {
   static const std::vector<Row> rows{
       {1, always, {said(flow_2v2v2_elimination, W, maybe(W2), L, maybe(LP), maybe(E2), maybe(EP2))}},
@@ -654,8 +654,8 @@ const std::vector<Row>& four_way_flows() {
   return rows;
 }
 
-// Layout 6, four teams of two. Match types: 1 Elimination, 2 TLC; the finish
-// code is not read.
+// Layout 6, four teams of two. Match types: 1 Elimination, 2 Ladder Chaos; the
+// finish code is not read.
 const std::vector<Row>& four_team_flows() {
   static const std::vector<Row> rows{
       {1, always, {said(flow_2v2v2v2_elimination,
@@ -742,7 +742,7 @@ const std::vector<Row>& five_a_side_flows() {
   return rows;
 }
 
-// Layout 9, battle royals. Match types: 1 Royal Rumble, 2 20 Man Battle
+// Layout 9, battle royals. Match types: 1 Grand Melee, 2 20 Man Battle
 // Royal, 3 10 Man Battle Royal; the flow tells the whole match.
 const std::vector<Row>& battle_royal_flows() {
   static const std::vector<Row> rows{

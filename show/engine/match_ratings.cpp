@@ -48,7 +48,7 @@ constexpr std::array<TypeAdjustment, 20> type_adjustments_table{{
     {1, 10, -10, true, 5},   // Tables
     {1, 11, -20, false, 10}, // Bra and Panties
     {1, 14, -10, false, 5},  // Inferno
-    {1, 15, 0, false, 15},   // Hell In A Cell
+    {1, 15, 0, false, 15},   // Devil's Cage
     {1, 16, -30, false, 15}, // High Incident
     {1, 17, -10, false, 5},  // Barbed Wire
     {1, 19, -10, false, 20}, // Buck Naked
@@ -57,7 +57,7 @@ constexpr std::array<TypeAdjustment, 20> type_adjustments_table{{
     {2, 5, -5, false, 5},    // Tables
     {3, 4, 0, false, 5},     // Cage
     {4, 3, 15, false, 10},   // Ladder
-    {4, 4, 18, false, 15},   // TLC
+    {4, 4, 18, false, 15},   // Ladder Chaos
     {8, 2, -15, false, 10},  // Survivor
     {9, 2, -20, false, 0},   // 20 Man Battle Royal
     {9, 3, -20, false, 0},   // 10 Man Battle Royal

@@ -36,7 +36,7 @@ class Departures : public DataFolderTest {
     WrestlerRecord w = worker(leaver, "Leaving Worker");
     w.employer[0] = employer;
     w.position = {card_position::midcard, 0, 0};
-    w.split[0] = fixed_text("Raw Side", 10);
+    w.split[0] = fixed_text("Grit Side", 10);
     w.manager[0] = 60;
     w.disposition[0] = "H";
     w.gimmick[0] = 12;

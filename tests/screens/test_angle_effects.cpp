@@ -256,9 +256,16 @@ TEST_F(AngleEffectsTest, AStableAsClientTakesOnlyItsUnmanagedMembersOfTheRoster)
   cast[3].manager[0] = 8;     // 4 is managed already
   cast[6].employer[0] = 2;    // 7 works elsewhere
   store(cast);
-  store_stable({4, 5, 6, 7});  // 1, 2 and 3 are no members
+  store_stable({3, 4, 5, 6, 7});  // 1 and 2 are no members; the manager 3 is one
   apply(angle(1, 22, {3}));
-  EXPECT_EQ(state(), after(" 4>8 5>3 6>3", " 4 5 6 7"));
+  EXPECT_EQ(state(), after(" 4>8 5>3 6>3", " 3 4 5 6 7")) << "nobody manages himself";
+}
+
+TEST_F(AngleEffectsTest, AMemberWhoJoinsAgainKeepsHisOnePlace) {
+  store_stable({4, 5, 6});
+  apply(angle(7, 6, {5}));
+  apply(angle(1, 8, {4}));
+  EXPECT_EQ(state(), after("", " 4 5 6"));
 }
 
 TEST_F(AngleEffectsTest, AFullStableLeavesTheSecondNewcomerOutside) {

@@ -70,8 +70,10 @@ TEST_F(AngleText, AFinishingMoveIsTheKnockOutOfTheFinishes) {
 }
 
 TEST_F(AngleText, TheLeaderIsNeverCastOneAndTheCountHasItsBlank) {
-  // The recorded leader is cast 1, so the most over other member leads.
+  // The recorded leader is cast 1, the most over member of all, so the most
+  // over other member leads.
   give_stable(w1, {w1, w2, w4});
+  change_worker(w1, [](WrestlerRecord& w) { w.over = 90; });
   change_worker(w2, [](WrestlerRecord& w) { w.over = 40; });
   change_worker(w4, [](WrestlerRecord& w) { w.over = 60; });
   EXPECT_EQ(angles::fill("<name leader> (<short leader>, <He leader>) leads the<count>. "),

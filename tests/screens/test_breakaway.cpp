@@ -221,10 +221,23 @@ TEST_F(BreakawayTest, TheFoundButtonRefusesTextsThatCannotBeStoredOrAreTaken) {
 }
 
 TEST_F(BreakawayTest, AThirtySixthPromotionIsRefused) {
-  while (promotions_.size() < 35) {
-    const auto id = static_cast<int16_t>(promotions_.size() + 10);
-    promotions_.push_back(ranked_promotion(id, "Fed " + std::to_string(id), "F" + std::to_string(id), 6, 1));
+  const auto fill_to = [&](std::size_t count) {
+    while (promotions_.size() < count) {
+      const auto id = static_cast<int16_t>(promotions_.size() + 10);
+      promotions_.push_back(ranked_promotion(id, "Fed " + std::to_string(id), "F" + std::to_string(id), 6, 1));
+    }
+  };
+  fill_to(34);
+  {
+    frmBreakaway& screen = open_breakaway();
+    screen.txtname.set_text("New Fed");
+    screen.txtinitials.set_text("NEW");
+    dialogs_.answer_next(forms::Answer::no);
+    screen.cmddoit.click();
+    EXPECT_EQ(dialogs_.shown().back().title, "Confirm") << "a 35th promotion is welcome";
+    screen.cmdback.click();
   }
+  fill_to(35);
   frmBreakaway& screen = open_breakaway();
   dialogs_.answer_next(forms::Answer::ok);
   screen.cmddoit.click();

@@ -60,7 +60,7 @@ class EliminationFlows : public ThirtyWorkersTest {
   }
 
   // The battle royal read back from its text: every worker enters once
-  // (numbered from 3 in the Royal Rumble), eliminations are numbered from 1,
+  // (numbered from 3 in the Grand Melee), eliminations are numbered from 1,
   // each throws out one worker of the turns before it, who is never named again
   // (everyone else in is named later, in his own elimination or the ending),
   // nobody is named before entering, and the winner and the runner-up are
@@ -211,7 +211,7 @@ TEST_F(EliminationFlows, EveryBattleRoyalInEveryVoiceThrowsOutAllButTheBookedPai
   }
 }
 
-TEST_F(EliminationFlows, TheRoyalRumblesFirstTurnIsAnExchangeOfTheFirstTwo) {
+TEST_F(EliminationFlows, TheGrandMeleesFirstTurnIsAnExchangeOfTheFirstTwo) {
   book_battle_royal(1, 30, 1, 2);
   for (uint32_t seed = 20; seed < 26; ++seed) {
     seed_random(seed);
@@ -231,7 +231,7 @@ TEST_F(EliminationFlows, EmptyPlacesAreLeftOutOfABattleRoyal) {
   expect_battle_royal(text, {2, 3, 4, 5, 8, 9}, 9, 3, false, "six of ten");
   EXPECT_EQ(text.find("Error"), std::string::npos);
 
-  // A Royal Rumble of the booked pair alone: the opening, one exchange, the
+  // A Grand Melee of the booked pair alone: the opening, one exchange, the
   // winner throwing the runner-up out.
   book_battle_royal(1, 2, 2, 1);
   seed_random(32);
@@ -348,7 +348,7 @@ TEST_F(EliminationFlows, AFewWholeMatchesReadAsKept) {
   gameinfo_rec.commentary_voice = 0;
   book_battle_royal(1, 30, 17, 4);
   seed_random(70);
-  expect_golden(__FILE__, "elimination_royal_rumble_voice1.txt", flow_battle_royal_entries());
+  expect_golden(__FILE__, "elimination_grand_melee_voice1.txt", flow_battle_royal_entries());
 
   gameinfo_rec.commentary_voice = 2;
   book_battle_royal(3, 10, 10, 1);

@@ -891,22 +891,25 @@ TEST_F(EventDateTest, AMonthlyEventIsOfferedEveryDayOfItsMonthsNextOccurrenceFro
     const char* first;
     const char* last;
     Date first_day;
+    int stored_day;  // of the event's present date in 2003
+    const char* current;
   };
   for (const Case& c : {
            Case{"February on 15 March: next year's, a leap year", make_date(2003, 3, 15), 1, 29,
-                "Sunday 01 February", "Sunday 29 February", make_date(2004, 2, 1)},
+                "Sunday 01 February", "Sunday 29 February", make_date(2004, 2, 1), 20, "Thursday 20 February"},
            Case{"June on 15 March: this year's", make_date(2003, 3, 15), 5, 30, "Sunday 01 June", "Monday 30 June",
-                make_date(2003, 6, 1)},
+                make_date(2003, 6, 1), 5, "Thursday 05 June"},
            Case{"March on 1 March: from today", make_date(2003, 3, 1), 2, 31, "Saturday 01 March",
-                "Monday 31 March", make_date(2003, 3, 1)},
+                "Monday 31 March", make_date(2003, 3, 1), 9, "Sunday 09 March"},
        }) {
     SCOPED_TRACE(c.why);
     set_today(c.today);
-    events_ = {event(player, static_cast<int16_t>(c.row + 1), make_date(2003, c.row + 1, 20), "Moving Show", 3)};
+    events_ = {event(player, static_cast<int16_t>(c.row + 1), make_date(2003, c.row + 1, c.stored_day), "Moving Show",
+                     3)};
     frmEventDate& dialog = open_date(c.row);
     EXPECT_EQ(dialog.caption(), "Tarnvale : Change Date");
     EXPECT_EQ(dialog.lbltitle.caption(), "Moving Show");
-    EXPECT_EQ(dialog.txtcurrent.caption(), format_date(make_date(2003, c.row + 1, 20), "dddd dd mmmm"));
+    EXPECT_EQ(dialog.txtcurrent.caption(), c.current);
     EXPECT_FALSE(dialog.cmbdate.editable());
     const auto listed = items(dialog);
     ASSERT_EQ(listed.size(), c.count);

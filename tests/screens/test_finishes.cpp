@@ -2,6 +2,7 @@
 // finishing-move passages, the cheat and the guest referee's screwjobs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -101,10 +102,42 @@ TEST_F(Finishes, KnockOutUsesTheFirstFinisherAndCountsNothing) {
   }
 }
 
+TEST_F(Finishes, EveryKnockOutSentenceOfEveryKind) {
+  struct Row {
+    FinisherKind kind;
+    const char* set_up;  // the first set-up of the kind
+    std::array<const char*, 3> endings;
+  };
+  const Row rows[] = {
+      {FinisherKind::impact, "Full Two is in trouble. ", {"Bolt!!! That shook the ring. ", "Bolt! ", "Here it comes - Bolt. "}},
+      {FinisherKind::submission, "Full Four floors Full Two. ",
+       {"Bolt!!! Full Two goes limp! ", "Here it comes...Bolt! Full Two is almost unconscious with pain! ",
+        "Full Two gets locked in the Bolt! Full Two goes limp! "}},
+      {FinisherKind::top_rope, "Full Four floors Full Two...and climbs the turnbuckles. ",
+       {"Bolt!!! ", "Through the air, Bolt! ", "Off the top - Bolt hit hard. "}},
+      {FinisherKind::ground, "Full Four floors Full Two. ",
+       {"Bolt!!! ", "Bolt! Boom! ", "Here it comes - Bolt, right on the money. "}},
+      {FinisherKind::top_rope_standing, "Full Four stuns Full Two. ",
+       {"Bolt!!! ", "Bolt, right on the money! ", "Here it comes - Bolt! "}},
+      {FinisherKind::corner, "Full Four drives Full Two into the corner. ",
+       {"Bolt!!! ", "Bolt! Perfectly executed! ", "Bolt! "}},
+  };
+  for (const Row& row : rows) {
+    give_first_finisher(w4, "Bolt", row.kind);
+    for (int d = 1; d <= 3; ++d) {
+      SCOPED_TRACE(std::string(row.set_up) + "/" + std::to_string(d));
+      EXPECT_EQ(told({{3, 1}, {3, d}}, [&] { return finisher_ko(w4, w2); }, 2),
+                std::string(row.set_up) + row.endings[static_cast<std::size_t>(d - 1)]);
+    }
+  }
+}
+
 TEST_F(Finishes, TagFinishByARegisteredTeamElseTheCleanFinish) {
   give_team("Storm Pair", w2, w1, "Double Storm");  // registered the other way round
   EXPECT_EQ(told({{3, 1}}, [&] { return finish_clean_tag(w1, w2, w3); }, 1),
             "Full Three is all alone...Double Storm!! 1....2....3! ");
+  EXPECT_EQ(told({{3, 2}}, [&] { return finish_clean_tag(w1, w2, w3); }, 1),
+            "Full Three is in big trouble...Double Storm!! 1....2....3! ");
   EXPECT_EQ(told({{3, 3}}, [&] { return finish_clean_tag(w1, w2, w3); }, 1),
             "Storm Pair have Full Three to themselves. Double Storm! 1....2....3! It's over. ");
   const Draws clean{{6, 1}, {3, 2}, {3, 2}};
@@ -126,7 +159,7 @@ TEST_F(Finishes, DoubleTeamMoves) {
   const std::string first = told({{6, 1}}, [&] { return line_double_team(w1, w2, w3); }, 1);
   EXPECT_EQ(names_in(first), "F1 S3 S2");
   EXPECT_EQ(first.rfind("Full One scoops up Short3. Short2 bounces off the ropes", 0), 0u) << first;
-  EXPECT_EQ(first.substr(first.size() - 2), "! ");
+  EXPECT_EQ(first.substr(first.size() - 2), ". ");
 }
 
 TEST_F(Finishes, FinisherLinesByKindOnceAndThreeTimes) {

@@ -56,31 +56,39 @@ class GameOverTest : public SaveSlotTest {
 };
 
 TEST_F(GameOverTest, TheStoryFitsTheEndAndThePlayersRole) {
+  // Each story whole, up to its two line breaks.
   struct Case {
     int16_t code;
     bool owner;
     std::string headline;
-    std::string story_start;
+    std::string story;
   };
   const std::vector<Case> cases = {
       {1, false, "Harrowgate Wrestling fire Rowan Ashby!",
        "HW today released their general manager Rowan Ashby. According to reports, a loan taken out by Rowan Ashby "
-       "had caused financial problems for the company"},
+       "had caused financial problems for the company, to the extent that the board felt it was necessary to take "
+       "action. More news on this story as we get it."},
       {2, false, "Harrowgate Wrestling go bankrupt!",
        "HW today went out of business due to financial problems. The company has been having problems with cash "
        "flow for some time, and many blame this on the inability of general manager Rowan Ashby to handle "
        "financial affairs. More news as we get it."},
       {3, false, "Harrowgate Wrestling fire Rowan Ashby!",
-       "HW today released their general manager Rowan Ashby. Many feel that Rowan Ashby had to go"},
+       "HW today released their general manager Rowan Ashby. Many feel that Rowan Ashby had to go, as the company "
+       "was suffering an alarming slump in fortunes. The mismanagement of Rowan Ashby is being blamed for this. "
+       "We'll have more news on this story at a later date. "},
       {1, true, "Harrowgate Wrestling - the dream is over!",
        "HW today officially went out of business, leaving owner Rowan Ashby, formerly one of the most important "
-       "people in wrestling, without a job."},
+       "people in wrestling, without a job. We understand that the reason for the collapse is increasing financial "
+       "problems, which got to the point that the company could no longer continue running shows. More on this "
+       "story as we get it."},
       {2, true, "Harrowgate Wrestling go bankrupt!",
        "HW today went out of business due to financial problems. The company has been having problems with cash "
        "flow for some time, and many blame this on the inability of owner Rowan Ashby to handle the twin "
        "responsibilities of both booking and financial affairs. More news as we get it."},
       {3, true, "Harrowgate Wrestling collapse!",
-       "HW, the company set up by Rowan Ashby, today officially went out of business"},
+       "HW, the company set up by Rowan Ashby, today officially went out of business, with mounting financial "
+       "problems forcing the company to stop running shows. Rowan Ashby is said to now be through with the "
+       "wrestling business. We'll have more news on this story at a later date. "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + (c.owner ? " owner" : " manager"));
@@ -90,10 +98,10 @@ TEST_F(GameOverTest, TheStoryFitsTheEndAndThePlayersRole) {
     frmTheEnd& end = forms::instance<frmTheEnd>();
     EXPECT_EQ(end.lbltitle.caption(), c.headline);
     const std::string story = end.lblmessage.caption();
-    EXPECT_EQ(story.rfind(c.story_start, 0), 0u) << story;
-    // Two line breaks, then the byline.
+    // The story, two line breaks, then the byline.
     const std::size_t breaks = story.find("\n\r\n\r");
     ASSERT_NE(breaks, std::string::npos);
+    EXPECT_EQ(story.substr(0, breaks), c.story);
     EXPECT_GT(story.size(), breaks + 4);
     EXPECT_EQ(story.find("  "), std::string::npos);  // no stored padding anywhere
     EXPECT_EQ(end.lblitle.caption(), "The End");

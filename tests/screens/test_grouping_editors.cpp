@@ -213,10 +213,11 @@ TeamRecord team(const std::string& name, int16_t a, int16_t b) {
 
 class TeamEditorTest : public GroupingEditorTest {
  protected:
-  frmEditTeam& open(const std::vector<TeamRecord>& teams) {
+  frmEditTeam& open(const std::vector<TeamRecord>& teams,
+                    const std::vector<WrestlerRecord>& workers = {worker(1, "Ash Corbin", 7), worker(2, "Bo Reyes", 3),
+                                                                  worker(3, "Cal Dune", 7), worker(4, "Dex Ward", 3)}) {
     write_file("teams.dat", teams);
-    write_file("wrestler.dat", std::vector<WrestlerRecord>{worker(1, "Ash Corbin", 7), worker(2, "Bo Reyes", 3),
-                                                           worker(3, "Cal Dune", 7), worker(4, "Dex Ward", 3)});
+    write_file("wrestler.dat", workers);
     forms::instance<frmEditor>().cmdteam.click();
     EXPECT_TRUE(forms::is_loaded<frmEditTeam>());
     return forms::instance<frmEditTeam>();
@@ -255,6 +256,12 @@ TEST_F(TeamEditorTest, TheCheckShowsUpToThreeMessagesInOrder) {
     std::vector<std::string> expected = c.messages;
     expected.push_back(invalid);
     EXPECT_EQ(texts_of(dialogs), expected);
+    for (const auto& box : dialogs.shown()) {
+      if (box.text == invalid) continue;
+      // Only the partner warnings carry the warning icon.
+      EXPECT_EQ(box.icon, box.text.starts_with("Invalid partner") ? forms::Icon::exclamation : forms::Icon::none)
+          << box.text;
+    }
     EXPECT_EQ(ed.lblrecnum.caption(), c.on_new ? " 3/ 3" : " 1/ 2");
     forms::unload<frmEditTeam>();
   }
@@ -285,6 +292,44 @@ TEST_F(TeamEditorTest, ATeamShowsItsPartnersAndIsStoredBack) {
   EXPECT_EQ(stored.experience, 80);
   EXPECT_EQ(stored.finisher, "A finisher name far longe");
   EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+}
+
+TEST_F(TeamEditorTest, ATickedActiveBoxIsStoredTrueAndShownTickedAgain) {
+  ScriptedDialogs dialogs;
+  TeamRecord idle = team("Iron Pair", 3, 4);
+  idle.active = 0;
+  frmEditTeam& ed = open({idle, team("Odd Couple", 1, 2)});
+  EXPECT_EQ(ed.chkactive.value(), 0);
+  ed.chkactive.set_value(1);
+  ed.cmdnext.click();
+  EXPECT_EQ(read_file<TeamRecord>("teams.dat")[0].active, flag_true);
+  ed.cmdfirst.click();
+  EXPECT_EQ(ed.chkactive.value(), 1) << "read back from the file";
+  EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+}
+
+TEST_F(TeamEditorTest, OfTwoWorkersOfOneNameTheLastIsStoredAndTheFirstEntryShown) {
+  ScriptedDialogs dialogs;
+  frmEditTeam& ed = open({team("Twin Set", 1, 3)},
+                         {worker(1, "Ash Corbin", 7), worker(3, "Cal Dune", 7), worker(5, "Ash Corbin", 3)});
+  EXPECT_EQ(entries_of(ed.lstwres1), (std::vector<std::string>{"Ash Corbin", "Ash Corbin", "Cal Dune"}));
+  EXPECT_EQ(ed.lstwres1.list_index(), 0) << "the first entry of the name";
+  ed.lstwres1.set_list_index(1);
+  ed.cmdlast.click();
+  EXPECT_EQ(read_file<TeamRecord>("teams.dat")[0].wres1, 5) << "the last worker of the name, whichever entry";
+  EXPECT_TRUE(dialogs.shown().empty()) << texts_of(dialogs).front();
+}
+
+TEST_F(TeamEditorTest, AnEmptyFileShowsNoRecordAndAPlainZeroExperience) {
+  ScriptedDialogs dialogs;
+  frmEditTeam& ed = open({});
+  EXPECT_EQ(ed.txtname.text(), "No Record Found");
+  EXPECT_EQ(ed.cmbfinisher.text(), "None");
+  EXPECT_EQ(ed.lblrecnum.caption(), "0/0");
+  EXPECT_EQ(ed.hsexp.value(), 0);
+  EXPECT_EQ(ed.txtexp.caption(), "0") << "no blank before it";
+  EXPECT_FALSE(ed.chkactive.enabled());
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // ---- Title belts -----------------------------------------------------------------

@@ -133,6 +133,28 @@ TEST_F(LoadGameTest, EachSlotShowsItsGameAndDescribesItOnHover) {
   EXPECT_FALSE(forms::instance<frmGameMenu>().visible());
 }
 
+TEST_F(LoadGameTest, TheHoverTextNamesTheFourLevelsAndNoOther) {
+  struct Case {
+    int16_t level;
+    std::string hover;
+  };
+  const std::vector<Case> cases = {
+      {1, "( Player One, Easy level, started March 2004, current date June 2005)"},
+      {2, "( Player One, Medium level, started March 2004, current date June 2005)"},
+      {3, "( Player One, Hard level, started March 2004, current date June 2005)"},
+      {4, "( Player One, Rock Hard level, started March 2004, current date June 2005)"},
+      {5, "( Player One, started March 2004, current date June 2005)"},
+      {0, "( Player One, started March 2004, current date June 2005)"},
+      {-1, "( Player One, started March 2004, current date June 2005)"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) store(static_cast<int>(i) + 1, game("Level", cases[i].level));
+  frmLoadGame& frm = open();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].level);
+    EXPECT_EQ(frm.cmdload[static_cast<int>(i)].tool_tip(), cases[i].hover);
+  }
+}
+
 TEST_F(LoadGameTest, WithNoGamesOnlyBackWorks) {
   frmLoadGame& frm = open();
   for (int i = 0; i < 8; ++i) {

@@ -420,7 +420,7 @@ TEST_F(MatchRatingTablesTest, MultiWayTeamAndHandicapFinishesAreCountedAgainstTh
       {"5 vs 5 worker 9 turns", 11, 1, 16, 1, {6}, {cheap(W9, L1), untouched(WIN, L1), untouched(W8, L1)}},
       {"5 vs 5 worker 10 turns", 11, 1, 17, 1, {6}, {cheap(W10, L1), untouched(WIN, L1), untouched(W9, L1)}},
       {"5 vs 5 past the table", 11, 1, 18, 1, {6}, {untouched(WIN, L1), untouched(W10, L1), untouched(R1, WIN)}},
-      {"5 vs 5 war games", 11, 2, 1, 1, {6}, {untouched(WIN, L1)}},
+      {"5 vs 5 Cage Siege", 11, 2, 1, 1, {6}, {untouched(WIN, L1)}},
       {"5 vs 5 survivor", 11, 3, 16, 1, {6}, {untouched(WIN, L1), untouched(W9, L1)}},
 
       // Handicap: worker 1 alone against 2 and 3 (or 2 and 3 against 4 and 5).

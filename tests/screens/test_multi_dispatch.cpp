@@ -127,7 +127,7 @@ TEST_F(MultiDispatch, EveryLayoutAndMatchTypeTellsItsFlowAndEndingOnTheBookedWor
       {4, 4, 1, 4, {1, 6}, 6,
        {[] { return flow_2v2v2_tlc(P(4), P(3), P(1), P(2), P(5), P(6)); },
         [] { return end_team_ladder(P(4), P(3)); }},
-       "three-team TLC"},
+       "three-team Ladder Chaos"},
       {4, 7, 1, 4, {1, 6}, 6, {[] { return end_team_ladder(P(4), P(3)); }}, "a later type: the ladder ending"},
       // Four ways: P3 wins; P1, P4, P2 out in that order.
       {5, 1, 4, 3, {1, 4, 2}, 4,
@@ -147,7 +147,7 @@ TEST_F(MultiDispatch, EveryLayoutAndMatchTypeTellsItsFlowAndEndingOnTheBookedWor
       {6, 2, 3, 8, {2, 3, 6}, 8,
        {[] { return flow_2v2v2v2_tlc(P(8), P(7), P(3), P(4), P(5), P(6), P(1), P(2)); },
         [] { return end_team_ladder(P(8), P(7)); }},
-       "four-team TLC won by P7-P8"},
+       "four-team Ladder Chaos won by P7-P8"},
       // 3 vs 3: P3 (mates P1, P2) beats P5 (mates P6, P4).
       {7, 1, 1, 3, {5}, 6,
        {[] { return flow_3v3_tag(P(3), P(1), P(2), P(5), P(6), P(4)); }, [] { return finish_clean(P(3), P(5)); }},
@@ -176,7 +176,7 @@ TEST_F(MultiDispatch, EveryLayoutAndMatchTypeTellsItsFlowAndEndingOnTheBookedWor
        "4 vs 4 Cage Siege"},
       {8, 4, 1, 2, {8, 7, 6, 5}, 8, {[] { return end_team_cage(P(2), P(8)); }}, "a later type: the cage ending"},
       // Battle royals: the flow tells the whole match.
-      {9, 1, 1, 1, {2}, 30, {flow_battle_royal_entries}, "Royal Rumble"},
+      {9, 1, 1, 1, {2}, 30, {flow_battle_royal_entries}, "Grand Melee"},
       {9, 2, 1, 1, {2}, 30, {flow_battle_royal}, "20 Man Battle Royal"},
       {9, 3, 1, 1, {2}, 30, {flow_battle_royal}, "10 Man Battle Royal"},
       {9, 4, 1, 1, {2}, 30, {}, "no such battle royal"},

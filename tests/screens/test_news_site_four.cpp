@@ -64,12 +64,15 @@ TEST_F(NewsSiteFourTest, TheTopTenRanksOnlyGrownWorkersOfThePlayersStrictly) {
   young.age = 17;
   WrestlerRecord rival = own(6, "Rival Star", 99);
   rival.employer = {other_fed, 0, 0};
+  WrestlerRecord grown = own(7, "Just Grown", 65);
+  grown.age = 18;
   workers.push_back(young);
   workers.push_back(rival);
+  workers.push_back(grown);
   store(workers);
   frmNet4& site = open_site(1);
   EXPECT_EQ(site.lbltoday.caption(), "Today's Topic = Charisma");
-  const std::vector<std::string> expected = {" 1. Bo Crane", " 2. Ada Vale", " 3. Cy Marsh", " 4. ", " 5. ",
+  const std::vector<std::string> expected = {" 1. Bo Crane", " 2. Just Grown", " 3. Ada Vale", " 4. Cy Marsh", " 5. ",
                                              " 6. ", " 7. ", " 8. ", " 9. ", " 10. "};
   EXPECT_EQ(rows(site), expected);
 }

@@ -200,6 +200,8 @@ TEST_F(SheetRowsTest, AngleCastRow) {
       {"no first worker", 8, 1, {0, 2}, "None", std::nullopt},
       {"hanging out: stable only", 7, 17, {1, 2}, "Iron Circle", "Participants = Iron Circle"},
       {"hanging out without a stable", 7, 17, {}, "None", "Participants = None"},
+      {"number 17 of another category", 8, 17, {1, 2}, "Iron Circle", "Participants = Alpha, Bravo, Iron Circle"},
+      {"a manager debut is number 17 too", 1, 17, {1, 3}, "None", "Participants = Alpha, Charlie"},
       {"missing worker", 8, 1, {1, 99}, "None", "Participants = Alpha, Error"},
       {"stable named in lower case is a stable", 7, 1, {1}, "none", "Participants = Alpha, none"},
   };
@@ -505,7 +507,7 @@ TEST_F(SheetRowsTest, FinishRowOfSinglesTagAndMultiWayMatches) {
   }
 }
 
-TEST_F(SheetRowsTest, FinishRowOfTeamWarGamesAndHandicapMatches) {
+TEST_F(SheetRowsTest, FinishRowOfTeamCageSiegeAndHandicapMatches) {
   const FinishCase cases[] = {
       // 3 vs 3
       {7, 1, 1, "Finish = Clean"},

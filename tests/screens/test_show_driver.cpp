@@ -314,16 +314,16 @@ TEST_F(ShowDriverTest, TheCommentaryVerdictFollowsTheChosenVoice) {
   const std::string report = engine_.view.txtreport.text;
   const std::string title = "Grand Melee : ";
   ASSERT_EQ(report.rfind(title, 0), 0u) << report;
-  const std::string rumble = report.substr(title.size());
-  EXPECT_NE(rumble.find("Entry # 30 : "), std::string::npos) << "the Grand Melee is told";
+  const std::string melee = report.substr(title.size());
+  EXPECT_NE(melee.find("Entry # 30 : "), std::string::npos) << "the Grand Melee is told";
   // Voice 2's verdict on 0.8 x quality + 0.2 x crowd, right after the play-by-play.
   const auto value = static_cast<int16_t>(std::lround(0.8 * engine_.match_quality + 0.2 * engine_.match_crowd));
   int verdicts = 0;
   for (int pick = 1; pick <= 3; ++pick) {
     seed_random(seed_giving({{3, pick}}));
-    if (ends_with(rumble, narration::voice2_rate_match(value))) ++verdicts;
+    if (ends_with(melee, narration::voice2_rate_match(value))) ++verdicts;
   }
-  EXPECT_GE(verdicts, 1) << rumble;
+  EXPECT_GE(verdicts, 1) << melee;
   gameinfo_rec.commentary_voice = 3;
   run_segment(engine_, match_of(9, 2, 20));
   const std::string voice4 = engine_.view.txtreport.text;

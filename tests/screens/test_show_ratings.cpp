@@ -452,9 +452,9 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
   // is 69 (x 1.1) / 50 and rates 59; every other layout without chemistry
   // stays 63 / 50 and rates Int(25 + 31.5) = 56. The seed's draws after
   // the chemistry's own: Tables and Cage take 8 off the quality and add 3
-  // to the crowd, Hell In A Cell adds 11, High Incident takes 22 and adds 8;
-  // the tag ladder (after two chemistry draws) adds 6 and 3, the TLC 6 and
-  // 11, the battle royal takes 7.
+  // to the crowd, Devil's Cage adds 11, High Incident takes 22 and adds 8;
+  // the tag ladder (after two chemistry draws) adds 6 and 3, the Ladder
+  // Chaos 6 and 11, the battle royal takes 7.
   // The plain workers are soft (stiffness 0): after the rating each of them
   // in a 1 vs 1 or 2 vs 2 takes a tenth off the quality, so a 1 vs 1 of 69
   // ends at 55 (69, 62, 55) and rates Int(27.5 + 25) = 52, a 2 vs 2 of 63
@@ -465,12 +465,12 @@ TEST_F(ShowRatingsTest, MatchRatingsOverLayoutsTypesChemistryExperienceAndTheOff
       {"1 vs 1 tables at 69 loses quality", match_of(1, 10, 2), false, 48, 53, 51, 2},
       {"1 vs 1 cage", match_of(1, 5, 2), false, 48, 53, 51, 2},
       {"1 vs 1 hardcore", match_of(1, 4, 2), false, 55, 50, 52, 3},
-      {"1 vs 1 hell in a cell", match_of(1, 15, 2), false, 55, 61, 59, 4},
+      {"1 vs 1 Devil's Cage", match_of(1, 15, 2), false, 55, 61, 59, 4},
       {"1 vs 1 high incident", match_of(1, 16, 2), false, 37, 58, 51, 5},
       {"2 vs 2 tag", match_of(2, 1, 4), false, 40, 50, 47, 1},
       {"2 vs 2 ladder", match_of(2, 4, 4), false, 44, 53, 50, 4},
       {"1 vs 1 vs 1 triangle", match_of(3, 2, 3), false, 66, 53, 59, 1},
-      {"2 vs 2 vs 2 TLC", match_of(4, 4, 6), false, 69, 61, 65, 4},
+      {"2 vs 2 vs 2 Ladder Chaos", match_of(4, 4, 6), false, 69, 61, 65, 4},
       {"Grand Melee", match_of(9, 1, 30), false, 63, 50, 56, 1},
       {"20 man battle royal", match_of(9, 2, 20), false, 56, 50, 53, 1},
       {"Special layout of no type", match_of(9, 4, 30), false, 0, 0, 0, 1},

@@ -607,6 +607,9 @@ TEST_F(StaffAdviceTest, HeadTrainerCountsTrainersAgainstTheCampSize) {
       {3, 3, {graduation, "We currently have 3 trainers at the camp. ", "My team have the workload more than covered. "}},
       {2, 0, {"I am the only trainer at the camp at the moment. ",
               "We need 3 more trainers to be able to properly train the students. "}},
+      {3, 2, {graduation, "We currently have 2 trainers at the camp. ", right}},
+      {4, 1, {graduation, "I am the only trainer at the camp at the moment. ", right}},
+      {6, 1, {graduation, "I am the only trainer at the camp at the moment. ", right}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.size) + "/" + std::to_string(c.trainers));
@@ -662,6 +665,37 @@ TEST_F(StaffAdviceTest, ScoutRecommendsByAgeSkillAndContract) {
     workers({w});
     const Remarks r = scout_advice(fed(player, "TVW", 3, 50));
     EXPECT_EQ(r, (Remarks{c.expected.empty() ? nobody : c.expected}));
+  }
+}
+
+TEST_F(StaffAdviceTest, ScoutLooksWithinEachSizesBandOfOverAndSkill) {
+  struct Band {
+    int16_t size, highest, lowest, skill;
+  };
+  const Band bands[] = {
+      {1, 100, 70, 80}, {2, 100, 60, 70}, {3, 80, 50, 60}, {4, 60, 30, 50}, {5, 40, 15, 50}, {6, 20, 0, 30},
+  };
+  const std::string nobody = "There is no-one available at the moment who i think we should hire.";
+  const std::string hired = "Ansel Grieve is currently unemployed and he has charisma.";
+  for (const Band& b : bands) {
+    struct Probe {
+      int over, charisma;
+      bool recommended;
+    };
+    const Probe probes[] = {
+        {b.lowest, b.skill, true},      {b.lowest - 1, b.skill, false}, {b.highest, b.skill, true},
+        {b.highest + 1, b.skill, false}, {b.lowest, b.skill - 1, false},
+    };
+    for (const Probe& pr : probes) {
+      SCOPED_TRACE("size " + std::to_string(b.size) + ", over " + std::to_string(pr.over) + ", charisma " +
+                   std::to_string(pr.charisma));
+      WrestlerRecord w = free_agent(1, "Ansel Grieve");
+      w.brawl = w.tech = w.speed = 0;
+      w.over = static_cast<int16_t>(pr.over);
+      w.charisma = static_cast<int16_t>(pr.charisma);
+      workers({w});
+      EXPECT_EQ(scout_advice(fed(player, "TVW", b.size, 50)), (Remarks{pr.recommended ? hired : nobody}));
+    }
   }
 }
 

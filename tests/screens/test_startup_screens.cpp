@@ -2,6 +2,7 @@
 // style, the menu with its version checks and quit, the guide and the credits.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -337,17 +338,17 @@ TEST_F(StartupTest, TheGuideReadsItsChaptersAndGivesTheDataFolderBack) {
   // The chapter's lines are one paragraph, wrapped by the box.
   EXPECT_EQ(guide.txtarea.text(), "Chapter 0 of the guide. Second line.");
 
-  struct Case {
-    int index;
-    std::string label;
-    int chapter;
-  };
-  for (const Case& c : {Case{0, "Chapter 1: Game Overview", 1}, Case{8, "Chapter 9: Teams and Stables", 9},
-                        Case{10, "Chapter 11: F.A.Q.", 11}}) {
+  // Button i opens chapter i + 1 under its caption.
+  const std::array<std::string, 11> sections = {
+      "Game Overview", "User Screen", "Booking",           "Workers",    "Staff",  "Promotions",
+      "Feuds",         "TV Shows",    "Teams and Stables", "The Editor", "F.A.Q."};
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(sections[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(guide.cmdsection[i].caption(), sections[static_cast<std::size_t>(i)]);
     guide.txtarea.set_text("typed by the player");
-    guide.cmdsection[c.index].click();
-    EXPECT_EQ(guide.lblchapter.caption(), c.label);
-    EXPECT_EQ(guide.txtarea.text(), "Chapter " + std::to_string(c.chapter) + " of the guide. Second line.");
+    guide.cmdsection[i].click();
+    EXPECT_EQ(guide.lblchapter.caption(), "Chapter " + std::to_string(i + 1) + ": " + sections[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(guide.txtarea.text(), "Chapter " + std::to_string(i + 1) + " of the guide. Second line.");
   }
 
   guide.cmdback.click();

@@ -435,6 +435,73 @@ TEST_F(WorkerEditorTest, TheSkillsScreenChangesTheBufferAndTheNextSaveWritesIt) 
   EXPECT_EQ(saved.fonz_factor, 0);
 }
 
+TEST_F(WorkerEditorTest, EachSkillBarAndAbilityBoxShowsAndStoresItsOwnField) {
+  using W = WrestlerRecord;
+  using F = frmEditWorker;
+  struct Skill {
+    const char* caption;
+    forms::Label F::*label;
+    forms::HScrollBar F::*bar;
+    forms::Label F::*value;
+    int16_t W::*field;
+  };
+  const Skill skill_rows[] = {
+      {"Brawling", &F::lblbrawl, &F::hsbrawl, &F::txtbrawl, &W::brawl},
+      {"Speed", &F::lblspeed, &F::hsspeed, &F::txtspeed, &W::speed},
+      {"Technical", &F::lbltech, &F::hstech, &F::txttech, &W::tech},
+      {"Stiffness", &F::lblstiff, &F::hsstiff, &F::txtstiff, &W::stiff},
+      {"Selling", &F::lblsell, &F::hssell, &F::txtsell, &W::sell},
+      {"Over", &F::lblover, &F::hsover, &F::txtover, &W::over},
+      {"Charisma", &F::lblcharisma, &F::hscharisma, &F::txtcharisma, &W::charisma},
+      {"Attitude", &F::lblattitude, &F::hsattitude, &F::txtattitude, &W::attitude},
+      {"Behaviour", &F::lblbehaviour, &F::hsbehaviour, &F::txtbehaviour, &W::behaviour},
+  };
+  struct Flag {
+    const char* caption;
+    forms::CheckBox F::*box;
+    int16_t W::*field;
+  };
+  const Flag flag_rows[] = {
+      {"High Spots", &F::chkhigh, &W::high_spots},       {"Shooting Ability", &F::chkshooter, &W::shooter},
+      {"Menacing", &F::chkMenacing, &W::menacing},        {"Trainer", &F::chktrainer, &W::trainer},
+      {"Superstar Look", &F::chklook, &W::superstar_look}, {"Diva", &F::chklooks, &W::diva},
+      {"Announcer", &F::chkannounce, &W::announcer},      {"Booker", &F::chkbooker, &W::booker},
+      {"Natural Cool", &F::chkfonz, &W::fonz_factor},
+  };
+  ScriptedDialogs dialogs;
+  std::vector<WrestlerRecord> workers = roster(1);
+  for (int k = 0; k < 9; ++k) workers[0].*skill_rows[k].field = static_cast<int16_t>(11 + k);
+  frmEditWrestlers& ed = open(workers);
+  ed.cmdattributes.click();
+  frmEditWorker& skills = forms::instance<frmEditWorker>();
+  for (int k = 0; k < 9; ++k) {
+    const Skill& row = skill_rows[k];
+    SCOPED_TRACE(row.caption);
+    EXPECT_EQ((skills.*row.label).caption(), row.caption);
+    EXPECT_EQ((skills.*row.value).caption(), std::to_string(11 + k));
+    (skills.*row.bar).set_value(61 + k);
+    EXPECT_EQ((skills.*row.value).caption(), std::to_string(61 + k));
+  }
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(wres_rec.*skill_rows[k].field, 61 + k) << skill_rows[k].caption;
+  skills.cmdback.click();
+
+  // One ability at a time: only its box shows it, and Back stores only it.
+  for (const Flag& only : flag_rows) {
+    SCOPED_TRACE(only.caption);
+    for (const Flag& row : flag_rows) wres_rec.*row.field = 0;
+    wres_rec.*only.field = flag_true;
+    ed.cmdattributes.click();
+    frmEditWorker& boxes = forms::instance<frmEditWorker>();
+    for (const Flag& row : flag_rows) {
+      EXPECT_EQ((boxes.*row.box).caption(), row.caption);
+      EXPECT_EQ((boxes.*row.box).value(), row.field == only.field ? 1 : 0) << row.caption;
+    }
+    boxes.cmdback.click();
+    for (const Flag& row : flag_rows)
+      EXPECT_EQ(wres_rec.*row.field, row.field == only.field ? flag_true : 0) << row.caption;
+  }
+}
+
 // ---- Employment ---------------------------------------------------------------------------
 
 class EmploymentTest : public WorkerEditorTest {

@@ -51,7 +51,7 @@ inline WrestlerRecord worker(int16_t id, const std::string& name, std::array<int
   w.employer = employers;
   w.position = {static_cast<int16_t>(employers[0] ? 3 : 0), static_cast<int16_t>(employers[1] ? 3 : 0),
                 static_cast<int16_t>(employers[2] ? 3 : 0)};
-  for (std::size_t i = 0; i < 3; ++i) w.split[i] = fixed_text(employers[i] ? "Raw" : "None", 10);
+  for (std::size_t i = 0; i < 3; ++i) w.split[i] = fixed_text(employers[i] ? "Grit" : "None", 10);
   w.over = over;
   w.morale = 50;
   w.contract = fixed_text(contract, 3);
