@@ -208,6 +208,29 @@ TEST_F(StaffTest, TheProfileLines) {
   EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), "???");
 }
 
+// Names are meant to be unique; where two records share one, the later is
+// the one shown, from the list's first name and from a click.
+TEST_F(StaffTest, OfTwoStaffOfOneNameTheLaterIsShownAndHardStillShowsTheMorale) {
+  StaffRecord earlier = member(1, "Sam Twice", staff_role::referee);
+  StaffRecord later = member(2, "Sam Twice", staff_role::writer);
+  later.talent = 80;
+  later.morale = 65;
+  difficulty = 3;
+  frmStaff& screen = open_staff({earlier, later});
+  EXPECT_EQ(staff_pos, 2);
+  EXPECT_EQ(screen.txtposition.caption(), "Writer");
+  EXPECT_EQ(screen.txttalent.caption(), " 80");
+  EXPECT_EQ(screen.txtmorale.caption(), " 65") << "Hard";
+  select(screen, "Sam Twice");
+  EXPECT_EQ(staff_rec.id, 2);
+  EXPECT_EQ(screen.txtposition.caption(), "Writer");
+
+  screen.cmdback.click();
+  difficulty = 4;
+  main_->cmdstaff.click();
+  EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), "???") << "Rock Hard";
+}
+
 TEST_F(StaffTest, ThePictureIsFoundWhateverItsCaseAndOpensTheViewer) {
   game_.make_file("pics/Ref_Photo.JPG", "");
   StaffRecord shown = member(1, "Abe Photo", staff_role::referee);
