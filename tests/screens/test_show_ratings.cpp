@@ -60,6 +60,8 @@ TEST_F(ShowRatingsTest, InRingValueTakesTheBestSkillItsNeighboursMoraleStiffness
       {100, 100, 100, 100, 100, 95, 106},  // the highest value there is
       {80, 71, 0, 0, 60, 100, 74},    // 9 below the best earns the bonus: 60, 62, + 12
       {80, 70, 0, 0, 60, 100, 72},    // 10 below does not
+      {80, 0, 71, 0, 60, 100, 74},    // the same for the second neighbour: 9 below earns it
+      {80, 0, 70, 0, 60, 100, 72},    // 10 below does not
       {80, 0, 0, 0, 59, 100, 63},     // morale below 60: 71 x 0.9
       {80, 0, 0, 0, 60, 90, 72},      // condition 90 takes nothing
       {80, 0, 0, 0, 60, 89, 64},      // 89: x 0.9
@@ -169,6 +171,46 @@ TEST_F(ShowRatingsTest, AWeakTalkerAloneOnTheMicAsksForASuitableManager) {
             "How about hooking me up with Worker 7 as a manager? It would improve my interviews and give an extra "
             "dimension to my character.");
   EXPECT_EQ(trim(sent[0].picture), "w1.jpg");
+}
+
+// Within 5 is at most 5 apart, on overness and on charisma alike: a manager
+// exactly 5 apart in both scores 4 and beats an earlier one of 3.
+TEST_F(ShowRatingsTest, AManagerExactlyFiveApartScoresTheMost) {
+  WrestlerRecord talker = plain_worker(1, 50, 80);
+  talker.charisma = 55;
+  WrestlerRecord three = plain_worker(2, 0, 84);  // within 5 in overness, 8 apart in charisma
+  three.position[0] = card_position::manager;
+  three.disposition[0] = "F";
+  three.charisma = 63;
+  WrestlerRecord four = plain_worker(3, 0, 85);
+  four.position[0] = card_position::manager;
+  four.disposition[0] = "F";
+  four.charisma = 60;
+  store_workers({talker, three, four});
+  match_rec = interview_of(1, 1);
+  open_workers();
+  for (int call = 0; call < 200 && mails().empty(); ++call) engine_.wres_mic_value(1);
+  close_workers();
+  const std::vector<MailRecord> sent = mails();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(trim(sent[0].text).find("hooking me up with Worker 3 as a manager"), std::string::npos);
+}
+
+// One point is not enough: a manager 10 apart in overness and far apart in
+// charisma is never proposed.
+TEST_F(ShowRatingsTest, AManagerOfOnePointIsNeverProposed) {
+  WrestlerRecord talker = plain_worker(1, 50, 80);
+  talker.charisma = 55;
+  WrestlerRecord one = plain_worker(2, 0, 90);
+  one.position[0] = card_position::manager;
+  one.disposition[0] = "F";
+  one.charisma = 30;
+  store_workers({talker, one});
+  match_rec = interview_of(1, 1);
+  open_workers();
+  for (int call = 0; call < 200; ++call) engine_.wres_mic_value(1);
+  close_workers();
+  EXPECT_TRUE(mails().empty());
 }
 
 TEST_F(ShowRatingsTest, NoManagerAdviceInAnAngleOrForAWorkerWhoHasAManager) {
