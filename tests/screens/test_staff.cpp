@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -215,20 +216,20 @@ TEST_F(StaffTest, OfTwoStaffOfOneNameTheLaterIsShownAndHardStillShowsTheMorale) 
   StaffRecord later = member(2, "Sam Twice", staff_role::writer);
   later.talent = 80;
   later.morale = 65;
-  difficulty = 3;
   frmStaff& screen = open_staff({earlier, later});
   EXPECT_EQ(staff_pos, 2);
   EXPECT_EQ(screen.txtposition.caption(), "Writer");
   EXPECT_EQ(screen.txttalent.caption(), " 80");
-  EXPECT_EQ(screen.txtmorale.caption(), " 65") << "Hard";
   select(screen, "Sam Twice");
   EXPECT_EQ(staff_rec.id, 2);
   EXPECT_EQ(screen.txtposition.caption(), "Writer");
 
-  screen.cmdback.click();
-  difficulty = 4;
-  main_->cmdstaff.click();
-  EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), "???") << "Rock Hard";
+  for (const auto& [level, morale] : {std::pair{int16_t{3}, " 65"}, std::pair{int16_t{4}, "???"}}) {
+    forms::instance<frmStaff>().cmdback.click();
+    difficulty = level;
+    main_->cmdstaff.click();
+    EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), morale) << "difficulty " << level;
+  }
 }
 
 TEST_F(StaffTest, ThePictureIsFoundWhateverItsCaseAndOpensTheViewer) {
