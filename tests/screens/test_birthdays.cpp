@@ -603,6 +603,7 @@ TEST_F(BirthdaysTest, SecondCareersFollowTheBackgroundAndTheDraws) {
     int16_t talent;
     int16_t employer;
     std::string news;
+    int16_t behaviour = 62;
   };
   const std::string owner_news = " has announced that he is looking to run his own promotion in the near future!";
   const Case cases[] = {
@@ -616,6 +617,8 @@ TEST_F(BirthdaysTest, SecondCareersFollowTheBackgroundAndTheDraws) {
       {"a booker: owner on 22", 50, "B", {{30, 22}, {8, 1}}, 1, 62, 0, owner_news},
       {"a booker: owner on 24", 50, "B", {{30, 24}, {8, 8}}, 1, 62, 0, owner_news},
       {"a booker: nothing on 25", 50, "B", {{30, 25}}, 0, 0, 0, ""},
+      {"an owner of behaviour 80 keeps it", 50, "B", {{30, 23}, {8, 3}}, 1, 80, 0, owner_news, 80},
+      {"an owner of behaviour 81 loses 20", 50, "B", {{30, 23}, {8, 3}}, 1, 61, 0, owner_news, 81},
       {"a trainer on 2", 50, "R", {{20, 2}}, 8, 63, 0, " has become a trainer!"},
       {"a trainer: nothing on 1", 50, "R", {{20, 1}}, 0, 0, 0, ""},
       {"an announcer on 1", 50, "A", {{15, 1}}, 2, 64, 0, " has become an announcer!"},
@@ -634,7 +637,7 @@ TEST_F(BirthdaysTest, SecondCareersFollowTheBackgroundAndTheDraws) {
     wres_rec = worker(30, "Rex Retiree", rival, 60);
     wres_rec.over = c.over;
     wres_rec.attitude = 61;
-    wres_rec.behaviour = 62;
+    wres_rec.behaviour = c.behaviour;
     wres_rec.sell = 63;
     wres_rec.charisma = 64;
     wres_rec.wage = 30;
@@ -667,7 +670,7 @@ TEST_F(BirthdaysTest, SecondCareersFollowTheBackgroundAndTheDraws) {
     EXPECT_EQ(s.unsackable, 0) << c.what;
     EXPECT_EQ(s.wage, c.role == 1 ? c.draws.back().second - 1 : 12) << c.what;
     EXPECT_EQ(s.age, 60) << c.what;
-    EXPECT_EQ(s.backstage, 62) << c.what;
+    EXPECT_EQ(s.backstage, c.behaviour) << c.what;
     EXPECT_EQ(s.morale, 44) << c.what;
     EXPECT_EQ(s.player_opinion, 55) << c.what;
     EXPECT_EQ(s.booker, has('B')) << c.what;

@@ -397,6 +397,9 @@ TEST_F(FeudsTest, StatisticsShowTheTalliesHeatAndStartDate) {
   slots_[0].other_wins1 = 3;
   slots_[0].ambush_wins1 = 4;
   slots_[0].clean_wins2 = 5;
+  slots_[0].cheap_wins2 = 6;
+  slots_[0].other_wins2 = 7;
+  slots_[0].ambush_wins2 = 8;
   slots_[4] = tag(1, 2, 3, 4, 0);
   teams_ = {team("Silver Hands", 2, 1)};
   frmFeuds& feuds = open_feuds();
@@ -413,9 +416,11 @@ TEST_F(FeudsTest, StatisticsShowTheTalliesHeatAndStartDate) {
   EXPECT_EQ(stats.txtdirty1.caption(), " 2");
   EXPECT_EQ(stats.txtinter1.caption(), " 3");
   EXPECT_EQ(stats.txtsneak1.caption(), " 4");
-  EXPECT_EQ(stats.txtwon2.caption(), " 5");
+  EXPECT_EQ(stats.txtwon2.caption(), " 26");
   EXPECT_EQ(stats.txtclean2.caption(), " 5");
-  EXPECT_EQ(stats.txtdirty2.caption(), " 0");
+  EXPECT_EQ(stats.txtdirty2.caption(), " 6");
+  EXPECT_EQ(stats.txtinter2.caption(), " 7");
+  EXPECT_EQ(stats.txtsneak2.caption(), " 8");
   EXPECT_EQ(stats.txtheat.caption(), " 63");
   EXPECT_EQ(stats.txtstart.caption(), "05 March 1998");
   stats.cmdback.click();

@@ -1144,6 +1144,33 @@ TEST_F(TagAfterTest, TheAftermathStoresItsCodeAndItsAttackersAfterCheckingThem) 
   EXPECT_TRUE(forms::instance<frmBookSheet>().enabled());
 }
 
+// Every scene that brings an attacker in needs one in the first list.
+TEST_F(TagAfterTest, EveryAftermathWithAnAttackerRefusesNobodyInTheFirstList) {
+  worker(4).turn_prepared = -1;
+  store();
+  struct Case {
+    Play play;
+    std::string entry;
+  };
+  std::vector<Case> cases{{{.finish = 3, .r1 = 6}, "Run in for the save"},
+                          {{.finish = 3, .r1 = 6}, "Run in for failed save attempt"}};
+  for (const char* target : {"Alpha One", "Bravo Two", "Charlie Three", "Delta Four", "Alpha \\ Bravo", "Twin Peaks"}) {
+    cases.push_back({{}, std::string("Run in attack on ") + target});
+    cases.push_back({{}, std::string("Failed run in attack on ") + target});
+  }
+  cases.push_back({{}, "Run in attack on both teams"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    frmBook2vs2After* step = open_tag_after(c.play);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(done_tag(*step, c.entry, "None", "Juliet Ten", {forms::Answer::ok}),
+              std::vector<Box>{error("You must select someone to run in for this aftermath")});
+    EXPECT_EQ(match_rec.aftermath, 0);
+    EXPECT_TRUE(forms::is_loaded<frmBook2vs2After>());
+    forms::unload_all();
+  }
+}
+
 // ---- The purpose of a tag match ------------------------------------------------------------------
 
 TEST_F(TagAfterTest, ThePurposesOfferedFollowTheResultTheFeudsTheTurnsAndTheDebuts) {

@@ -343,6 +343,7 @@ TEST(HouseShowIncome, AttendanceFollowsThePriceTheIndustryAndTheSize) {
       {1, 24, 50, 1, 11000 * 24},     {1, 41, 50, 1, 7200 * 41},  {1, 35, 50, 1, 10000 * 35},
       {1, 61, 50, 1, 604 * 61},       {1, 30, 90, 1, 12500 * 30}, {1, 30, 89, 1, 11000 * 30},
       {1, 30, 15, 1, 10000 * 30},     {1, 30, 14, 1, 8000 * 30},  {1, 30, 9, 1, 6000 * 30},
+      {1, 30, 81, 1, 11000 * 30},     {1, 30, 80, 1, 10000 * 30}, {1, 30, 10, 1, 8000 * 30},
       {2, 20, 50, 2, 7500 * 20 * 2},  {3, 15, 50, 1, 1200 * 15},  {3, 70, 50, 1, 72 * 70},
       {3, 71, 50, 1, 0},              {4, 10, 50, 5, 0},          {1, 30, 50, 0, 0},
   };
@@ -387,15 +388,17 @@ TEST_F(HouseShowTest, TheWeeksIncomeLandsInTheMoneyAndTicketSales) {
     int16_t size;
     bool weekly_event;
     int64_t income;
+    std::string event_name = "Weekly Brawl";
   };
   for (const Case& c : {Case{"two shows", 10, 2, 1, false, 900000}, Case{"nine written", 9, 2, 1, false, 0},
                         Case{"weekly event", 10, 2, 1, true, 0}, Case{"regional", 10, 2, 4, false, 0},
-                        Case{"six shows", 10, 6, 1, false, 0}, Case{"five shows", 10, 5, 1, false, 0}}) {
+                        Case{"six shows", 10, 6, 1, false, 0}, Case{"five shows", 10, 5, 1, false, 0},
+                        Case{"a weekly event without a name", 10, 2, 1, true, 900000, ""}}) {
     SCOPED_TRACE(c.what);
     write_world(rival, c.written, c.tv_shows, c.size);
     EventRecord e;
     e.version = "4";
-    e.name = fixed_text("Weekly Brawl", 32);
+    e.name = fixed_text(c.event_name, 32);
     e.fed_id = rival;
     e.month = c.weekly_event ? 13 : 5;
     write_file("event.dat", std::vector<EventRecord>{e});

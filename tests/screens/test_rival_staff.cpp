@@ -117,6 +117,33 @@ TEST_F(RivalStaffTest, AHireTakesTheBestWithinTheSizesBoundsOnTheSizesTerms) {
   }
 }
 
+// Two free referees of equal talent both drawn: the earlier is hired, his
+// morale 20 higher. His news goes by the option for hirings, whatever the
+// option for departures says.
+TEST_F(RivalStaffTest, OfTwoEqualCandidatesTheEarlierIsHiredAndTheNewsFollowsTheHireOption) {
+  struct Case {
+    int16_t hire_option, leave_option;
+    bool news;
+  };
+  for (const Case& c : {Case{mail_option::always, mail_option::never, true},
+                        Case{mail_option::never, mail_option::always, false}}) {
+    SCOPED_TRACE("hire option " + std::to_string(c.hire_option));
+    gameinfo_rec.mail_staff_hire = c.hire_option;
+    gameinfo_rec.mail_staff_leave = c.leave_option;
+    write_file("promos.dat", std::vector<PromotionRecord>{promotion(rival, "BYD", 6)});
+    write_file("staff.dat", std::vector<StaffRecord>{staff(1, "First Ref", 3, 0, 15), staff(2, "Second Ref", 3, 0, 15)});
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    seed_random(seed_giving({{5, 1}, {5, 1}, {4, 1}}));
+    ASSERT_TRUE(daily_cpu_staff_hiring());
+    const StaffRecord hired = staff_member(1);
+    EXPECT_EQ(hired.employer, rival);
+    EXPECT_EQ(hired.morale, 70) << "from 50";
+    EXPECT_EQ(staff_member(2).employer, 0);
+    EXPECT_EQ(inbox_texts(), c.news ? std::vector<std::string>{"BYD have signed staff member First Ref!"}
+                                    : std::vector<std::string>{});
+  }
+}
+
 // Free staff of the right role and talent are there, but the sample of the
 // day left every one of them out: nobody is hired, and the step is done.
 TEST_F(RivalStaffTest, ASampleWithoutACandidateHiresNobody) {

@@ -441,20 +441,28 @@ TEST_F(RivalTvTest, TheEndOfAShowIsMailedAsTheTvOptionSaysButThePlayerAlwaysHear
   struct Case {
     int16_t option, fed, rival_size;
     bool mailed;
+    bool dropped = false;  // on its third strike, with weeks of its deal left
   };
   const Case cases[] = {
       {mail_option::never, player, 3, true},          {mail_option::never, rival, 1, false},
       {mail_option::rivals_or_above, rival, 3, true}, {mail_option::rivals_or_above, rival, 4, false},
-      {mail_option::always, rival, 6, true},
+      {mail_option::always, rival, 6, true},          {mail_option::never, player, 3, true, true},
+      {mail_option::never, rival, 1, false, true},
   };
   for (const Case& c : cases) {
     gameinfo_rec.mail_tv = c.option;
     rival_.size = c.rival_size;
-    write_world({show("Last Week", c.fed, "Monday", "L", 0, kestrel, 1)});
+    const int16_t weeks = c.dropped ? 10 : 1;
+    const int16_t strikes = c.dropped ? 3 : 0;
+    write_world({show("Last Week", c.fed, "Monday", "L", 0, kestrel, weeks, strikes)});
     write_file("news.dat", std::vector<MailRecord>{});
     weekly_tv_show_renewals();
     EXPECT_EQ(trim(shows()[0].name), marked);
-    EXPECT_EQ(mails().size(), c.mailed ? 1u : 0u) << "option " << c.option << " promotion " << c.fed;
+    const std::string ending = c.dropped ? "Last Week has been dropped by Kestrel Network!"
+                                         : "Last Week has not been renewed by Kestrel Network!";
+    const std::vector<Mail> expected = c.mailed ? std::vector<Mail>{{"TV News", ending}} : std::vector<Mail>{};
+    EXPECT_EQ(mails(), expected)
+        << "option " << c.option << " promotion " << c.fed << (c.dropped ? ", dropped" : "");
   }
 }
 

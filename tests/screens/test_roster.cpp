@@ -150,6 +150,8 @@ TEST_F(RosterTest, PanelLines) {
   w.weight = "L";
   w.nationality = 0;
   EXPECT_EQ(roster_panel::details_line(w), "(Female, 31, Lightweight)");
+  w.weight = "X";
+  EXPECT_EQ(roster_panel::details_line(w), "(Female, 31, Heavyweight)") << "any code but L is a heavyweight";
 
   struct Contract {
     const char* contract;

@@ -403,6 +403,8 @@ TEST_F(RosterActionTest, SendingToDevelopmentAndTheObjections) {
       {"Rowdy Mid", 3, 30, 20, false, 83, 20, reaction::territory_bad_behaviour},
       {"Sour Mid", 3, 60, 20, false, 83, 30, reaction::territory_low_opinion},
       {"Happy Jobber", 6, 60, 60, false, 86, 50, 0},
+      {"Even Tempered", 3, 40, 60, false, 83, 50, 0},
+      {"Even Opinion", 3, 60, 40, false, 83, 50, 0},
       {"Boss Star", 1, 60, 60, true, 1, 50, 0},
       {"Grumpy Boss", 4, 30, 60, true, 4, 50, 0},
   };

@@ -13,6 +13,7 @@
 #include <functional>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -1097,6 +1098,64 @@ TEST_F(ShowDayTest, AComputerPromotionsShowFollowsItsCardStrength) {
                               " television rating for 'Rival Hour'!" + crlf + "The event was attended by " +
                               std::to_string(attendance) + " people." + crlf + "They made $" +
                               std::to_string(30 * attendance) + " from ticket sales."}));
+}
+
+// A National rival at image 55 rates 420 plus a draw of ten (5 here) and
+// draws 1750 plus a draw of ten (5 again) to its taping; the prime-time
+// audience of its network is set by each case.
+TEST_F(ShowDayTest, AComputerShowIsRatedAgainstItsSlotAndReportedAsTheMailOptionSays) {
+  struct Case {
+    const char* what;
+    std::string weekly_event;  // the name of a weekly event of the rival's on Fridays, "" for one without a name
+    int16_t prime_time, price, mail_option, player_size;
+    std::vector<std::pair<int, int>> draws;
+    int rating, attendance, strikes;
+    bool mailed;
+  };
+  const std::vector<std::pair<int, int>> fives{{10, 5}, {10, 5}};
+  const std::vector<Case> cases{
+      // a fifth of the rating, under 60 percent of 700; 3 tenths of the
+      // taping, whose reference price falls to 10 (35 percent of 30)
+      {"beside a weekly event", "Rival Weekly", 700, 10, 0, 2, fives, 85, 526, 1, true},
+      {"beside a weekly event without a name", "", 700, 30, 0, 2, fives, 425, 1755, 0, true},
+      {"a rating equal to the slot's audience is kept", "", 425, 30, 0, 2, fives, 425, 1755, 0, true},
+      {"one point above it is cut by a draw", "", 424, 30, 0, 2, {{10, 5}, {10, 3}, {10, 5}}, 421, 1755, 0, true},
+      {"a rating at 60 percent of 709 is no strike", "", 709, 30, 0, 2, fives, 425, 1755, 0, true},
+      {"one below 60 percent of 710 is", "", 710, 30, 0, 2, fives, 425, 1755, 1, true},
+      {"direct rivals: a rival of the player's size", "", 700, 30, 1, 2, fives, 425, 1755, 0, true},
+      {"direct rivals: a rival smaller than the player", "", 700, 30, 1, 1, fives, 425, 1755, 0, false},
+      {"never", "", 700, 30, 2, 3, fives, 425, 1755, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NetworkRecord net;
+    net.id = 1;
+    net.name = fixed_text("Crest TV", 20);
+    net.audience = {300, c.prime_time, 200, 50};
+    write_file("network.dat", std::vector<NetworkRecord>{net});
+    write_file("tv.dat", std::vector<TvShowRecord>{show_on("Rival Hour", rival, "Wednesday", "P")});
+    write_file("event.dat", std::vector<EventRecord>{event_of("Other Show", my_fed, 13, 2, make_date(2003, 3, 14)),
+                                                      event_of(c.weekly_event, rival, 13, 2, make_date(2003, 3, 14))});
+    std::filesystem::remove(game_.path() / "s1" / "news.dat");
+    gameinfo_rec.mail_tv_shows = c.mail_option;
+    player_fed_size = c.player_size;
+    promo_rec = fed(rival, 2, 55, "RIV");
+    promo_rec.price_tv = c.price;
+    seed_random(seed_giving(c.draws));
+    cpu_tv_result(2, 55);
+
+    const TvShowRecord after = read_file<TvShowRecord>("tv.dat").at(0);
+    EXPECT_EQ(after.last_rating, c.rating);
+    EXPECT_EQ(after.strikes, c.strikes);
+    const int money = c.price * c.attendance;
+    EXPECT_EQ(promo_rec.finance[0].ticket_sales, money);
+    EXPECT_EQ(promo_rec.money, 1000000 + money);
+    const std::string report = "Television report: RIV got a " + rating_text(static_cast<int16_t>(c.rating)) +
+                               " television rating for 'Rival Hour'!" + crlf + "The event was attended by " +
+                               std::to_string(c.attendance) + " people." + crlf + "They made $" +
+                               std::to_string(money) + " from ticket sales.";
+    EXPECT_EQ(mail_texts(), c.mailed ? std::vector<std::string>{report} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(ShowDayTest, AComputerPromotionThatCannotCarryItsShowCancels) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globals.h"
@@ -178,6 +179,24 @@ TEST_F(ShowEffectsTest, AMatchBetweenFeudingWorkersCountsItsResult) {
   EXPECT_EQ(f.clean_wins1 + f.clean_wins2 + f.cheap_wins1 + f.cheap_wins2, 1) << "a draw counts for nobody";
 }
 
+// A tag match won through the opponents' mis-communication (finish 11) is a
+// clean win in the feud of the winner and the first loser; cheating is not.
+TEST_F(ShowEffectsTest, ATagWinThroughTheOpponentsMisCommunicationIsClean) {
+  for (const auto& [finish, clean] : {std::pair{int16_t{11}, true}, std::pair{int16_t{5}, false}}) {
+    store({worker(1), worker(2), worker(3), worker(4)});
+    store_feuds({singles_feud(1, 3, 0)});
+    SegmentRecord tag = match_of(2, 1, 4);  // workers 1 and 2 beat 3 and 4
+    tag.loser_ids = {};
+    tag.loser_ids[0] = 3;
+    tag.loser_ids[1] = 4;
+    tag.finish = finish;
+    run_segment(engine_, tag);
+    const FeudRecord f = feud(1);
+    EXPECT_EQ(f.clean_wins1, clean ? 1 : 0) << "finish " << finish;
+    EXPECT_EQ(f.cheap_wins1, clean ? 0 : 1) << "finish " << finish;
+  }
+}
+
 // ---- The end of a feud ---------------------------------------------------------------
 
 // A feud's tallies after its deciding match: clean and cheap wins of each side.
@@ -218,6 +237,7 @@ TEST_F(ShowEffectsTest, AFeudEndingMatchJudgesTheWholeFeud) {
       {"long in the first minor slot", tallied(one, 4, 4, 3, 3), 4, 1, {4, 3, 0, 0}, {said(1, 18)}},
       {"long in the last major slot", tallied(one, 4, 4, 3, 3), 3, 1, {9, 3, 0, 0}, {said(1, 18)}},
       {"12 segments is not long", tallied(one, 4, 3, 3, 2), 1, 1, {2, -2, 0, 0}, {}},
+      {"13 segments is long", tallied(one, 4, 3, 3, 3), 1, 1, {9, 3, 0, 0}, {said(1, 18)}},
       {"long tag feud: 14, side 2", tallied(pairs, 3, 4, 4, 3), 1, 3, {2, 2, 9, 9},
        {{"W3 \\ W4", "Great feud, that helped both us and our opponents get over."}}},
       {"13 is not long for a tag feud", tallied(pairs, 3, 3, 4, 3), 1, 1, {6, 6, -9, -9},
@@ -230,6 +250,7 @@ TEST_F(ShowEffectsTest, AFeudEndingMatchJudgesTheWholeFeud) {
       {"even singles feud", tallied(one, 3, 2, 3, 2), 1, 1, {6, 2, 0, 0}, {}},
       {"even tag feud", tallied(pairs, 3, 2, 3, 2), 1, 1, {5, 5, 1, 1}, {}},
       {"singles 6 to 3 is not one-sided", tallied(one, 3, 3, 2, 1), 1, 1, {2, -2, 0, 0}, {}},
+      {"singles 8 to 3 is not one-sided either", tallied(one, 4, 4, 2, 1), 1, 1, {2, -2, 0, 0}, {}},
       {"singles 9 to 3 is", tallied(one, 5, 4, 2, 1), 1, 1, {6, -9, 0, 0}, {said(2, 19)}},
       {"singles 3 to 9, side 2", tallied(one, 2, 1, 5, 4), 1, 2, {-9, 6, 0, 0}, {said(1, 23)}},
       {"tag 6 to 3 is one-sided", tallied(pairs, 3, 3, 2, 1), 1, 1, {6, 6, -9, -9},

@@ -40,6 +40,23 @@ class ShowRatingsTest : public ShowTest {
   void close_workers() { close_file(wres_stem); }
 
   std::vector<MailRecord> mails() { return read_file<MailRecord>("news.dat"); }
+  // A manager of the player's promotion, face unless told otherwise.
+  static WrestlerRecord manager(int16_t id, int16_t over, int16_t charisma, const char* disposition = "F") {
+    WrestlerRecord m = plain_worker(id, 0, over);
+    m.position[0] = card_position::manager;
+    m.disposition[0] = disposition;
+    m.charisma = charisma;
+    return m;
+  }
+  // Worker 1 alone on the mic in a single-worker interview, up to `calls`
+  // times or until he has asked for a manager: the inbox after.
+  std::vector<MailRecord> advice_after(int calls) {
+    match_rec = interview_of(1, 1);
+    open_workers();
+    for (int call = 0; call < calls && mails().empty(); ++call) engine_.wres_mic_value(1);
+    close_workers();
+    return mails();
+  }
   int16_t card_file_rating() { return read_file<SegmentRecord>("match.dat").at(0).rating; }
 
   ShowEngine engine_;
@@ -60,6 +77,8 @@ TEST_F(ShowRatingsTest, InRingValueTakesTheBestSkillItsNeighboursMoraleStiffness
       {100, 100, 100, 100, 100, 95, 106},  // the highest value there is
       {80, 71, 0, 0, 60, 100, 74},    // 9 below the best earns the bonus: 60, 62, + 12
       {80, 70, 0, 0, 60, 100, 72},    // 10 below does not
+      {80, 0, 71, 0, 60, 100, 74},    // the same for the second neighbour: 9 below earns it
+      {80, 0, 70, 0, 60, 100, 72},    // 10 below does not
       {80, 0, 0, 0, 59, 100, 63},     // morale below 60: 71 x 0.9
       {80, 0, 0, 0, 60, 90, 72},      // condition 90 takes nothing
       {80, 0, 0, 0, 60, 89, 64},      // 89: x 0.9
@@ -141,28 +160,11 @@ TEST_F(ShowRatingsTest, WorkersWhoAreNotInTheFileAreWorthNothing) {
 TEST_F(ShowRatingsTest, AWeakTalkerAloneOnTheMicAsksForASuitableManager) {
   WrestlerRecord talker = plain_worker(1, 50, 80);
   talker.charisma = 55;
-  WrestlerRecord far = plain_worker(2, 0, 95);  // overness and charisma too far apart: 0 points
-  far.position[0] = card_position::manager;
-  far.disposition[0] = "F";
-  far.charisma = 30;
-  WrestlerRecord heel = plain_worker(3, 0, 80);  // the other disposition scores nothing
-  heel.position[0] = card_position::manager;
-  heel.disposition[0] = "H";
-  heel.charisma = 55;
-  WrestlerRecord suited = plain_worker(5, 0, 86);  // 6 to 10 apart in both: 2 points
-  suited.position[0] = card_position::manager;
-  suited.disposition[0] = "F";
-  suited.charisma = 63;
-  WrestlerRecord better = plain_worker(7, 0, 82);  // within 5 in both: 4 points
-  better.position[0] = card_position::manager;
-  better.disposition[0] = "F";
-  better.charisma = 57;
-  store_workers({talker, far, heel, suited, better});
-  match_rec = interview_of(1, 1);
-  open_workers();
-  for (int call = 0; call < 200 && mails().empty(); ++call) engine_.wres_mic_value(1);
-  close_workers();
-  const std::vector<MailRecord> sent = mails();
+  store_workers({talker, manager(2, 95, 30),  // overness and charisma too far apart: 0 points
+                 manager(3, 80, 55, "H"),  // the other disposition scores nothing
+                 manager(5, 86, 63),       // 6 to 10 apart in both: 2 points
+                 manager(7, 82, 57)});     // within 5 in both: 4 points
+  const std::vector<MailRecord> sent = advice_after(200);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(trim(sent[0].sender), "Worker 1");
   EXPECT_EQ(trim(sent[0].text),
@@ -171,17 +173,34 @@ TEST_F(ShowRatingsTest, AWeakTalkerAloneOnTheMicAsksForASuitableManager) {
   EXPECT_EQ(trim(sent[0].picture), "w1.jpg");
 }
 
+// Within 5 is at most 5 apart, on overness and on charisma alike: a manager
+// exactly 5 apart in both scores 4 and beats an earlier one of 3.
+TEST_F(ShowRatingsTest, AManagerExactlyFiveApartScoresTheMost) {
+  WrestlerRecord talker = plain_worker(1, 50, 80);
+  talker.charisma = 55;
+  store_workers({talker, manager(2, 84, 63),  // within 5 in overness, 8 apart in charisma: 3 points
+                 manager(3, 85, 60)});       // 5 apart in both: 4 points
+  const std::vector<MailRecord> sent = advice_after(200);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(trim(sent[0].text).find("hooking me up with Worker 3 as a manager"), std::string::npos);
+}
+
+// One point is not enough: a manager 10 apart in overness and far apart in
+// charisma is never proposed.
+TEST_F(ShowRatingsTest, AManagerOfOnePointIsNeverProposed) {
+  WrestlerRecord talker = plain_worker(1, 50, 80);
+  talker.charisma = 55;
+  store_workers({talker, manager(2, 90, 30)});
+  EXPECT_TRUE(advice_after(200).empty());
+}
+
 TEST_F(ShowRatingsTest, NoManagerAdviceInAnAngleOrForAWorkerWhoHasAManager) {
   WrestlerRecord talker = plain_worker(1, 50, 80);
   talker.charisma = 55;
   WrestlerRecord managed = talker;
   managed.id = 2;
   managed.manager[0] = 7;
-  WrestlerRecord manager = plain_worker(7, 0, 82);
-  manager.position[0] = card_position::manager;
-  manager.disposition[0] = "F";
-  manager.charisma = 57;
-  store_workers({talker, managed, manager});
+  store_workers({talker, managed, manager(7, 82, 57)});
   open_workers();
   match_rec = angle_of(8, 1, {1});
   for (int call = 0; call < 100; ++call) engine_.wres_mic_value(1);

@@ -199,6 +199,9 @@ TEST_F(ShowReportTest, AnEventsHeaderWithAWorkerCallingItAndNoRoadAgent) {
   ASSERT_TRUE(rewrite_file(tv_stem, std::vector<TvShowRecord>{tv_show("Midweek Mayhem", show_fed, "Wednesday", 71, 3, true)}));
   header(false);
   EXPECT_EQ(stored(3).morale, 100);
+  change_worker(3, [](WrestlerRecord& w) { w.morale = 70; });
+  header(false);
+  EXPECT_EQ(stored(3).morale, 80);
   EXPECT_EQ(engine_.view.txtannouncers.text, "Dale Corbin and Worker 3");
 }
 
@@ -421,6 +424,7 @@ TEST_F(ShowReportTest, TheWinnerIsNamedByTheSideHeWonWith) {
       {won(match_of(4, 1, 6), 6), "Winner : W5 \\ W6"},
       {won(match_of(6, 1, 8), 8), "Winner : W7 \\ W8"},
       {won(match_of(7, 1, 6), 2), "Winner : W1\\W2\\W3"},
+      {won(match_of(7, 1, 6), 3), "Winner : W1\\W2\\W3"},
       {won(match_of(7, 1, 6), 5), "Winner : W4\\W5\\W6"},
       {won(match_of(7, 1, 6, 4), 7), "Winner : Iron Circle"},
       {won(match_of(8, 1, 8, 2), 3), "Winner : Team W2"},

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -206,6 +207,29 @@ TEST_F(StaffTest, TheProfileLines) {
   difficulty = 4;
   main_->cmdstaff.click();
   EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), "???");
+}
+
+// Names are meant to be unique; where two records share one, the later is
+// the one shown, from the list's first name and from a click.
+TEST_F(StaffTest, OfTwoStaffOfOneNameTheLaterIsShownAndHardStillShowsTheMorale) {
+  StaffRecord earlier = member(1, "Sam Twice", staff_role::referee);
+  StaffRecord later = member(2, "Sam Twice", staff_role::writer);
+  later.talent = 80;
+  later.morale = 65;
+  frmStaff& screen = open_staff({earlier, later});
+  EXPECT_EQ(staff_pos, 2);
+  EXPECT_EQ(screen.txtposition.caption(), "Writer");
+  EXPECT_EQ(screen.txttalent.caption(), " 80");
+  select(screen, "Sam Twice");
+  EXPECT_EQ(staff_rec.id, 2);
+  EXPECT_EQ(screen.txtposition.caption(), "Writer");
+
+  for (const auto& [level, morale] : {std::pair{int16_t{3}, " 65"}, std::pair{int16_t{4}, "???"}}) {
+    forms::instance<frmStaff>().cmdback.click();
+    difficulty = level;
+    main_->cmdstaff.click();
+    EXPECT_EQ(forms::instance<frmStaff>().txtmorale.caption(), morale) << "difficulty " << level;
+  }
 }
 
 TEST_F(StaffTest, ThePictureIsFoundWhateverItsCaseAndOpensTheViewer) {

@@ -233,6 +233,34 @@ TEST_F(TitlesTest, NewTitlesStartVacantAtTheImageOfTheirLevel) {
   EXPECT_FALSE(titles.lblholders[1].visible());
 }
 
+// A title on file without a name matches a blank name too: that is told
+// first, then the blank name, in both dialogs.
+TEST_F(TitlesTest, ABlankNameBesideAStoredBlankTitleIsToldItExistsFirst) {
+  frmBelts& titles = open_titles({belt("World Title", player), belt("", abc)}, {});
+  const std::vector<std::string> told{"This belt name already exists.", "Blank title names are not allowed."};
+  auto refused_blank = [&](forms::TextBox& name, forms::CommandButton& store) {
+    const std::size_t before = dialogs_.shown().size();
+    dialogs_.answer_next(forms::Answer::ok).answer_next(forms::Answer::ok);
+    name.set_text("  ");
+    store.click();
+    std::vector<std::string> shown;
+    for (std::size_t k = before; k < dialogs_.shown().size(); ++k) shown.push_back(dialogs_.shown()[k].text);
+    return shown;
+  };
+  titles.cmdadd.click();
+  frmAddBelt& add = forms::instance<frmAddBelt>();
+  EXPECT_EQ(refused_blank(add.txtname, add.cmdadd), told);
+  EXPECT_TRUE(forms::is_loaded<frmAddBelt>());
+  add.cmdback.click();
+
+  titles.cmdrename.click();
+  frmRenameBelt& rename = forms::instance<frmRenameBelt>();
+  EXPECT_EQ(refused_blank(rename.txtname, rename.cmdadd), told);
+  EXPECT_TRUE(forms::is_loaded<frmRenameBelt>());
+  rename.cmdback.click();
+  EXPECT_EQ(stored_belts()[0].name, fixed_text("World Title", 30));
+}
+
 TEST_F(TitlesTest, RenamingRefusesTheSameNameAndStoresTheNew) {
   frmBelts& titles = open_titles({belt("World Title", player), belt("Thirty Character Title Name Xy", abc)}, {});
   titles.cmdrename.click();
