@@ -1,6 +1,7 @@
 // Sorted lists, item data and control arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -43,6 +44,69 @@ TYPED_TEST(SortedLists, SortWithoutRegardToCaseKeepingEqualKeysInAddingOrder) {
   EXPECT_EQ(list.item_data(0), 101);
   EXPECT_EQ(list.item_data(2), 105);
   EXPECT_EQ(list.item_data(5), 100);
+}
+
+// Names as the records keep them (Windows-1252), in the order a desktop list
+// shows them: an accented letter with its base letter, case aside, the
+// unaccented name first where only accents differ. Added in every order
+// the table's reversal and rotations give, they end in the same order.
+TYPED_TEST(SortedLists, AccentedLettersSortWithTheirBaseLetter) {
+  const std::vector<std::string> listed{
+      "2 Cold",                  // digits before letters
+      "Aaron",
+      "\xC4" "aron",            // Äaron
+      "\xC6" "sir",             // Æsir: ae
+      "Ajax",
+      "Al Vance",                // a space before letters
+      "\xE1" "lvaro",           // álvaro
+      "\xC7" "elik",            // Çelik
+      "Cole",
+      "\xD0" "agur",            // Ðagur
+      "\xC9" "mile",            // Émile
+      "Eve",
+      "Ingrid",
+      "\xCD" "\xF1" "igo",     // Íñigo
+      "Nils",
+      "N\xFA\xF1" "ez",        // Núñez
+      "Nunn",
+      "\x8C" "uvre",            // Œuvre: oe
+      "\xD8" "yvind",           // Øyvind
+      "Ozzy",
+      "\x8A" "ime",             // Šime
+      "Stra\xDF" "e",           // Straße: ss
+      "Strasser",
+      "\xDE" "or",              // Þor: th
+      "Tom",
+      "\xDC" "lrich",           // Ülrich
+      "Uma",
+      "Wyatt",
+      "\xDD" "ves",             // Ýves
+      "\x9F" "vonne",           // Ÿvonne
+      "\x8E" "elda",            // Želda
+      "Zoe",
+  };
+  for (std::size_t shift = 0; shift < listed.size(); shift += 5) {
+    for (const bool reversed : {false, true}) {
+      std::vector<std::string> adding = listed;
+      if (reversed) std::reverse(adding.begin(), adding.end());
+      std::rotate(adding.begin(), adding.begin() + static_cast<std::ptrdiff_t>(shift), adding.end());
+      forms::Form form("frmTest");
+      TypeParam list(&form, "lstroster");
+      list.set_sorted(true);
+      for (const std::string& name : adding) list.add_item(name);
+      EXPECT_EQ(items(list), listed) << "shift " << shift << (reversed ? ", reversed" : "");
+    }
+  }
+}
+
+// Letter case does not part an accented name from its kin: they are equal
+// keys, in adding order.
+TYPED_TEST(SortedLists, AccentedNamesInEitherCaseAreEqualKeys) {
+  forms::Form form("frmTest");
+  TypeParam list(&form, "lstroster");
+  list.set_sorted(true);
+  for (const char* name : {"\xC9mile", "Zed", "\xE9MILE", "abe", "\xC9mile"}) list.add_item(name);
+  EXPECT_EQ(items(list), (std::vector<std::string>{"abe", "\xC9mile", "\xE9MILE", "\xC9mile", "Zed"}));
 }
 
 TYPED_TEST(SortedLists, AddingBeforeTheSelectionMovesItWithoutAClick) {
