@@ -164,6 +164,12 @@ void frmBookSheet::set_up_screen() {
   }
   const std::array<SheetRow, 10> described = describe_segment(match_rec, section);
   for (int row = 0; row < rows; ++row) write_row(txtdesc[row], described[static_cast<std::size_t>(row)]);
+  // The focus waits where the player goes next, so Enter walks the segment.
+  if (finished) {
+    cmdcomplete.set_focus();
+  } else if (section >= 0 && section < rows) {
+    cmdbook[section].set_focus();
+  }
 }
 
 bool frmBookSheet::correct_roster() const {

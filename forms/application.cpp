@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +41,31 @@ void use_private_runtime_dir() {
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
+// The desktop style, with a scroll bar's handle drawn darker than its groove.
+// The style's own handle is a shade lighter than its groove: beside the
+// game's white lists the grey groove below it reads as the handle, drawn low
+// while the list shows its first rows.
+class GameStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || bar == nullptr || !(bar->subControls & SC_ScrollBarSlider)) return;
+    const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (handle.width() < 4 || handle.height() < 4) return;
+    const bool enabled = bar->state & State_Enabled;
+    const bool pressed = (bar->state & State_Sunken) && (bar->activeSubControls & SC_ScrollBarSlider);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(enabled ? QColor(70, 70, 70) : QColor(160, 160, 160));
+    painter->setBrush(!enabled ? QColor(205, 205, 205) : pressed ? QColor(95, 95, 95) : QColor(135, 135, 135));
+    painter->drawRoundedRect(QRectF(handle).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 void init_application(int& argc, char** argv) {
@@ -46,7 +74,7 @@ void init_application(int& argc, char** argv) {
   if (unset("XDG_RUNTIME_DIR")) use_private_runtime_dir();
   application = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new GameStyle(fusion));
 }
 
 int run_application() {

@@ -59,12 +59,12 @@ void check_index(int index, int count) {
   if (index < -1 || index >= count) throw std::out_of_range("Invalid property value (list index " + std::to_string(index) + ")");
 }
 
-// Where an item goes in a sorted list: after every item not greater than it,
-// letter case ignored.
+// Where an item goes in a sorted list: after every item not listed after it
+// (accented letters with their base letters, letter case aside).
 template <class TextAt>
 int sorted_position(int count, const std::string& text, TextAt text_at) {
   int position = count;
-  while (position > 0 && detail::less_nocase(text, text_at(position - 1))) --position;
+  while (position > 0 && detail::listed_before(text, text_at(position - 1))) --position;
   return position;
 }
 

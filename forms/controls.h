@@ -245,7 +245,8 @@ class ComboBox : public Control {
   // Editable (the default) lets the player type; false = pick from the list only.
   void set_editable(bool editable);
   bool editable() const { return editable_; }
-  // Sorted lists sort without regard to letter case, equal keys in adding order.
+  // Sorted lists sort as a desktop list does: an accented letter with its base
+  // letter, without regard to letter case, equal keys in adding order.
   void set_sorted(bool sorted);
   bool sorted() const { return sorted_; }
 
@@ -314,6 +315,7 @@ class ListControl : public Control {
 class ListBox : public ListControl {
  public:
   ListBox(Form* form, std::string name, Frame* container = nullptr);
+  // Sorted as a sorted ComboBox is.
   void set_sorted(bool sorted);
   bool sorted() const { return sorted_; }
   int add_item(const std::string& text);

@@ -21,6 +21,13 @@ QString shown_text(std::string_view stored);
 // that takes typing; a file name on the disk, say) becomes '?'.
 std::string stored_text(const QString& shown);
 
+// The order of a sorted list, as a desktop list sorts names: an accented
+// letter goes with its base letter (Ä with A, ß as ss, Æ as ae), letter case
+// aside, and marks and digits before letters. Two texts that differ only in
+// their accents go unaccented first; two that differ only in case are equal.
+// The same on every machine, whatever its language settings.
+bool listed_before(std::string_view a, std::string_view b);
+
 // What a box keeps of a typed or pasted text: composed letters (a letter
 // and its accent typed apart become the accented letter), a tab as a space
 // and a line break as a space (a multi-line box keeps its line breaks, one

@@ -24,6 +24,7 @@ namespace frmOtherBio_screen {
 constexpr int list_left = 120;
 constexpr int list_width = 4800;
 constexpr int label_width = 1800;
+constexpr int team_label_width = 960;
 constexpr int value_left = market::WorkerPanel::panel_left + 1860;
 constexpr int value_width = 6195;
 constexpr int row_height = 300;
@@ -82,8 +83,9 @@ frmOtherBio::frmOtherBio() : WorkerPanel("frmOtherBio") {
   lblcondition.place(panel_left, bio::row(5), bio::label_width, bio::row_height);
   txtcondition.place(bio::value_left, bio::row(5), bio::skill_width, bio::row_height);
   lbldispo.place(bio::second_label_left, bio::row(5), bio::label_width + bio::skill_width, bio::row_height);
-  lblteam.place(panel_left, bio::row(6) + 30, bio::label_width, bio::row_height);
-  cmbteam.place(bio::value_left, bio::row(6), 4800, 330);
+  // A team and its partner at their full length take the row to the window's edge.
+  lblteam.place(panel_left, bio::row(6) + 30, bio::team_label_width, bio::row_height);
+  cmbteam.place(panel_left + bio::team_label_width, bio::row(6), bio::form_width - 240 - panel_left - bio::team_label_width, 330);
   for (const Row& r : {Row{&lblbrawl, &txtbrawl, 7}, Row{&lbltech, &txttech, 8}, Row{&lblspeed, &txtspeed, 9}}) {
     r.label->place(panel_left, bio::row(r.row) + 60, bio::label_width, bio::row_height);
     r.value->place(bio::value_left, bio::row(r.row) + 60, bio::skill_width, bio::row_height);

@@ -20,6 +20,7 @@ namespace market {
 namespace {
 
 constexpr int label_width = 1800;
+constexpr int team_label_width = 960;
 constexpr int value_left = WorkerPanel::panel_left + 1860;
 constexpr int value_width = 6195;
 constexpr int row_height = 300;
@@ -147,8 +148,9 @@ WorkerPanel::WorkerPanel(std::string name) : ProfileForm(std::move(name)) {
     r.label->place(panel_left, panel_row(r.row), label_width, row_height);
     r.value->place(value_left, panel_row(r.row), value_width, row_height);
   }
-  lblteam.place(panel_left, panel_row(4) + 30, label_width, row_height);
-  cmbteam.place(value_left, panel_row(4), 4800, 330);
+  // A team and its partner at their full length take the row to the window's edge.
+  lblteam.place(panel_left, panel_row(4) + 30, team_label_width, row_height);
+  cmbteam.place(panel_left + team_label_width, panel_row(4), 13920 - panel_left - team_label_width, 330);
   for (const Row& r : {Row{&lblbrawl, &txtbrawl, 5}, Row{&lbltech, &txttech, 6}, Row{&lblspeed, &txtspeed, 7}}) {
     r.label->place(panel_left, panel_row(r.row) + 60, label_width, row_height);
     r.value->place(value_left, panel_row(r.row) + 60, skill_width, row_height);

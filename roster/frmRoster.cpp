@@ -55,6 +55,7 @@ constexpr int panel_row(int n) { return panel_top + n * panel_step; }
 constexpr int label_left = 5040;
 constexpr int label_width = 1800;
 constexpr int value_left = 6900;
+constexpr int team_label_width = 960;
 
 constexpr const char* no_worker = "?????";
 constexpr int finisher_width = 25;  // as "wrestler.dat" keeps a finisher
@@ -121,8 +122,9 @@ frmRoster::frmRoster() : Form("frmRoster") {
   cmdclients.place(12060, panel_row(10) + 15, 1320, 360);
   lblstable.place(label_left, panel_row(11) + 60, label_width, panel_row_height);
   cmbstable.place(value_left, panel_row(11) + 30, 5040, 330);
-  lblteam.place(label_left, panel_row(12) + 60, label_width, panel_row_height);
-  cmbteam.place(value_left, panel_row(12) + 30, 5040, 330);
+  // A team and its partner at their full length take the row to the window's edge.
+  lblteam.place(label_left, panel_row(12) + 60, team_label_width, panel_row_height);
+  cmbteam.place(label_left + team_label_width, panel_row(12) + 30, 13920 - label_left - team_label_width, 330);
   lblsplit.place(label_left, panel_row(13) + 60, label_width, panel_row_height);
   cmbsplit.place(value_left, panel_row(13) + 30, 2400, 330);
   lblfinisher.place(label_left, panel_row(14) + 90, label_width, panel_row_height);

@@ -205,7 +205,11 @@ TEST(TextBox, TypedTextIsHeldToWhatTheGameKeeps) {
   const Case cases[] = {
       {false, 0, "Ren\xC3\xA9" "e", "Ren\xE9" "e"},
       {false, 0, "Rene\xCC\x81", "Ren\xE9"},                      // e and its accent typed apart
-      {false, 0, "Storm \xF0\x9F\x98\x80 Rider", "Storm  Rider"},  // an emoji
+      {false, 0, "Storm \xF0\x9F\x98\x80 Rider", "Storm Rider"},   // an emoji between spaces leaves one
+      {false, 0, "F\xC3\xA9nlow \xF0\x9F\x98\x80\xE2\x80\x8B \xCE\xBB t", "F\xE9nlow t"},  // and so do three
+      {false, 0, "Storm\xF0\x9F\x98\x80 Rider \xF0\x9F\x98\x80", "Storm Rider "},
+      {false, 0, "Storm  \xF0\x9F\x98\x80Rider", "Storm  Rider"},  // the player's own two spaces stay
+      {false, 0, "Storm \xF0\x9F\x98\x80\tRider", "Storm Rider"},  // a tab is a space
       {false, 0, "Ko\xC5\x82o", "Koo"},                           // a letter of another code page
       {false, 0, "Ace\x01" "Blade\x7F", "AceBlade"},               // control characters
       {false, 0, "Dale\nComeaux\tJr", "Dale Comeaux Jr"},          // a line break or tab: one space
@@ -295,6 +299,11 @@ TEST(TextBox, APastedNameKeepsWhatFitsOnOneLine) {
   QApplication::clipboard()->setText(QStringLiteral("Dale\nComeaux\tJr"));
   edit->paste();
   EXPECT_EQ(box.text(), "Dale Comeaux Jr");
+  // What is left out between two spaces leaves one.
+  box.set_text("");
+  QApplication::clipboard()->setText(QString::fromUtf8("F\u00E9nlow \U0001F600 t"));
+  edit->paste();
+  EXPECT_EQ(box.text(), "F\xE9nlow t");
 }
 
 TEST(TextBox, TypingGoesInAtTheCursorAndNotIntoALockedOrDisabledBox) {

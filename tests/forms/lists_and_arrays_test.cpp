@@ -1,6 +1,9 @@
 // Sorted lists, item data and control arrays.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -45,6 +48,69 @@ TYPED_TEST(SortedLists, SortWithoutRegardToCaseKeepingEqualKeysInAddingOrder) {
   EXPECT_EQ(list.item_data(5), 100);
 }
 
+// Names as the records keep them (Windows-1252), in the order a desktop list
+// shows them: an accented letter with its base letter, case aside, the
+// unaccented name first where only accents differ. Added in every order
+// the table's reversal and rotations give, they end in the same order.
+TYPED_TEST(SortedLists, AccentedLettersSortWithTheirBaseLetter) {
+  const std::vector<std::string> listed{
+      "2 Cold",                  // digits before letters
+      "Aaron",
+      "\xC4" "aron",            // Äaron
+      "\xC6" "sir",             // Æsir: ae
+      "Ajax",
+      "Al Vance",                // a space before letters
+      "\xE1" "lvaro",           // álvaro
+      "\xC7" "elik",            // Çelik
+      "Cole",
+      "\xD0" "agur",            // Ðagur
+      "\xC9" "mile",            // Émile
+      "Eve",
+      "Ingrid",
+      "\xCD" "\xF1" "igo",     // Íñigo
+      "Nils",
+      "N\xFA\xF1" "ez",        // Núñez
+      "Nunn",
+      "\x8C" "uvre",            // Œuvre: oe
+      "\xD8" "yvind",           // Øyvind
+      "Ozzy",
+      "\x8A" "ime",             // Šime
+      "Stra\xDF" "e",           // Straße: ss
+      "Strasser",
+      "\xDE" "or",              // Þor: th
+      "Tom",
+      "\xDC" "lrich",           // Ülrich
+      "Uma",
+      "Wyatt",
+      "\xDD" "ves",             // Ýves
+      "\x9F" "vonne",           // Ÿvonne
+      "\x8E" "elda",            // Želda
+      "Zoe",
+  };
+  for (std::size_t shift = 0; shift < listed.size(); shift += 5) {
+    for (const bool reversed : {false, true}) {
+      std::vector<std::string> adding = listed;
+      if (reversed) std::reverse(adding.begin(), adding.end());
+      std::rotate(adding.begin(), adding.begin() + static_cast<std::ptrdiff_t>(shift), adding.end());
+      forms::Form form("frmTest");
+      TypeParam list(&form, "lstroster");
+      list.set_sorted(true);
+      for (const std::string& name : adding) list.add_item(name);
+      EXPECT_EQ(items(list), listed) << "shift " << shift << (reversed ? ", reversed" : "");
+    }
+  }
+}
+
+// Letter case does not part an accented name from its kin: they are equal
+// keys, in adding order.
+TYPED_TEST(SortedLists, AccentedNamesInEitherCaseAreEqualKeys) {
+  forms::Form form("frmTest");
+  TypeParam list(&form, "lstroster");
+  list.set_sorted(true);
+  for (const char* name : {"\xC9mile", "Zed", "\xE9MILE", "abe", "\xC9mile"}) list.add_item(name);
+  EXPECT_EQ(items(list), (std::vector<std::string>{"abe", "\xC9mile", "\xE9MILE", "\xC9mile", "Zed"}));
+}
+
 TYPED_TEST(SortedLists, AddingBeforeTheSelectionMovesItWithoutAClick) {
   forms::Form form("frmTest");
   TypeParam list(&form, "lstroster");
@@ -66,6 +132,42 @@ TYPED_TEST(SortedLists, UnsortedListsKeepAddingOrder) {
   EXPECT_EQ(items(list), (std::vector<std::string>{"b", "A", "c"}));
   EXPECT_EQ(list.new_index(), 2);
   EXPECT_EQ(list.list_index(), -1) << "adding items selects nothing";
+}
+
+// How far down a long list's scroll bar its handle is drawn (0 top, 1
+// bottom): the middle of the dark stretch between its arrow buttons, the
+// handle being drawn darker than its groove; -1 when there is none.
+double handle_drawn_at(const forms::Form& form) {
+  const std::filesystem::path picture = std::filesystem::temp_directory_path() / "tarnvale-scroll-handle.png";
+  EXPECT_TRUE(form.save_picture(picture.string()));
+  const QImage image(QString::fromStdString(picture.string()));
+  std::filesystem::remove(picture);
+  const int x = image.width() - 10;  // down the middle of the bar, inside the list's frame
+  const int arrows = 20;
+  int first = -1, last = -1;
+  for (int y = arrows; y < image.height() - arrows; ++y) {
+    if (qGray(image.pixel(x, y)) >= 170) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return -1;
+  return (first + last) / 2.0 / image.height();
+}
+
+TEST(ListScrollBar, TheHandleIsDrawnWhereTheListIs) {
+  forms::Form form("frmTest");
+  form.set_size(6000, 4500);
+  forms::ListBox list(&form, "lstwages");
+  list.place(0, 0, 6000, 4500);
+  for (int k = 1; k <= 60; ++k) list.add_item("Worker " + std::to_string(k));
+  form.show();
+  const double first_rows = handle_drawn_at(form);
+  EXPECT_GT(first_rows, 0.0);
+  EXPECT_LT(first_rows, 1 / 3.0) << "the list shows its first rows";
+  list.set_list_index(59);
+  const double last_rows = handle_drawn_at(form);
+  EXPECT_GT(last_rows, 2 / 3.0) << "the list shows its last rows";
+  form.hide();
 }
 
 TEST(ControlArray, ElementsShareTheNameAndPassTheirIndexToTheHandler) {

@@ -14,12 +14,14 @@
 #include "booking/frmBookSheet.h"
 #include "booking/frmBookSpecial.h"
 #include "booking/frmBooking.h"
+#include "booking/participant_dialog.h"
 #include "core/dates.h"
 #include "core/globals.h"
 #include "core/random.h"
 #include "core/record_file.h"
 #include "core/text.h"
 #include "forms/forms.h"
+#include "games/frmNotepad.h"
 #include "mainscreen/frmMainScreen.h"
 #include "tests/support/card_fixture.h"
 #include "tests/support/quiet_day_steps.h"
@@ -333,6 +335,84 @@ TEST_F(BookingKeysTest, EscapeDoesWhatBackDoesInEveryStepDialog) {
     EXPECT_TRUE(clicked.sheet_enabled);
     EXPECT_EQ(clicked.section, s.step);
   }
+}
+
+// Enter alone walks a segment from its first step to Complete (the workers
+// picked in their lists): on the sheet it presses the next step's Book, in a
+// step dialog its Done, and at the end Complete; the Notepad, below the Book
+// buttons, is never opened.
+TEST_F(BookingKeysTest, EnterAloneWalksARowOfTheWizard) {
+  store_world();
+  seed_random(11);
+  AnsweringDialogs dialogs;
+  frmBookSheet& sheet = *sheet_;
+  const int slot = match_pos;
+  std::vector<std::string> walked;
+  const auto path = [&walked] {
+    std::string text;
+    for (const std::string& name : walked) text += name + " ";
+    return text;
+  };
+  for (int press = 0; press < 40 && forms::is_loaded<frmBookSheet>(); ++press) {
+    forms::Form* in_use = forms::active_form();
+    ASSERT_NE(in_use, nullptr) << path();
+    ASSERT_NE(in_use->name(), "frmNotepad") << path();
+    if (in_use == &sheet) {
+      // Where the player goes next has the focus.
+      if (sheet.finished) {
+        EXPECT_TRUE(sheet.cmdcomplete.has_focus()) << path();
+      } else {
+        EXPECT_TRUE(sheet.cmdbook[sheet.section].has_focus()) << "step " << sheet.section << ": " << path();
+      }
+    }
+    // Who fights is the player's pick (the arrow keys in each list): a
+    // different worker in each.
+    if (auto* participants = dynamic_cast<ParticipantDialog*>(in_use)) {
+      for (int k = 1; k <= participants->worker_lists(); ++k) participants->lstwres(k).set_list_index(k - 1);
+    }
+    walked.push_back(in_use->name());
+    in_use->press_key(forms::Key::enter);
+  }
+  ASSERT_FALSE(forms::is_loaded<frmBookSheet>()) << "Enter never reached Complete: " << path();
+  EXPECT_FALSE(forms::is_loaded<frmNotepad>());
+  EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front();
+  // Complete stored the match, between the two workers picked.
+  const SegmentRecord stored = card_file().at(static_cast<std::size_t>(slot - 1));
+  EXPECT_EQ(stored.segment_type, segment_kind::match);
+  EXPECT_NE(stored.participants[0], 0);
+  EXPECT_NE(stored.participants[1], 0);
+  EXPECT_NE(stored.participants[0], stored.participants[1]);
+  // Book and Done by turns, a step at a time, then Complete.
+  ASSERT_GE(walked.size(), 3u);
+  for (std::size_t k = 0; k + 1 < walked.size(); k += 2) {
+    EXPECT_EQ(walked[k], "frmBookSheet") << path();
+    EXPECT_NE(walked[k + 1], "frmBookSheet") << path();
+  }
+  EXPECT_EQ(walked.back(), "frmBookSheet");
+}
+
+// Back in a step dialog, or Back on the sheet, leaves the focus on the Book
+// of the step the player is at.
+TEST_F(BookingKeysTest, BackLeavesTheFocusOnTheStepToBook) {
+  store_world();
+  seed_random(11);
+  AnsweringDialogs dialogs;
+  frmBookSheet& sheet = *sheet_;
+  sheet.press_key(forms::Key::enter);
+  forms::Form* style = forms::active_form();
+  ASSERT_NE(style, &sheet);
+  style->press_key(forms::Key::enter);
+  ASSERT_EQ(sheet.section, 1);
+  sheet.press_key(forms::Key::enter);
+  forms::Form* type = forms::active_form();
+  ASSERT_NE(type, &sheet);
+  type->press_key(forms::Key::escape);
+  EXPECT_EQ(forms::active_form(), &sheet);
+  EXPECT_TRUE(sheet.cmdbook[1].has_focus());
+  sheet.cmdback[1].click();
+  ASSERT_EQ(sheet.section, 0);
+  EXPECT_TRUE(sheet.cmdbook[0].has_focus());
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(BookingKeysTest, ADoubleClickInTheBattleRoyalsRosterEntersTheWorkerAsAddDoes) {
