@@ -311,19 +311,9 @@ TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesLoadsAsBeforeOrAfter) {
       SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
       forget_running_day();
       crash_states::write_disk(disk);
-      const auto loaded = as_loaded();
+      const auto loaded = checked_load();
       EXPECT_TRUE(loaded == before || loaded == after) << "the slot is half changed";
       ++loads[loaded == after];
-      SlotSums sums;
-      if (read_slot_sums(data_folder, sums) > 0) {
-        for (const auto& [name, kept] : sums) {
-          const auto file = loaded.find(name);
-          const std::string bytes = file == loaded.end() ? "" : file->second;
-          EXPECT_EQ(sum_damage(name, kept, file != loaded.end(),
-                               std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
-                    "");
-        }
-      }
     });
     EXPECT_GT(loads[false], 0);
     EXPECT_GT(loads[true], 0);
