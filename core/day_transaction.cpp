@@ -43,10 +43,15 @@ bool exists(const std::string& path) {
 
 // ---- The journal -------------------------------------------------------------------
 
-constexpr char journal_start[4] = {'T', 'V', 'J', '1'};
+// A journal says which files it makes: played again, it flushes their
+// folder even when the first attempt made them already. A journal of the
+// first form ("TVJ1") does not say, so each of its files may be made.
+constexpr char journal_start[4] = {'T', 'V', 'J', '2'};
+constexpr char first_journal_start[4] = {'T', 'V', 'J', '1'};
 constexpr char journal_end[4] = {'T', 'V', 'J', 'E'};
 constexpr uint8_t change_entry = 1;
 constexpr uint8_t removal_entry = 2;
+constexpr uint8_t making_entry = 3;  // a change of a file the slot did not hold
 constexpr std::size_t trailer_size = 4 + 8 + 8;
 constexpr std::size_t journal_gap_joined = 512;
 
@@ -64,6 +69,7 @@ void put(std::vector<uint8_t>& out, uint64_t value, int bytes) {
 struct Entry {
   std::string name;
   bool removal = false;
+  bool making = false;
   uint64_t size = 0;
   std::vector<std::pair<uint64_t, std::span<const uint8_t>>> ranges;
 };
@@ -73,7 +79,7 @@ std::vector<uint8_t> journal_of_held(const std::string& slot) {
   std::vector<uint8_t> out(journal_start, journal_start + 4);
   for (const auto& image : held_images()) {
     const std::string name = image->path.substr(slot.size() + 1);
-    out.push_back(image->removed ? removal_entry : change_entry);
+    out.push_back(image->removed ? removal_entry : exists(image->path) ? change_entry : making_entry);
     put(out, name.size(), 2);
     out.insert(out.end(), name.begin(), name.end());
     if (image->removed) continue;
@@ -112,7 +118,9 @@ std::vector<uint8_t> journal_of_held(const std::string& slot) {
 // unchecked only for a journal made in memory just now.
 bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, bool check_sum = true) {
   entries.clear();
-  if (bytes.size() < 4 + trailer_size || !std::equal(journal_start, journal_start + 4, bytes.begin())) return false;
+  if (bytes.size() < 4 + trailer_size) return false;
+  const bool first_form = std::equal(first_journal_start, first_journal_start + 4, bytes.begin());
+  if (!first_form && !std::equal(journal_start, journal_start + 4, bytes.begin())) return false;
   const std::size_t body = bytes.size() - trailer_size;
   std::size_t at = body;
   const auto take = [&](int n, uint64_t& value) {
@@ -141,7 +149,8 @@ bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, b
       return false;
     if (kind == removal_entry) {
       entry.removal = true;
-    } else if (kind == change_entry) {
+    } else if (kind == change_entry || kind == making_entry) {
+      entry.making = kind == making_entry || first_form;
       uint64_t count = 0;
       if (!within_body(12) || !take(8, entry.size) || !take(4, count)) return false;
       for (uint64_t k = 0; k < count; ++k) {
@@ -162,13 +171,18 @@ bool read_journal(std::span<const uint8_t> bytes, std::vector<Entry>& entries, b
 // Plays the journal's entries onto the slot's files; false with `failed`
 // naming the file that could not be written. Each file is flushed once it
 // holds its new bytes and length, before it is closed, and the slot folder
-// when a file was made or removed: only the files the change wrote, never
-// another program's unsaved data. The files are all written before the
+// when the journal makes or removes a file: only the files the change wrote,
+// never another program's unsaved data. The folder is flushed even when the
+// names are already as the journal leaves them: a journal played again (by
+// the load after a stop, or the roll back after a failed write) finds them
+// changed by its first attempt, which may not have flushed them, and the
+// journal goes once this returns. The files are all written before the
 // first is flushed, so the disk takes them in one go. Everything played is
 // then on the disk, so the caller may remove the journal (or the mark of a
 // world half-made).
 bool play_journal(const std::string& slot, const std::vector<Entry>& entries, std::string& failed) {
   bool names_changed = false;
+  for (const Entry& entry : entries) names_changed = names_changed || entry.removal || entry.making;
   std::vector<std::pair<int, std::string>> played;  // open until flushed
   const auto close_played = [&](bool written) {
     for (const auto& [fd, path] : played) {
@@ -394,6 +408,13 @@ bool roll_back_day(const std::string& folder) {
   const int journal = committed_journal(folder, bytes, entries, true);
   if (journal < 0) return false;
   if (journal > 0) {
+    // Its commit first: a day stopped before its commit was flushed leaves
+    // a journal whose name the disk may not keep, and the files it plays
+    // must never reach the disk without it.
+    if (!flush_folder_of(day_journal(folder))) {
+      report_file_error("written", day_journal(folder));
+      return false;
+    }
     std::string failed;
     const bool played = play_journal(slot, entries, failed);
     if (!played) {
@@ -441,8 +462,13 @@ bool begin_new_world(const std::string& folder) {
     return false;
   }
   // The earlier game goes, its unfinished day with it; the mark keeps the
-  // slot empty from here on.
-  if (!remove_if_there(day_journal(folder)) || !remove_if_there(day_mark(folder))) {
+  // slot empty from here on. A journal of that day is gone for good before
+  // anything of the new world is written: were its removal lost while the
+  // mark's later removal stood, the next load would play the old game's day
+  // onto the new world.
+  const bool old_day = day_unfinished(folder);
+  if (!remove_if_there(day_journal(folder)) || !remove_if_there(day_mark(folder)) ||
+      (old_day && !flush_folder_of(day_journal(folder)))) {
     report_file_error("removed", day_journal(folder));
     return false;
   }

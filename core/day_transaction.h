@@ -16,9 +16,10 @@
 //      from here the day counts as done;
 //   3. the journal is played onto the slot's files in place, each file
 //      flushed (fdatasync) once it holds its new bytes and length, and the
-//      slot folder flushed when a file was made or removed; then the journal
-//      is removed (no flush: playing it again gives the same files, so one
-//      that cannot be removed leaves the slot whole).
+//      slot folder flushed when the journal makes or removes a file (played
+//      again too, when an earlier attempt made or removed it already); then
+//      the journal is removed (no flush: playing it again gives the same
+//      files, so one that cannot be removed leaves the slot whole).
 // So a day flushes the journal, its commit and the files it wrote, never
 // another program's unsaved data, and writes about twice what it changed. A
 // day or change whose writes leave every byte as the disk has it commits
@@ -27,13 +28,15 @@
 // of it, so putting it back needs no space and cannot fail. A load finds
 // either nothing, the mark of a day cut short (the slot is at the start of
 // that day: the mark goes), or a committed journal, which is checked whole
-// before it is played again (the slot then reaches the end of that day); a
-// damaged journal is refused with a message and both are kept.
+// and its commit flushed before it is played again (the slot then reaches
+// the end of that day); a damaged journal is refused with a message and
+// both are kept.
 //
 // A new game's world is held the same way while a mark ("s1.making", on
-// the disk first) says the slot is half-made; at its end the files are
-// written out in one go without a journal, each file flushed and then the
-// folder, before the mark goes.
+// the disk first) says the slot is half-made, and an earlier game's journal
+// is removed for good; at its end the files are written out in one go
+// without a journal, each file flushed and then the folder, before the mark
+// goes.
 #pragma once
 
 #include <cstdint>

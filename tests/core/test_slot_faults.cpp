@@ -88,6 +88,47 @@ class SlotFaultTest : public DataFolderTest {
     return disk_faults::files_of(slot_);
   }
 
+  // What the slot loads as after the program's next start, every file as
+  // its checksum says.
+  std::map<std::string, std::string> checked_load() {
+    const auto loaded = as_loaded();
+    SlotSums sums;
+    if (read_slot_sums(data_folder, sums) > 0) {
+      for (const auto& [name, kept] : sums) {
+        const auto file = loaded.find(name);
+        const std::string bytes = file == loaded.end() ? "" : file->second;
+        EXPECT_EQ(sum_damage(name, kept, file != loaded.end(),
+                             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+                  "");
+      }
+    }
+    return loaded;
+  }
+
+  // The game folder and the slot folder, as the crash-state model follows them.
+  std::vector<fs::path> folders() const { return {fs::canonical(game_), fs::canonical(slot_)}; }
+
+  // A new world of one worker made over whatever the slot holds.
+  static bool make_world() {
+    if (!begin_new_world(data_folder)) return false;
+    WrestlerRecord w;
+    w.id = 1;
+    return rewrite_file(wres_stem, std::vector<WrestlerRecord>{w}) && end_new_world(data_folder);
+  }
+
+  // The slot as a change stopped right after its commit leaves it: the
+  // journal committed, not yet played.
+  void leave_committed_journal(const std::function<bool()>& made = [] { return change(); }) {
+    for (long at = 1; !day_committed(data_folder); ++at) {
+      ASSERT_LT(at, 100);
+      reset();
+      inject_disk_fault({.at = at, .stop = true});
+      made();
+      clear_disk_fault();
+      forget_running_day();
+    }
+  }
+
   fs::path game_, slot_;
   std::map<std::string, std::string> start_;
   std::map<std::string, bool> outside_;
@@ -270,19 +311,9 @@ TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesLoadsAsBeforeOrAfter) {
       SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
       forget_running_day();
       crash_states::write_disk(disk);
-      const auto loaded = as_loaded();
+      const auto loaded = checked_load();
       EXPECT_TRUE(loaded == before || loaded == after) << "the slot is half changed";
       ++loads[loaded == after];
-      SlotSums sums;
-      if (read_slot_sums(data_folder, sums) > 0) {
-        for (const auto& [name, kept] : sums) {
-          const auto file = loaded.find(name);
-          const std::string bytes = file == loaded.end() ? "" : file->second;
-          EXPECT_EQ(sum_damage(name, kept, file != loaded.end(),
-                               std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
-                    "");
-        }
-      }
     });
     EXPECT_GT(loads[false], 0);
     EXPECT_GT(loads[true], 0);
@@ -291,6 +322,241 @@ TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesLoadsAsBeforeOrAfter) {
     if (HasFailure()) return;
   }
   EXPECT_TRUE(errors_.empty());
+}
+
+// A journal played again, by the load after a kill or by the roll back after
+// a failed write, flushes the slot folder when it makes or removes a file,
+// though the first attempt already made or removed it: a power cut after
+// the journal's removal then cannot bring back a removed file, nor lose a
+// made one, with no journal left to put it right. And it makes its commit
+// sure before it plays: a first attempt stopped before the commit's flush
+// leaves a journal the disk may yet lose while the files it plays stay.
+TEST_F(SlotFaultTest, AJournalPlayedAgainFlushesTheFolderItsFilesCameOrWentFrom) {
+  const std::string slot = fs::canonical(slot_).string();
+  const auto removes_queue = [] { return delete_file(data_path("incident.tmp")); };
+  const auto makes_inbox = [] { return add_mail("Owner", "A word.", "None"), true; };
+  // The first call after the commit that matches.
+  const auto folder_flush = [&](const DiskCall& call, const DiskCall& before) {
+    return call.kind == DiskCall::Kind::flush && before.kind == DiskCall::Kind::open && before.path == slot;
+  };
+  const auto commit_flush = [&](const DiskCall& call, const DiskCall&) {
+    return call.kind == DiskCall::Kind::open && call.path == fs::canonical(game_).string();
+  };
+  const auto inbox_write = [&](const DiskCall& call, const DiskCall&) {
+    return call.kind == DiskCall::Kind::write;  // (after news.dat's open, below)
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+    std::function<bool(const DiskCall&, const DiskCall&)> fails;
+    std::string after_open;  // the call that fails comes after this file's open
+    bool stop;
+  } cases[] = {
+      {"a file removed, the program stopped at the folder's flush", removes_queue, folder_flush, "", true},
+      {"a file made, the program stopped at the folder's flush", makes_inbox, folder_flush, "", true},
+      {"a file removed, then EIO on the write of a file made",
+       [&] { return removes_queue() && makes_inbox(); }, inbox_write, slot + "/news.dat", false},
+      // The commit not yet flushed: the load makes it sure before it plays.
+      {"a file made, the program stopped at the commit's flush", makes_inbox, commit_flush, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    const auto before = disk_faults::files_of(slot_);
+    const crash_states::Disk start = crash_states::read_disk(folders());
+    long fail_at = 0;
+    {
+      crash_states::Recording recording;
+      ASSERT_TRUE(change_slot(data_folder, c.change));
+      const auto& calls = recording.calls;
+      const auto commit = std::find_if(calls.begin(), calls.end(), [](const DiskCall& call) {
+        return call.kind == DiskCall::Kind::rename && call.to.ends_with("/s1.journal");
+      });
+      ASSERT_NE(commit, calls.end());
+      bool opened = c.after_open.empty();
+      for (auto call = commit + 1; call != calls.end() && fail_at == 0; ++call) {
+        if (call->kind == DiskCall::Kind::open && call->path == c.after_open) opened = true;
+        if (opened && c.fails(*call, *(call - 1))) fail_at = recording.operations[call - calls.begin()];
+      }
+    }
+    ASSERT_GT(fail_at, 0) << "no such call";
+    forget_running_day();
+    const auto after = disk_faults::files_of(slot_);
+    ASSERT_NE(after, before);
+
+    reset();
+    std::vector<DiskCall> calls;
+    {
+      crash_states::Recording recording;
+      inject_disk_fault({.at = fail_at, .error = EIO, .stop = c.stop});
+      change_slot(data_folder, c.change);
+      clear_disk_fault();
+      forget_running_day();
+      if (c.stop) {
+        ASSERT_TRUE(day_committed(data_folder));
+        EXPECT_TRUE(roll_back_day(data_folder));  // the next load
+      }
+      calls = recording.calls;
+    }
+    EXPECT_FALSE(day_unfinished(data_folder));
+    EXPECT_EQ(disk_faults::files_of(slot_), after);
+    bool half = false;  // told once a case
+    crash_states::for_each_state(start, calls, [&](std::size_t made, const crash_states::Disk& disk) {
+      SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
+      if (half) return;
+      forget_running_day();
+      crash_states::write_disk(disk);
+      const auto loaded = checked_load();
+      half = loaded != before && loaded != after;
+      EXPECT_FALSE(half) << "the slot is half changed";
+    });
+    errors_.clear();
+  }
+}
+
+// A journal left by the game before journals said which files they make is
+// still played, and its folder flushed as though each of its files were
+// made: the names of the slot are sure before the journal goes.
+TEST_F(SlotFaultTest, AJournalOfTheFirstFormIsPlayedWithItsFolderFlushed) {
+  // A change that makes a file and removes none.
+  const auto mail = [] { return change_slot(data_folder, [] { return add_mail("Owner", "A word.", "None"), true; }); };
+  reset();
+  ASSERT_TRUE(mail());
+  forget_running_day();
+  const auto after = disk_faults::files_of(slot_);
+  leave_committed_journal(mail);
+  errors_.clear();  // the stops' own
+  const std::string journal = day_journal(data_folder);
+  std::ifstream in(journal, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  ASSERT_EQ(bytes.substr(0, 4), "TVJ2");
+  // The first form: its own start and no file marked as made, summed again.
+  bytes[3] = '1';
+  const std::size_t body = bytes.size() - 20;
+  for (std::size_t at = 4; at < body;) {
+    const std::size_t name_size = static_cast<uint8_t>(bytes[at + 1]) | static_cast<uint8_t>(bytes[at + 2]) << 8;
+    const bool removal = bytes[at] == 2;
+    if (bytes[at] == 3) bytes[at] = 1;
+    at += 3 + name_size;
+    if (removal) continue;
+    uint64_t ranges = 0;
+    for (int k = 0; k < 4; ++k) ranges |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[at + 8 + k])) << (8 * k);
+    at += 12;
+    for (uint64_t r = 0; r < ranges; ++r) {
+      uint64_t length = 0;
+      for (int k = 0; k < 8; ++k) length |= static_cast<uint64_t>(static_cast<uint8_t>(bytes[at + 8 + k])) << (8 * k);
+      at += 16 + length;
+    }
+  }
+  uint64_t sum = 14695981039346656037ull;
+  for (std::size_t at = 0; at < body; ++at) sum = (sum ^ static_cast<uint8_t>(bytes[at])) * 1099511628211ull;
+  for (int k = 0; k < 8; ++k) bytes[body + 12 + k] = static_cast<char>(sum >> (8 * k));
+  std::ofstream(journal, std::ios::binary | std::ios::trunc) << bytes;
+  // Played with the names already changed, as a load after a stop finds them.
+  for (const auto& [name, file] : after) std::ofstream(slot_ / name, std::ios::binary) << file;
+  ASSERT_EQ(disk_faults::files_of(slot_), after);
+  std::vector<DiskCall> calls;
+  {
+    crash_states::Recording recording;
+    ASSERT_TRUE(roll_back_day(data_folder));
+    calls = recording.calls;
+  }
+  EXPECT_EQ(disk_faults::files_of(slot_), after);
+  const std::string slot = fs::canonical(slot_).string();
+  EXPECT_NE(std::find_if(calls.begin(), calls.end(), [&](const DiskCall& call) {
+              return call.kind == DiskCall::Kind::open && call.path == slot;
+            }),
+            calls.end())
+      << "the slot folder was not flushed";
+  EXPECT_TRUE(errors_.empty());
+}
+
+// Every state a power cut could leave of a change stopped or failed at any
+// disk call and then played again, by the next load or by the roll back,
+// loads as the slot before the change or after it, every file as its
+// checksum says. The change makes a file and removes one.
+TEST_F(SlotFaultTest, EveryStateAPowerCutLeavesOfAChangePlayedAgainLoadsAsBeforeOrAfter) {
+  reset();
+  ASSERT_TRUE(change());  // the slot keeps checksums from here on, and no notes
+  forget_running_day();
+  start_ = disk_faults::files_of(slot_);
+  const auto next_change = [] {
+    return change_slot(data_folder, [] {
+      add_mail("Owner", "Another word.", "None");
+      return write_notes("A new note.") && delete_file(data_path("incident.tmp"));
+    });
+  };
+  reset();
+  ASSERT_TRUE(next_change());
+  forget_running_day();
+  const auto after = disk_faults::files_of(slot_);
+  ASSERT_EQ(after.count("incident.tmp"), 0u);
+  ASSERT_EQ(after.count("notes.dat"), 1u);
+  crash_states::for_each_state_played_again(
+      folders(), [this] { reset(); }, [&] { next_change(); },
+      [] {
+        if (day_unfinished(data_folder)) roll_back_day(data_folder);
+      },
+      [&] {
+        const auto loaded = checked_load();
+        EXPECT_TRUE(loaded == start_ || loaded == after) << "the slot is half changed";
+      });
+  errors_.clear();
+}
+
+// A new world made over a slot whose last day was committed and not yet
+// played removes that day's journal for good before the world is made:
+// were it left, the next load would play the old game's day onto the new
+// world. Every state a power cut leaves of it, or of it stopped or failed
+// at any disk call and then loaded, lists as empty (the world half-made),
+// loads as the old game with its day played, or as the whole new world.
+TEST_F(SlotFaultTest, ANewWorldOverACommittedJournalTakesNoneOfItsDay) {
+  reset();
+  ASSERT_TRUE(change());
+  forget_running_day();
+  const auto old_game = disk_faults::files_of(slot_);
+  leave_committed_journal();
+  const crash_states::Disk start = crash_states::read_disk(folders());
+  const auto set_up = [&] {
+    forget_running_day();
+    crash_states::write_disk(start);
+    errors_.clear();
+  };
+  set_up();
+  ASSERT_TRUE(make_world());
+  forget_running_day();
+  const auto new_world = disk_faults::files_of(slot_);
+  ASSERT_FALSE(day_unfinished(data_folder));
+  const auto check = [&] {
+    if (world_half_made(data_folder)) return;  // the slot lists as empty
+    const auto loaded = checked_load();
+    EXPECT_TRUE(loaded == old_game || loaded == new_world) << "the new world took some of the old game";
+  };
+  // Made whole, and cut at any moment.
+  set_up();
+  std::vector<DiskCall> calls;
+  {
+    crash_states::Recording recording;
+    ASSERT_TRUE(make_world());
+    calls = recording.calls;
+  }
+  crash_states::for_each_state(start, calls, [&](std::size_t made, const crash_states::Disk& disk) {
+    SCOPED_TRACE("a power cut after disk call " + std::to_string(made) + " of " + std::to_string(calls.size()));
+    forget_running_day();
+    crash_states::write_disk(disk);
+    check();
+  });
+  if (HasFailure()) return;
+  // Stopped or failed at any disk call, then loaded.
+  crash_states::for_each_state_played_again(
+      folders(), set_up, [] { make_world(); },
+      [] {
+        if (!world_half_made(data_folder) && day_unfinished(data_folder)) roll_back_day(data_folder);
+      },
+      check);
+  set_up();
+  errors_.clear();
 }
 
 // The checksums a commit records match the files it leaves, however it

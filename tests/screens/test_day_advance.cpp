@@ -619,6 +619,19 @@ class DayTransactionTest : public DayAdvanceTest {
 
   bool day_kept_aside() const { return std::filesystem::exists(game_.path() / "s1.daystart"); }
 
+  // The slot and the date as at the start of the day, as the program's next
+  // start finds them, with an answer ready for the day's failure box.
+  void put_back_the_day_start() {
+    const std::filesystem::path slot = game_.path() / "s1";
+    forget_running_day();
+    for (const auto& [name, bytes] : files_of(slot))
+      if (before_.count(name) == 0) std::filesystem::remove(slot / name);
+    for (const auto& [name, bytes] : before_) std::ofstream(slot / name, std::ios::binary) << bytes;
+    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
+    game_date = make_date(2003, 11, 30);
+    if (dialogs_.remaining() == 0) dialogs_.answer_next(forms::Answer::ok);
+  }
+
   std::map<std::string, std::string> before_;
 };
 
@@ -676,15 +689,7 @@ TEST_F(DayTransactionTest, AFaultAtAnyDiskCallOfTheDayLosesNothing) {
   keep_errors();
   const std::filesystem::path slot = game_.path() / "s1";
   const auto outside = disk_faults::names_in(game_.path());
-  const auto reset = [&] {
-    forget_running_day();
-    for (const auto& [name, bytes] : files_of(slot))
-      if (before_.count(name) == 0) std::filesystem::remove(slot / name);
-    for (const auto& [name, bytes] : before_) std::ofstream(slot / name, std::ios::binary) << bytes;
-    for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game_.path() / name);
-    game_date = make_date(2003, 11, 30);
-    if (dialogs_.remaining() == 0) dialogs_.answer_next(forms::Answer::ok);  // the day's failure box
-  };
+  const auto reset = [this] { put_back_the_day_start(); };
   reset();
   advance();
   const auto end = files_of(slot);
@@ -743,6 +748,39 @@ TEST_F(DayTransactionTest, EveryStateAPowerCutLeavesDuringADayLoadsAsItsStartOrI
   });
   EXPECT_GT(loads[false], 0);
   EXPECT_GT(loads[true], 0);
+}
+
+// The same of a day stopped or failed at any disk call and then played
+// again, by the slot's next load or by the roll back after the failure: every
+// state a power cut leaves of the whole run loads as the day's start or its
+// end.
+TEST_F(DayTransactionTest, EveryStateAPowerCutLeavesOfADayPlayedAgainLoadsAsItsStartOrItsEnd) {
+  keep_errors();
+  const std::filesystem::path slot = game_.path() / "s1";
+  const auto reset = [this] {
+    put_back_the_day_start();
+    errors_.clear();
+  };
+  reset();
+  advance();
+  forget_running_day();
+  const auto end = files_of(slot);
+  ASSERT_NE(end, before_);
+  crash_states::for_each_state_played_again(
+      {std::filesystem::canonical(game_.path()), std::filesystem::canonical(slot)}, reset, [this] { advance(); },
+      [] {
+        if (day_unfinished("s1/")) roll_back_day("s1/");  // as the slot's next load does
+      },
+      [&] {
+        if (day_unfinished("s1/")) {
+          EXPECT_TRUE(roll_back_day("s1/"));
+        }
+        const auto loaded = files_of(slot);
+        EXPECT_TRUE(loaded == before_ || loaded == end) << "the slot is half a day";
+      });
+  errors_.clear();
+  // The answer kept ready for a run whose day failed without a box.
+  if (dialogs_.remaining() > 0) forms::msg_box("", forms::Buttons::ok, forms::Icon::information, "");
 }
 
 // A committed day is done: when neither its writing out nor the roll
