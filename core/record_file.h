@@ -156,10 +156,16 @@ bool open_file(Stem<Rec> s, std::string_view folder = {}) {
 
 // Opens the stem's file again when its number is no longer open (a failed
 // change of the slot closes every record file; a screen that keeps its file
-// open calls this after each change). True when the file is open.
+// open calls this after each change). True when the file is open; when it
+// cannot be opened (reported), the stem keeps its closed number, so that its
+// next change tries again.
 template <class Rec>
 bool open_again_if_closed(Stem<Rec> s) {
-  return !raw_path(s.file).empty() || open_file(s);
+  if (!raw_path(s.file).empty()) return true;
+  const int16_t closed = s.file;
+  if (open_file(s)) return true;
+  s.file = closed;
+  return false;
 }
 
 // Read record p into the working buffer; p becomes the current record.

@@ -84,8 +84,14 @@ void start(const Row& row, const std::string& folder, const SlotFiles& found) {
     std::ofstream out(std::filesystem::path(slot_name(folder)) / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  core::seed_random(119);
   row.open();
+  core::seed_random(119);
+}
+
+// The next action draws the same numbers whatever the action drew.
+void take_next(const Row& row) {
+  core::seed_random(1190);
+  row.next();
 }
 
 std::string lines(const View& view) {
@@ -134,17 +140,17 @@ Saved saved_states(const Row& row, const std::string& folder, const SlotFiles& f
   action_calls = core::disk_counts().operations - before;
   saved.made = slot_files(folder);
   expect_shown_as_on_file(row, "after the action");
-  row.next();
+  take_next(row);
   saved.made_next = slot_files(folder);
   expect_shown_as_on_file(row, "after the action and the next");
   start(row, folder, found);
-  row.next();
+  take_next(row);
   saved.only_next = slot_files(folder);
   expect_shown_as_on_file(row, "after the next action alone");
   EXPECT_TRUE(boxes.errors.empty()) << "with nothing failing: " << boxes.errors.front();
-  EXPECT_NE(saved.before, saved.made) << "the action writes nothing";
-  EXPECT_NE(saved.made, saved.made_next) << "the next action writes nothing after the action";
-  EXPECT_NE(saved.before, saved.only_next) << "the next action writes nothing on its own";
+  EXPECT_TRUE(saved.before != saved.made) << "the action writes nothing";
+  EXPECT_TRUE(saved.made != saved.made_next) << "the next action writes nothing after the action";
+  EXPECT_TRUE(saved.before != saved.only_next) << "the next action writes nothing on its own";
   return saved;
 }
 
@@ -199,7 +205,7 @@ void walk(const Row& row, const std::string& folder) {
     expect_shown_as_on_file(row, "after the action");
 
     boxes.errors.clear();
-    row.next();
+    take_next(row);
     const SlotFiles after_next = slot_files(folder);
     const SlotFiles& expected = made ? saved.made_next : saved.only_next;
     if (after_next == after_action) {
