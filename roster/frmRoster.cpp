@@ -968,7 +968,11 @@ bool frmRoster::savecurrentrecord() {
   const int32_t position = wres_pos;
   return change_slot_or_put_back(
       data_folder,
-      [&] { return write_record(wres_stem, position) && (!gives_up || release_given_up(before, changed)); },
+      [&] {
+        // Putting the slot right as the change begins may have closed the file.
+        return open_again_if_closed(wres_stem) && write_record(wres_stem, position) &&
+               (!gives_up || release_given_up(before, changed));
+      },
       [&] {
         // The slot went back as it was: so does the roster's file.
         wres_rec = before;
