@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/frmLoadingScreens.h"
 #include "games/frmOptionsMail.h"
@@ -231,8 +231,8 @@ void frmOptions::show_options() {
 void frmOptions::save_options() {
   // The record loaded on opening is written back with the screen's choices;
   // a record that could not be read is never written over.
-  if (!record_loaded_ || !open_file(gameinfo_stem)) return;
-  gameinfo_pos = 1;
+  if (!record_loaded_) return;
+  const GameInfoRecord before = gameinfo_rec;
   if (const int voice = entry_matching(cmbreport); voice >= 0) gameinfo_rec.commentary_voice = int16_t(voice);
   if (const int set = entry_matching(cmbload); set >= 0) gameinfo_rec.graphics_set = int16_t(set);
   if (const int progress = entry_matching(cmbprogress); progress >= 0) {
@@ -256,8 +256,12 @@ void frmOptions::save_options() {
     if (!name.empty()) skin.global = fixed_text(name, skin_width);
     skin.field = skin.global;
   }
-  change_slot(data_folder, [] { return write_record(gameinfo_stem, gameinfo_pos); });
-  close_file(gameinfo_stem);
+  if (store_record(data_folder, gameinfo_stem, 1, before, gameinfo_pos)) return;
+  // The slot keeps the pictures it had, and so does the game.
+  skin_back = opened_back_;
+  skin_button = opened_button_;
+  skin_button_down = opened_button_down_;
+  skin_button_off = opened_button_off_;
 }
 
 // A picked button picture shows at once on this screen's own buttons; with

@@ -1,7 +1,7 @@
 #include "games/frmOptionsMail.h"
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/frmOptions.h"
 #include "games/skinning.h"
@@ -101,13 +101,13 @@ void frmOptionsMail::show_mail_options() {
   for (const MailRow& row : rows()) select_exact(row.list, mail_option_text(gameinfo_rec.*row.field));
 }
 
+// A setting the slot refused is not kept: the options screen writes the
+// record again on its Back.
 void frmOptionsMail::save_mail_options() {
-  if (!open_file(gameinfo_stem)) return;
-  gameinfo_pos = 1;
+  const GameInfoRecord before = gameinfo_rec;
   for (const MailRow& row : rows()) gameinfo_rec.*row.field = mail_option_code(row.list.text());
   if (gameinfo_rec.mail_dev == mail_option::rivals_or_above) gameinfo_rec.mail_dev = mail_option::always;
-  change_slot(data_folder, [] { return write_record(gameinfo_stem, gameinfo_pos); });
-  close_file(gameinfo_stem);
+  store_record(data_folder, gameinfo_stem, 1, before, gameinfo_pos);
 }
 
 std::string frmOptionsMail::mail_option_text(int16_t code) {

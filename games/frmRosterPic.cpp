@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "core/day_transaction.h"
 #include "core/globals.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 
 using namespace core;
@@ -65,14 +65,9 @@ void frmRosterPic::store_picture(const std::string& name) {
     wres_rec.picture = fixed_text(name, picture_width);
     return;
   }
+  const StaffRecord before = staff_rec;
   staff_rec.picture = fixed_text(name, picture_width);
   if (staff_pos < 1) return;
   // The staff screen keeps the staff file open while it is shown.
-  change_slot(data_folder, [] {
-    const bool was_open = staff_file != 0;
-    if (!was_open && !open_file(staff_stem)) return false;
-    const bool written = write_record(staff_stem, staff_pos);
-    if (!was_open) close_file(staff_stem);
-    return written;
-  });
+  store_record(data_folder, staff_stem, staff_pos, before, staff_pos);
 }

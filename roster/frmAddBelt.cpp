@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/belt_names.h"
@@ -98,6 +98,8 @@ void frmAddBelt::Form_Load() {
 
 void frmAddBelt::cmdadd_Click() {
   if (!belt_names::check_belt_name(txtname.text())) return;
+  const BeltRecord before = belt_rec;
+  const int32_t before_pos = belt_pos;
   BeltRecord& belt = belt_rec;
   belt = BeltRecord{};
   belt.version = "4";
@@ -109,7 +111,7 @@ void frmAddBelt::cmdadd_Click() {
   belt.singles = chksingles.value() != 0 ? -1 : 0;
   belt.womens = chkwoman.value() != 0 ? -1 : 0;
   belt.lightweight = chklight.value() != 0 ? -1 : 0;
-  if (!change_slot(data_folder, [] { return append_record(belt_stem); })) return;
+  if (!store_record(data_folder, belt_stem, 0, before, before_pos)) return;
   forms::instance<frmBelts>().create_belt_list();
   cmdback_Click();
 }

@@ -6,6 +6,7 @@
 #include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/questions.h"
 #include "games/skinning.h"
@@ -267,17 +268,19 @@ std::string frmBelts::belt_holder_name(int16_t id) {
 // ---- Actions ---------------------------------------------------------------------------
 
 void frmBelts::cmdsuspend_Click() {
+  const BeltRecord before = belt_rec;
   belt_rec.suspended = belt_rec.suspended == -1 ? 0 : -1;
-  change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); });
+  store_record(data_folder, belt_stem, belt_pos, before, belt_pos);
   show_belt();
 }
 
 void frmBelts::cmdvacate_Click() {
   if (!questions::ask(questions::vacate_title)) return;
+  const BeltRecord before = belt_rec;
   belt_rec.holder1 = 0;
   belt_rec.holder2 = 0;
   record_title_change(belt_rec, game_date, "Vacant");
-  change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); });
+  store_record(data_folder, belt_stem, belt_pos, before, belt_pos);
   show_belt();
 }
 

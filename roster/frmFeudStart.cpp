@@ -9,6 +9,7 @@
 #include "core/lookups.h"
 #include "core/random.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/teams.h"
 #include "core/text.h"
 #include "games/skinning.h"
@@ -120,6 +121,7 @@ void frmFeudStart::cmdstart_Click() {
   if (!workers_distinct()) return;
 
   const std::array<int16_t, 4> w = chosen_workers();
+  const FeudRecord before = feud_rec;
   feud_rec = FeudRecord{};
   feud_rec.start_date = game_date;
   feud_rec.wres1 = w[0];
@@ -128,7 +130,10 @@ void frmFeudStart::cmdstart_Click() {
   feud_rec.wres3 = w[2];
   feud_rec.wres4 = w[3];
   feud_rec.heat = feud_files::initial_feud_heat(w[0], w[1], w[2], w[3]);
-  if (!change_slot(data_folder, [] { return feud_files::write_feud_slot(feudnum); })) return;
+  if (!change_slot_or_put_back(data_folder, [] { return feud_files::write_feud_slot(feudnum); },
+                               [&] { feud_rec = before; })) {
+    return;
+  }
 
   if (forms::is_loaded<frmFeuds>()) forms::instance<frmFeuds>().update_screen();
   close_dialog();

@@ -113,6 +113,8 @@ void frmNameChange::cmdok_Click() {
 // renamed.
 void frmNameChange::store_rename() {
   const bool stored = change_slot(data_folder, [this] {
+    // Putting the slot right as the change begins may have closed the file.
+    if (!open_again_if_closed(wres_stem)) return false;
     wres_rec = renamed_;
     if (!write_record(wres_stem, wres_pos) || !open_file(alter_stem)) return false;
     alter_rec = waiting_record_;
@@ -120,6 +122,8 @@ void frmNameChange::store_rename() {
     close_file(alter_stem);
     return written;
   });
+  // The roster keeps the worker file open: a failure closed it.
+  open_again_if_closed(wres_stem);
   if (!stored) {
     read_record(wres_stem, wres_pos);
     return;

@@ -1,8 +1,8 @@
 #include "roster/frmRenameBelt.h"
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/skinning.h"
 #include "roster/belt_names.h"
@@ -47,8 +47,9 @@ void frmRenameBelt::Form_Load() {
 
 void frmRenameBelt::cmdadd_Click() {
   if (!belt_names::check_belt_name(txtname.text())) return;
+  const BeltRecord before = belt_rec;
   belt_rec.name = fixed_text(trim(txtname.text()), 30);
-  if (!change_slot(data_folder, [] { return write_record(belt_stem, belt_pos); })) return;
+  if (!store_record(data_folder, belt_stem, belt_pos, before, belt_pos)) return;
   forms::instance<frmBelts>().create_belt_list();
   cmdback_Click();
 }

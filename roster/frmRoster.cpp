@@ -498,7 +498,7 @@ void frmRoster::cmdup_Click() {
   }
   if (!roster_asked("Are you sure you wish to promote this worker?", "Promote?")) return;
   // The worker's record and the mail it brings are one change of the save slot.
-  change_slot(data_folder, [this] { return promote(); });
+  change_shown_worker([this] { return promote(); });
   showcurrentrecord();
 }
 
@@ -531,7 +531,7 @@ void frmRoster::cmddown_Click() {
   }
   if (!roster_asked("Are you sure you wish to demote this worker?", "Demote?")) return;
   // The worker's record and the mail it brings are one change of the save slot.
-  change_slot(data_folder, [this, deserved] { return demote(deserved); });
+  change_shown_worker([this, deserved] { return demote(deserved); });
   showcurrentrecord();
 }
 
@@ -571,8 +571,7 @@ void frmRoster::cmdturn_Click() {
   const bool prepare = caption == "Prepare To Turn";
   if (!(prepare ? roster_asked("Prepare to turn?", "Prepare Turn?") : questions::ask(questions::cancel_turn))) return;
   // The worker's record and the complaint it brings are one change of the save slot.
-  const WrestlerRecord before = w;
-  change_slot_or_put_back(data_folder, [&] {
+  change_shown_worker([&] {
   if (prepare) {
     const std::string last = format_date(w.last_turn_date, "dddd, dd mmmm yyyy");
     auto within = [&](int days) { return w.last_turn_date > game_date - days; };
@@ -604,14 +603,13 @@ void frmRoster::cmdturn_Click() {
     w.turn_prepared = 0;
   }
   return savecurrentrecord();
-  }, [&] { wres_rec = before; });
+  });
   showcurrentrecord();
 }
 
 void frmRoster::cmdsuspend_Click() {
   if (!questions::ask(questions::lift_suspension)) return;
-  const WrestlerRecord before = wres_rec;
-  change_slot_or_put_back(data_folder, [this] { return lift_suspension(); }, [&] { wres_rec = before; });
+  change_shown_worker([this] { return lift_suspension(); });
   showcurrentrecord();
 }
 
@@ -661,7 +659,7 @@ void frmRoster::recall_from_development() {
 
 void frmRoster::send_to_development() {
   // The worker's record and the complaint it brings are one change of the save slot.
-  change_slot(data_folder, [this] { return send_down(); });
+  change_shown_worker([this] { return send_down(); });
   showcurrentrecord();
 }
 
@@ -940,6 +938,19 @@ std::string frmRoster::selected_manager_id() {
   return id;
 }
 
+bool frmRoster::change_shown_worker(const std::function<bool()>& change) {
+  const WrestlerRecord before = wres_rec;
+  const int32_t position = wres_pos;
+  // Putting the slot right as the change begins (a journal left by an
+  // earlier failure) closes the file too.
+  const bool changed = change_slot_or_put_back(data_folder, [&] { return open_again_if_closed(wres_stem) && change(); }, [&] {
+    wres_rec = before;
+    wres_pos = position;
+  });
+  open_again_if_closed(wres_stem);
+  return changed;
+}
+
 bool frmRoster::savecurrentrecord() {
   if (lstroster.list_count() < 1 || wres_pos < 1 || !works_for_player()) return true;
   for (int slot = 0; slot < 3; ++slot) {
@@ -959,7 +970,11 @@ bool frmRoster::savecurrentrecord() {
   const int32_t position = wres_pos;
   return change_slot_or_put_back(
       data_folder,
-      [&] { return write_record(wres_stem, position) && (!gives_up || release_given_up(before, changed)); },
+      [&] {
+        // Putting the slot right as the change begins may have closed the file.
+        return open_again_if_closed(wres_stem) && write_record(wres_stem, position) &&
+               (!gives_up || release_given_up(before, changed));
+      },
       [&] {
         // The slot went back as it was: so does the roster's file.
         wres_rec = before;

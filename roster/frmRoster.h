@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "forms/forms.h"
@@ -121,6 +122,9 @@ class frmRoster : public forms::Form {
  private:
   // The actions that change the worker shown, each run as one change of the
   // save slot: false when a write failed.
+  // The shown worker changed by `change` as one change of the save slot: a
+  // dropped change puts him back, and the roster's file is open again.
+  bool change_shown_worker(const std::function<bool()>& change);
   bool promote();
   bool demote(bool deserved);
   bool lift_suspension();

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/stables.h"
 #include "core/text.h"
 #include "games/questions.h"
@@ -198,7 +199,8 @@ void frmStables::cmddelmember_Click() {
     const std::string who = trim(lstwres.text());
     if (questions::ask(questions::remove_from_stable, {who, trim(stb_rec.name)})) {
       const int16_t id = stable_rules::wrestler_id_by_name(who);
-      if (id != 0 && remove_from_stb(id)) change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
+      const StableRecord before = stb_rec;
+      if (id != 0 && remove_from_stb(id)) store_record(data_folder, stb_stem, stb_pos, before, stb_pos);
     }
   }
   update_wrestlers();
@@ -231,8 +233,9 @@ void frmStables::update_stables() {
 
 void frmStables::update_leader(int16_t id) {
   if (stb_rec.leader == id) return;
+  const StableRecord before = stb_rec;
   stb_rec.leader = id;
-  change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
+  store_record(data_folder, stb_stem, stb_pos, before, stb_pos);
 }
 
 void frmStables::update_wrestlers() {

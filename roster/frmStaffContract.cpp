@@ -10,6 +10,7 @@
 #include "core/departures.h"
 #include "core/globals.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/questions.h"
 #include "games/skinning.h"
@@ -116,10 +117,11 @@ void frmStaffContract::cmdoffer_Click() {
 }
 
 void frmStaffContract::sign_staff_contract(bool written, int months, int wage) {
+  const StaffRecord before = staff_rec;
   staff_rec.contract_months = static_cast<int16_t>(months);
   staff_rec.wage = wage;
   staff_rec.contract = written ? "Wri" : "Non";
-  if (!change_slot(data_folder, [] { return write_record(staff_stem, staff_pos); })) return;
+  if (!store_record(data_folder, staff_stem, staff_pos, before, staff_pos)) return;
   staff_contract_box(trim(staff_rec.name) + " signs the contract!", "Accepted!");
   if (forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().fill_roster();
   cmdback_Click();
@@ -133,15 +135,16 @@ void frmStaffContract::cmdterminate_Click() {
   // The seats, the posts, the money paid and his record are one change of
   // the save slot: he is never paid off and still employed.
   const StaffRecord before = staff_rec;
-  const bool terminated = change_slot(data_folder, [&] {
+  const bool kept_open = staff_file != 0;
+  const bool terminated = change_slot_or_put_back(data_folder, [&] {
+    if (kept_open && !open_again_if_closed(staff_stem)) return false;
     if (!release_staff_posts(t.cost)) return false;
     staff_rec.player_opinion = static_cast<int16_t>(std::max(0, staff_rec.player_opinion - 30));
     return staff_fired_clear_up() && write_record(staff_stem, staff_pos);
-  });
-  if (!terminated) {
-    staff_rec = before;
-    return;
-  }
+  }, [&] { staff_rec = before; });
+  // The staff screen keeps the file open; a failure closed it.
+  if (kept_open) open_again_if_closed(staff_stem);
+  if (!terminated) return;
   if (forms::is_loaded<frmStaff>()) forms::instance<frmStaff>().fill_roster();
   cmdback_Click();
 }

@@ -1,6 +1,6 @@
 #include "roster/frmStaffNameChange.h"
 
-#include "core/day_transaction.h"
+#include "core/slot_change.h"
 #include "core/globals.h"
 #include "core/record_file.h"
 #include "core/text.h"
@@ -103,9 +103,10 @@ void frmStaffNameChange::cmdok_Click() {
   }
   if (!staff_name_unique(name)) return;
   if (!read_record(staff_stem, staff_pos)) return;
+  const StaffRecord before = staff_rec;
   const std::string old_name = trim(staff_rec.name);
   staff_rec.name = fixed_text(name, staff_name_width);
-  if (!change_slot(data_folder, [] { return write_record(staff_stem, staff_pos); })) return;
+  if (!store_record(data_folder, staff_stem, staff_pos, before, staff_pos)) return;
   if (forms::is_loaded<frmStaff>()) {
     frmStaff& staff = forms::instance<frmStaff>();
     staff.lblname.set_caption(trim(staff_rec.name));

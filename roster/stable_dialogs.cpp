@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/day_transaction.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/stables.h"
 #include "core/text.h"
 #include "games/skinning.h"
@@ -87,8 +87,9 @@ void frmAddStable::cmddone_Click() {
   stable.version = "4";
   stable.leader = 0;
   stable.members.fill(0);
+  const StableRecord before = stb_rec;
   stb_rec = stable;
-  change_slot(data_folder, [] { return append_record(stb_stem); });
+  store_record(data_folder, stb_stem, 0, before, stb_pos);
   if (forms::is_loaded<frmStables>()) forms::instance<frmStables>().update_stables();
   stable_dialogs::close_dialog(*this);
 }
@@ -141,8 +142,9 @@ void frmAddLeader::Form_Load() {
 void frmAddLeader::cmddone_Click() {
   const int16_t id = stable_rules::wrestler_id_by_name(cmbleader.text());
   if (id != 0) {
+    const StableRecord before = stb_rec;
     stb_rec.leader = id;
-    change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
+    store_record(data_folder, stb_stem, stb_pos, before, stb_pos);
   }
   stable_dialogs::refresh_members();
   stable_dialogs::close_dialog(*this);
@@ -212,6 +214,7 @@ void frmAddStableWres::cmdadd_Click() {
     }
     close_file(wres_stem);
   }
+  const StableRecord before = stb_rec;
   bool changed = false;
   bool full = false;
   for (int16_t id : joining) {
@@ -224,7 +227,7 @@ void frmAddStableWres::cmdadd_Click() {
     }
     changed = true;
   }
-  if (changed) change_slot(data_folder, [] { return write_record(stb_stem, stb_pos); });
+  if (changed) store_record(data_folder, stb_stem, stb_pos, before, stb_pos);
   if (full) {
     forms::msg_box("Sorry, a stable can only have a maximum of 20 people in it.", forms::Buttons::ok,
                    forms::Icon::critical, "Sorry!");
