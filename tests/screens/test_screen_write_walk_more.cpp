@@ -1,0 +1,298 @@
+// The screen write walk over the inbox, the hidden event's scene, the
+// sponsors and the events calendar: each disk call of a screen action that
+// writes fails in turn, the screen's next action that writes is taken, and
+// the slot must hold only what was saved while the screen shows what the
+// slot holds.
+//
+// The other screens' changes of the slot that need no row of their own:
+// - the card's empty slots written as a card opens (booking/card_common.cpp
+//   `blank_card`, both cards) and a removed booking (`remove_booking`): the
+//   segment buffer they blank is read again from "match.dat" before any use,
+//   and the card redraws its rows from the file, so a dropped change shows
+//   the card as the slot holds it;
+// - the event card's commentary team (booking/frmPPVBooking.cpp
+//   `check_announce_team`): the promotion is read again from the slot right
+//   after, so a dropped change leaves it as the slot has it;
+// - the booking sheet's Complete (booking/frmBookSheet.cpp): the sheet keeps
+//   its own segment and stays open when the change is dropped, the card is
+//   redrawn from the file only once it is stored, and the morale changes are
+//   written inside the change through files it opens itself;
+// - the main screen's repair of worker ids (mainscreen/frmMainScreen.cpp):
+//   nothing in memory changes before it, and a dropped repair is made again
+//   at the next refresh;
+// - the incident queue left with nothing to report (mainscreen/
+//   incident_queue.cpp `finish`): nothing in memory changes before it, and
+//   the queue kept on file is gone through again at the next refresh;
+// - the inbox's Clear All (mainscreen/frmNews.cpp `cmdempty_Click`): done, it
+//   closes the inbox; dropped, the inbox opens its file again and shows what
+//   it holds (test_inbox.cpp);
+// - the recap's Finish (show/frmPostShow.cpp): part of the show's day, which
+//   it leaves to run or drop whole; the recap stays open when the history
+//   does not take the show, and only the history's own buffer is filled.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "business/frmFed.h"
+#include "business/frmFedSponsor.h"
+#include "core/dates.h"
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/record_codec.h"
+#include "core/record_file.h"
+#include "core/text.h"
+#include "events/frmEvent.h"
+#include "forms/forms.h"
+#include "mainscreen/frmGorvy.h"
+#include "mainscreen/frmMainScreen.h"
+#include "mainscreen/frmNews.h"
+#include "tests/support/save_slot_fixture.h"
+#include "tests/support/screen_write_walk.h"
+
+namespace test_screen_write_walk_more {
+using namespace core;
+using screen_write_walk::Row;
+using screen_write_walk::View;
+
+namespace {
+
+constexpr int16_t player = 4;
+constexpr int16_t rival = 7;
+constexpr int16_t gone = 9;  // a promotion no longer on file
+const std::string slot = "s1/";
+const Date today = make_date(2003, 7, 15);
+
+// The records of one slot file as its next load finds them.
+template <class Rec>
+std::vector<Rec> on_file(const std::string& name) {
+  const std::vector<uint8_t> bytes = screen_write_walk::slot_file(slot, name);
+  std::vector<Rec> records;
+  const auto length = static_cast<std::size_t>(Rec::length);
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+    records.push_back(decode_stored_record<Rec>(std::span<const uint8_t>(bytes).subspan(at, length)));
+  return records;
+}
+
+MailRecord message(int n) {
+  MailRecord m;
+  m.sender = fixed_text("Sender " + std::to_string(n), 30);
+  m.date_text = fixed_text("0" + std::to_string(n) + "/07/03", 10);
+  m.text = fixed_text("Message number " + std::to_string(n) + ".", 350);
+  m.picture = fixed_text("None", 20);
+  return m;
+}
+
+SponsorRecord sponsor(int16_t id, const std::string& name, int16_t morality, int32_t pay, int16_t fed = 0,
+                      int16_t months = 0) {
+  SponsorRecord s;
+  s.version = "4";
+  s.id = id;
+  s.name = fixed_text(name, 20);
+  s.slogan = fixed_text(name + " for you", 40);
+  s.morality = morality;
+  s.pay = pay;
+  s.fed_id = fed;
+  s.months_left = months;
+  return s;
+}
+
+class ScreenWriteWalkMoreTest : public SaveSlotTest {
+ protected:
+  void SetUp() override {
+    make_slot();
+    game_.make_standard();
+    name_the_days();
+    name_the_months();
+  }
+  void TearDown() override {
+    forms::unload_all();
+    close_all_files();
+    reset_globals();
+  }
+
+  // One game for every row; `scene_waits` holds the hidden event's scene
+  // up for the next refresh.
+  void write_slot(bool scene_waits = false) {
+    new_game_info(player, today).end_code = scene_waits ? end_code::hidden_event : end_code::none;
+    ASSERT_TRUE(store_game_info());
+    PromotionRecord mine = basic_promotion(player, "Tarnvale Wrestling", "TVW");
+    mine.size = 2;
+    mine.image = 51;
+    mine.risk = 30;
+    mine.money = 2'000'000;
+    write_file("promos.dat", std::vector<PromotionRecord>{basic_promotion(rival, "Rival Wrestling", "RIV"), mine});
+    write_file("staff.dat", std::vector<StaffRecord>{basic_staff(80, "Rex Rival", staff_role::announcer, rival)});
+    write_file("wrestler.dat", std::vector<WrestlerRecord>{basic_worker(30, "Mick Mouth", player)});
+    write_file("news.dat", std::vector<MailRecord>{message(1), message(2), message(3)});
+    // The sponsors' screen opens on the first listed, Apex Tools.
+    write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor(1, "Zest Cola", 70, 750),
+                                                         sponsor(2, "Apex Tools", 50, 751),
+                                                         sponsor(3, "Brightway", 80, 100, rival, 5),
+                                                         sponsor(5, "Old Friend", 10, 20, gone, 3)});
+    write_file("event.dat", std::vector<EventRecord>{basic_event("Autumn Brawl", player, 9, today + 70, 2),
+                                                     basic_event("Rival Night", rival, 9, today + 72, 2),
+                                                     basic_event("Winter Clash", player, 11, today + 130, 2)});
+  }
+
+  // The program started on the slot: the main screen open.
+  static frmMainScreen& start_game() {
+    player_fed_id = player;
+    game_date = today;
+    return forms::load<frmMainScreen>();
+  }
+
+  static void walk(const Row& row) { screen_write_walk::walk(row, slot); }
+
+  // ---- The inbox --------------------------------------------------------------------------
+
+  static View inbox_shown() {
+    if (!forms::is_loaded<frmNews>()) return {"inbox closed"};
+    const frmNews& inbox = forms::instance<frmNews>();
+    return {inbox.txtnumber.caption(), inbox.txtfrom.caption(), inbox.txtwhen.caption()};
+  }
+  // The message the inbox is on, as the slot holds it. (The body box keeps
+  // what was typed until it is saved.)
+  static View inbox_on_file() {
+    if (!forms::is_loaded<frmNews>()) return {"inbox closed"};
+    const std::vector<MailRecord> mail = on_file<MailRecord>("news.dat");
+    if (news_pos < 1 || news_pos > static_cast<int32_t>(mail.size())) return {"no message " + std::to_string(news_pos)};
+    const MailRecord& m = mail[static_cast<std::size_t>(news_pos - 1)];
+    return {std::to_string(news_pos) + " of " + std::to_string(mail.size()), trim(m.sender), trim(m.date_text)};
+  }
+  // The inbox's next action that writes whichever way the last went: the
+  // message on screen typed over and the inbox closed.
+  static void type_and_close() {
+    if (!forms::is_loaded<frmNews>()) forms::instance<frmMainScreen>().cmdnews.click();
+    frmNews& inbox = forms::instance<frmNews>();
+    inbox.txtbody.set_text("Typed at last");
+    inbox.cmdclose.click();
+  }
+};
+
+TEST_F(ScreenWriteWalkMoreTest, TheInboxSavesAndDeletes) {
+  const auto open_inbox = [] { start_game().cmdnews.click(); };
+  const Row rows[] = {
+      {"Inbox: a message typed over and Previous (savecurrentrecord), then typed over and Close", open_inbox,
+       [] {
+         frmNews& inbox = forms::instance<frmNews>();
+         inbox.txtbody.set_text("Typed first");
+         inbox.cmdprevious.click();
+       },
+       type_and_close, inbox_shown, inbox_on_file},
+      {"Inbox: Delete, then typed over and Close", open_inbox,
+       [] { forms::instance<frmNews>().cmddelete.click(); }, type_and_close, inbox_shown, inbox_on_file},
+  };
+  for (const Row& row : rows) {
+    write_slot();
+    walk(row);
+  }
+}
+
+// The scene's Continue founds two promotions and their owners; dropped, the
+// scene waits with the game record in memory as the slot has it. The next
+// action is Continue while the scene waits, then the inbox typed over.
+TEST_F(ScreenWriteWalkMoreTest, TheHiddenEventsScene) {
+  write_slot(true);
+  const auto scene = [] {
+    const bool waits = forms::is_loaded<frmGorvy>();
+    return View{waits ? "the scene waits" : "the scene is over",
+                "game record: end code " + std::to_string(gameinfo_rec.end_code)};
+  };
+  const auto scene_on_file = [] {
+    const std::vector<GameInfoRecord> info = on_file<GameInfoRecord>("gameinfo.dat");
+    const int16_t code = info.empty() ? -1 : info[0].end_code;
+    return View{code == end_code::hidden_event ? "the scene waits" : "the scene is over",
+                "game record: end code " + std::to_string(code)};
+  };
+  walk({"Hidden event: Continue, then the inbox typed over and closed", [] { start_game(); },
+        [] { forms::instance<frmGorvy>().cmdgo.click(); },
+        [] {
+          // The founding draws: the next Continue draws as a Continue on its own.
+          seed_random(119);
+          if (forms::is_loaded<frmGorvy>()) forms::instance<frmGorvy>().cmdgo.click();
+          type_and_close();
+        },
+        [&] {
+          View view = scene();
+          for (const std::string& line : inbox_shown()) view.push_back(line);
+          return view;
+        },
+        [&] {
+          View view = scene_on_file();
+          for (const std::string& line : inbox_on_file()) view.push_back(line);
+          return view;
+        }});
+}
+
+// A sponsor of a promotion that is gone is freed when it is shown; dropped,
+// it is shown as another's, without offers.
+TEST_F(ScreenWriteWalkMoreTest, TheSponsorsScreenFreesAnOrphan) {
+  write_slot();
+  const auto select = [](const std::string& name) {
+    frmFedSponsor& screen = forms::instance<frmFedSponsor>();
+    screen.cmdsearch.click();
+    for (int i = 0; i < screen.lstsponsor.list_count(); ++i)
+      if (screen.lstsponsor.list(i) == name) screen.lstsponsor.set_list_index(i);
+    ASSERT_EQ(screen.txtname.caption(), name);
+  };
+  const auto shown = [] {
+    const frmFedSponsor& screen = forms::instance<frmFedSponsor>();
+    return View{screen.txtname.caption(), "sponsoring " + screen.txtfed.caption(),
+                screen.cmd1.visible() ? screen.cmd1.caption() : "no offers", "main sponsor " + screen.txtsmain.caption()};
+  };
+  const auto sponsors_on_file = [] {
+    const frmFedSponsor& screen = forms::instance<frmFedSponsor>();
+    const PromotionRecord mine = on_file<PromotionRecord>("promos.dat").at(1);
+    std::string main_name = "None";
+    View view;
+    for (const SponsorRecord& s : on_file<SponsorRecord>("sponsor.dat")) {
+      if (s.id == mine.sponsor_main) main_name = trim(s.name);
+      if (trim(s.name) != screen.txtname.caption()) continue;
+      view = {trim(s.name), std::string("sponsoring ") + (s.fed_id == player ? "TVW" : s.fed_id == rival ? "RIV" : "None"),
+              s.fed_id == 0        ? "Offer Main Sponsorship"
+              : s.fed_id == player ? (s.id == mine.sponsor_main ? "Demote To Minor Sponsor" : "Upgrade To Main Sponsor")
+                                   : "no offers"};
+    }
+    view.push_back("main sponsor " + main_name);
+    return view;
+  };
+  walk({"Sponsors: the orphaned sponsor shown (freed), then shown again and offered the main deal",
+        [&] {
+          start_game().cmdfed.click();
+          forms::instance<frmFed>().cmdsponsors.click();
+          forms::instance<frmFedSponsor>().hsmax.set_value(100);
+        },
+        [&] { select("Old Friend"); },
+        [&] {
+          select("Old Friend");
+          forms::instance<frmFedSponsor>().cmd1.click();
+        },
+        shown, sponsors_on_file});
+}
+
+// Removing an event clears its record; the calendar draws its rows from the
+// file again either way.
+TEST_F(ScreenWriteWalkMoreTest, TheEventsCalendarRemovesEvents) {
+  write_slot();
+  const auto shown = [] {
+    const frmEvent& calendar = forms::instance<frmEvent>();
+    View view;
+    for (int i = 0; i < 12; ++i)
+      if (!calendar.event_name[i].caption().empty()) view.push_back(std::to_string(i + 1) + " " + calendar.event_name[i].caption());
+    return view;
+  };
+  const auto events_on_file = [] {
+    View view;
+    for (const EventRecord& e : on_file<EventRecord>("event.dat"))
+      if (e.fed_id == player && e.month >= 1 && e.month <= 12) view.push_back(std::to_string(e.month) + " " + trim(e.name));
+    return view;
+  };
+  walk({"Events: September's event removed, then November's", [] { start_game().cmdevents.click(); },
+        [] { forms::instance<frmEvent>().cmdrev[8].click(); },
+        [] { forms::instance<frmEvent>().cmdrev[10].click(); }, shown, events_on_file});
+}
+
+}  // namespace
+}  // namespace test_screen_write_walk_more
