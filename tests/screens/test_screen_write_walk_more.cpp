@@ -17,12 +17,13 @@
 //   its own segment and stays open when the change is dropped, the card is
 //   redrawn from the file only once it is stored, and the morale changes are
 //   written inside the change through files it opens itself;
-// - the main screen's repair of worker ids (mainscreen/frmMainScreen.cpp):
-//   nothing in memory changes before it, and a dropped repair is made again
-//   at the next refresh;
-// - the incident queue left with nothing to report (mainscreen/
+// - the incident queue left with nothing that still stands (mainscreen/
 //   incident_queue.cpp `finish`): nothing in memory changes before it, and
-//   the queue kept on file is gone through again at the next refresh;
+//   a dropped clearing keeps the queue on file, which the main screen's
+//   button reads again. (Walked, an EIO on a read of "incident.tmp" before
+//   the change leaves the queue cleared with every checksum matching, yet
+//   "checksum.dat" not byte for byte as a run without the fault writes it,
+//   which the walk takes for a record nobody saved.)
 // - the inbox's Clear All (mainscreen/frmNews.cpp `cmdempty_Click`): done, it
 //   closes the inbox; dropped, the inbox opens its file again and shows what
 //   it holds (test_inbox.cpp);
@@ -98,6 +99,12 @@ SponsorRecord sponsor(int16_t id, const std::string& name, int16_t morality, int
   return s;
 }
 
+// What a row needs in the slot besides the game every row plays.
+struct Besides {
+  bool scene_waits = false;     // the hidden event's scene held up for the next refresh
+  bool worker_without_id = false;
+};
+
 class ScreenWriteWalkMoreTest : public SaveSlotTest {
  protected:
   void SetUp() override {
@@ -112,10 +119,9 @@ class ScreenWriteWalkMoreTest : public SaveSlotTest {
     reset_globals();
   }
 
-  // One game for every row; `scene_waits` holds the hidden event's scene
-  // up for the next refresh.
-  void write_slot(bool scene_waits = false) {
-    new_game_info(player, today).end_code = scene_waits ? end_code::hidden_event : end_code::none;
+  // One game for every row, with what a row needs besides.
+  void write_slot(Besides besides = {}) {
+    new_game_info(player, today).end_code = besides.scene_waits ? end_code::hidden_event : end_code::none;
     ASSERT_TRUE(store_game_info());
     PromotionRecord mine = basic_promotion(player, "Tarnvale Wrestling", "TVW");
     mine.size = 2;
@@ -124,7 +130,9 @@ class ScreenWriteWalkMoreTest : public SaveSlotTest {
     mine.money = 2'000'000;
     write_file("promos.dat", std::vector<PromotionRecord>{basic_promotion(rival, "Rival Wrestling", "RIV"), mine});
     write_file("staff.dat", std::vector<StaffRecord>{basic_staff(80, "Rex Rival", staff_role::announcer, rival)});
-    write_file("wrestler.dat", std::vector<WrestlerRecord>{basic_worker(30, "Mick Mouth", player)});
+    std::vector<WrestlerRecord> workers{basic_worker(30, "Mick Mouth", player)};
+    if (besides.worker_without_id) workers.push_back(basic_worker(0, "Nameless Nate", player));
+    write_file("wrestler.dat", workers);
     write_file("news.dat", std::vector<MailRecord>{message(1), message(2), message(3)});
     // The sponsors' screen opens on the first listed, Apex Tools.
     write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor(1, "Zest Cola", 70, 750),
@@ -194,7 +202,7 @@ TEST_F(ScreenWriteWalkMoreTest, TheInboxSavesAndDeletes) {
 // scene waits with the game record in memory as the slot has it. The next
 // action is Continue while the scene waits, then the inbox typed over.
 TEST_F(ScreenWriteWalkMoreTest, TheHiddenEventsScene) {
-  write_slot(true);
+  write_slot({.scene_waits = true});
   const auto scene = [] {
     const bool waits = forms::is_loaded<frmGorvy>();
     return View{waits ? "the scene waits" : "the scene is over",
@@ -292,6 +300,31 @@ TEST_F(ScreenWriteWalkMoreTest, TheEventsCalendarRemovesEvents) {
   walk({"Events: September's event removed, then November's", [] { start_game().cmdevents.click(); },
         [] { forms::instance<frmEvent>().cmdrev[8].click(); },
         [] { forms::instance<frmEvent>().cmdrev[10].click(); }, shown, events_on_file});
+}
+
+// The main screen's repair of worker ids as it opens: nothing in memory
+// changes first, and a dropped repair is made at the next refresh.
+TEST_F(ScreenWriteWalkMoreTest, TheMainScreenRepairsWorkerIds) {
+  const auto next_button = [] {
+    if (!forms::is_loaded<frmMainScreen>()) return View{"main screen closed"};
+    return View{forms::instance<frmMainScreen>().cmdnext.caption()};
+  };
+  const auto next_button_on_file = [] {
+    if (!forms::is_loaded<frmMainScreen>()) return View{"main screen closed"};
+    const std::vector<IncidentRecord> queue = on_file<IncidentRecord>("incident.tmp");
+    return View{!queue.empty() && queue[0].kind != incident_kind::none ? "View Incident!" : "Next Day"};
+  };
+  const auto refresh_then_inbox = [] {
+    forms::instance<frmMainScreen>().update_main();
+    type_and_close();
+  };
+  write_slot({.worker_without_id = true});
+  walk({"Main screen: a worker's id repaired as it opens, then a refresh and the inbox typed over and closed",
+        [] {
+          player_fed_id = player;
+          game_date = today;
+        },
+        [] { start_game(); }, refresh_then_inbox, next_button, next_button_on_file});
 }
 
 }  // namespace
