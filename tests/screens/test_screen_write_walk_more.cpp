@@ -6,13 +6,12 @@
 //
 // The other screens' changes of the slot that need no row of their own:
 // - the card's empty slots written as a card opens (booking/card_common.cpp
-//   `blank_card`, both cards) and a removed booking (`remove_booking`): the
-//   segment buffer they blank is read again from "match.dat" before any use,
-//   and the card redraws its rows from the file, so a dropped change shows
-//   the card as the slot holds it;
-// - the event card's commentary team (booking/frmPPVBooking.cpp
-//   `check_announce_team`): the promotion is read again from the slot right
-//   after, so a dropped change leaves it as the slot has it;
+//   `blank_card`, both cards) and the event card's commentary team stored as
+//   it opens (booking/frmPPVBooking.cpp `check_announce_team`): the segment
+//   buffer blanked is read again from "match.dat" before any use and the
+//   card draws its rows from the file; the promotion is read again from the
+//   slot right after the team is stored. A card opened again writes nothing
+//   more, so no next action writes whichever way the opening went;
 // - the booking sheet's Complete (booking/frmBookSheet.cpp): the sheet keeps
 //   its own segment and stays open when the change is dropped, the card is
 //   redrawn from the file only once it is stored, and the morale changes are
@@ -44,11 +43,13 @@
 #include "core/record_codec.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "booking/frmPPVBooking.h"
 #include "events/frmEvent.h"
 #include "forms/forms.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmNews.h"
+#include "tests/support/card_fixture.h"
 #include "tests/support/save_slot_fixture.h"
 #include "tests/support/screen_write_walk.h"
 
@@ -325,6 +326,68 @@ TEST_F(ScreenWriteWalkMoreTest, TheMainScreenRepairsWorkerIds) {
           game_date = today;
         },
         [] { start_game(); }, refresh_then_inbox, next_button, next_button_on_file});
+}
+
+// The event card removes a booked segment (booking/card_common.cpp
+// `remove_booking`, the TV card's too): dropped, the row stays booked as
+// the slot holds it.
+class EventCardWalkTest : public CardTest {
+ protected:
+  static constexpr int16_t fed = 6;
+  void SetUp() override {
+    make_card_slot();
+    new_game_info(fed, saturday);
+    ASSERT_TRUE(store_game_info());
+    PromotionRecord mine = card_promotion(fed, promotion_size::small);
+    mine.event_announcer = 31;
+    mine.event_colour = 32;
+    store_with_rival(mine);
+    std::vector<StaffRecord> staff;
+    for (int16_t id : {31, 32}) staff.push_back(basic_staff(id, "Staff " + std::to_string(id), staff_role::announcer, fed));
+    ASSERT_TRUE(rewrite_file(staff_stem, staff));
+    ASSERT_TRUE(rewrite_file(wres_stem, std::vector<WrestlerRecord>{card_worker(1, fed), card_worker(2, fed)}));
+    EventRecord event = basic_event("Spring Reckoning", fed, 3, saturday, 2);
+    ASSERT_TRUE(rewrite_file(event_stem, std::vector<EventRecord>{event}));
+  }
+  void TearDown() override {
+    forms::unload_all();
+    close_all_files();
+    reset_globals();
+  }
+  static inline const Date saturday = make_date(2003, 3, 15);
+};
+
+TEST_F(EventCardWalkTest, TheEventCardRemovesBookings) {
+  const auto rows = [] {
+    const frmPPVBooking& card = forms::instance<frmPPVBooking>();
+    View view;
+    for (int i = 0; i < event_card_slots; ++i)
+      view.push_back(std::to_string(i + 1) + (card.lbldesc[i].caption() == "<Nothing Booked>" ? " empty" : " booked"));
+    return view;
+  };
+  const auto rows_on_file = [] {
+    const std::vector<SegmentRecord> card = on_file<SegmentRecord>("match.dat");
+    View view;
+    for (int i = 0; i < event_card_slots; ++i) {
+      const bool booked = i < static_cast<int>(card.size()) &&
+                          card[static_cast<std::size_t>(i)].segment_type != segment_kind::empty;
+      view.push_back(std::to_string(i + 1) + (booked ? " booked" : " empty"));
+    }
+    return view;
+  };
+  screen_write_walk::walk(
+      {"Event card: the second slot's booking removed, then the third's",
+       [] {
+         player_fed_id = fed;
+         game_date = saturday;
+         forms::load<frmMainScreen>();
+         frmPPVBooking& card = forms::load<frmPPVBooking>();
+         write_slots({{2, two_worker_segment(segment_kind::match)}, {3, two_worker_segment(segment_kind::match)}});
+         card.set_up_screen();
+       },
+       [] { forms::instance<frmPPVBooking>().cmdbook[1].click(); },
+       [] { forms::instance<frmPPVBooking>().cmdbook[2].click(); }, rows, rows_on_file},
+      slot);
 }
 
 }  // namespace
