@@ -12,10 +12,6 @@
 //   card draws its rows from the file; the promotion is read again from the
 //   slot right after the team is stored. A card opened again writes nothing
 //   more, so no next action writes whichever way the opening went;
-// - the booking sheet's Complete (booking/frmBookSheet.cpp): the sheet keeps
-//   its own segment and stays open when the change is dropped, the card is
-//   redrawn from the file only once it is stored, and the morale changes are
-//   written inside the change through files it opens itself;
 // - the incident queue left with nothing that still stands (mainscreen/
 //   incident_queue.cpp `finish`): nothing in memory changes before it, and
 //   a dropped clearing keeps the queue on file, which the main screen's
@@ -43,6 +39,7 @@
 #include "core/record_codec.h"
 #include "core/record_file.h"
 #include "core/text.h"
+#include "booking/frmBookSheet.h"
 #include "booking/frmPPVBooking.h"
 #include "events/frmEvent.h"
 #include "forms/forms.h"
@@ -357,24 +354,26 @@ class EventCardWalkTest : public CardTest {
   static inline const Date saturday = make_date(2003, 3, 15);
 };
 
+// The card's rows and what "match.dat" holds in them.
+View card_rows() {
+  const frmPPVBooking& card = forms::instance<frmPPVBooking>();
+  View view;
+  for (int i = 0; i < event_card_slots; ++i)
+    view.push_back(std::to_string(i + 1) + (card.lbldesc[i].caption() == "<Nothing Booked>" ? " empty" : " booked"));
+  return view;
+}
+View card_rows_on_file() {
+  const std::vector<SegmentRecord> card = on_file<SegmentRecord>("match.dat");
+  View view;
+  for (int i = 0; i < event_card_slots; ++i) {
+    const bool booked =
+        i < static_cast<int>(card.size()) && card[static_cast<std::size_t>(i)].segment_type != segment_kind::empty;
+    view.push_back(std::to_string(i + 1) + (booked ? " booked" : " empty"));
+  }
+  return view;
+}
+
 TEST_F(EventCardWalkTest, TheEventCardRemovesBookings) {
-  const auto rows = [] {
-    const frmPPVBooking& card = forms::instance<frmPPVBooking>();
-    View view;
-    for (int i = 0; i < event_card_slots; ++i)
-      view.push_back(std::to_string(i + 1) + (card.lbldesc[i].caption() == "<Nothing Booked>" ? " empty" : " booked"));
-    return view;
-  };
-  const auto rows_on_file = [] {
-    const std::vector<SegmentRecord> card = on_file<SegmentRecord>("match.dat");
-    View view;
-    for (int i = 0; i < event_card_slots; ++i) {
-      const bool booked = i < static_cast<int>(card.size()) &&
-                          card[static_cast<std::size_t>(i)].segment_type != segment_kind::empty;
-      view.push_back(std::to_string(i + 1) + (booked ? " booked" : " empty"));
-    }
-    return view;
-  };
   screen_write_walk::walk(
       {"Event card: the second slot's booking removed, then the third's",
        [] {
@@ -386,7 +385,48 @@ TEST_F(EventCardWalkTest, TheEventCardRemovesBookings) {
          card.set_up_screen();
        },
        [] { forms::instance<frmPPVBooking>().cmdbook[1].click(); },
-       [] { forms::instance<frmPPVBooking>().cmdbook[2].click(); }, rows, rows_on_file},
+       [] { forms::instance<frmPPVBooking>().cmdbook[2].click(); }, card_rows, card_rows_on_file},
+      slot);
+}
+
+// The booking sheet's Complete stores the segment and the workers' morale as
+// one change; dropped, the sheet stays open on its segment and the card
+// shows the slot free. The next action: Complete again while the sheet is
+// open (drawing as a Complete on its own), then another slot's booking
+// removed.
+TEST_F(EventCardWalkTest, TheBookingSheetCompletesASegment) {
+  SegmentRecord singles = two_worker_segment(segment_kind::match);
+  singles.match_type = 1;
+  singles.loser_ids[0] = 2;
+  singles.finish = 1;
+  singles.aftermath = 1;
+  singles.purpose = 2;
+  screen_write_walk::walk(
+      {"Booking sheet: Complete, then Complete again if it is still open and the second slot's booking removed",
+       [singles] {
+         player_fed_id = fed;
+         game_date = saturday;
+         forms::load<frmMainScreen>();
+         forms::load<frmPPVBooking>();
+         write_slots({{2, two_worker_segment(segment_kind::match)}});
+         forms::instance<frmPPVBooking>().set_up_screen();
+         ppv_card = flag_true;
+         match_pos = 3;
+         frmBookSheet& sheet = forms::load<frmBookSheet>();
+         match_rec = singles;
+         sheet.section = 9;
+         sheet.finished = true;
+         sheet.set_up_screen();
+       },
+       [] { forms::instance<frmBookSheet>().cmdcomplete.click(); },
+       [] {
+         if (forms::is_loaded<frmBookSheet>()) {
+           seed_random(119);
+           forms::instance<frmBookSheet>().cmdcomplete.click();
+         }
+         forms::instance<frmPPVBooking>().cmdbook[1].click();
+       },
+       card_rows, card_rows_on_file},
       slot);
 }
 
