@@ -19,9 +19,6 @@
 //   the change leaves the queue cleared with every checksum matching, yet
 //   "checksum.dat" not byte for byte as a run without the fault writes it,
 //   which the walk takes for a record nobody saved.)
-// - the inbox's Clear All (mainscreen/frmNews.cpp `cmdempty_Click`): done, it
-//   closes the inbox; dropped, the inbox opens its file again and shows what
-//   it holds (test_inbox.cpp);
 // - the recap's Finish (show/frmPostShow.cpp): part of the show's day, which
 //   it leaves to run or drop whole; the recap stays open when the history
 //   does not take the show, and only the history's own buffer is filled.
@@ -43,6 +40,7 @@
 #include "booking/frmPPVBooking.h"
 #include "events/frmEvent.h"
 #include "forms/forms.h"
+#include "games/frmNotepad.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmNews.h"
@@ -189,6 +187,18 @@ TEST_F(ScreenWriteWalkMoreTest, TheInboxSavesAndDeletes) {
        type_and_close, inbox_shown, inbox_on_file},
       {"Inbox: Delete, then typed over and Close", open_inbox,
        [] { forms::instance<frmNews>().cmddelete.click(); }, type_and_close, inbox_shown, inbox_on_file},
+      // Done, Clear All closes the inbox and leaves nothing to type over: the
+      // notepad's Back writes after it either way.
+      {"Inbox: Clear All, then typed over and closed if still open, and a note written", open_inbox,
+       [] { forms::instance<frmNews>().cmdempty.click(); },
+       [] {
+         if (forms::is_loaded<frmNews>()) type_and_close();
+         forms::instance<frmMainScreen>().cmdnotepad.click();
+         frmNotepad& notepad = forms::instance<frmNotepad>();
+         notepad.txtnote.set_text("A note after the mail");
+         notepad.cmdback.click();
+       },
+       inbox_shown, inbox_on_file},
   };
   for (const Row& row : rows) {
     write_slot();
