@@ -81,20 +81,6 @@ MailRecord message(int n) {
   return m;
 }
 
-SponsorRecord sponsor(int16_t id, const std::string& name, int16_t morality, int32_t pay, int16_t fed = 0,
-                      int16_t months = 0) {
-  SponsorRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text(name, 20);
-  s.slogan = fixed_text(name + " for you", 40);
-  s.morality = morality;
-  s.pay = pay;
-  s.fed_id = fed;
-  s.months_left = months;
-  return s;
-}
-
 // What a row needs in the slot besides the game every row plays.
 struct Besides {
   bool scene_waits = false;     // the hidden event's scene held up for the next refresh
@@ -131,10 +117,10 @@ class ScreenWriteWalkMoreTest : public SaveSlotTest {
     write_file("wrestler.dat", workers);
     write_file("news.dat", std::vector<MailRecord>{message(1), message(2), message(3)});
     // The sponsors' screen opens on the first listed, Apex Tools.
-    write_file("sponsor.dat", std::vector<SponsorRecord>{sponsor(1, "Zest Cola", 70, 750),
-                                                         sponsor(2, "Apex Tools", 50, 751),
-                                                         sponsor(3, "Brightway", 80, 100, rival, 5),
-                                                         sponsor(5, "Old Friend", 10, 20, gone, 3)});
+    write_file("sponsor.dat", std::vector<SponsorRecord>{basic_sponsor(1, "Zest Cola", 70, 750),
+                                                         basic_sponsor(2, "Apex Tools", 50, 751),
+                                                         basic_sponsor(3, "Brightway", 80, 100, rival, 5),
+                                                         basic_sponsor(5, "Old Friend", 10, 20, gone, 3)});
     write_file("event.dat", std::vector<EventRecord>{basic_event("Autumn Brawl", player, 9, today + 70, 2),
                                                      basic_event("Rival Night", rival, 9, today + 72, 2),
                                                      basic_event("Winter Clash", player, 11, today + 130, 2)});
