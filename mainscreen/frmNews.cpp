@@ -258,9 +258,13 @@ void frmNews::place_body(int left, int width) {
   txtbody.set_width(width);
 }
 
-// A failed change of the slot closes every record file: the inbox opens its
-// own again. False, reported, when it cannot.
-bool frmNews::keep_inbox_open() { return !raw_path(news_file).empty() || open_inbox(); }
+// A failed change of the slot closes every record file: the inbox lets its
+// old number go and opens its file again. False, reported, when it cannot.
+bool frmNews::keep_inbox_open() {
+  if (!raw_path(news_file).empty()) return true;
+  close_file(news_stem);
+  return open_inbox();
+}
 
 // Closes the inbox and gives the main screen back, refreshed when the inbox
 // was emptied.
