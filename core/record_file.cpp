@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,18 @@ std::vector<OpenFile>& open_files() {
 }
 int open_count = 0;
 
+// Numbers closed under their holders by close_all_files (a failed change of
+// the slot closes every file), with the file each was open on. Such a number
+// is not handed out again while its holder may still use it: a write through
+// it is refused and reported by the file's name instead of landing in
+// another file opened since. Its holder lets it go by closing it; the oldest
+// are let go when very many are held.
+std::map<int16_t, std::string>& closed_under_holders() {
+  static auto* numbers = new std::map<int16_t, std::string>;
+  return *numbers;
+}
+constexpr std::size_t most_closed_numbers_held = 256;
+
 OpenFile* find_open(int16_t file) {
   std::vector<OpenFile>& files = open_files();
   if (file < 1 || static_cast<std::size_t>(file) > files.size()) return nullptr;
@@ -42,7 +55,7 @@ RecordTraffic engine_traffic;
 // The lowest file number not in use, from 1.
 int16_t free_file_number() {
   int16_t n = 1;
-  while (find_open(n) != nullptr) ++n;
+  while (find_open(n) != nullptr || closed_under_holders().contains(n)) ++n;
   return n;
 }
 
@@ -210,7 +223,14 @@ bool raw_read(int16_t file, int32_t p, std::vector<uint8_t>& bytes) {
 
 bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
   OpenFile* f = find_open(file);
-  if (f == nullptr || p < 1) return false;
+  if (f == nullptr) {
+    // Never silently: the record does not reach its file.
+    const auto closed = closed_under_holders().find(file);
+    report_file_error("written", closed != closed_under_holders().end() ? closed->second
+                                                                         : "number " + std::to_string(file));
+    return false;
+  }
+  if (p < 1) return false;
   ++engine_traffic.writes;
   // A record of another length is cut or padded with zeros to the file's.
   const auto length = static_cast<std::size_t>(f->length);
@@ -229,7 +249,10 @@ bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes) {
 
 void raw_close(int16_t file) {
   OpenFile* f = find_open(file);
-  if (f == nullptr) return;
+  if (f == nullptr) {
+    closed_under_holders().erase(file);
+    return;
+  }
   const std::shared_ptr<FileImage> image = f->image;
   *f = OpenFile{};
   --open_count;
@@ -249,8 +272,14 @@ int32_t raw_length(int16_t file) {
 int open_file_count() { return open_count; }
 
 void close_all_files() {
-  for (OpenFile& f : open_files())
-    if (f.image) close_image(f.image);
+  std::map<int16_t, std::string>& closed = closed_under_holders();
+  if (closed.size() > most_closed_numbers_held) closed.clear();
+  for (std::size_t n = 0; n < open_files().size(); ++n) {
+    OpenFile& f = open_files()[n];
+    if (!f.image) continue;
+    closed[static_cast<int16_t>(n + 1)] = f.image->path;
+    close_image(f.image);
+  }
   open_files().clear();
   open_count = 0;
   forget_file_images();

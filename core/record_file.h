@@ -72,7 +72,8 @@ inline std::span<const uint8_t> record_in(std::span<const uint8_t> records, int3
 std::vector<int32_t> raw_records_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id);
 // The first of them, or 0 when none (or the number is not open).
 int32_t raw_first_record_with_id(int16_t file, int32_t count, std::size_t id_offset, int16_t id);
-// Write record p, replacing it or extending the file.
+// Write record p, replacing it or extending the file. A number not open (a
+// failed change of the slot closed every file) writes nothing, reported.
 bool raw_write(int16_t file, int32_t p, const std::vector<uint8_t>& bytes);
 void raw_close(int16_t file);
 // Path and record length of an open file ("" and 0 when the number is not open).
@@ -80,7 +81,9 @@ std::string raw_path(int16_t file);
 int32_t raw_length(int16_t file);
 // Files open at this moment (tests check that routines close what they open).
 int open_file_count();
-// Close every open file (tests, and the end of the program).
+// Close every open file (tests, the end of the program, and a change of the
+// slot that failed). The numbers stay taken until their holders close them,
+// so a holder that goes on writing is told and never reaches another file.
 void close_all_files();
 
 // Records read and written through the engine since the program started:
@@ -151,6 +154,14 @@ bool open_file(Stem<Rec> s, std::string_view folder = {}) {
   return true;
 }
 
+// Opens the stem's file again when its number is no longer open (a failed
+// change of the slot closes every record file; a screen that keeps its file
+// open calls this after each change). True when the file is open.
+template <class Rec>
+bool open_again_if_closed(Stem<Rec> s) {
+  return !raw_path(s.file).empty() || open_file(s);
+}
+
 // Read record p into the working buffer; p becomes the current record.
 template <class Rec>
 bool read_record(Stem<Rec> s, int32_t p) {
@@ -165,6 +176,11 @@ bool read_record(Stem<Rec> s, int32_t p) {
 // and the count.
 template <class Rec>
 bool write_record(Stem<Rec> s, int32_t p) {
+  if (s.file == 0) {
+    // Never opened, or closed: the record cannot reach its file.
+    report_file_error("written", data_path(s.file_name));
+    return false;
+  }
   if (!raw_write(s.file, p, encode_record(s.rec))) return false;
   s.pos = p;
   if (p > s.count) s.count = p;

@@ -321,6 +321,47 @@ TEST_F(RecordFileTest, AFailedOpenIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(folder_ / "no-such-folder"));
 }
 
+// A failed change of the slot closes every file under the screens that
+// hold them: a write through such a number, or through a stem never opened,
+// is refused and reported by the file's name, and the number is not given to
+// another file until its holder lets it go.
+TEST_F(RecordFileTest, AWriteToAFileClosedUnderItsHolderIsReportedAndNeverReachesAnotherFile) {
+  write_records(2);
+  ASSERT_TRUE(open_file(tiny));
+  const int16_t held = tiny_file;
+  close_all_files();
+  int16_t other_file = 0;
+  int32_t other_len = 0, other_pos = 0, other_count = 0;
+  TinyRecord other_rec;
+  const Stem<TinyRecord> other_stem{other_rec, other_file, other_len, other_pos, other_count, "other.dat"};
+  ASSERT_TRUE(open_file(other_stem));
+  EXPECT_NE(other_file, held) << "a number closed under its holder is not given to another file";
+  tiny_rec = {"zz", 99};
+  EXPECT_FALSE(write_record(tiny, 1));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("tiny.dat"), std::string::npos) << errors_[0];
+  EXPECT_EQ(raw_count(other_file), 0) << "nothing reached the other file";
+  close_file(other_stem);
+
+  EXPECT_TRUE(open_again_if_closed(tiny));
+  EXPECT_NE(tiny_file, held);
+  EXPECT_TRUE(write_record(tiny, 1));
+  close_file(tiny);
+  EXPECT_EQ(numbers_in_file(), (std::vector<int16_t>{99, 2}));
+
+  tiny_file = 0;
+  EXPECT_FALSE(write_record(tiny, 1));
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_NE(errors_[1].find("tiny.dat"), std::string::npos) << errors_[1];
+  errors_.clear();
+
+  // Let go by its holder, the number is free again.
+  raw_close(held);
+  ASSERT_TRUE(open_file(tiny));
+  EXPECT_EQ(tiny_file, held);
+  close_file(tiny);
+}
+
 TEST_F(RecordFileTest, FilesAreFoundWhateverTheLetterCaseOnDisk) {
   write_records(2);
   fs::rename(file("tiny.dat"), file("TINY.DAT"));
