@@ -306,16 +306,18 @@ void frmFedSponsor::show_sponsor() {
   txtname.set_caption(trim(sponsor.name));
   txtslogan.set_caption(trim(sponsor.slogan));
   txtfed.set_caption(sponsor_fed_initials(sponsor.fed_id));
-  // A sponsor of a promotion that is gone is free from now on.
+  // A sponsor of a promotion that is gone is free from now on; should the
+  // slot not take that, the sponsor is shown as the slot has it.
   if (sponsor.fed_id != 0 && txtfed.caption() == none_text) {
+    const SponsorRecord stored = sponsor;
     sponsor.fed_id = 0;
-    change_slot(data_folder, [&] {
+    change_slot_or_put_back(data_folder, [&] {
       spo_rec = sponsor;
       if (!open_file(spo_stem)) return false;
       const bool written = write_record(spo_stem, sponsor_pos_);
       close_file(spo_stem);
       return written;
-    });
+    }, [&] { sponsor = stored; });
   }
   spo_rec = sponsor;
   set_sponsor_buttons();

@@ -8,6 +8,8 @@
 #include "core/day_transaction.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/record_file.h"
+#include "core/slot_change.h"
 #include "core/text.h"
 #include "games/frmPicView.h"
 #include "games/questions.h"
@@ -148,16 +150,22 @@ void frmNews::showcurrentrecord() {
   txtnumber.set_caption(std::to_string(news_pos) + " of " + std::to_string(news_count));
 }
 
-void frmNews::savecurrentrecord() {
-  if (news_count == 0) return;
+bool frmNews::savecurrentrecord() {
+  if (news_count == 0) return true;
   MailRecord shown = news_rec;
   shown.sender = fixed_text(txtfrom.caption(), 30);
   shown.date_text = fixed_text(txtwhen.caption(), 10);
   shown.text = fixed_text(txtbody.text(), 350);
   // A message left as it was read is not written again.
-  if (shown == news_rec) return;
+  if (shown == news_rec) return true;
+  const MailRecord before = news_rec;
   news_rec = shown;
-  change_slot(data_folder, [] { return write_record(news_stem, news_pos); });
+  // Putting the slot right first (a journal left by an earlier failure)
+  // closes the record files too: the change opens the inbox again if so.
+  const bool saved = change_slot_or_put_back(
+      data_folder, [this] { return keep_inbox_open() && write_record(news_stem, news_pos); },
+      [&] { news_rec = before; });
+  return keep_inbox_open() && saved;
 }
 
 // ---- Browsing -------------------------------------------------------------------
@@ -220,18 +228,21 @@ void frmNews::cmdempty_Click() {
   leave(true);
 }
 
+// A message that could not be saved keeps the inbox open on it, with what
+// was typed, for the player to try again or put the text back.
 void frmNews::cmdclose_Click() {
-  if (!txtfrom.caption().empty()) savecurrentrecord();
+  if (!txtfrom.caption().empty() && !savecurrentrecord()) return;
   leave(false);
 }
 
 // ---- Private routines -----------------------------------------------------------
 
-// The message on screen is saved before another is shown.
+// The message on screen is saved before another is shown; one that could
+// not be saved stays on screen with what was typed.
 void frmNews::browse(Browse step) {
   const std::optional<int32_t> target = browsed_position(news_pos, news_count, step);
   if (!target) return;
-  savecurrentrecord();
+  if (!savecurrentrecord()) return;
   news_pos = *target;
   showcurrentrecord();
 }
@@ -245,6 +256,14 @@ bool frmNews::open_inbox() {
 void frmNews::place_body(int left, int width) {
   txtbody.set_left(left);
   txtbody.set_width(width);
+}
+
+// A failed change of the slot closes every record file: the inbox lets its
+// old number go and opens its file again. False, reported, when it cannot.
+bool frmNews::keep_inbox_open() {
+  if (!raw_path(news_file).empty()) return true;
+  close_file(news_stem);
+  return open_inbox();
 }
 
 // Closes the inbox and gives the main screen back, refreshed when the inbox

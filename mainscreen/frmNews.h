@@ -15,8 +15,10 @@ class frmNews : public forms::Form {
   // Shows message news_pos, or the empty inbox when there is none.
   void showcurrentrecord();
   // Writes the sender, date and (possibly edited) body on screen back into
-  // message news_pos; nothing when the inbox is empty.
-  void savecurrentrecord();
+  // message news_pos; nothing when the inbox is empty. False when the slot
+  // did not take it (the player has been told): the message in memory is as
+  // the slot has it, and the screen keeps what was typed.
+  bool savecurrentrecord();
 
   forms::Image imgback{this, "imgback"};
   forms::Label lblbar{this, "lblbar"};
@@ -50,6 +52,7 @@ class frmNews : public forms::Form {
 
   void browse(Browse step);
   bool open_inbox();
+  bool keep_inbox_open();
   void place_body(int left, int width);
   void leave(bool refresh_main);
 };

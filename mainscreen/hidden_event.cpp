@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
+#include "core/slot_change.h"
 
 using namespace core;
 
@@ -222,7 +223,22 @@ std::vector<std::string> hidden_event_scene() {
 // The main screen's copy of the code is cleared with the stored one: while
 // the scene waits, the main screen keeps treating the game as held up by it.
 bool end_hidden_event() {
-  if (!change_slot(data_folder, [] { return found_promotions(); })) return false;
+  // Undone, the founding leaves memory as the slot has it: the game record
+  // with the scene still waiting, and the buffers it filled as they were.
+  const GameInfoRecord info = gameinfo_rec;
+  const PromotionRecord promotion = promo_rec;
+  const int32_t promotion_at = promo_pos;
+  const StaffRecord staff = staff_rec;
+  const int32_t staff_at = staff_pos;
+  if (!change_slot_or_put_back(data_folder, [] { return found_promotions(); }, [&] {
+        gameinfo_rec = info;
+        promo_rec = promotion;
+        promo_pos = promotion_at;
+        staff_rec = staff;
+        staff_pos = staff_at;
+      })) {
+    return false;
+  }
   game_over_code = end_code::none;
   return true;
 }

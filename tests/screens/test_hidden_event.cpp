@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "forms/forms.h"
 #include "mainscreen/frmGorvy.h"
 #include "mainscreen/frmMainScreen.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -185,6 +188,56 @@ TEST_F(HiddenEventTest, ContinueFoundsBothPromotionsAndTheirOwnersOnce) {
   main.update_main();
   EXPECT_FALSE(forms::is_loaded<frmGorvy>());
   EXPECT_EQ(stored(promo_stem).size(), 6u);
+}
+
+// Continue failing at any disk call is reported and founds nothing: the
+// scene waits with the game record in memory as the slot has it, and the
+// next Continue founds both promotions once.
+TEST_F(HiddenEventTest, AFailedContinueLeavesTheSceneWaitingAndTheNextFoundsOnce) {
+  keep_errors();
+  const auto start = disk_faults::files_of("s1");
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    for (const auto& [name, bytes] : disk_faults::files_of("s1"))
+      if (start.count(name) == 0) std::filesystem::remove(std::filesystem::path("s1") / name);
+    for (const auto& [name, bytes] : start) game_.make_file("s1/" + name, bytes);
+    std::filesystem::remove("s1.journal");
+    std::filesystem::remove("s1.journal.new");
+    errors_.clear();
+    forms::load<frmMainScreen>().set_enabled(false);
+  };
+  const auto go = [] { forms::instance<frmGorvy>().cmdgo.click(); };
+  const long calls = disk_faults::calls_of(reset, go);
+  ASSERT_GT(calls, 0);
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("EIO at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    reset();
+    const PromotionRecord player = promo_rec;
+    inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    go();
+    clear_disk_fault();
+    if (forms::is_loaded<frmGorvy>()) {
+      EXPECT_FALSE(errors_.empty());
+      EXPECT_EQ(promo_rec.id, player.id);  // before the look below fills the buffer
+      EXPECT_EQ(gameinfo_rec.end_code, end_code::hidden_event);
+      EXPECT_EQ(game_over_code, end_code::hidden_event);
+      EXPECT_EQ(stored(promo_stem).size(), 4u);
+      errors_.clear();
+      go();
+      EXPECT_TRUE(errors_.empty()) << errors_.front();
+    }
+    EXPECT_FALSE(forms::is_loaded<frmGorvy>());
+    forget_running_day();
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    EXPECT_EQ(stored(gameinfo_stem)[0].end_code, end_code::none);
+    EXPECT_EQ(stored(promo_stem).size(), 6u);
+    EXPECT_EQ(stored(staff_stem).size(), 5u);
+    if (HasFailure()) return;
+  }
+  set_error_reporter({});
 }
 
 TEST_F(HiddenEventTest, ASlotReloadedBeforeContinueShowsTheSceneAgain) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_transaction.h"
 #include "core/errors.h"
+#include "core/file_images.h"
 #include "core/globals.h"
 #include "core/mail.h"
 #include "core/text.h"
@@ -16,6 +18,7 @@
 #include "games/frmPicView.h"
 #include "mainscreen/frmMainScreen.h"
 #include "mainscreen/frmNews.h"
+#include "tests/support/disk_faults.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/save_slot_fixture.h"
 
@@ -153,6 +156,61 @@ TEST_F(InboxTest, TypedTextIsKeptCutToItsFieldOnEveryWayOut) {
     c.leave(inbox);
     EXPECT_EQ(stored_mail()[2].text, std::string(350, 'w'));
     forms::unload_all();
+  }
+}
+
+// A message whose save fails at any disk call is reported; the inbox stays
+// on it with what was typed, its file open, and the next save (here Close,
+// after more typing) reaches the file. The slot never holds a text nobody
+// saved.
+TEST_F(InboxTest, AFailedSaveKeepsTheTypedTextAndTheNextSaveReachesTheFile) {
+  const auto reset = [&] {
+    forms::unload_all();
+    forget_running_day();
+    std::filesystem::remove("s1.journal");
+    std::filesystem::remove("s1.journal.new");
+    store_mail(messages(3));
+    errors_.clear();
+    open_inbox().txtbody.set_text("Typed first");
+  };
+  const auto previous = [] { forms::instance<frmNews>().cmdprevious.click(); };
+  const long calls = disk_faults::calls_of(reset, previous);
+  ASSERT_GT(calls, 0);
+  for (long at = 1; at <= calls; ++at) {
+    SCOPED_TRACE("EIO at disk call " + std::to_string(at) + " of " + std::to_string(calls));
+    reset();
+    inject_disk_fault({.at = at, .error = EIO, .stop = false});
+    previous();
+    clear_disk_fault();
+    frmNews& inbox = forms::instance<frmNews>();
+    const bool saved = stored_mail()[2].text == fixed_text("Typed first", 350);
+    EXPECT_TRUE(saved || !errors_.empty()) << "a save that did not happen was not reported";
+    if (saved) {
+      EXPECT_EQ(inbox.txtnumber.caption(), "2 of 3");
+      EXPECT_EQ(inbox.txtbody.text(), "Message number 2.");
+    } else {
+      EXPECT_EQ(inbox.txtnumber.caption(), "3 of 3");
+      EXPECT_EQ(inbox.txtfrom.caption(), "Sender 3");
+      EXPECT_EQ(inbox.txtbody.text(), "Typed first");
+    }
+    EXPECT_EQ(open_file_count(), 1) << "the inbox's file is closed";
+    const int shown = saved ? 2 : 3;
+    const int errors_before = static_cast<int>(errors_.size());
+    inbox.txtbody.set_text("Typed next");
+    inbox.cmdclose.click();
+    EXPECT_EQ(static_cast<int>(errors_.size()), errors_before) << errors_.back();
+    EXPECT_FALSE(forms::is_loaded<frmNews>());
+    forget_running_day();
+    if (day_unfinished("s1/")) {
+      EXPECT_TRUE(roll_back_day("s1/"));
+    }
+    std::vector<std::string> expected = {"Message number 1.", "Message number 2.", "Message number 3."};
+    if (saved) expected[2] = "Typed first";
+    expected[static_cast<std::size_t>(shown - 1)] = "Typed next";
+    std::vector<std::string> texts;
+    for (const MailRecord& m : read_file<MailRecord>("news.dat")) texts.push_back(trim(m.text));
+    EXPECT_EQ(texts, expected);
+    if (HasFailure()) return;
   }
 }
 

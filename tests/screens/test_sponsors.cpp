@@ -31,20 +31,6 @@ constexpr int16_t player = 4;
 constexpr int16_t rival = 7;
 constexpr int16_t gone = 9;  // a promotion no longer on file
 
-SponsorRecord sponsor(int16_t id, const std::string& name, int16_t morality, int32_t pay, int16_t fed = 0,
-                      int16_t months = 0) {
-  SponsorRecord s;
-  s.version = "4";
-  s.id = id;
-  s.name = fixed_text(name, 20);
-  s.slogan = fixed_text(name + " for you", 40);
-  s.morality = morality;
-  s.pay = pay;
-  s.fed_id = fed;
-  s.months_left = months;
-  return s;
-}
-
 class SponsorTest : public SaveSlotTest {
  protected:
   void SetUp() override {
@@ -61,9 +47,9 @@ class SponsorTest : public SaveSlotTest {
     mine.risk = 30;
     mine.money = 2'000'000;
     promotions_ = {basic_promotion(rival, "Rival Wrestling", "RIV"), mine};
-    sponsors_ = {sponsor(1, "Zest Cola", 70, 750),       sponsor(2, "Apex Tools", 50, 751),
-                 sponsor(3, "Brightway", 80, 100, rival, 5), sponsor(4, "Moral Mills", 71, 10),
-                 sponsor(5, "Old Friend", 10, 20, gone, 3)};
+    sponsors_ = {basic_sponsor(1, "Zest Cola", 70, 750),       basic_sponsor(2, "Apex Tools", 50, 751),
+                 basic_sponsor(3, "Brightway", 80, 100, rival, 5), basic_sponsor(4, "Moral Mills", 71, 10),
+                 basic_sponsor(5, "Old Friend", 10, 20, gone, 3)};
     seed_random(7);
   }
   void TearDown() override {
@@ -161,8 +147,8 @@ TEST_F(SponsorTest, OpensWithTheCriteriaAndListsWhoPassesTheRiskTest) {
 // The maximum pay keeps a sponsor paying it and drops one paying more;
 // "Interested Only" drops every sponsor already bound, the player's too.
 TEST_F(SponsorTest, TheMaximumPayAndInterestedOnlyFilters) {
-  sponsors_.push_back(sponsor(6, "Rival Pal", 50, 100, rival, 4));
-  sponsors_.push_back(sponsor(7, "Own Deal", 50, 100, player, 4));
+  sponsors_.push_back(basic_sponsor(6, "Rival Pal", 50, 100, rival, 4));
+  sponsors_.push_back(basic_sponsor(7, "Own Deal", 50, 100, player, 4));
   mine().sponsor_minor = {7, 0, 0};
   frmFedSponsor& screen = open_sponsors();
   const std::vector<std::string> everyone{"Apex Tools", "Old Friend", "Own Deal", "Rival Pal", "Zest Cola"};
@@ -188,9 +174,9 @@ TEST_F(SponsorTest, TheMaximumPayAndInterestedOnlyFilters) {
 }
 
 TEST_F(SponsorTest, FullSlotsTurnTheirOffersAndTheDemotionOff) {
-  sponsors_.push_back(sponsor(6, "Main Man", 50, 100, player, 4));
+  sponsors_.push_back(basic_sponsor(6, "Main Man", 50, 100, player, 4));
   for (int16_t id = 7; id <= 9; ++id)
-    sponsors_.push_back(sponsor(id, "Minor " + std::to_string(id), 50, 100, player, 4));
+    sponsors_.push_back(basic_sponsor(id, "Minor " + std::to_string(id), 50, 100, player, 4));
   struct Case {
     const char* what;
     int16_t main;
@@ -263,8 +249,8 @@ TEST_F(SponsorTest, EachDealsLengthAndWelcomeFollowTheDraws) {
 }
 
 TEST_F(SponsorTest, EndingTheMainSponsorsDealEmptiesTheMainSlot) {
-  sponsors_[0] = sponsor(1, "Zest Cola", 70, 150, player, 1);
-  sponsors_[1] = sponsor(2, "Apex Tools", 50, 751, player, 4);
+  sponsors_[0] = basic_sponsor(1, "Zest Cola", 70, 150, player, 1);
+  sponsors_[1] = basic_sponsor(2, "Apex Tools", 50, 751, player, 4);
   mine().sponsor_main = 1;
   mine().sponsor_minor = {2, 0, 0};
   frmFedSponsor& screen = open_sponsors();
@@ -347,8 +333,8 @@ TEST_F(SponsorTest, DealLengthsOverManySeeds) {
 }
 
 TEST_F(SponsorTest, DemotionTakesTheFirstFreeMinorSlotAndUpgradeEmptiesIt) {
-  sponsors_[0] = sponsor(1, "Zest Cola", 70, 750, player, 9);
-  sponsors_[1] = sponsor(2, "Apex Tools", 50, 751, player, 4);
+  sponsors_[0] = basic_sponsor(1, "Zest Cola", 70, 750, player, 9);
+  sponsors_[1] = basic_sponsor(2, "Apex Tools", 50, 751, player, 4);
   mine().sponsor_main = 1;
   mine().sponsor_minor = {2, 0, 0};
   frmFedSponsor& screen = open_sponsors();
@@ -371,7 +357,7 @@ TEST_F(SponsorTest, DemotionTakesTheFirstFreeMinorSlotAndUpgradeEmptiesIt) {
 }
 
 TEST_F(SponsorTest, EndingADealCostsTheLegalPayment) {
-  sponsors_[0] = sponsor(1, "Zest Cola", 70, 150, player, 8);
+  sponsors_[0] = basic_sponsor(1, "Zest Cola", 70, 150, player, 8);
   mine().sponsor_minor = {0, 1, 0};
   frmFedSponsor& screen = open_sponsors();
   select(screen.lstsponsor, "Zest Cola");
@@ -405,7 +391,7 @@ TEST_F(SponsorTest, OtherPromotionsSponsorsHaveNoButtonsAndOrphansAreFreed) {
 }
 
 TEST_F(SponsorTest, ExistingPartnersOnly) {
-  sponsors_[3] = sponsor(4, "Moral Mills", 71, 10, player, 2);
+  sponsors_[3] = basic_sponsor(4, "Moral Mills", 71, 10, player, 2);
   mine().sponsor_minor = {0, 0, 4};
   frmFedSponsor& screen = open_sponsors();
   screen.cmdquickview.click();
@@ -418,7 +404,7 @@ TEST_F(SponsorTest, PictureOfTheSponsorsScreen) {
   const std::filesystem::path pictures = skinned_picture_folder(game_.path());
   graphical_buttons = flag_true;
   use_default_skin();
-  sponsors_[3] = sponsor(4, "Moral Mills", 71, 10, player, 2);
+  sponsors_[3] = basic_sponsor(4, "Moral Mills", 71, 10, player, 2);
   mine().sponsor_minor = {0, 4, 0};
   frmFedSponsor& screen = open_sponsors();
   EXPECT_TRUE(screen.save_picture((pictures / "frmFedSponsor.png").string()));

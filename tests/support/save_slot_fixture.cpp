@@ -91,3 +91,17 @@ EventRecord basic_event(const std::string& name, int16_t fed, int16_t month, Dat
   e.date = date;
   return e;
 }
+
+SponsorRecord basic_sponsor(int16_t id, const std::string& name, int16_t morality, int32_t pay, int16_t fed,
+                            int16_t months) {
+  SponsorRecord s;
+  s.version = "4";
+  s.id = id;
+  s.name = fixed_text(name, 20);
+  s.slogan = fixed_text(name + " for you", 40);
+  s.morality = morality;
+  s.pay = pay;
+  s.fed_id = fed;
+  s.months_left = months;
+  return s;
+}

@@ -86,3 +86,7 @@ core::StaffRecord basic_staff(int16_t id, const std::string& name, int16_t role,
 core::PromotionRecord basic_promotion(int16_t id, const std::string& name, const std::string& initials);
 // An event of version "4".
 core::EventRecord basic_event(const std::string& name, int16_t fed, int16_t month, core::Date date, int16_t type);
+// A sponsor of version "4" with a slogan made of its name, sponsoring `fed`
+// (0: nobody) for `months` more months.
+core::SponsorRecord basic_sponsor(int16_t id, const std::string& name, int16_t morality, int32_t pay,
+                                  int16_t fed = 0, int16_t months = 0);
