@@ -376,6 +376,7 @@ bool end_day(const std::string& folder) {
 }
 
 bool change_slot(const std::string& folder, const std::function<bool()>& change) {
+  const ChangeOfSlotRunning running;
   failed_change_committed = false;
   if (day_running == slot_path(folder) && held_folder() == day_running) return change();
   if (!begin_day(folder)) return false;

@@ -21,6 +21,8 @@ DiskCounts counts;
 uint64_t names_version = 1;  // see disk_names_version
 DiskFault fault;
 long fault_start = 0;  // operations counted when the fault was set
+int changes_running = 0;  // see ChangeOfSlotRunning
+bool fault_fired_in_change = false;
 bool stopped = false;
 std::string refused_name;  // a file whose every open for writing fails
 int refused_error = 0;
@@ -76,6 +78,7 @@ bool allowed() {
       errno = fault.error;
     }
     fault.at = 0;
+    fault_fired_in_change = changes_running > 0;
     return false;
   }
   return true;
@@ -112,6 +115,7 @@ bool is_slot_file(const std::string& path) {
 void inject_disk_fault(const DiskFault& f) {
   fault = f;
   fault_start = counts.operations;
+  fault_fired_in_change = false;
   stopped = false;
 }
 
@@ -127,6 +131,9 @@ void clear_disk_fault() {
 }
 
 bool disk_stopped() { return stopped; }
+bool disk_fault_fired_in_change() { return fault_fired_in_change; }
+ChangeOfSlotRunning::ChangeOfSlotRunning() { ++changes_running; }
+ChangeOfSlotRunning::~ChangeOfSlotRunning() { --changes_running; }
 
 DiskCounts disk_counts() { return counts; }
 

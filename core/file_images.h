@@ -198,6 +198,18 @@ void clear_disk_fault();
 void refuse_writes_to(const std::string& name, int error);
 // The program was stopped by an injected fault.
 bool disk_stopped();
+// Whether the last injected fault failed a call made inside a change of a
+// slot (change_slot, from its start to its end or roll back), rather than a
+// read a screen made before or after one.
+bool disk_fault_fired_in_change();
+// A change of a slot runs while one of these lives.
+class ChangeOfSlotRunning {
+ public:
+  ChangeOfSlotRunning();
+  ~ChangeOfSlotRunning();
+  ChangeOfSlotRunning(const ChangeOfSlotRunning&) = delete;
+  ChangeOfSlotRunning& operator=(const ChangeOfSlotRunning&) = delete;
+};
 struct DiskCounts {
   long operations = 0;
   long flushes = 0;  // fsync, fdatasync
