@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/day_transaction.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/lookups.h"
 #include "core/random.h"
@@ -120,6 +121,10 @@ void frmFeudStart::cmdstart_Click() {
   }
   if (!workers_distinct()) return;
 
+  // The workers are found by name and the heat needs them read: a feud
+  // whose workers cannot be read waits (the failure is reported), never
+  // stored with nobody in it.
+  const int errors_before = file_errors_reported();
   const std::array<int16_t, 4> w = chosen_workers();
   const FeudRecord before = feud_rec;
   feud_rec = FeudRecord{};
@@ -130,6 +135,10 @@ void frmFeudStart::cmdstart_Click() {
   feud_rec.wres3 = w[2];
   feud_rec.wres4 = w[3];
   feud_rec.heat = feud_files::initial_feud_heat(w[0], w[1], w[2], w[3]);
+  if (file_errors_reported() != errors_before) {
+    feud_rec = before;
+    return;
+  }
   if (!change_slot_or_put_back(data_folder, [] { return feud_files::write_feud_slot(feudnum); },
                                [&] { feud_rec = before; })) {
     return;
@@ -210,6 +219,10 @@ bool frmFeudStart::workers_distinct() {
 
 bool frmFeudStart::feud_refusals() {
   using frmFeudStart_screen::feud_relation;
+  // Workers or relationships that cannot be read cannot be judged: the feud
+  // waits (the failed read is reported) rather than starting as if nobody
+  // objected.
+  const int errors_before = file_errors_reported();
   const std::array<int16_t, 4> w = chosen_workers();
   const int16_t level = singles() ? feud_rules::singles_relationship_level(feud_relation(w[0], w[1]))
                                   : feud_rules::tag_relationship_level(feud_relation(w[0], w[2]),
@@ -228,6 +241,7 @@ bool frmFeudStart::feud_refusals() {
     }
     close_file(wres_stem);
   }
+  if (file_errors_reported() != errors_before) return false;
 
   const feud_rules::Refusal refusal = feud_rules::judge_refusal(
       singles(), {side[0].over, side[1].over, side[2].over, side[3].over}, level);

@@ -676,10 +676,7 @@ TEST_F(WalkTest, Promote) { walk(roster_action("Promote, then demote", promote, 
 TEST_F(WalkTest, Demote) { walk(roster_action("Demote, then promote", demote, promote)); }
 TEST_F(WalkTest, SendToDevelopment) { walk(roster_action("Send to development, then recall", send_down, send_down)); }
 TEST_F(WalkTest, WorkerRenamed) { walk(worker_renamed()); }
-// Off for now: about one run in three a failure early in the start (disk call
-// 3 or 8 of the refusal's penalty and the new slot) leaves a worker record
-// that matches neither saved state; not yet explained, so not yet hidden.
-TEST_F(WalkTest, DISABLED_FeudStarted) { walk(feud_started()); }
+TEST_F(WalkTest, FeudStarted) { walk(feud_started()); }
 // Ending a feud and making one major read the slot inside the change and the
 // screen reads every slot again after: nothing in memory changes before.
 TEST_F(WalkTest, FeudEnded) { walk(feud_action("A feud ended, then another started", end_fifth, start_first)); }
