@@ -681,10 +681,7 @@ TEST_F(IncidentDialogTest, AJobOfferIsTakenWholeOrNotAtAll) {
   const auto reset = [&] {
     forms::unload_all();
     forget_running_day();
-    for (const auto& [name, bytes] : disk_faults::files_of(slot))
-      if (start.count(name) == 0) fs::remove(slot / name);
-    for (const auto& [name, bytes] : start) std::ofstream(slot / name, std::ios::binary) << bytes;
-    for (const char* name : {"s1.journal", "s1.journal.new"}) fs::remove(game_.path() / name);
+    disk_faults::put_slot_back(game_.path(), start);
     player_fed_id = player;
     gameinfo_rec = info;
     queue({{6, rival}});

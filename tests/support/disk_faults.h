@@ -94,6 +94,17 @@ inline std::map<std::string, std::string> files_of(const std::filesystem::path& 
   return files;
 }
 
+// Puts slot 1 of a game folder back as `start` left it (files_of): files
+// added since are removed, the others written back, and no journal is left
+// beside it.
+inline void put_slot_back(const std::filesystem::path& game, const std::map<std::string, std::string>& start) {
+  const std::filesystem::path slot = game / "s1";
+  for (const auto& [name, bytes] : files_of(slot))
+    if (start.count(name) == 0) std::filesystem::remove(slot / name);
+  for (const auto& [name, bytes] : start) std::ofstream(slot / name, std::ios::binary) << bytes;
+  for (const char* name : {"s1.journal", "s1.journal.new"}) std::filesystem::remove(game / name);
+}
+
 // The names in a folder, files and folders alike.
 inline std::map<std::string, bool> names_in(const std::filesystem::path& folder) {
   std::map<std::string, bool> names;
