@@ -64,10 +64,10 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   // Two columns: the promotion's details over its workers on the left; its
   // staff, TV shows and titles on the right. Each list holds a name at its
   // full length with the longest of its suffixes, and the window fits a
-  // 1024x768 screen.
-  set_size(15120, 10620);
+  // 1024x768 screen and a 1280x720 one (680 pixels tall).
+  set_size(15120, 10200);
   //  control                left   top  width  height
-  imgback.place(0, 0, 15120, 10620);
+  imgback.place(0, 0, 15120, 10200);
   lbltitle.place(240, 150, 14640, 540);
   lblpromo.place(240, 960, 1440, 300);
   cmbPromo.place(1680, 900, 4320, 360);
@@ -84,15 +84,15 @@ frmNewGame::frmNewGame() : Form("frmNewGame") {
   lststaff.place(8280, 3300, 6600, 1920);
   lblnumwres.place(240, 5400, 2520, 300);
   txtnumwres.place(7440, 5400, 600, 300);
-  lstwres.place(240, 5700, 7800, 3960);
+  lstwres.place(240, 5700, 7800, 3540);
   lblnumtv.place(8280, 5400, 2640, 300);
   txtnumtv.place(14280, 5400, 600, 300);
   lsttv.place(8280, 5700, 6600, 900);
   lblbelts.place(8280, 6840, 2880, 300);
   txtbelts.place(14280, 6840, 600, 300);
-  lstbelts.place(8280, 7140, 6600, 2520);
-  cmdback.place(240, 9900, 2160, 480);
-  cmdbegin.place(10560, 9900, 4320, 480);
+  lstbelts.place(8280, 7140, 6600, 2100);
+  cmdback.place(240, 9480, 2160, 480);
+  cmdbegin.place(10560, 9480, 4320, 480);
   lay_out_details(true);
 
   lbltitle.set_caption("Start A New Game");
